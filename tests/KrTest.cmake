@@ -1,0 +1,18 @@
+# kr_add_qtest(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>] [XVFB] [TIMEOUT <s>])
+# One QtTest executable registered with CTest. Headless: offscreen platform, or xvfb-run with XVFB.
+function(kr_add_qtest name)
+  cmake_parse_arguments(T "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  if(T_XVFB)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-test-env.sh --xvfb $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-test-env.sh $<TARGET_FILE:${name}>)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
+                       ENVIRONMENT "KR_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots")
+endfunction()
