@@ -1,0 +1,23 @@
+#include "core/helpers/timings.h"
+
+#include <algorithm>
+
+namespace korvane {
+
+Timings& Timings::current() {
+  static Timings timings;
+  return timings;
+}
+
+void Timings::scale(double factor) {
+  const int attempts = connectAttempts;
+  int* fields[] = {&pingMs, &connectReadyTimeoutMs, &connectRetryGapMs, &silenceGuardMs, &reconnectLockMs,
+                   &backoffMinMs, &backoffMaxMs, &autoConnectCooldownMs, &networkEventDelayMs,
+                   &tornDownCooldownResetMs, &probeInfoTimeoutMs, &probeLegacyTimeoutMs, &probeFailedWaitMs,
+                   &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryLegacyTimeoutMs,
+                   &splashBlinkMs, &splashLeaveMs, &clockTickMs, &burstDelayMs, &burstMaxMs};
+  for (int* field : fields) *field = std::max(1, int(*field * factor));
+  connectAttempts = attempts;
+}
+
+}  // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace korvane {
+
+// Every protocol timer period of the app, in milliseconds, in one place so that tests can shorten them
+// all at once (Timings::current().scale(0.05)).
+struct Timings {
+  // link
+  int pingMs = 3000;
+  int connectReadyTimeoutMs = 2000;
+  int connectRetryGapMs = 1000;
+  int connectAttempts = 3;
+  int silenceGuardMs = 30000;
+  int reconnectLockMs = 1000;
+  int backoffMinMs = 2000;
+  int backoffMaxMs = 30000;
+  int autoConnectCooldownMs = 2000;
+  int networkEventDelayMs = 300;
+  int tornDownCooldownResetMs = 1000;
+  // reachability probe
+  int probeInfoTimeoutMs = 1500;
+  int probeLegacyTimeoutMs = 1200;
+  int probeFailedWaitMs = 1000;
+  // polls and delayed pairs
+  int downloadPollMs = 1000;
+  int delayedPairMs = 200;
+  // player discovery
+  int discoveryInfoTimeoutMs = 1500;
+  int discoveryLegacyTimeoutMs = 1000;
+  // screens
+  int splashBlinkMs = 2000;
+  int splashLeaveMs = 5000;
+  int clockTickMs = 1000;
+  // coalescing of bursts of state changes into one rebuild
+  int burstDelayMs = 16;
+  int burstMaxMs = 100;
+
+  static Timings& current();
+  // Multiplies every period (not the attempt count) by factor, at least 1 ms each.
+  void scale(double factor);
+};
+
+}  // namespace korvane
