@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs one test headless with its own temporary home for stored data.
+#   with-test-env.sh [--xvfb] program [args...]
+set -euo pipefail
+xvfb=0
+if [ "${1:-}" = "--xvfb" ]; then xvfb=1; shift; fi
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvane-test.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
+export XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-/usr/share/fonts}"
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+
+if [ $xvfb -eq 1 ]; then
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
+  "xvfb-run" -a -s "-screen 0 1920x1080x24" "$@"
+else
+  export QT_QPA_PLATFORM=offscreen
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
+  "$@"
+fi
