@@ -1,0 +1,149 @@
+#include "core/helpers/overlay.h"
+
+#include "core/constants/theme.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcOverlay, "korvane.overlay")
+
+namespace korvane {
+
+namespace {
+
+QColor noticeColour(NoticeStyle style) {
+  switch (style) {
+    case NoticeStyle::Success: return QColor(theme::kGreen);
+    case NoticeStyle::Error: return QColor(theme::kRed);
+    case NoticeStyle::Info: break;
+  }
+  return QColor(0xFF37474F);
+}
+
+}  // namespace
+
+Overlay& Overlay::instance() {
+  static Overlay* overlay = new Overlay;
+  return *overlay;
+}
+
+void Overlay::setHost(QWidget* host) {
+  if (m_host) m_host->removeEventFilter(this);
+  m_host = host;
+  if (m_host) m_host->installEventFilter(this);
+}
+
+bool Overlay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_host && event->type() == QEvent::Resize) placeSnackBar();
+  return QObject::eventFilter(watched, event);
+}
+
+void Overlay::openDialog(QDialog* dialog) {
+  if (!dialog) return;
+  if (m_host && !dialog->parentWidget()) dialog->setParent(m_host, dialog->windowFlags() | Qt::Dialog);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::WindowModal);
+  m_dialogs.emplace_back(dialog);
+  connect(dialog, &QDialog::finished, this, [this, dialog] {
+    m_dialogs.erase(std::remove(m_dialogs.begin(), m_dialogs.end(), dialog), m_dialogs.end());
+  });
+  dialog->open();
+  emit dialogOpened(dialog);
+}
+
+bool Overlay::isDialogOpen() const { return topDialog() != nullptr; }
+
+QDialog* Overlay::topDialog() const {
+  for (auto it = m_dialogs.rbegin(); it != m_dialogs.rend(); ++it) {
+    if (*it && (*it)->isVisible()) return *it;
+  }
+  return nullptr;
+}
+
+void Overlay::closeAllDialogs() {
+  auto dialogs = m_dialogs;
+  for (auto& dialog : dialogs) {
+    if (dialog) dialog->reject();
+  }
+}
+
+void Overlay::showSnackBar(const QString& title, const QString& message, NoticeStyle style, int durationMs) {
+  const Notice notice{title, message, style};
+  m_notices.push_back(notice);
+  qCInfo(lcOverlay).noquote() << "snack bar:" << title << "-" << message;
+  emit noticeShown(notice);
+  if (!m_host) return;
+  delete m_snackBar.data();
+
+  auto* bar = new QWidget(m_host);
+  bar->setObjectName("snackBar");
+  bar->setAttribute(Qt::WA_StyledBackground);
+  bar->setStyleSheet(QStringLiteral("#snackBar { background: %1; border-radius: 12px; }"
+                                    "QLabel { color: white; background: transparent; }")
+                         .arg(noticeColour(style).name()));
+  auto* layout = new QVBoxLayout(bar);
+  layout->setContentsMargins(18, 10, 18, 12);
+  layout->setSpacing(2);
+  auto* titleLabel = new QLabel(title, bar);
+  QFont bold = titleLabel->font();
+  bold.setBold(true);
+  titleLabel->setFont(bold);
+  auto* messageLabel = new QLabel(message, bar);
+  messageLabel->setWordWrap(true);
+  layout->addWidget(titleLabel);
+  layout->addWidget(messageLabel);
+  bar->setAccessibleName(title);
+  bar->setAccessibleDescription(message);
+  auto* shadow = new QGraphicsDropShadowEffect(bar);
+  shadow->setBlurRadius(24);
+  shadow->setOffset(0, 4);
+  shadow->setColor(QColor(0, 0, 0, 160));
+  bar->setGraphicsEffect(shadow);
+  m_snackBar = bar;
+  placeSnackBar();
+  bar->show();
+  bar->raise();
+  QPointer<QWidget> guard(bar);
+  QTimer::singleShot(durationMs, bar, [guard] {
+    if (guard) guard->deleteLater();
+  });
+}
+
+void Overlay::placeSnackBar() {
+  if (!m_host) return;
+  const int width = std::min(560, m_host->width() - 32);
+  if (m_snackBar) {
+    m_snackBar->setFixedWidth(std::max(200, width));
+    m_snackBar->adjustSize();
+    m_snackBar->move((m_host->width() - m_snackBar->width()) / 2, m_host->height() - m_snackBar->height() - 24);
+  }
+  if (m_sheet) {
+    m_sheet->setFixedWidth(m_host->width());
+    m_sheet->adjustSize();
+    m_sheet->move(0, m_host->height() - m_sheet->height());
+  }
+}
+
+void Overlay::openBottomSheet(QWidget* content) {
+  if (!content) return;
+  closeBottomSheet();
+  if (m_host) content->setParent(m_host);
+  m_sheet = content;
+  placeSnackBar();
+  content->show();
+  content->raise();
+}
+
+void Overlay::closeBottomSheet() {
+  if (m_sheet) m_sheet->deleteLater();
+  m_sheet = nullptr;
+}
+
+}  // namespace korvane

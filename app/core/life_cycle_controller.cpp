@@ -1,0 +1,24 @@
+#include "core/life_cycle_controller.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace korvane {
+
+LifeCycleController::LifeCycleController() {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(app, &QGuiApplication::applicationStateChanged, this, &LifeCycleController::handleStateChange);
+  }
+}
+
+void LifeCycleController::handleStateChange(Qt::ApplicationState state) {
+  const Qt::ApplicationState previous = m_lastState;
+  m_lastState = state;
+  // Only a return to the foreground counts as "resumed"; the desktop has no edge-to-edge mode to restore.
+  if (state != Qt::ApplicationActive || previous == Qt::ApplicationActive) return;
+  QTimer::singleShot(0, this, [this] {
+    if (m_resumeAction) m_resumeAction();
+  });
+}
+
+}  // namespace korvane

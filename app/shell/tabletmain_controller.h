@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/helpers/controller.h"
+#include "core/helpers/observable.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+
+#include <array>
+
+namespace korvane {
+
+// Navigation state of the main screen: the page index (every part of the app navigates by setting it),
+// the last regular page, the page title, the sidebar and bottom-bar flags, the player editors' text
+// fields and the accent colours of this run.
+class TabletMainController final : public Controller {
+  Q_OBJECT
+ public:
+  TabletMainController();
+
+  TextValue newServerNameField;
+  TextValue newServerIpField;
+  TextValue newServerPortField{QStringLiteral("8091")};
+  TextValue editServerIdField;
+  TextValue editServerNameField;
+  TextValue editServerIpField;
+  TextValue editServerPortField{QStringLiteral("8091")};
+
+  Observable<bool> isDrawerCollapsed{true};
+  Observable<bool> isPlaylistOpen{false};
+  Observable<int> selectedMenuIndex{10};
+  Observable<QString> pageTitle{QStringLiteral("Home")};
+  Observable<int> lastMenuIndex{0};
+  Observable<bool> isBottomBarShown{false};
+  Observable<QPointF> bottomBarOffset{QPointF(0, 20)};
+  Observable<bool> isVideoLibrary{true};
+  // Page of the two-page library switcher (0: video, 1: audio).
+  Observable<int> libraryPage{0};
+
+  static const std::array<QRgb, 20> kBaseColors;
+  Observable<QList<QList<QColor>>> colorSets;
+  Observable<QList<QColor>> currentColorSet;
+
+  // Writes the page index: pages outside the regular flow (connection, player editors, QR pairing, queue,
+  // logout) change only the index; every other index also becomes the last regular page.
+  void setSelectedMenuIndex(int index);
+
+  // True for the indices that never become the last regular page.
+  [[nodiscard]] static bool isTransientIndex(int index);
+
+  void onInit() override;
+};
+
+}  // namespace korvane

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and starts the remote. Without a display it starts under Xvfb.
+#   scripts/run.sh [--fake-player] [app arguments...]
+#   --fake-player  also start a fake player on 127.0.0.1 (WebSocket 8091, web 5000) to try the remote with
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+fake=0
+if [ "${1:-}" = "--fake-player" ]; then fake=1; shift; fi
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh"
+out="${KR_BUILD_DIR:-$root/build}/out"
+
+if [ $fake -eq 1 ]; then
+  "$out/korvane-fake-player" --host 127.0.0.1 --ws-port 8091 --web-port 5000 &
+  fake_pid=$!
+  trap 'kill $fake_pid 2>/dev/null || true' EXIT
+fi
+
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run: no display found, starting under Xvfb"
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$out/korvane_remote" "$@"
+else
+  "$out/korvane_remote" "$@"
+fi
