@@ -1,0 +1,91 @@
+#include "fake_player.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+// korvane-fake-player: one or more stand-in players on loopback addresses, for trying the remote by hand.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korvane-fake-player"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A stand-in player for the korvane remote (loopback only)."));
+    parser.addHelpOption();
+    const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Loopback address to listen on."),
+                                        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption wsPortOption(QStringLiteral("ws-port"), QStringLiteral("WebSocket port (0: any free port)."),
+                                          QStringLiteral("port"), QStringLiteral("8091"));
+    const QCommandLineOption webPortOption(QStringLiteral("web-port"), QStringLiteral("Web port (0: any free port)."),
+                                           QStringLiteral("port"), QStringLiteral("5000"));
+    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("Player name."), QStringLiteral("name"),
+                                        QStringLiteral("Fake Player"));
+    const QCommandLineOption versionNoOption(QStringLiteral("version-no"), QStringLiteral("Version number announced."),
+                                             QStringLiteral("number"), QStringLiteral("20260916"));
+    const QCommandLineOption versionCodeOption(QStringLiteral("version-code"), QStringLiteral("Version label announced."),
+                                               QStringLiteral("label"), QStringLiteral("2.8.0"));
+    const QCommandLineOption legacyOption(QStringLiteral("legacy"),
+                                          QStringLiteral("Behave as an older player: no /api/info, only /remoteapp."));
+    const QCommandLineOption countOption(QStringLiteral("count"),
+                                         QStringLiteral("Serve N players on consecutive addresses from --host on."),
+                                         QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption adminKeyOption(QStringLiteral("admin-key"), QStringLiteral("Admin key the player accepts."),
+                                            QStringLiteral("key"), QStringLiteral("123456"));
+    const QCommandLineOption tvPasswordOption(QStringLiteral("tv-password"),
+                                              QStringLiteral("Password of the TV-mode page and of /play_video."),
+                                              QStringLiteral("password"), QStringLiteral("tvpassword"));
+    const QCommandLineOption positionOption(QStringLiteral("position-ms"),
+                                            QStringLiteral("Period of the position reports while playing."),
+                                            QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption noPingOption(QStringLiteral("no-ping-answer"), QStringLiteral("Do not answer pings."));
+    parser.addOptions({hostOption, wsPortOption, webPortOption, nameOption, versionNoOption, versionCodeOption, legacyOption,
+                       countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption});
+    parser.process(app);
+
+    const auto fail = [](const QString &message) {
+        std::fprintf(stderr, "korvane-fake-player: %s\n", qPrintable(message));
+        return 2;
+    };
+    QHostAddress base;
+    if (!base.setAddress(parser.value(hostOption)) || base.protocol() != QAbstractSocket::IPv4Protocol || !base.isLoopback())
+        return fail(QStringLiteral("--host must be an IPv4 loopback address (127.0.0.0/8), not \"%1\"")
+                        .arg(parser.value(hostOption)));
+    bool ok = false;
+    const int count = parser.value(countOption).toInt(&ok);
+    if (!ok || count < 1 || (base.toIPv4Address() & 0xff) + count - 1 > 254)
+        return fail(QStringLiteral("--count must be at least 1 and stay within 127.x.y.1-254"));
+    const int wsPort = parser.value(wsPortOption).toInt(&ok);
+    if (!ok || wsPort < 0 || wsPort > 65535)
+        return fail(QStringLiteral("bad --ws-port"));
+    const int webPort = parser.value(webPortOption).toInt(&ok);
+    if (!ok || webPort < 0 || webPort > 65535)
+        return fail(QStringLiteral("bad --web-port"));
+
+    std::vector<std::unique_ptr<FakePlayer>> players;
+    for (int i = 0; i < count; ++i) {
+        auto player = std::make_unique<FakePlayer>();
+        const QHostAddress address(base.toIPv4Address() + static_cast<quint32>(i));
+        if (!player->setHost(address.toString()))
+            return fail(player->errorString());
+        player->setWsPort(static_cast<quint16>(wsPort));
+        player->setWebPort(static_cast<quint16>(webPort));
+        player->setName(count > 1 ? QStringLiteral("%1 %2").arg(parser.value(nameOption)).arg(i + 1) : parser.value(nameOption));
+        player->setVersion(parser.value(versionNoOption).toInt(), parser.value(versionCodeOption));
+        player->setLegacy(parser.isSet(legacyOption));
+        player->setAdminKey(parser.value(adminKeyOption));
+        player->setTvPassword(parser.value(tvPasswordOption));
+        player->setPositionIntervalMs(parser.value(positionOption).toInt());
+        player->setAnswerPings(!parser.isSet(noPingOption));
+        if (!player->start())
+            return fail(player->errorString());
+        std::printf("%s: %s  web %s\n", qPrintable(player->name()), qPrintable(player->wsUrl()), qPrintable(player->baseUrl()));
+        players.push_back(std::move(player));
+    }
+    std::fflush(stdout);
+    return app.exec();
+}
