@@ -12,7 +12,7 @@ Timings& Timings::current() {
 void Timings::scale(double factor) {
   const int attempts = connectAttempts;
   int* fields[] = {&pingMs, &connectReadyTimeoutMs, &connectRetryGapMs, &silenceGuardMs, &reconnectLockMs,
-                   &backoffMinMs, &backoffMaxMs, &autoConnectCooldownMs, &networkEventDelayMs,
+                   &backoffSecondMs, &autoConnectCooldownMs, &networkEventDelayMs,
                    &tornDownCooldownResetMs, &probeInfoTimeoutMs, &probeLegacyTimeoutMs, &probeFailedWaitMs,
                    &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryLegacyTimeoutMs,
                    &splashBlinkMs, &splashLeaveMs, &clockTickMs, &burstDelayMs, &burstMaxMs};

@@ -12,8 +12,8 @@ struct Timings {
   int connectAttempts = 3;
   int silenceGuardMs = 30000;
   int reconnectLockMs = 1000;
-  int backoffMinMs = 2000;
-  int backoffMaxMs = 30000;
+  // The reconnect back-off counts whole "seconds" (2, 4, 8, 16, 30); this is the length of one.
+  int backoffSecondMs = 1000;
   int autoConnectCooldownMs = 2000;
   int networkEventDelayMs = 300;
   int tornDownCooldownResetMs = 1000;
