@@ -107,7 +107,9 @@ void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
 void SecretStore::save(const StoredSecrets& secrets) {
   m_latest = secrets;
   if (m_mode == Mode::OwnerOnlyFile) {
-    emit saved(writeFallbackFile(secrets));
+    const bool ok = writeFallbackFile(secrets);
+    // Reported on the next turn, as a credential-store save is.
+    QMetaObject::invokeMethod(this, [this, ok] { emit saved(ok); }, Qt::QueuedConnection);
     return;
   }
   writeToBackend(secrets, [this](bool ok, const QString& error) {
