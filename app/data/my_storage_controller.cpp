@@ -117,7 +117,7 @@ void MyStorageController::getAllSettings() {
 
 void MyStorageController::restoreServerList() {
   const std::optional<Json> raw = m_storage->value(kServerList);
-  if (!raw) return;
+  if (!raw || raw->is_null()) return;
   ServerList read;
   QString error;
   if (!read.fromMap(*raw, &error)) {
@@ -134,7 +134,7 @@ void MyStorageController::restoreServerList() {
 void MyStorageController::getDefaultServer() {
   defaultServer = ServerItem{};
   const std::optional<Json> raw = m_storage->value(kDefaultServer);
-  if (!raw) return;
+  if (!raw || raw->is_null()) return;
   QString error;
   if (std::optional<ServerItem> item = ServerItem::fromMap(*raw, &error)) {
     defaultServer = std::move(*item);

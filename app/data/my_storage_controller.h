@@ -45,7 +45,9 @@ class MyStorageController final : public Controller {
   ~MyStorageController() override;
 
   // Loads every stored key. Settings, players, watched list and channels are in place when it returns;
-  // the secrets follow from the credential store, and ready (and storageReady) comes once they are in.
+  // the secrets follow from the credential store, and ready (and storageReady) comes once they are in:
+  // at once when they come from the owner-only file, else when the credential store answers or times out.
+  // The link should start only after ready, so the first admin-key check carries the stored key.
   void initStorage(std::function<void()> ready = {});
   [[nodiscard]] bool isReady() const { return m_ready; }
 

@@ -143,6 +143,7 @@ void TestServerList::wsUrl_data() {
   QTest::newRow("port zero") << "127.0.0.1" << "0" << "";
   QTest::newRow("port too large") << "127.0.0.1" << "65536" << "";
   QTest::newRow("port with path") << "127.0.0.1" << "80/x" << "";
+  QTest::newRow("leading zeros") << "127.000.0.010" << "08091" << "ws://127.0.0.10:8091";
   QTest::newRow("highest port") << "127.0.0.1" << "65535" << "ws://127.0.0.1:65535";
 }
 

@@ -1,6 +1,6 @@
 #include "data/models/server_item.h"
 
-#include <QHostAddress>
+#include <QStringList>
 #include <QUrl>
 #include <QUuid>
 
@@ -8,18 +8,21 @@ namespace korvane {
 
 namespace {
 
-// Dotted IPv4 only: four decimal parts 0-255, nothing around them.
-bool isDottedIpv4(const QString& text) {
+// Dotted IPv4 only: four decimal parts 0-255, nothing around them. Returns the address in its plain form.
+std::optional<QString> dottedIpv4(const QString& text) {
   const QStringList parts = text.split(u'.');
-  if (parts.size() != 4) return false;
+  if (parts.size() != 4) return std::nullopt;
+  QStringList plain;
   for (const QString& part : parts) {
-    if (part.isEmpty() || part.size() > 3) return false;
+    if (part.isEmpty() || part.size() > 3) return std::nullopt;
     for (QChar c : part) {
-      if (c < u'0' || c > u'9') return false;
+      if (c < u'0' || c > u'9') return std::nullopt;
     }
-    if (part.toInt() > 255) return false;
+    const int value = part.toInt();
+    if (value > 255) return std::nullopt;
+    plain.append(QString::number(value));
   }
-  return true;
+  return plain.join(u'.');
 }
 
 std::optional<int> portNumber(const QString& text) {
@@ -103,10 +106,11 @@ std::optional<ServerItem> ServerItem::fromMap(const Json& map, QString* error) {
 QString ServerItem::getWSUrl() const {
   if (serverIP.isEmpty()) return QString();
   const std::optional<int> port = portNumber(serverPort);
-  if (!isDottedIpv4(serverIP) || !port) return QString();
+  const std::optional<QString> host = dottedIpv4(serverIP);
+  if (!host || !port) return QString();
   QUrl url;
   url.setScheme(QStringLiteral("ws"));
-  url.setHost(QHostAddress(serverIP).toString());
+  url.setHost(*host);
   url.setPort(*port);
   return url.toString();
 }
