@@ -1,0 +1,352 @@
+#include "data/my_storage_controller.h"
+
+#include "core/helpers/command_builder.h"
+#include "core/helpers/log.h"
+#include "data/services/dialog_image_file_picker.h"
+#include "data/storage/keychain_secret_backend.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcStorage, "korvane.store")
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kAppSettings = "appsettings";
+constexpr const char* kServerList = "serverlist";
+constexpr const char* kDefaultServer = "defaultserver";
+constexpr const char* kWatchedList = "watchedlist";
+constexpr const char* kWatchedString = "watchedstring";
+constexpr const char* kFavChannels = "Favchannels";
+const char* const kSecretKeys[] = {Settings::kAdminKeyKey, Settings::kUserKeyKey, Settings::kTvmodePasswordKey};
+
+const QString kWatchedDefault = QStringLiteral("Watched");
+
+QString normalisedPath(QString text) { return text.replace(u'\\', u'/'); }
+
+Json textList(const QStringList& list) {
+  Json out = Json::array();
+  for (const QString& item : list) out.push_back(item.toStdString());
+  return out;
+}
+
+std::optional<QString>& secretField(StoredSecrets& s, std::string_view key) {
+  if (key == Settings::kAdminKeyKey) return s.adminKey;
+  if (key == Settings::kUserKeyKey) return s.userKey;
+  return s.tvmodePassword;
+}
+
+// The same map with the three secrets written empty.
+Json withoutSecrets(Json map) {
+  if (!map.is_object()) return map;
+  for (const char* key : kSecretKeys) {
+    if (map.contains(key)) map[key] = "";
+  }
+  return map;
+}
+
+}  // namespace
+
+MyStorageController::MyStorageController(StorageSetup setup, QObject* parent)
+    : Controller(parent),
+      m_storage(std::make_unique<KeyValueStore>(setup.directory)),
+      m_picker(setup.imagePicker ? std::move(setup.imagePicker) : std::make_unique<DialogImageFilePicker>()),
+      m_featureMap([] { return Json::object(); }) {
+  std::unique_ptr<SecretBackend> backend =
+      setup.secretBackend ? std::move(setup.secretBackend) : std::make_unique<KeychainSecretBackend>();
+  m_secrets = std::make_unique<SecretStore>(
+      std::move(backend), QDir(m_storage->directory()).filePath(QString::fromLatin1(kSecretsFileName)),
+      setup.secretTimeoutMs);
+  connect(m_secrets.get(), &SecretStore::saved, this, [this](bool ok) {
+    if (!ok) m_savedSecrets = StoredSecrets{};  // try again with the next save
+  });
+  settings.onChange(this, [this](const Settings&) { updateLogSecrets(); });
+  updateLogSecrets();
+}
+
+MyStorageController::~MyStorageController() = default;
+
+void MyStorageController::initStorage(std::function<void()> ready) {
+  m_readyCallback = std::move(ready);
+  if (!m_storage->isOpen()) m_storage->open();
+  getAllSettings();
+  restoreServerList();
+  getDefaultServer();
+  getWatchedList();
+  getWatchedString();
+  getFavChList();
+  m_secrets->load([this](const StoredSecrets& secrets) { applySecrets(secrets); });
+}
+
+void MyStorageController::getAllSettings() {
+  Settings loaded;
+  m_clearSecrets = StoredSecrets{};
+  if (std::optional<Json> raw = m_storage->value(kAppSettings)) {
+    QStringList fallbacks;
+    loaded = Settings::fromMap(*raw, &fallbacks);
+    if (!fallbacks.isEmpty()) m_storage->keepAside(kAppSettings, withoutSecrets(*raw));
+    // Older files kept the secrets in clear; take them over until the credential store answers.
+    if (raw->is_object()) {
+      for (const char* key : kSecretKeys) {
+        const auto it = raw->find(key);
+        if (it != raw->end() && it->is_string() && !it->get<std::string>().empty()) {
+          secretField(m_clearSecrets, key) = QString::fromStdString(it->get<std::string>());
+        }
+      }
+    }
+  }
+  // The map on disk carries the secrets empty: they come from the credential store.
+  const Settings defaults;
+  loaded.adminKey = m_clearSecrets.adminKey.value_or(defaults.adminKey);
+  loaded.userKey = m_clearSecrets.userKey.value_or(defaults.userKey);
+  loaded.tvmodePassword = m_clearSecrets.tvmodePassword.value_or(defaults.tvmodePassword);
+  for (QString Settings::*text : {&Settings::sessionTitle, &Settings::sessionMessage, &Settings::sessionSubMessage,
+                                  &Settings::sessionActionTitle, &Settings::sessionActionDesc}) {
+    if ((loaded.*text).isEmpty()) loaded.*text = defaults.*text;
+  }
+  settings.set(std::move(loaded));
+  fillTextFields();
+  qCDebug(lcStorage) << "settings loaded";
+}
+
+void MyStorageController::restoreServerList() {
+  const std::optional<Json> raw = m_storage->value(kServerList);
+  if (!raw || raw->is_null()) return;
+  ServerList read;
+  QString error;
+  if (!read.fromMap(*raw, &error)) {
+    qCWarning(lcStorage) << "the stored player list could not be read:" << error;
+    m_serverListUnreadable = true;
+    m_serverListKeptAside = !m_storage->keepAside(kServerList, *raw).isEmpty();
+    return;
+  }
+  // The chosen index is not taken over: nothing is chosen at start.
+  serverList.edit().servers = read.servers;
+  serverList.refresh();
+}
+
+void MyStorageController::getDefaultServer() {
+  defaultServer = ServerItem{};
+  const std::optional<Json> raw = m_storage->value(kDefaultServer);
+  if (!raw || raw->is_null()) return;
+  QString error;
+  if (std::optional<ServerItem> item = ServerItem::fromMap(*raw, &error)) {
+    defaultServer = std::move(*item);
+  } else {
+    qCWarning(lcStorage) << "the stored default player could not be read:" << error;
+  }
+}
+
+void MyStorageController::readListKey(const char* key, Observable<QStringList>& target) {
+  const std::optional<Json> raw = m_storage->value(key);
+  if (!raw || raw->is_null()) return;
+  QStringList list;
+  bool ok = raw->is_array();
+  if (ok) {
+    for (const Json& item : *raw) {
+      if (!item.is_string()) {
+        ok = false;
+        break;
+      }
+      list.append(QString::fromStdString(item.get<std::string>()));
+    }
+  }
+  if (!ok) {
+    qCWarning(lcStorage) << "the stored" << key << "is not a list of texts; starting with an empty list";
+    m_storage->keepAside(key, *raw);
+    return;
+  }
+  target.set(list);
+}
+
+void MyStorageController::getWatchedList() { readListKey(kWatchedList, watchedList); }
+
+void MyStorageController::getWatchedString() {
+  const std::optional<Json> raw = m_storage->value(kWatchedString);
+  if (raw && raw->is_string()) {
+    watchedString.set(QString::fromStdString(raw->get<std::string>()));
+    return;
+  }
+  if (raw && !raw->is_null()) qCWarning(lcStorage) << "the stored watched label is not a text";
+  watchedString.set(kWatchedDefault);
+}
+
+void MyStorageController::getFavChList() { readListKey(kFavChannels, favChannels); }
+
+void MyStorageController::applySecrets(const StoredSecrets& secrets) {
+  m_secretsLoaded = true;
+  if (m_secretsSavedEarly) {
+    // The settings were saved before the credential store answered: what is in memory now is newer.
+    finishLoading();
+    return;
+  }
+  m_savedSecrets = secrets;
+  Settings& s = settings.edit();
+  if (secrets.adminKey) s.adminKey = *secrets.adminKey;
+  if (secrets.userKey) s.userKey = *secrets.userKey;
+  if (secrets.tvmodePassword) s.tvmodePassword = *secrets.tvmodePassword;
+  settings.refresh();
+  fillTextFields();
+  if (!m_clearSecrets.isEmpty()) {
+    qCInfo(lcStorage) << "the stored settings held secrets in clear; moving them to the credential store";
+    saveAllSettings(settings.get().toMap());
+  }
+  finishLoading();
+}
+
+void MyStorageController::finishLoading() {
+  m_ready = true;
+  emit storageReady();
+  if (m_readyCallback) std::exchange(m_readyCallback, nullptr)();
+}
+
+void MyStorageController::saveAllSettings(const Json& map) {
+  StoredSecrets secrets = m_savedSecrets;
+  if (map.is_object()) {
+    for (const char* key : kSecretKeys) {
+      const auto it = map.find(key);
+      if (it != map.end() && it->is_string()) secretField(secrets, key) = QString::fromStdString(it->get<std::string>());
+    }
+  }
+  m_storage->write(kAppSettings, withoutSecrets(map));
+  m_clearSecrets = StoredSecrets{};
+  if (secrets != m_savedSecrets) {
+    if (!m_secretsLoaded) m_secretsSavedEarly = true;
+    m_savedSecrets = secrets;
+    m_secrets->save(secrets);
+  }
+}
+
+void MyStorageController::saveSettings(SaveOrigin origin) {
+  saveAllSettings(settings.get().toMap());
+  updateLogSecrets();
+  if (origin == SaveOrigin::SettingsScreen) {
+    // The player's own online-video settings, possibly changed on the settings screen, go back unchanged.
+    const Json gas = m_featureMap ? m_featureMap() : Json::object();
+    if (gas.is_object() || gas.is_null()) {
+      const auto pick = [&gas](const char* key, const Json& fallback) {
+        if (gas.is_object()) {
+          const auto it = gas.find(key);
+          if (it != gas.end() && !it->is_null()) return textForm(*it);
+        }
+        return textForm(fallback);
+      };
+      emit commandForPlayer(cmd::fill(u"{'action': 'update_yt', 'rs': '%1', 'ys': '%2', 'sl': '%3'}",
+                                      {cmd::Arg::player(pick("rs", "1080p")), cmd::Arg::player(pick("ys", false)),
+                                       cmd::Arg::player(pick("sl", "en"))}));
+    } else {
+      qCWarning(lcStorage) << "Error syncing settings to server: the player's feature map is not a map";
+    }
+  }
+  isSettingsChanged.set(false);
+}
+
+void MyStorageController::applyAdminCheck(bool accepted) {
+  if (accepted) {
+    settings.edit().isAdminUser = true;
+    settings.refresh();
+  } else {
+    // The web port came from the connection PIN: without it every later HTTP request goes astray.
+    Settings& s = settings.edit();
+    const QString port = s.tvmodePort;
+    s.resetToDefault();
+    s.tvmodePort = port;
+    settings.refresh();
+    fillTextFields();
+  }
+  saveSettings(SaveOrigin::AdminCheck);
+}
+
+void MyStorageController::saveDefaultServer(const ServerItem& player) {
+  m_storage->write(kDefaultServer, player.toMap());
+}
+
+void MyStorageController::storeServerList() {
+  const ServerList& list = serverList.get();
+  if (m_serverListUnreadable && (list.servers.isEmpty() || !m_serverListKeptAside)) {
+    qCWarning(lcStorage) << "the stored player list could not be read at start; it is not replaced"
+                         << (list.servers.isEmpty() ? "by an empty list" : "because no copy of it could be kept");
+    return;
+  }
+  if (m_storage->write(kServerList, list.toMap())) m_serverListUnreadable = false;
+}
+
+void MyStorageController::toggleWatchedList(const QString& pathOrUrl) {
+  const QString text = normalisedPath(pathOrUrl);
+  QStringList& list = watchedList.edit();
+  if (list.contains(text)) {
+    list.removeAll(text);
+  } else {
+    list.append(text);
+  }
+  watchedList.refresh();
+  saveWatchedList(watchedList.get());
+}
+
+void MyStorageController::saveWatchedList(const QStringList& list) { m_storage->write(kWatchedList, textList(list)); }
+
+bool MyStorageController::checkWatchedItem(const QString& pathOrUrl) const {
+  return watchedList.get().contains(normalisedPath(pathOrUrl));
+}
+
+void MyStorageController::saveWatchedString(const QString& label) {
+  m_storage->write(kWatchedString, label.toStdString());
+}
+
+void MyStorageController::saveFavChList(const QStringList& list) { m_storage->write(kFavChannels, textList(list)); }
+
+void MyStorageController::pickBackgroundImage() {
+  m_picker->pickImage(this, [this](const QString& path) {
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      qCWarning(lcStorage) << "Error picking image: " << file.errorString();
+      return;
+    }
+    const QByteArray bytes = file.readAll();
+    bool decodes = false;
+    {
+      QBuffer buffer;
+      buffer.setData(bytes);
+      buffer.open(QIODevice::ReadOnly);
+      QImageReader reader(&buffer);
+      decodes = !reader.read().isNull();
+    }
+    if (!decodes) {
+      emit noticeRequested(QStringLiteral("Wallpaper Not Supported"),
+                           QStringLiteral("This image could not be opened. Try a JPG or PNG file."), NoticeKind::Error);
+      return;
+    }
+    settings.edit().backgroundimagedata = QString::fromLatin1(bytes.toBase64());
+    isSettingsChanged.set(true);
+    settings.refresh();
+    emit noticeRequested(QStringLiteral("Wallpaper Updated"), QStringLiteral("Don't forget to press SAVE button."),
+                         NoticeKind::Success);
+  });
+}
+
+void MyStorageController::fillTextFields() {
+  const Settings& s = settings.get();
+  adminKeyController.set(s.adminKey);
+  userKeyController.set(s.userKey);
+  tvmodePasswordController.set(s.tvmodePassword);
+  sessionEndMessageController.set(s.sessionEndMessage);
+  sessionTitleController.set(s.sessionTitle);
+  sessionMessageController.set(s.sessionMessage);
+  sessionSubMessageController.set(s.sessionSubMessage);
+  sessionActionTitleController.set(s.sessionActionTitle);
+  sessionActionDescController.set(s.sessionActionDesc);
+}
+
+void MyStorageController::updateLogSecrets() const {
+  const Settings& s = settings.get();
+  log::setSecrets({s.adminKey, s.userKey, s.tvmodePassword});
+}
+
+}  // namespace korvane

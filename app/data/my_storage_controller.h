@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/helpers/controller.h"
+#include "core/helpers/observable.h"
+#include "data/models/server_list.h"
+#include "data/models/settings.h"
+#include "data/services/image_file_picker.h"
+#include "data/storage/key_value_store.h"
+#include "data/storage/secret_backend.h"
+#include "data/storage/secret_store.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace korvane {
+
+// Who asks for the settings to be saved; only the settings screen's save pushes the online-video settings.
+enum class SaveOrigin {
+  SettingsScreen,  // the SAVE button of the settings screen
+  ConnectionPin,   // the connection PIN dialog (new web port)
+  AdminCheck,      // the player's answer to the admin-key check
+};
+
+// Where the storage controller keeps things; every part may be left empty for the real one.
+struct StorageSetup {
+  QString directory;                             // empty: KeyValueStore::defaultDirectory()
+  std::unique_ptr<SecretBackend> secretBackend;  // null: the OS credential store
+  std::unique_ptr<ImageFilePicker> imagePicker;  // null: the native file-open dialog
+  int secretTimeoutMs = 3000;                    // how long the credential store may take to answer
+};
+
+// The remote's persistent state: settings, known players, default player, watched list, favourite
+// channels, and the text fields and flags of the settings screen. Registered permanently at start.
+class MyStorageController final : public Controller {
+  Q_OBJECT
+ public:
+  static constexpr const char* kSecretsFileName = "secrets.json";
+
+  enum class NoticeKind { Success, Error };
+  Q_ENUM(NoticeKind)
+
+  explicit MyStorageController(StorageSetup setup = {}, QObject* parent = nullptr);
+  ~MyStorageController() override;
+
+  // Loads every stored key. Settings, players, watched list and channels are in place when it returns;
+  // the secrets follow from the credential store, and ready (and storageReady) comes once they are in:
+  // at once when they come from the owner-only file, else when the credential store answers or times out.
+  // The link should start only after ready, so the first admin-key check carries the stored key.
+  void initStorage(std::function<void()> ready = {});
+  [[nodiscard]] bool isReady() const { return m_ready; }
+
+  void getAllSettings();
+  void restoreServerList();
+  void getDefaultServer();
+  void getWatchedList();
+  void getWatchedString();
+  void getFavChList();
+
+  // Stores the settings in memory (secrets to the credential store) and clears isSettingsChanged. Only
+  // the settings screen's save also emits the "update_yt" command with the player's own values.
+  void saveSettings(SaveOrigin origin);
+  // Writes a settings map under "appsettings"; its three secrets go to the credential store, the map on
+  // disk carries them empty.
+  void saveAllSettings(const Json& map);
+  // The player's answer to the admin-key check: accepted keeps the settings and saves them; refused puts
+  // every setting back to its default but keeps the web port, then saves. Neither sends anything.
+  void applyAdminCheck(bool accepted);
+
+  void saveDefaultServer(const ServerItem& player);
+  void storeServerList();
+
+  void toggleWatchedList(const QString& pathOrUrl);
+  void saveWatchedList(const QStringList& list);
+  [[nodiscard]] bool checkWatchedItem(const QString& pathOrUrl) const;
+  void saveWatchedString(const QString& label);
+  void saveFavChList(const QStringList& list);
+
+  // The wallpaper pick: one image file, test-decoded, kept as Base64 until the next save.
+  void pickBackgroundImage();
+
+  // The player's feature map ("gas") the "update_yt" command reads; the start-up code points it at the
+  // server-data controller.
+  void setFeatureMapSource(std::function<Json()> source) { m_featureMap = std::move(source); }
+
+  [[nodiscard]] KeyValueStore& storage() { return *m_storage; }
+  [[nodiscard]] SecretStore& secretStore() { return *m_secrets; }
+
+  Observable<ServerList> serverList;
+  ServerItem defaultServer;
+  TextValue adminKeyController;
+  TextValue userKeyController;
+  TextValue tvmodePasswordController;
+  TextValue sessionEndMessageController{QStringLiteral("Session Ended:\nThank You.")};
+  TextValue sessionTitleController;
+  TextValue sessionMessageController;
+  TextValue sessionSubMessageController;
+  TextValue sessionActionTitleController;
+  TextValue sessionActionDescController;
+  Observable<bool> isSettingsChanged{false};
+  const QString sortOrder = QStringLiteral("ASC");
+  Observable<QStringList> watchedList;
+  Observable<QString> watchedString{QStringLiteral("Watched")};
+  Observable<Settings> settings;
+  Observable<QStringList> favChannels;
+  Observable<bool> isUserKeyHidden{true};
+  Observable<bool> isAdminKeyHidden{true};
+  Observable<bool> isTvmodePasswordHidden{true};
+
+ signals:
+  // The settings (secrets included) are loaded.
+  void storageReady();
+  // A command for the player (only "update_yt" after the settings screen's save); the link sends it.
+  void commandForPlayer(const QString& command);
+  // A snack bar to show (wallpaper pick).
+  void noticeRequested(const QString& title, const QString& message, korvane::MyStorageController::NoticeKind kind);
+
+ private:
+  void applySecrets(const StoredSecrets& secrets);
+  void updateLogSecrets() const;
+  void fillTextFields();
+  void finishLoading();
+  void readListKey(const char* key, Observable<QStringList>& target);
+
+  std::unique_ptr<KeyValueStore> m_storage;
+  std::unique_ptr<SecretStore> m_secrets;
+  std::unique_ptr<ImageFilePicker> m_picker;
+  std::function<Json()> m_featureMap;
+  std::function<void()> m_readyCallback;
+  StoredSecrets m_savedSecrets;      // what the secret store holds as far as this run knows
+  StoredSecrets m_clearSecrets;      // secrets found in clear in an older "appsettings"
+  bool m_secretsLoaded = false;
+  bool m_secretsSavedEarly = false;  // a save came before the credential store answered
+  bool m_serverListUnreadable = false;  // the stored list failed to read and has not been replaced
+  bool m_serverListKeptAside = false;
+  bool m_ready = false;
+};
+
+}  // namespace korvane
