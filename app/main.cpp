@@ -5,6 +5,7 @@
 #include "core/helpers/registry.h"
 #include "core/life_cycle_controller.h"
 #include "core/network_precheck.h"
+#include "data/my_storage_controller.h"
 #include "features/player/mpv_library.h"
 #include "network_guard_app.h"
 #include "shell/tabletmain_controller.h"
@@ -20,7 +21,17 @@ namespace korvane {
 
 namespace {
 
+void startRemote();
+
 void startCoreServices() {
+  Registry& registry = Registry::instance();
+  // The store opens and loads first; the rest starts once the secrets are in, so that the first admin
+  // check carries the stored key.
+  auto* storage = registry.putPermanent(new MyStorageController);
+  storage->initStorage([] { startRemote(); });
+}
+
+void startRemote() {
   Registry& registry = Registry::instance();
   registry.lazyPut<LifeCycleController>();
   (void)registry.find<LifeCycleController>();  // starts observing at once

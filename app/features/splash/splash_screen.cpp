@@ -1,6 +1,8 @@
 #include "features/splash/splash_screen.h"
 
+#include "core/helpers/registry.h"
 #include "core/helpers/timings.h"
+#include "data/my_storage_controller.h"
 #include "core/routes/app_pages.h"
 
 #include <engine/channels.h>
@@ -63,6 +65,8 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
   footer->addStretch();
   column->addLayout(footer);
 
+
+  (void)Registry::instance().find<MyStorageController>();  // looked up with the screen, not read
 
   const Timings& t = Timings::current();
   m_blinkTimer = new QTimer(this);
