@@ -17,9 +17,9 @@ constexpr wchar_t kLightThemeValue[] = L"AppsUseLightTheme";
 // Live Win32Window objects of the process; the window class goes when the last one does.
 int LiveWindowCount = 0;
 
-void FreeModule(HMODULE module) { FreeLibrary(module); }
+void ReleaseLibrary(HMODULE module) { FreeLibrary(module); }
 
-using LibraryHandle = UniqueHandle<HMODULE, FreeModule>;
+using LibraryHandle = UniqueHandle<HMODULE, ReleaseLibrary>;
 
 // Lets the title bar and frame scale with the monitor's DPI where the system offers it.
 void EnableFullDpiSupportIfAvailable(HWND window) {

@@ -53,6 +53,9 @@ namespace {
 constexpr wchar_t kViewClass[] = L"KrTestEngineView";
 constexpr UINT kDrawMessage = WM_APP + 1;
 constexpr LRESULT kClaimedResult = 0x1234;
+// A host that never shows its window is closed after this long, so that a broken run still ends.
+constexpr UINT kWatchdogMs = 8000;
+constexpr UINT_PTR kWatchdogTimer = 1;
 
 HINSTANCE g_module = nullptr;
 bool g_claimColorization = false;
@@ -150,6 +153,7 @@ void DrawFrame(HWND view, KrEngine* engine) {
   TestLog("frame_drawn index=%d %s", g_framesDrawn, Visibility().c_str());
 
   if (engine != nullptr && engine->nextFrame != nullptr) {
+    KillTimer(view, kWatchdogTimer);
     KrVoidCallback callback = engine->nextFrame;
     void* data = engine->nextFrameData;
     engine->nextFrame = nullptr;
@@ -174,6 +178,13 @@ LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wparam, LPARAM lp
       EndPaint(view, &paint);
       return 0;
     }
+    case WM_TIMER:
+      if (wparam == kWatchdogTimer) {
+        KillTimer(view, kWatchdogTimer);
+        TestLog("watchdog_close");
+        PostMessageW(HostWindow(), WM_CLOSE, 0, 0);
+      }
+      return 0;
     case WM_SETFOCUS:
       TestLog("view_focus");
       return 0;
@@ -279,6 +290,7 @@ KrViewControllerRef KrViewControllerCreate(int width, int height, KrEngineRef en
                                             width, height, HWND_MESSAGE, nullptr, g_module, nullptr);
   SetWindowLongPtrW(controller->view.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller));
   TestLog("view_created ok=%d", controller->view.window != nullptr ? 1 : 0);
+  SetTimer(controller->view.window, kWatchdogTimer, kWatchdogMs, nullptr);
   g_engineRunning = true;
   return controller;
 }
