@@ -359,6 +359,17 @@ def check_dpi_theme_arguments(checks, host):
         checks.case(f"arguments: {what[launcher]}", problems)
 
 
+def check_show_commands(checks, host):
+    for launcher in ["minimized", "hidden"]:
+        code, log, _ = host.run(env={"KR_TEST_ACTIONS": "close"}, via_launcher=launcher)
+        problems = []
+        expect(problems, code == 0, f"exit code {code}")
+        _, after = log.first("after_first_frame")
+        expect(problems, after and after["visible"] == "1" and after["show_command"] == str(SW_SHOWNORMAL)
+               and after["iconic"] == "0", f"after the first frame: {after}")
+        checks.case(f"visibility: started {launcher}, the window still shows normal at the first frame", problems)
+
+
 def check_unusual_arguments(checks, host):
     texts = ["ü€😀", "", "x y", 'quote"d']
     code, log, _ = host.run(texts, env={"KR_TEST_ACTIONS": "close"})
@@ -426,8 +437,8 @@ def main():
     checks = Checks()
     with tempfile.TemporaryDirectory(prefix="kr_host_logs_") as work_dir:
         host = Host(bin_dir, work_dir)
-        for group in (check_resources, check_normal_run, check_dpi_theme_arguments, check_unusual_arguments,
-                      check_failures, check_refused_registrar, check_debug_console):
+        for group in (check_resources, check_normal_run, check_dpi_theme_arguments, check_show_commands,
+                      check_unusual_arguments, check_failures, check_refused_registrar, check_debug_console):
             try:
                 group(checks, host)
             except Exception as error:  # a broken group must not hide the others

@@ -1,6 +1,8 @@
 // Helper for the Windows host tests, run under Wine:
 //   test_launcher surrogate <program>   starts the program with the arguments  a <unpaired surrogate> b
 //                                       and returns its exit code
+//   test_launcher minimized|hidden <program>
+//                                       starts the program with that show command in its start-up info
 //   test_launcher resources <program>   prints the program's icon group, manifest and version block
 #include <windows.h>
 
@@ -20,12 +22,14 @@ std::string Utf8(const wchar_t* wide, int length = -1) {
   return text;
 }
 
-int StartWithSurrogate(const std::wstring& program) {
-  std::wstring commandLine = L"\"" + program + L"\" a ";
-  commandLine += static_cast<wchar_t>(0xD800);
-  commandLine += L" b";
+// Starts the program and returns its exit code; a show command other than -1 goes into the start-up info.
+int Start(const std::wstring& program, std::wstring commandLine, int showCommand) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
+  if (showCommand >= 0) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(showCommand);
+  }
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process)) {
@@ -131,13 +135,19 @@ void PrintVersion(const std::wstring& program) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: test_launcher surrogate|resources <program>\n");
+    std::fprintf(stderr, "usage: test_launcher surrogate|minimized|hidden|resources <program>\n");
     return 2;
   }
   const std::wstring mode = argv[1];
   const std::wstring program = argv[2];
   if (mode == L"surrogate") {
-    return StartWithSurrogate(program);
+    std::wstring commandLine = L"\"" + program + L"\" a ";
+    commandLine += static_cast<wchar_t>(0xD800);
+    commandLine += L" b";
+    return Start(program, commandLine, -1);
+  }
+  if (mode == L"minimized" || mode == L"hidden") {
+    return Start(program, L"\"" + program + L"\"", mode == L"hidden" ? SW_HIDE : SW_SHOWMINNOACTIVE);
   }
   HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (module == nullptr) {
