@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine_project.h"
