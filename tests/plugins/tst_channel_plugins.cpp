@@ -2,19 +2,60 @@
 
 #include <memory>
 
+#include <audio_recorder/audio_recorder_plugin.h>
+#include <connectivity/connectivity_plugin.h>
+#include <permissions/permissions_plugin.h>
+#include <system_volume/system_volume_plugin.h>
+#include <url_opener/url_opener_plugin.h>
+#include <video_libraries/video_libraries_plugin.h>
+#include <video_output/video_output_plugin.h>
+#include <web_view/web_view_plugin.h>
+
 #include "audio_recorder_plugin.h"
 #include "channel_call.h"
 #include "connectivity_plugin.h"
 #include "permissions_plugin.h"
+#include "system_volume_plugin.h"
+#include "url_opener_plugin.h"
 #include "video_libraries_plugin.h"
 #include "video_output_plugin.h"
 #include "web_view_plugin.h"
+
+using RegistrationEntry = void (*)(KrPluginRegistrarRef);
+Q_DECLARE_METATYPE(RegistrationEntry)
 
 class TestChannelPlugins : public QObject {
   Q_OBJECT
 
  private slots:
   void cleanup() { engine::messenger().clear(); }
+
+  // Each registration entry serves its plug-in's channel (no registrar: the plug-in lives with the app).
+  void registration_data() {
+    QTest::addColumn<RegistrationEntry>("entry");
+    QTest::addColumn<QString>("channel");
+    QTest::newRow("connectivity") << &ConnectivityPluginRegisterWithRegistrar
+                                  << QString(ConnectivityPlugin::kMethodChannel);
+    QTest::newRow("web view") << &WebViewPluginRegisterWithRegistrar << QString(WebViewPlugin::kChannel);
+    QTest::newRow("video libraries") << &VideoLibrariesPluginRegisterWithRegistrar
+                                     << QString(VideoLibrariesPlugin::kChannel);
+    QTest::newRow("video output") << &VideoOutputPluginRegisterWithRegistrar << QString(VideoOutputPlugin::kChannel);
+    QTest::newRow("permissions") << &PermissionsPluginRegisterWithRegistrar << QString(PermissionsPlugin::kChannel);
+    QTest::newRow("audio recorder") << &AudioRecorderPluginRegisterWithRegistrar
+                                    << QString(AudioRecorderPlugin::kChannel);
+    QTest::newRow("url opener") << &UrlOpenerPluginRegisterWithRegistrar << QString(UrlOpenerPlugin::kChannel);
+    QTest::newRow("system volume") << &SystemVolumePluginRegisterWithRegistrar
+                                   << QString(SystemVolumePlugin::kChannel);
+  }
+  void registration() {
+    QFETCH(RegistrationEntry, entry);
+    QFETCH(QString, channel);
+    QVERIFY(!engine::messenger().hasMethodHandler(channel));
+    entry(nullptr);
+    QVERIFY(engine::messenger().hasMethodHandler(channel));
+    if (channel == ConnectivityPlugin::kMethodChannel)
+      QVERIFY(engine::messenger().hasStreamHandler(ConnectivityPlugin::kChangesChannel));
+  }
 
   void unimplemented_data() {
     QTest::addColumn<QString>("channel");
