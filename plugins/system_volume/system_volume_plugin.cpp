@@ -1,6 +1,5 @@
 #include "system_volume_plugin.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
