@@ -1,0 +1,21 @@
+// Serves the embedded web view. Every method answers "unimplemented" until the plug-in gets its behaviour.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <engine/channels.h>
+
+class WebViewPlugin final : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr auto kChannel = "korvane/web_view";
+
+  explicit WebViewPlugin(engine::Messenger& messenger, QObject* parent = nullptr);
+
+  // The web engine runs as root only without its sandbox, and on the offscreen platform only without the
+  // GPU. Sets QTWEBENGINE_DISABLE_SANDBOX and QTWEBENGINE_CHROMIUM_FLAGS for those cases, each only when
+  // the environment does not name it already. Must run before the web engine starts.
+  static void prepareEnvironment(bool effectiveUserIsRoot, const QString& platformName);
+};
