@@ -17,6 +17,13 @@ namespace korvane {
 
 namespace {
 
+// A widget's own background is part of what lies behind only when it paints one: the window always,
+// a child only with autoFillBackground (rendering would otherwise fill it with the palette).
+QWidget::RenderFlags ownBackground(const QWidget* widget) {
+  return widget->isWindow() || widget->autoFillBackground() ? QWidget::DrawWindowBackground
+                                                            : QWidget::RenderFlags();
+}
+
 // The grab is taken at a reduced scale: a blur this wide loses nothing, and the box passes get cheap.
 qreal scaleFor(qreal sigma) { return std::clamp(sigma / 3.0, 1.0, 8.0); }
 
@@ -130,7 +137,7 @@ void BackdropBlur::grab(const QRect& windowRect) {
       const QPoint ancestorOrigin = ancestor->mapTo(window, QPoint(0, 0));
       const QRect local = grabRect.translated(-ancestorOrigin).intersected(ancestor->rect());
       if (!local.isEmpty()) {
-        ancestor->render(&painter, ancestorOrigin + local.topLeft(), QRegion(local), QWidget::DrawWindowBackground);
+        ancestor->render(&painter, ancestorOrigin + local.topLeft(), QRegion(local), ownBackground(ancestor));
       }
       for (QObject* object : ancestor->children()) {
         if (object == next) break;
@@ -140,7 +147,7 @@ void BackdropBlur::grab(const QRect& windowRect) {
         const QRect siblingLocal = grabRect.translated(-siblingOrigin).intersected(sibling->rect());
         if (siblingLocal.isEmpty()) continue;
         sibling->render(&painter, siblingOrigin + siblingLocal.topLeft(), QRegion(siblingLocal),
-                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                        ownBackground(sibling) | QWidget::DrawChildren);
       }
       ancestor = next;
     }
