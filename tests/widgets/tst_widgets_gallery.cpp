@@ -87,7 +87,7 @@ class TestWidgetsGallery : public QObject {
     auto* refreshing = new GlassIconButton(new SmallSpinner(Qt::white, 16), {}, "Refresh");
     auto* scan = new GlassIconButton(icons::kRefresh, Qt::white, [] {}, "Scan");
     auto* wifiPanel = column({new GlassPanelHeader(icons::kWifi, kAccent, QColor(0, 188, 212, 46), "Wi-Fi",
-                                                   "Networks near the player", {refreshing, scan}),
+                                                   "Nearby networks", {refreshing, scan}),
                               new GlassPanelLoadingState(kAccent, "Scanning for Wi-Fi networks...")});
     grid->addWidget(GlassCard::panel(wifiPanel), 1, 0);
 
@@ -140,7 +140,7 @@ class TestWidgetsGallery : public QObject {
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     scan->setFocus();  // shows the focus ring in the picture
-    QTest::qWait(900);  // the slogan has slid in, spinners are mid-turn
+    QTest::qWait(2050);  // the slogan stands in place, the spinners' arcs are long
     QVERIFY(frame.animationLayer()->isAnimating());
 
     const QString folder = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");

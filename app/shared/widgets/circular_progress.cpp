@@ -13,7 +13,8 @@ namespace {
 constexpr qint64 kCycleMs = 1400;     // one grow-and-shrink of the arc
 constexpr qreal kMinSweep = 12.0;     // degrees
 constexpr qreal kMaxSweep = 280.0;
-constexpr qreal kTurnPerCycle = 300.0;  // degrees the whole arc turns per cycle
+// Each cycle starts where the trailing end stopped, so the arc never jumps.
+constexpr qreal kTurnPerCycle = kMaxSweep - kMinSweep;
 
 }  // namespace
 

@@ -42,16 +42,16 @@ void HudToggleButton::turnTo(qreal degrees) {
 void HudToggleButton::paintKnob(QPainter& painter, const QPointF& centre) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient glow(centre, kKnobRadius * 2.0);
+  QRadialGradient glow(centre, kGlowRadius);
   QColor inner = m_accent;
   inner.setAlphaF(isHovered() || isDown() ? 0.65 : 0.42);
   QColor outer = m_accent;
   outer.setAlphaF(0.0);
-  glow.setColorAt(0.45, inner);
+  glow.setColorAt(kKnobRadius / kGlowRadius, inner);
   glow.setColorAt(1.0, outer);
   painter.setPen(Qt::NoPen);
   painter.setBrush(glow);
-  painter.drawEllipse(centre, kKnobRadius * 2.0, kKnobRadius * 2.0);
+  painter.drawEllipse(centre, kGlowRadius, kGlowRadius);
 
   QColor rim = m_accent;
   rim.setAlphaF(0.8);
@@ -69,8 +69,8 @@ void HudToggleButton::paintKnob(QPainter& painter, const QPointF& centre) const 
   painter.translate(centre);
   painter.rotate(m_rotation);
   QPainterPath arrow;
-  const qreal h = kKnobRadius * 0.38;
-  for (qreal x : {-3.6, 0.6}) {
+  const qreal h = kKnobRadius * 0.4;
+  for (qreal x : {-2.9, 0.7}) {
     arrow.moveTo(x - h * 0.55, -h);
     arrow.lineTo(x + h * 0.55, 0);
     arrow.lineTo(x - h * 0.55, h);

@@ -37,7 +37,8 @@ class HudToggleButton : public Pressable {
   [[nodiscard]] QColor accent() const { return m_accent; }
   void paintKnob(QPainter& painter, const QPointF& centre) const;
 
-  static constexpr qreal kKnobRadius = 10.0;
+  static constexpr qreal kKnobRadius = 8.5;
+  static constexpr qreal kGlowRadius = 12.5;  // half the strip: the glow never meets its edges
 
  private:
   void turnTo(qreal degrees);
