@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shared/widgets/hud/hud_backdrop_config.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace korvane {
+
+class AnimationLayer;
+
+// The backdrop of the main screen, from back to front: the wallpaper (blurred, darkened), one animation
+// layer chosen in the settings, the technical border frame, and the content, inset by 15 at the top and
+// the bottom. Layers and frame let every touch pass through. Nothing animated and no frame on the
+// online-video player page.
+class AiHudFrame final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit AiHudFrame(QWidget* content, QWidget* parent = nullptr);
+
+  // Applies the settings and page; the running layer keeps its particles while its key stays the same.
+  void setConfig(const HudBackdropConfig& config);
+  [[nodiscard]] const HudBackdropConfig& config() const { return m_config; }
+
+  [[nodiscard]] QWidget* content() const { return m_content; }
+  // The running animation layer, or nullptr when none is drawn.
+  [[nodiscard]] AnimationLayer* animationLayer() const { return m_layer; }
+  [[nodiscard]] bool isBorderFrameShown() const;
+  // True while the wallpaper comes from the settings (false: the shipped default image).
+  [[nodiscard]] bool hasCustomWallpaper() const { return m_customWallpaper; }
+
+  // "<aniType>_<true|false>_<base colour as ARGB decimal>": a new key starts a fresh layer.
+  [[nodiscard]] static QString layerKeyFor(const HudBackdropConfig& config);
+  [[nodiscard]] static QColor baseColourFor(const HudBackdropConfig& config);
+
+  static constexpr int kContentInset = 15;
+  static constexpr int kVideoPlayerPage = 871;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void _buildBackgroundImageOnly();
+  void _buildAnimationLayer();
+  void placeChildren();
+  void renderWallpaper();
+
+  HudBackdropConfig m_config;
+  QWidget* m_content;
+  QWidget* m_frame;
+  AnimationLayer* m_layer = nullptr;
+  QString m_layerKey;
+  QString m_wallpaperData;
+  QImage m_wallpaper;          // decoded wallpaper, null for the shipped default
+  bool m_customWallpaper = false;
+  bool m_wallpaperBuilt = false;
+  QImage m_rendered;           // the wallpaper as drawn: covering, blurred and tinted, at reduced scale
+  bool m_renderedValid = false;
+};
+
+}  // namespace korvane

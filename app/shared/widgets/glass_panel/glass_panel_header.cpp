@@ -1,0 +1,50 @@
+#include "shared/widgets/glass_panel/glass_panel_header.h"
+
+#include "shared/widgets/glass_panel/glass_home_button.h"
+#include "shared/widgets/icon_badge.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+GlassPanelHeader::GlassPanelHeader(char16_t icon, const QColor& iconColour, const QColor& badgeColour,
+                                   const QString& title, const QString& subtitle, const QList<QWidget*>& actions,
+                                   bool /*flag*/, qreal homeIconSize, QWidget* parent)
+    : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(new IconBadge(icon, iconColour, badgeColour, 44, this), 0, Qt::AlignVCenter);
+  row->addSpacing(14);
+
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  m_title = new QLabel(title, this);
+  QFont titleFont = m_title->font();
+  titleFont.setPixelSize(18);
+  titleFont.setBold(true);
+  m_title->setFont(titleFont);
+  m_title->setStyleSheet("color: #ffffff; background: transparent;");
+  m_subtitle = new QLabel(subtitle, this);
+  QFont subtitleFont = m_subtitle->font();
+  subtitleFont.setPixelSize(13);
+  m_subtitle->setFont(subtitleFont);
+  m_subtitle->setStyleSheet("color: rgba(255, 255, 255, 150); background: transparent;");
+  texts->addWidget(m_title);
+  texts->addWidget(m_subtitle);
+  row->addLayout(texts);
+  row->addStretch(1);
+
+  for (int i = 0; i < actions.size(); ++i) {
+    if (i > 0) row->addSpacing(kActionSpacing);
+    actions[i]->setParent(this);
+    row->addWidget(actions[i], 0, Qt::AlignVCenter);
+  }
+  if (!actions.isEmpty()) row->addSpacing(kActionSpacing);
+  m_home = new GlassHomeButton(homeIconSize, this);
+  row->addWidget(m_home, 0, Qt::AlignVCenter);
+}
+
+}  // namespace korvane

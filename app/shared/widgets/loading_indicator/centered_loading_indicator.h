@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace korvane {
+
+class CircularProgress;
+
+// A circular progress indicator centred in all the space it is given.
+class CenteredLoadingIndicator final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CenteredLoadingIndicator(const QColor& colour = Qt::white, QWidget* parent = nullptr);
+
+  [[nodiscard]] CircularProgress* indicator() const { return m_indicator; }
+
+ private:
+  CircularProgress* m_indicator;
+};
+
+}  // namespace korvane

@@ -1,0 +1,308 @@
+// The glass panel kit, the strip toggles and the backdrop blur, driven as real widgets.
+#include "core/helpers/icons.h"
+#include "core/helpers/observable.h"
+#include "core/helpers/registry.h"
+#include "shared/widgets/accent_text_button.h"
+#include "shared/widgets/backdrop_blur.h"
+#include "shared/widgets/glass_card.h"
+#include "shared/widgets/glass_panel/glass_home_button.h"
+#include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/glass_panel/glass_panel_empty_state.h"
+#include "shared/widgets/glass_panel/glass_panel_header.h"
+#include "shared/widgets/glass_panel/glass_panel_loading_state.h"
+#include "shared/widgets/glass_panel/small_spinner.h"
+#include "shared/widgets/loading_indicator/centered_loading_indicator.h"
+#include "shared/widgets/overlay_sidebar.h"
+#include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
+#include "shared/widgets/toggle_divider/vertical_toggle_button.h"
+#include "shell/tabletmain_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QtTest>
+
+#include <memory>
+
+using namespace korvane;
+
+namespace {
+
+// A plain widget filled with one colour, to stand behind or beside glass.
+class Swatch : public QWidget {
+ public:
+  Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), m_colour(colour) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_colour); }
+
+ private:
+  QColor m_colour;
+};
+
+enum class Strip { Vertical, Horizontal };
+enum class Input { Mouse, Space, Return };
+
+std::unique_ptr<HudToggleButton> makeToggle(Strip strip, Observable<bool>& flag) {
+  const QColor accent = Qt::cyan;
+  if (strip == Strip::Vertical) {
+    auto toggle = std::make_unique<VerticalHudToggleButton>(accent, flag);
+    toggle->resize(25, 600);
+    return toggle;
+  }
+  auto toggle = std::make_unique<HorizontalHudToggleButton>(accent, flag);
+  toggle->resize(900, 25);
+  return toggle;
+}
+
+}  // namespace
+
+class TestGlassKit : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { Registry::instance().reset(); }
+
+  void togglesFlipTheirFlag_data() {
+    QTest::addColumn<Strip>("strip");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<bool>("awayFromKnob");
+    QTest::newRow("vertical, tap on knob") << Strip::Vertical << Input::Mouse << false;
+    QTest::newRow("vertical, tap on empty strip") << Strip::Vertical << Input::Mouse << true;
+    QTest::newRow("vertical, space") << Strip::Vertical << Input::Space << false;
+    QTest::newRow("vertical, return") << Strip::Vertical << Input::Return << false;
+    QTest::newRow("horizontal, tap on knob") << Strip::Horizontal << Input::Mouse << false;
+    QTest::newRow("horizontal, tap on empty strip") << Strip::Horizontal << Input::Mouse << true;
+    QTest::newRow("horizontal, space") << Strip::Horizontal << Input::Space << false;
+    QTest::newRow("horizontal, return") << Strip::Horizontal << Input::Return << false;
+  }
+  void togglesFlipTheirFlag() {
+    QFETCH(Strip, strip);
+    QFETCH(Input, input);
+    QFETCH(bool, awayFromKnob);
+    Observable<bool> flag(true);
+    auto toggle = makeToggle(strip, flag);
+    toggle->show();
+    QVERIFY(QTest::qWaitForWindowExposed(toggle.get()));
+    QVERIFY(!toggle->accessibleName().isEmpty());
+    QVERIFY(toggle->focusPolicy() & Qt::TabFocus);
+    const QPoint where = awayFromKnob ? QPoint(3, 3) : toggle->rect().center();
+    for (bool expected : {false, true, false}) {
+      switch (input) {
+        case Input::Mouse:
+          QTest::mouseClick(toggle.get(), Qt::LeftButton, {}, where);
+          break;
+        case Input::Space:
+          QTest::keyClick(toggle.get(), Qt::Key_Space);
+          break;
+        case Input::Return:
+          QTest::keyClick(toggle.get(), Qt::Key_Return);
+          break;
+      }
+      QCOMPARE(flag.get(), expected);
+    }
+  }
+
+  void toggleRunsGivenActionInsteadOfFlipping() {
+    Observable<bool> flag(false);
+    int taps = 0;
+    VerticalHudToggleButton toggle(Qt::cyan, flag, [&] { ++taps; });
+    toggle.resize(25, 400);
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(2, 390));
+    QCOMPARE(taps, 1);
+    QCOMPARE(flag.get(), false);
+  }
+
+  void arrowTurnsWithTheFlag_data() {
+    QTest::addColumn<Strip>("strip");
+    QTest::addColumn<double>("whenTrue");
+    QTest::addColumn<double>("whenFalse");
+    QTest::newRow("vertical: right, left") << Strip::Vertical << 0.0 << 180.0;
+    QTest::newRow("horizontal: down, up") << Strip::Horizontal << 90.0 << 270.0;
+  }
+  void arrowTurnsWithTheFlag() {
+    QFETCH(Strip, strip);
+    QFETCH(double, whenTrue);
+    QFETCH(double, whenFalse);
+    Observable<bool> flag(true);
+    auto toggle = makeToggle(strip, flag);
+    QCOMPARE(toggle->arrowRotation(), whenTrue);
+    flag.set(false);
+    QCOMPARE(toggle->targetRotation(), whenFalse);
+    QTest::qWait(HudToggleButton::kTurnMs / 2);
+    QVERIFY(toggle->arrowRotation() != whenTrue);
+    QTRY_COMPARE_WITH_TIMEOUT(toggle->arrowRotation(), whenFalse, HudToggleButton::kTurnMs * 3);
+  }
+
+  void iconButtonNeedsAHandler() {
+    int presses = 0;
+    GlassIconButton idle(new SmallSpinner(Qt::white), {}, QStringLiteral("Refresh"));
+    idle.show();
+    QVERIFY(!idle.isEnabled());
+    QTest::mouseClick(&idle, Qt::LeftButton);
+    QTest::keyClick(&idle, Qt::Key_Return);
+    QCOMPARE(presses, 0);
+
+    GlassIconButton live(icons::kRefresh, Qt::white, [&] { ++presses; }, QStringLiteral("Refresh"));
+    live.show();
+    QVERIFY(live.isEnabled());
+    QCOMPARE(live.accessibleName(), QStringLiteral("Refresh"));
+    QTest::mouseClick(&live, Qt::LeftButton);
+    QTest::keyClick(&live, Qt::Key_Return);
+    QTest::keyClick(&live, Qt::Key_Space);
+    QCOMPARE(presses, 3);
+    live.setOnPressed({});
+    QVERIFY(!live.isEnabled());
+  }
+
+  void homeButtonOfAnyHeaderOpensHome_data() {
+    QTest::addColumn<int>("actions");
+    QTest::newRow("no actions") << 0;
+    QTest::newRow("two actions") << 2;
+  }
+  void homeButtonOfAnyHeaderOpensHome() {
+    QFETCH(int, actions);
+    auto* main = Registry::instance().putPermanent(new TabletMainController);
+    main->setSelectedMenuIndex(999);
+    QList<QWidget*> views;
+    for (int i = 0; i < actions; ++i) views << new GlassIconButton(icons::kRefresh, Qt::white, [] {}, "Action");
+    GlassPanelHeader header(icons::kWifi, Qt::cyan, QColor(0, 188, 212, 50), "Wi-Fi", "Networks", views);
+    header.resize(600, 64);
+    header.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&header));
+    GlassHomeButton* home = header.homeButton();
+    QCOMPARE(home->accessibleName(), QStringLiteral("Home"));
+    QVERIFY(home->isEnabled());
+    // The actions stand 8 apart, and 8 before the home button; without actions the home button ends the row.
+    const int homeLeft = home->geometry().left();
+    if (actions > 0) {
+      QCOMPARE(views[1]->geometry().left() - views[0]->geometry().right() - 1, 8);
+      QCOMPARE(homeLeft - views.last()->geometry().right() - 1, 8);
+    }
+    QCOMPARE(home->geometry().right(), header.rect().right());
+    QTest::mouseClick(home, Qt::LeftButton);
+    QCOMPARE(main->selectedMenuIndex.get(), 0);
+    QCOMPARE(main->lastMenuIndex.get(), 0);
+  }
+
+  void emptyStateButtonRunsItsAction() {
+    int retries = 0;
+    GlassPanelEmptyState empty(icons::kWifiOff, "No networks found", Qt::cyan, "Scan again", [&] { ++retries; },
+                               icons::kRefresh);
+    empty.resize(400, 300);
+    empty.show();
+    QCOMPARE(empty.button()->accessibleName(), QStringLiteral("Scan again"));
+    QTest::mouseClick(empty.button(), Qt::LeftButton);
+    QTest::keyClick(empty.button(), Qt::Key_Enter);
+    QCOMPARE(retries, 2);
+  }
+
+  void cardMarginKeepsTheBoxInside_data() {
+    QTest::addColumn<bool>("panelLook");
+    QTest::addColumn<int>("margin");
+    QTest::newRow("editor: edge to edge") << false << 0;
+    QTest::newRow("panel: 16 free on every side") << true << 16;
+  }
+  void cardMarginKeepsTheBoxInside() {
+    QFETCH(bool, panelLook);
+    QFETCH(int, margin);
+    QWidget window;
+    window.resize(400, 300);
+    new Swatch(Qt::red, &window);
+    window.findChild<Swatch*>()->setGeometry(window.rect());
+    auto* child = new QLabel("content");
+    GlassCard* card = panelLook ? GlassCard::panel(child, &window) : GlassCard::editor(child, &window);
+    card->setGeometry(50, 50, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(card->boxRect(), card->rect().adjusted(margin, margin, -margin, -margin));
+    const QImage shot = window.grab().toImage();
+    // Inside the margin the background shows untouched; at the box's corner the rounding leaves it too.
+    if (margin > 0) QCOMPARE(shot.pixelColor(50 + margin / 2, 150), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(50 + margin, 50 + margin), QColor(Qt::red));
+    QVERIFY(child->geometry().left() >= margin);
+  }
+
+  void blurShowsWhatLiesBehind() {
+    QWidget window;
+    window.resize(400, 300);
+    auto* black = new Swatch(Qt::black, &window);
+    black->setGeometry(window.rect());
+    auto* red = new Swatch(Qt::red, &window);  // stacked below the card
+    red->setGeometry(100, 0, 200, 300);
+    auto* card = new GlassCard(new QWidget, std::nullopt, 10, 8, 0.0, 0.0, 0.0, &window);
+    card->setGeometry(50, 50, 300, 200);
+    auto* above = new Swatch(Qt::green, &window);  // stacked above: covers, never blurred in
+    above->setGeometry(0, 0, 40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage();
+    const QColor middle = shot.pixelColor(200, 150);  // far from the red edges: red
+    QVERIFY2(middle.red() > 200 && middle.green() < 40, qPrintable(middle.name()));
+    const QColor edge = shot.pixelColor(100, 150);  // at the red edge: a blend of red and black
+    QVERIFY2(edge.red() > 60 && edge.red() < 200, qPrintable(edge.name()));
+    const QColor left = shot.pixelColor(60, 150);  // over black, past the blur's reach
+    QVERIFY2(left.red() < 40 && left.green() < 40, qPrintable(left.name()));
+  }
+
+  void blurIsCachedUntilTheBackgroundChanges() {
+    QWidget window;
+    window.resize(500, 400);
+    auto* back = new Swatch(Qt::darkBlue, &window);
+    back->setGeometry(window.rect());
+    auto* holder = new QWidget(&window);
+    holder->setGeometry(0, 0, 500, 400);
+    auto* sidebar = new OverlaySidebar(new QWidget, 300, holder);
+    sidebar->setGeometry(0, 0, 300, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BackdropBlur* blur = sidebar->backdrop();
+    QTRY_VERIFY(blur->grabCount() >= 1);
+    const int first = blur->grabCount();
+    for (int i = 0; i < 5; ++i) sidebar->repaint();
+    QCOMPARE(blur->grabCount(), first);  // reused
+
+    blur->invalidate();
+    sidebar->repaint();
+    QCOMPARE(blur->grabCount(), first + 1);
+
+    sidebar->setSidebarWidth(280);
+    sidebar->repaint();
+    QCOMPARE(blur->grabCount(), first + 2);
+
+    holder->move(-20, 0);  // an ancestor slides: the sidebar moves within its window
+    sidebar->repaint();
+    QCOMPARE(blur->grabCount(), first + 3);
+    sidebar->repaint();
+    QCOMPARE(blur->grabCount(), first + 3);
+
+    BackdropBlur::invalidateWithin(&window);
+    sidebar->repaint();
+    QCOMPARE(blur->grabCount(), first + 4);
+  }
+
+  void spinnersStopWhenHidden() {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* small = new SmallSpinner(Qt::white, 16);
+    auto* centred = new CenteredLoadingIndicator;
+    auto* loading = new GlassPanelLoadingState(Qt::cyan, "Loading...");
+    row->addWidget(small);
+    row->addWidget(centred);
+    row->addWidget(loading);
+    QCOMPARE(small->size(), QSize(16, 16));
+    QCOMPARE(small->strokeWidth(), 2.0);
+    const QList<CircularProgress*> all{small, centred->indicator(), loading->indicator()};
+    for (auto* spinner : all) QVERIFY(!spinner->isAnimating());
+    window.show();
+    for (auto* spinner : all) QVERIFY(spinner->isAnimating());
+    window.hide();
+    for (auto* spinner : all) QVERIFY(!spinner->isAnimating());
+    window.show();
+    small->hide();
+    QVERIFY(!small->isAnimating());
+    QVERIFY(centred->indicator()->isAnimating());
+  }
+};
+
+QTEST_MAIN(TestGlassKit)
+#include "tst_glass_kit.moc"
