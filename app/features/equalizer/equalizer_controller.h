@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/helpers/controller.h"
+#include "core/helpers/observable.h"
+#include "data/models/equalizer_model.h"
+
+#include <QList>
+#include <QString>
+
+namespace korvane {
+
+// The player's equalizer and the equalizer page's sliding tempo-and-key panel.
+class EqualizerController final : public Controller {
+  Q_OBJECT
+ public:
+  // The run's one model; the pages change it in place and then refresh() it.
+  Observable<EqualizerModel> equalizer;
+  Observable<bool> isPanelOpen{false};
+
+  // The player's "geteq" answer: band values (unchanged), tempo and key; readers are told.
+  void setFromPlayer(QList<double> bandValues, double tempo, double key);
+  // The "seteq" command of the model as it is now.
+  [[nodiscard]] QString seteqCommand() const;
+};
+
+}  // namespace korvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/helpers/controller.h"
+#include "core/helpers/observable.h"
+#include "data/models/media_row.h"
+
+#include <QMetaObject>
+#include <QString>
+
+namespace korvane {
+
+// View state the media pages share: the open library, its search and layout, the multi-selection, the
+// highlighted row and what the device player is to play.
+class LibraryDetailController final : public Controller {
+  Q_OBJECT
+ public:
+  LibraryDetailController();
+
+  Observable<QString> libraryId{QStringLiteral("-1")};
+  Observable<QString> libraryName;
+  // "video" or "audio", as item keys and queries use it.
+  Observable<QString> libraryType;
+  Observable<bool> isShowFileName{false};
+  // The device player's item: the media id as text, or "network" for a network-drive file.
+  Observable<QString> playId;
+  Observable<QString> playTitle;
+  Observable<QString> playNetworkFile;
+  Observable<QString> playFilePath;
+  TextValue searchController;
+  Observable<bool> isKeyboardOpen{false};
+  Observable<bool> isGridView{false};
+  // The row drawn highlighted while its item menu is open; -1 for none.
+  Observable<int> highlightIndex{-1};
+  const Observable<MediaRows>& selectedItems = m_selectedItems;
+  const Observable<bool>& isSelectionMode = m_isSelectionMode;
+  // True while the library search field has the focus (the field writes it); gaining the focus closes the
+  // on-screen keyboard panel, so the two keyboards are never up together.
+  Observable<bool> searchFocusNode{false};
+  // Page of the two-page switcher of the library detail page (0 library detail, 1 artists).
+  Observable<int> pageController{0};
+
+  // Removes the row when the selection holds this very row (selection mode ends with the last one),
+  // otherwise appends it and turns selection mode on.
+  void toggleSelection(const MediaRowPtr& row);
+  // The selection becomes rows; selection mode is on while it is not empty.
+  void setSelection(MediaRows rows);
+  void clearSelection();
+
+  void onClose() override;
+
+ private:
+  Observable<MediaRows> m_selectedItems;
+  Observable<bool> m_isSelectionMode{false};
+  QMetaObject::Connection m_focusConnection;
+};
+
+}  // namespace korvane

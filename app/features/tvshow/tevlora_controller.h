@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/helpers/controller.h"
+#include "core/helpers/json.h"
+#include "core/helpers/observable.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace korvane {
+
+// State of the TV-channel pages: the player's channel files, the groups and channels of the open file,
+// the search and the favourite channels.
+class TevloraController final : public Controller {
+  Q_OBJECT
+ public:
+  // The channel search box; its text goes with the channel-file request after connecting.
+  TextValue searchController;
+  Observable<int> fileIndex{0};
+  // Position of the open group in groupNames; -1 when the player found no channels.
+  Observable<int> groupIndex{0};
+  Observable<QString> searchText;
+  // Notice of the last channel answer that found nothing; no page shows it.
+  const Observable<QString>& statusText = m_statusText;
+  // The player's channel files, each a map with "filename" and "groupdata".
+  const Observable<Json>& channelFiles = m_channelFiles;
+  const Observable<QStringList>& groupNames = m_groupNames;
+  // Group name -> its channels, as the player sent them.
+  const Observable<Json>& channelsByGroup = m_channelsByGroup;
+  // Rows [logo, name, URL], rebuilt by the favourites page from the stored favourite channels.
+  Observable<QList<QStringList>> favoriteChannels;
+
+  // "gettvshowfilev3": a non-empty list becomes channelFiles; an empty one empties them and sets the
+  // status text. A value that is not a list is ignored (false).
+  bool setChannelFiles(const Json& files);
+  // "gettvshowitemsv3": a non-empty map becomes channelsByGroup with its keys sorted without letter case
+  // as groupNames and the first group open; an empty one empties both, groupIndex -1 and the status text.
+  // The readers of channelsByGroup are told in both cases. A value that is not a map is ignored (false).
+  bool setChannels(const Json& channels);
+
+ private:
+  Observable<QString> m_statusText;
+  Observable<Json> m_channelFiles{Json::array()};
+  Observable<QStringList> m_groupNames;
+  Observable<Json> m_channelsByGroup{Json::object()};
+};
+
+}  // namespace korvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/helpers/controller.h"
+#include "core/helpers/json.h"
+#include "core/helpers/observable.h"
+#include "features/vidlane/yt_download_items.h"
+#include "features/vidlane/yt_items.h"
+
+#include <QList>
+#include <QMetaObject>
+
+#include <functional>
+
+namespace korvane {
+
+// State of the online-video pages: the search, its results, the player's download queue and the result
+// selection.
+class YtController final : public Controller {
+  Q_OBJECT
+ public:
+  // searchFocused runs whenever the search box gains the focus (the shell collapses its drawer and closes
+  // its queue sidebar then).
+  explicit YtController(std::function<void()> searchFocused = {});
+
+  void setSearchFocusedAction(std::function<void()> searchFocused) { m_searchFocused = std::move(searchFocused); }
+
+  // Unique per controller; goes with every search as "SearchResultKey".
+  const QString scaffoldKey;
+  TextValue searchController;
+  // The search text last sent, after the page removed punctuation.
+  Observable<QString> lastQuery;
+  // The pages may change these records in place and then refresh() them.
+  Observable<YtItems> ytItems;
+  Observable<YtDownloadItems> ytDownloadItems;
+  Observable<bool> isGridView{false};
+  Observable<int> highlightIndex{-1};
+  // True while the search box has the focus (the box writes it).
+  Observable<bool> searchFocusNode{false};
+  Observable<QList<Json>> selectedItems;
+  Observable<bool> isSelectionMode{false};
+  // A next-page request is on its way.
+  Observable<bool> isLoadingMore{false};
+
+  // The "getytdata" object replaces the results whole; false for a value that is not an object.
+  bool setYtData(const Json& data);
+  // "getytmoredata": when both the held and the new "result" are lists, the new results are appended and
+  // "hasmore" taken (absent: false); false (with the reason) when either "result" is not a list.
+  bool appendYtMoreData(const Json& data, QString* error = nullptr);
+  // The "ytdownloadlist" object replaces the download queue whole; false for a value that is not one.
+  bool setYtDownloadList(const Json& data);
+
+  void onClose() override;
+
+ private:
+  std::function<void()> m_searchFocused;
+};
+
+}  // namespace korvane
