@@ -264,6 +264,10 @@ void MyStorageController::applyAdminCheck(bool accepted) {
 }
 
 void MyStorageController::saveDefaultServer(const ServerItem& player) {
+  // Kept in memory too: the automatic connect after a network change goes to the player last connected,
+  // not to the one that was the default when the app started.
+  defaultServer = player;
+  defaultServer.isServerOnline = false;
   m_storage->write(kDefaultServer, player.toMap());
 }
 

@@ -92,6 +92,7 @@ struct Subscription::State {
   QVariant arguments;
   std::shared_ptr<EventSink::State> sink;
   std::function<void(const QVariant&)> onCancel;  // the serving handler's, once it listened
+  quint64 handlerGeneration = 0;                  // which handler that was
   bool listening = false;
   bool cancelled = false;
 };
@@ -114,7 +115,11 @@ struct Messenger::Private {
   QHash<QString, MethodHandler> methods;
   QHash<QString, StreamHandler> streams;
   QHash<QString, ViewFactory> views;
+  QHash<QString, quint64> streamGenerations;
+  quint64 nextGeneration = 1;
 };
+
+quint64 Messenger::streamGeneration(const QString& channel) const { return d->streamGenerations.value(channel); }
 
 Messenger::Messenger() : d(std::make_unique<Private>()) {}
 
@@ -151,6 +156,7 @@ void Messenger::invokeMethod(const QString& channel, const QString& method, cons
 }
 
 void Messenger::setStreamHandler(const QString& channel, StreamHandler handler) {
+  d->streamGenerations.insert(channel, d->nextGeneration++);
   if (handler.onListen) {
     d->streams.insert(channel, std::move(handler));
   } else {
@@ -179,6 +185,7 @@ Subscription Messenger::listen(const QString& channel, const QVariant& arguments
     }
     state->listening = true;
     state->onCancel = it->onCancel;
+    state->handlerGeneration = streamGeneration(state->channel);
     EventSink sink;
     sink.m_state = state->sink;
     StreamHandler handler = it.value();
@@ -193,7 +200,11 @@ void Subscription::cancel() {
   m_state->sink->active = false;
   if (m_state->listening && m_state->onCancel) {
     auto state = m_state;
-    post([state] { state->onCancel(state->arguments); });
+    // A handler that was replaced or removed meanwhile is not called: its owner may be gone.
+    post([state] {
+      if (Messenger::instance().streamGeneration(state->channel) == state->handlerGeneration)
+        state->onCancel(state->arguments);
+    });
   }
 }
 
@@ -219,6 +230,7 @@ QWidget* Messenger::createView(const QString& viewType, const QVariant& argument
 
 void Messenger::clear() {
   d->methods.clear();
+  for (auto it = d->streamGenerations.begin(); it != d->streamGenerations.end(); ++it) it.value() = d->nextGeneration++;
   d->streams.clear();
   d->views.clear();
 }

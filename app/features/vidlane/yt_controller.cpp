@@ -25,6 +25,8 @@ bool YtController::appendYtMoreData(const Json& data, QString* error) {
     return false;
   };
   if (!data.is_object()) return fail("more results must be an object");
+  // The answer to the pending next-page request has come, whatever it holds.
+  isLoadingMore.set(false);
   Json& held = ytItems.edit().getytdata;
   const auto heldResult = held.find("result");
   const auto newResult = data.find("result");
@@ -36,10 +38,8 @@ bool YtController::appendYtMoreData(const Json& data, QString* error) {
     for (const Json& row : *newResult) heldResult->push_back(row);
     const auto hasMore = data.find("hasmore");
     held["hasmore"] = (hasMore != data.end() && !hasMore->is_null()) ? *hasMore : Json(false);
+    ytItems.refresh();
   }
-  // The answer to the pending next-page request has come, whatever it holds.
-  isLoadingMore.set(false);
-  if (heldPresent && newPresent) ytItems.refresh();
   return true;
 }
 

@@ -134,7 +134,10 @@ class KR_ENGINE_API Messenger final {
   void clear();
 
  private:
+  friend class Subscription;
   Messenger();
+  // Raised whenever a channel's stream handler is set, replaced or removed.
+  [[nodiscard]] quint64 streamGeneration(const QString& channel) const;
   struct Private;
   std::unique_ptr<Private> d;
 };

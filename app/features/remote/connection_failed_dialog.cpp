@@ -1,0 +1,96 @@
+#include "features/remote/connection_failed_dialog.h"
+
+#include "core/constants/theme.h"
+#include "core/helpers/icons.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+QString ConnectionFailedDialog::titleFor(bool timeout) {
+  return timeout ? QString::fromUtf8("ချိတ်ဆက်မှု အချိန်လွန်သွားပါသည်") : QString::fromUtf8("ချိတ်ဆက်မှု မအောင်မြင်ပါ");
+}
+
+QString ConnectionFailedDialog::checklist() {
+  return QString::fromUtf8(
+      "ကွန်ရက် (Network) ချိတ်ဆက်မှု အခြေအနေကို စစ်ဆေးပေးပါ -\n\n• korvane software "
+      "မဖွင့်ထားတာမျိုးလည်း ဖြစ်နိုင်ပါတယ်။\n• ကျေးပြု၍ မိုဘိုင်းဒေတာ (Mobile Data), VPN ဖွင့်ထားပါက ပိတ်ပါ။\n• "
+      "Player စက် (PC) နှင့် WiFi Network တူညီမှု ရှိ/မရှိ စစ်ဆေးပါ။\n• နောက်ဆုံး မရပါက Player စက် (PC) Network ကို "
+      "ဖြုတ်၍ (Reconnect) ပြန်ချိတ်ပါ");
+}
+
+ConnectionFailedDialog::ConnectionFailedDialog(bool timeout, const QColor& accent, QWidget* parent)
+    : QDialog(parent), m_title(titleFor(timeout)) {
+  setObjectName("connectionFailedDialog");
+  setWindowTitle(m_title);
+  setAccessibleName(m_title);
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet("#connectionFailedDialog { background: #121820; border: 1px solid rgba(255,255,255,30); "
+                "border-radius: 20px; } QLabel { color: #eceff4; background: transparent; }");
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int height = screen ? int(screen->availableGeometry().height() * 0.75) : 480;
+  setFixedSize(420, std::max(320, std::min(height, 560)));
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(24, 24, 24, 20);
+  column->setSpacing(14);
+
+  auto* badge = new QLabel(icons::text(icons::kWifiOff), this);
+  badge->setFont(icons::font(36));
+  badge->setFixedSize(72, 72);
+  badge->setAlignment(Qt::AlignCenter);
+  badge->setStyleSheet("color: #ff5252; background: rgba(255,82,82,40); border-radius: 36px;");
+  column->addWidget(badge, 0, Qt::AlignHCenter);
+
+  auto* title = new QLabel(m_title, this);
+  title->setObjectName("dialogTitle");
+  QFont f = title->font();
+  f.setPixelSize(19);
+  f.setBold(true);
+  title->setFont(f);
+  title->setAlignment(Qt::AlignCenter);
+  title->setWordWrap(true);
+  column->addWidget(title);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+  auto* text = new QLabel(checklist());
+  text->setObjectName("dialogChecklist");
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  text->setStyleSheet("color: rgba(236,239,244,200); line-height: 140%;");
+  scroll->setWidget(text);
+  column->addWidget(scroll, 1);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName("dialogOk");
+  ok->setAccessibleName("OK");
+  ok->setMinimumHeight(46);
+  ok->setDefault(true);
+  ok->setCursor(Qt::PointingHandCursor);
+  ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: none; border-radius: 12px; "
+                                   "font-weight: bold; } QPushButton:focus { border: 2px solid white; }")
+                        .arg(accent.name()));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  column->addWidget(ok);
+  ok->setFocus();
+}
+
+void ConnectionFailedDialog::keyPressEvent(QKeyEvent* event) {
+  // Only the OK button closes it (Enter activates it); Escape does not dismiss it by accident.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace korvane

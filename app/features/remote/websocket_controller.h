@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/helpers/controller.h"
+#include "core/helpers/observable.h"
+
+#include <engine/channels.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+#include <QWebSocket>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace korvane {
+
+class ArtistsController;
+class LibraryDetailController;
+class MessageDispatcher;
+class MicStream;
+class MyStorageController;
+class ReachabilityProbe;
+class ServerDataController;
+class ServerItem;
+class TabletMainController;
+class TevloraController;
+
+// The one link to the player: probe, connect attempts, ping and silence guard, lost-link handling with a
+// silent back-off reconnect, automatic connect when the network comes back, logout, sending commands and
+// data, the initial requests, the download-list poll and the microphone stream.
+class WebsocketController final : public Controller {
+  Q_OBJECT
+ public:
+  WebsocketController();
+  ~WebsocketController() override;
+
+  // The blank player: the link's initial and logged-out state.
+  [[nodiscard]] static std::shared_ptr<ServerItem> blankServer();
+
+  Observable<bool> isConnected{false};
+  Observable<bool> isConnecting{false};
+  Observable<std::shared_ptr<ServerItem>> currentServer;
+  Observable<bool> isMicOn{false};
+  Observable<double> micGain{0.3};
+  Observable<double> micAmplitude{0.0};
+  [[nodiscard]] double currentAmplitude() const { return micAmplitude(); }
+
+  // Connect workflow for currentServer (the caller sets it first). Silent: no dialog on failure.
+  // done runs when the workflow is over, connected or not.
+  void onCheckAndConnect(bool silent = false, std::function<void()> done = {});
+  // Ends the session by the user's or the player's choice; no reconnect follows.
+  void wsLogout();
+
+  // Sends one text command; while the link is down drops it and shows the connection page.
+  void sendCommandToPlayer(const QString& command);
+  // Sends a text frame or (for bytes) a binary frame; while the link is down only drops it.
+  void sendData(const QString& text);
+  void sendData(const QByteArray& bytes);
+
+  void getInitialData();
+  void onResetSettingsForNoAdmin();
+  void showGlassReminder(const QString& minutes);
+  void startYTDownloadTimer();
+
+  // Microphone stream: true when the capture started.
+  void startMicStream(std::function<void(bool started)> done = {});
+  void stopMicStream();
+  [[nodiscard]] static QByteArray applyGain(const QByteArray& bytes, double gain);
+
+  // Observability for tests and diagnostics.
+  [[nodiscard]] int backoffSeconds() const { return m_backoffSeconds; }
+  [[nodiscard]] bool isReconnectScheduled() const;
+  [[nodiscard]] bool isTornDown() const { return m_isTornDown; }
+  [[nodiscard]] QWebSocket* channel() const { return m_channel; }
+
+  void onInit() override;
+  void onClose() override;
+
+  // A frame of the current channel (public for the dispatcher's tests and the fuzz target).
+  void handleTextFrame(const QString& text);
+
+ signals:
+  // The link went up on a new channel.
+  void linkUp();
+  // A lost-link handling ran.
+  void linkLost();
+
+ private:
+  enum class ConnectOutcome { Connected, Failed, Aborted };
+  struct ConnectError {
+    QString message;
+    bool timeout = false;
+  };
+  struct AttemptSeries;
+
+  void onConnectAfterCheck(bool silent, std::function<void()> done);
+  void wsConnect(bool silent, std::function<void(ConnectOutcome, ConnectError)> done);
+  void runAttempt(std::shared_ptr<AttemptSeries> series);
+  void attemptFailed(std::shared_ptr<AttemptSeries> series, const ConnectError& error);
+  void connected(QWebSocket* socket);
+  void messageListen();
+  void wsConnectionLost();
+  void scheduleReconnect();
+  void ensureReconnectScheduled();
+  void backgroundReconnect();
+  void cleanupSocket();
+  void startPing();
+  void pingTick();
+  void handleConnectivity(const QStringList& kinds);
+  void triggerAutoConnect();
+  void showErrorDialog(const ConnectError& error);
+  void resetArtists();
+  [[nodiscard]] bool hasStoredPlayers() const;
+  [[nodiscard]] QString adminKey() const;
+  void setAdminUser(bool admin);
+
+  MyStorageController* m_storage = nullptr;
+  TabletMainController* m_tablet = nullptr;
+  ServerDataController* m_serverData = nullptr;
+  ArtistsController* m_artists = nullptr;
+  LibraryDetailController* m_library = nullptr;
+  TevloraController* m_tevlora = nullptr;
+  std::unique_ptr<MessageDispatcher> m_dispatcher;
+  std::unique_ptr<MicStream> m_mic;
+
+  QPointer<QWebSocket> m_channel;
+  QList<QMetaObject::Connection> m_frameSubscription;
+  int m_sinkGeneration = 0;
+  int m_connectGeneration = 0;
+  bool m_reconnectLock = false;
+  bool m_isTornDown = false;
+  std::optional<QElapsedTimer> m_lastAutoConnectAt;
+  std::optional<QElapsedTimer> m_lastInboundAt;
+  QTimer* m_reconnectTimer = nullptr;
+  QTimer* m_pingTimer = nullptr;
+  QTimer* m_downloadPollTimer = nullptr;
+  int m_backoffSeconds = 2;
+  ReachabilityProbe* m_probe = nullptr;
+  engine::Subscription m_connectivitySubscription;
+  QPointer<QWebSocket> m_pending;  // the channel of the attempt under way
+};
+
+}  // namespace korvane
