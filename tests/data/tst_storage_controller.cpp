@@ -167,7 +167,9 @@ void TestStorageController::playersAreRestoredWithoutAChosenIndex() {
 
   ServerItem second = *list.servers.last();
   c->saveDefaultServer(second);
-  QVERIFY(c->defaultServer == fallbackDefault);  // the run keeps the one read at start
+  // The player last connected is the default from now on, in memory as on disk.
+  second.isServerOnline = false;
+  QVERIFY(c->defaultServer == second);
   QCOMPARE(fileJson(f.storePath())["defaultserver"]["serverIP"].get<std::string>(), std::string("127.0.0.3"));
 }
 
