@@ -9,6 +9,6 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Remote Control");
 }
 
-void RemoteControlDialog::open() { Overlay::instance().openDialog(new RemoteControlDialog); }
+void RemoteControlDialog::showPanel() { Overlay::instance().openDialog(new RemoteControlDialog); }
 
 }  // namespace korvane

@@ -10,7 +10,7 @@ class RemoteControlDialog final : public QDialog {
  public:
   explicit RemoteControlDialog(QWidget* parent = nullptr);
   // Opens a new panel through the overlay service.
-  static void open();
+  static void showPanel();
 };
 
 }  // namespace korvane
