@@ -2,17 +2,20 @@
 # A private PulseAudio whose default source is a pipe fed with a 440 Hz sine (signed 16-bit, 16 kHz, mono),
 # for capture tests and the microphone benchmark on machines without audio hardware.
 #
-#   fake-mic.sh start DIR   starts the server and the tone; prints "PULSE_SERVER=unix:..." on success
-#   fake-mic.sh stop DIR    stops both and waits for them to be gone
+#   fake-mic.sh start DIR [OWNER_PID]  starts the server and the tone; prints "PULSE_SERVER=unix:..." on
+#                                      success. With OWNER_PID, both are stopped as soon as that process ends,
+#                                      so that a crashed test leaves nothing running.
+#   fake-mic.sh stop DIR               stops both and waits for them to be gone
 #
 # Everything lives in DIR (runtime folder, home, fifo, logs, process ids), so that runs never share a
 # server. Exit code 2: PulseAudio (or ffmpeg) is missing or could not start. Every wait has a time-out.
 set -uo pipefail
 
-usage() { echo "usage: $0 start|stop DIR" >&2; exit 64; }
-[ $# -eq 2 ] || usage
+usage() { echo "usage: $0 start DIR [OWNER_PID] | stop DIR" >&2; exit 64; }
+[ $# -ge 2 ] && [ $# -le 3 ] || usage
 action=$1
 dir=$2
+owner=${3:-}
 run="$dir/run"
 socket="$run/pulse/native"
 log="$dir/fake-mic.log"
@@ -31,19 +34,32 @@ wait_for() {
 pa_env() { env HOME="$dir/home" XDG_RUNTIME_DIR="$run" PULSE_SERVER="unix:$socket" "$@"; }
 pactl_t() { pa_env timeout 5 pactl "$@"; }
 
+# Whether process $1 still runs; an exited process that nobody has reaped yet (a zombie) does not.
+alive() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+gone() { ! alive "$1"; }
+
 # Ends the process whose id is stored in $1: TERM, then KILL after 3 s.
 end_process() {
   local file=$1 pid
   [ -f "$file" ] || return 0
   pid=$(cat "$file" 2>/dev/null)
   rm -f "$file"
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+  [ -n "$pid" ] && alive "$pid" || return 0
   kill -TERM "$pid" 2>/dev/null
-  wait_for 30 bash -c "! kill -0 $pid" || kill -KILL "$pid" 2>/dev/null
-  wait_for 20 bash -c "! kill -0 $pid"
+  wait_for 30 gone "$pid" || kill -KILL "$pid" 2>/dev/null
+  wait_for 20 gone "$pid"
 }
 
 stop() {
+  # Called by the watchdog itself, the watchdog must not end itself before the rest.
+  if [ -f "$dir/watchdog.pid" ] && [ "$(cat "$dir/watchdog.pid" 2>/dev/null)" != "$BASHPID" ]; then
+    end_process "$dir/watchdog.pid"
+  fi
   end_process "$dir/ffmpeg.pid"
   # The daemon writes its own pid file into the runtime folder.
   if [ -f "$run/pulse/pid" ]; then
@@ -86,6 +102,16 @@ start() {
   echo $! >"$dir/ffmpeg.pid"
   sleep 0.2
   kill -0 "$(cat "$dir/ffmpeg.pid")" 2>/dev/null || fail "ffmpeg stopped at once"
+  if [ -n "$owner" ]; then
+    (
+      exec </dev/null >/dev/null 2>&1
+      echo "$BASHPID" >"$dir/watchdog.pid"
+      while alive "$owner"; do sleep 1; done
+      stop
+      rm -f "$dir/watchdog.pid"
+    ) &
+    wait_for 20 test -s "$dir/watchdog.pid"
+  fi
   echo "PULSE_SERVER=unix:$socket"
 }
 
