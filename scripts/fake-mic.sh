@@ -84,10 +84,11 @@ start() {
   chmod 700 "$run"
   : >"$log"
 
-  # No default.pa: only the modules this set-up needs, so nothing probes real hardware.
+  # No default.pa: only the modules this set-up needs, so nothing probes real hardware. No other source
+  # either: PulseAudio would move a capture there when the pipe source goes, instead of ending it.
   pa_env timeout 10 pulseaudio -D -n --exit-idle-time=-1 --disallow-exit --disallow-module-loading=no \
     --log-target=file:"$log" --log-level=notice \
-    --load="module-native-protocol-unix socket=$socket" --load=module-null-sink \
+    --load="module-native-protocol-unix socket=$socket" \
     </dev/null >>"$log" 2>&1 || fail "pulseaudio did not start"
   wait_for 50 pactl_t info || fail "pulseaudio does not answer on $socket"
 
@@ -103,20 +104,24 @@ start() {
   sleep 0.2
   kill -0 "$(cat "$dir/ffmpeg.pid")" 2>/dev/null || fail "ffmpeg stopped at once"
   if [ -n "$owner" ]; then
-    (
-      exec </dev/null >/dev/null 2>&1
-      echo "$BASHPID" >"$dir/watchdog.pid"
-      while alive "$owner"; do sleep 1; done
-      stop
-      rm -f "$dir/watchdog.pid"
-    ) &
+    # In a session of its own, so that a time-out killing the caller's process group spares it.
+    setsid "$0" watch "$dir" "$owner" </dev/null >/dev/null 2>&1 &
     wait_for 20 test -s "$dir/watchdog.pid"
   fi
   echo "PULSE_SERVER=unix:$socket"
 }
 
+# Stops everything once the owner has gone.
+watch() {
+  echo "$BASHPID" >"$dir/watchdog.pid"
+  while alive "$owner"; do sleep 1; done
+  stop
+  rm -f "$dir/watchdog.pid"
+}
+
 case "$action" in
   start) start ;;
+  watch) [ -n "$owner" ] || usage; watch ;;
   stop) stop ;;
   *) usage ;;
 esac

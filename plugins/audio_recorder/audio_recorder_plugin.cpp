@@ -153,8 +153,11 @@ AudioRecorderPlugin::AudioRecorderPlugin(engine::Messenger& messenger, std::uniq
 }
 
 AudioRecorderPlugin::~AudioRecorderPlugin() {
+  // The capture goes first, while everything it might call back into is still there: closing a device
+  // can run queued work (a listener's cancel among it).
   m_capture->disconnect(this);
-  m_capture->stop();
+  m_capture.reset();
+  m_state = State::Idle;
   answerPendingStarts(engine::MethodResult::error(QStringLiteral("cancelled"), QStringLiteral("the audio recorder is gone")));
   for (const engine::EventSink& sink : std::as_const(m_listeners)) sink.endOfStream();
 }

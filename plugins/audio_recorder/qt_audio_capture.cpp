@@ -32,7 +32,10 @@ QString describe(QAudio::Error error) {
 
 }  // namespace
 
-QtAudioCapture::QtAudioCapture(QObject* parent) : AudioCapture(parent) {}
+QtAudioCapture::QtAudioCapture(QObject* parent) : AudioCapture(parent), m_stallTimer(new QTimer(this)) {
+  m_stallTimer->setInterval(kStallTimeout / 6);
+  connect(m_stallTimer, &QTimer::timeout, this, &QtAudioCapture::checkStall);
+}
 
 QtAudioCapture::~QtAudioCapture() { release(); }
 
@@ -98,6 +101,8 @@ void QtAudioCapture::open(const QAudioDevice& device) {
     return;
   }
   connect(m_io, &QIODevice::readyRead, this, &QtAudioCapture::readAvailable);
+  m_sinceData.start();
+  m_stallTimer->start();
   qCInfo(lcAudioRecorder) << "capturing from" << device.description() << m_format.sampleRate << "Hz,"
                           << m_format.channelCount << "channel(s)";
   finishStart({}, {});
@@ -106,7 +111,28 @@ void QtAudioCapture::open(const QAudioDevice& device) {
 void QtAudioCapture::readAvailable() {
   if (!m_io) return;
   const QByteArray bytes = m_io->readAll();
-  if (!bytes.isEmpty()) emit bytesCaptured(bytes);
+  if (bytes.isEmpty()) return;
+  m_sinceData.start();
+  emit bytesCaptured(bytes);
+}
+
+void QtAudioCapture::checkStall() {
+  if (!m_source || m_sinceData.elapsed() < kStallTimeout.count()) return;
+  const bool listed = deviceListed();
+  qCWarning(lcAudioRecorder) << "no samples from" << m_device.description() << "for" << m_sinceData.elapsed()
+                             << "ms;" << (listed ? "giving up" : "the input went away");
+  release();
+  if (listed)
+    emit failed(QStringLiteral("io_error"), QStringLiteral("the audio input has stopped delivering samples"));
+  else
+    emit ended();
+}
+
+bool QtAudioCapture::deviceListed() const {
+  for (const QAudioDevice& input : QMediaDevices::audioInputs()) {
+    if (input.id() == m_device.id()) return true;
+  }
+  return false;
 }
 
 void QtAudioCapture::sourceStateChanged() {
@@ -123,10 +149,7 @@ void QtAudioCapture::inputsChanged() {
     tryOpen(false);
     return;
   }
-  if (!m_source) return;
-  for (const QAudioDevice& input : QMediaDevices::audioInputs()) {
-    if (input.id() == m_device.id()) return;
-  }
+  if (!m_source || deviceListed()) return;
   qCInfo(lcAudioRecorder) << "the audio input" << m_device.description() << "went away";
   release();
   emit ended();
@@ -146,6 +169,7 @@ void QtAudioCapture::stop() {
 void QtAudioCapture::release() {
   m_waitingForDevice = false;
   if (m_settleTimer) m_settleTimer->stop();
+  m_stallTimer->stop();
   if (!m_source) return;
   QAudioSource* source = m_source;
   m_source = nullptr;

@@ -21,6 +21,10 @@ class QtAudioCapture final : public AudioCapture {
   // The sound server reports its devices a moment after QtMultimedia first connects: until then an empty
   // device list is not taken as final.
   static constexpr std::chrono::milliseconds kDeviceSettleTime{1500};
+  // A running input delivers samples all the time, silence included. QtMultimedia does not always report
+  // an input that went away (PulseAudio unloading the source leaves the stream "active"), so a capture
+  // that has delivered nothing for this long is over.
+  static constexpr std::chrono::milliseconds kStallTimeout{3000};
 
   explicit QtAudioCapture(QObject* parent = nullptr);
   ~QtAudioCapture() override;
@@ -35,12 +39,16 @@ class QtAudioCapture final : public AudioCapture {
   void readAvailable();
   void sourceStateChanged();
   void inputsChanged();
+  void checkStall();
+  [[nodiscard]] bool deviceListed() const;
   void finishStart(const QString& errorCode, const QString& message);
   void release();
 
   QMediaDevices* m_devices = nullptr;
   QElapsedTimer m_watchingSince;
   QTimer* m_settleTimer = nullptr;
+  QTimer* m_stallTimer = nullptr;
+  QElapsedTimer m_sinceData;
   CaptureFormat m_format;
   Started m_started;
   bool m_waitingForDevice = false;

@@ -1,4 +1,5 @@
 // Records from a real PulseAudio source playing a 440 Hz sine through the plug-in's QtMultimedia capture.
+#include <QProcess>
 #include <QTest>
 #include <QtEndian>
 
@@ -23,10 +24,7 @@ class TestAudioCapturePulse : public QObject {
     AudioRecorderPlugin plugin(engine::messenger());
     auto record = std::make_shared<StreamRecord>();
     engine::Subscription subscription = recordStream(AudioRecorderPlugin::kStreamChannel, record);
-    const QVariantMap settings{{"encoder", "pcm16bits"}, {"sampleRate", 16000},   {"numChannels", 1},
-                               {"bitRate", 128000},      {"autoGain", false},     {"echoCancel", false},
-                               {"noiseSuppress", false}, {"streamBufferSize", 512}};
-    const auto started = callMethod(AudioRecorderPlugin::kChannel, "start", settings, 10000);
+    const auto started = callMethod(AudioRecorderPlugin::kChannel, "start", kSettings, 10000);
     QVERIFY2(started.ok, qPrintable(started.errorCode + ": " + started.errorMessage));
     QCOMPARE(callMethod(AudioRecorderPlugin::kChannel, "isRecording").value, QVariant(true));
 
@@ -59,7 +57,27 @@ class TestAudioCapturePulse : public QObject {
     QVERIFY2(std::abs(perSecond - 880.0) < 60.0, qPrintable(QStringLiteral("%1 zero crossings a second").arg(perSecond)));
   }
 
+  // Taking the source away ends the stream instead of leaving it "on" with nothing coming: QtMultimedia
+  // keeps its stream active after PulseAudio has killed it, so the capture's stall check has to notice.
+  // (Runs last: the fake microphone is gone afterwards.)
+  void sourceRemovedEndsStream() {
+    AudioRecorderPlugin plugin(engine::messenger());
+    auto record = std::make_shared<StreamRecord>();
+    engine::Subscription subscription = recordStream(AudioRecorderPlugin::kStreamChannel, record);
+    const auto started = callMethod(AudioRecorderPlugin::kChannel, "start", kSettings, 10000);
+    QVERIFY2(started.ok, qPrintable(started.errorCode + ": " + started.errorMessage));
+    QVERIFY(QTest::qWaitFor([&] { return !record->chunks.isEmpty(); }, 10000));
+    QProcess pactl;
+    pactl.start("pactl", {"unload-module", "module-pipe-source"});
+    QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
+    QVERIFY(QTest::qWaitFor([&] { return record->done; }, 10000));
+    QCOMPARE(callMethod(AudioRecorderPlugin::kChannel, "isRecording").value, QVariant(false));
+  }
+
  private:
+  const QVariantMap kSettings{{"encoder", "pcm16bits"}, {"sampleRate", 16000},   {"numChannels", 1},
+                              {"bitRate", 128000},      {"autoGain", false},     {"echoCancel", false},
+                              {"noiseSuppress", false}, {"streamBufferSize", 512}};
   FakeMic m_mic{QStringLiteral(KR_FAKE_MIC_SCRIPT)};
 };
 
