@@ -1,10 +1,50 @@
 #include "permissions_plugin.h"
 
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QVariantMap>
+
 #include "permissions/permissions_plugin.h"
 
-PermissionsPlugin::PermissionsPlugin(engine::Messenger& messenger, QObject* parent) : QObject(parent) {
-  messenger.setMethodHandler(QString::fromLatin1(kChannel),
-                             [](const QString&, const QVariant&, const engine::MethodReply& reply) { reply.notImplemented(); });
+Q_LOGGING_CATEGORY(lcPermissions, "korvane.plugins.permissions")
+
+PermissionsPlugin::PermissionsPlugin(engine::Messenger& messenger, DevicePresence presence, QObject* parent)
+    : QObject(parent), m_presence(std::move(presence)) {
+  if (!m_presence) {
+    auto* devices = new MediaDevicePresence(this);
+    m_presence = [devices](MediaDevicePresence::Kind kind, MediaDevicePresence::Done done) {
+      devices->check(kind, std::move(done));
+    };
+  }
+  // The handler stays in the messenger; once the plug-in is gone it answers like an unserved channel.
+  QPointer<PermissionsPlugin> self(this);
+  messenger.setMethodHandler(QString::fromLatin1(kChannel), [self](const QString& method, const QVariant& arguments,
+                                                                   const engine::MethodReply& reply) {
+    if (!self) return reply.notImplemented();
+    self->handleMethod(method, arguments, reply);
+  });
+}
+
+void PermissionsPlugin::handleMethod(const QString& method, const QVariant& arguments,
+                                     const engine::MethodReply& reply) {
+  if (method != QLatin1String("status") && method != QLatin1String("request")) return reply.notImplemented();
+  const QVariant permission =
+      arguments.typeId() == QMetaType::QVariantMap ? arguments.toMap().value(QStringLiteral("permission")) : QVariant();
+  MediaDevicePresence::Kind kind;
+  if (permission.typeId() == QMetaType::QString && permission.toString() == QLatin1String("microphone")) {
+    kind = MediaDevicePresence::Kind::Microphone;
+  } else if (permission.typeId() == QMetaType::QString && permission.toString() == QLatin1String("camera")) {
+    kind = MediaDevicePresence::Kind::Camera;
+  } else {
+    qCWarning(lcPermissions) << method << "with an unknown permission" << permission;
+    return reply.error(QStringLiteral("bad_arguments"),
+                       QStringLiteral("expected {\"permission\": \"microphone\" | \"camera\"}"));
+  }
+  const QString name = permission.toString();
+  m_presence(kind, [reply, name](bool present) {
+    qCDebug(lcPermissions) << name << (present ? "granted" : "denied");
+    reply.success(present ? QStringLiteral("granted") : QStringLiteral("denied"));
+  });
 }
 
 extern "C" void PermissionsPluginRegisterWithRegistrar(KrPluginRegistrarRef registrar) {

@@ -1,0 +1,85 @@
+// Records from a real PulseAudio source playing a 440 Hz sine through the plug-in's QtMultimedia capture.
+#include <QProcess>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <memory>
+
+#include "audio_recorder_plugin.h"
+#include "channel_call.h"
+#include "fake_mic.h"
+#include "stream_recorder.h"
+
+class TestAudioCapturePulse : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (!m_mic.start()) QSKIP(qPrintable("PulseAudio could not start: " + m_mic.error()));
+  }
+  void cleanupTestCase() { m_mic.stop(); }
+
+  void recordsTone() {
+    AudioRecorderPlugin plugin(engine::messenger());
+    auto record = std::make_shared<StreamRecord>();
+    engine::Subscription subscription = recordStream(AudioRecorderPlugin::kStreamChannel, record);
+    const auto started = callMethod(AudioRecorderPlugin::kChannel, "start", kSettings, 10000);
+    QVERIFY2(started.ok, qPrintable(started.errorCode + ": " + started.errorMessage));
+    QCOMPARE(callMethod(AudioRecorderPlugin::kChannel, "isRecording").value, QVariant(true));
+
+    constexpr qsizetype kOneSecond = 16000 * 2;
+    QVERIFY2(QTest::qWaitFor([&] { return record->totalBytes() >= kOneSecond; }, 10000),
+             qPrintable(QStringLiteral("only %1 bytes in 10 s").arg(record->totalBytes())));
+    QVERIFY(callMethod(AudioRecorderPlugin::kChannel, "stop").ok);
+    QVERIFY(QTest::qWaitFor([&] { return record->done; }, 3000));
+    QVERIFY(record->errors.isEmpty());
+
+    QByteArray all;
+    for (const QByteArray& chunk : std::as_const(record->chunks)) {
+      QCOMPARE(chunk.size(), 512);
+      all += chunk;
+    }
+    // Skip the start, where the source may still be filling; then one second of samples.
+    const qsizetype skip = all.size() > 2 * kOneSecond ? all.size() - kOneSecond - 2 * 4096 : 0;
+    const auto* samples = reinterpret_cast<const qint16*>(all.constData() + skip);
+    const qsizetype count = std::min<qsizetype>(kOneSecond, all.size() - skip) / 2;
+    int loud = 0;
+    int crossings = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+      const qint16 s = qFromLittleEndian(samples[i]);
+      if (std::abs(s) > 1000) ++loud;
+      if (i > 0 && (qFromLittleEndian(samples[i - 1]) < 0) != (s < 0)) ++crossings;
+    }
+    QVERIFY2(loud > count / 4, qPrintable(QStringLiteral("%1 of %2 samples are loud").arg(loud).arg(count)));
+    // A 440 Hz sine crosses zero 880 times a second when the samples really are 16 kHz mono.
+    const double perSecond = crossings * 16000.0 / static_cast<double>(count);
+    QVERIFY2(std::abs(perSecond - 880.0) < 60.0, qPrintable(QStringLiteral("%1 zero crossings a second").arg(perSecond)));
+  }
+
+  // Taking the source away ends the stream instead of leaving it "on" with nothing coming: QtMultimedia
+  // keeps its stream active after PulseAudio has killed it, so the capture's stall check has to notice.
+  // (Runs last: the fake microphone is gone afterwards.)
+  void sourceRemovedEndsStream() {
+    AudioRecorderPlugin plugin(engine::messenger());
+    auto record = std::make_shared<StreamRecord>();
+    engine::Subscription subscription = recordStream(AudioRecorderPlugin::kStreamChannel, record);
+    const auto started = callMethod(AudioRecorderPlugin::kChannel, "start", kSettings, 10000);
+    QVERIFY2(started.ok, qPrintable(started.errorCode + ": " + started.errorMessage));
+    QVERIFY(QTest::qWaitFor([&] { return !record->chunks.isEmpty(); }, 10000));
+    QProcess pactl;
+    pactl.start("pactl", {"unload-module", "module-pipe-source"});
+    QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
+    QVERIFY(QTest::qWaitFor([&] { return record->done; }, 10000));
+    QCOMPARE(callMethod(AudioRecorderPlugin::kChannel, "isRecording").value, QVariant(false));
+  }
+
+ private:
+  const QVariantMap kSettings{{"encoder", "pcm16bits"}, {"sampleRate", 16000},   {"numChannels", 1},
+                              {"bitRate", 128000},      {"autoGain", false},     {"echoCancel", false},
+                              {"noiseSuppress", false}, {"streamBufferSize", 512}};
+  FakeMic m_mic{QStringLiteral(KR_FAKE_MIC_SCRIPT)};
+};
+
+QTEST_GUILESS_MAIN(TestAudioCapturePulse)
+#include "tst_audio_capture_pulse.moc"
