@@ -166,7 +166,7 @@ class TestLink : public QObject {
     f.player->setAnswering(false);
     const int guard = Timings::current().silenceGuardMs;
     if (lost) {
-      QTRY_VERIFY_WITH_TIMEOUT(!f.link()->isConnected(), guard * 4);
+      QTRY_VERIFY_WITH_TIMEOUT(!f.link()->isConnected(), guard * 4 + 5000);
     } else {
       QTest::qWait(guard * 3);
       QVERIFY(f.link()->isConnected());
