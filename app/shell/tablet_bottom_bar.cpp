@@ -1,7 +1,328 @@
 #include "shell/tablet_bottom_bar.h"
 
+#include "core/commands/playback_commands.h"
+#include "core/constants/theme.h"
+#include "core/helpers/icons.h"
+#include "core/helpers/registry.h"
+#include "data/my_storage_controller.h"
+#include "data/server_data_controller.h"
+#include "features/equalizer/equalizer_controller.h"
+#include "features/remote/delayed_command_pair.h"
+#include "features/remote/websocket_controller.h"
+#include "shared/widgets/backdrop_blur.h"
+#include "shared/widgets/control_button.h"
+#include "shared/widgets/progress_ring.h"
+#include "shared/widgets/step_control.h"
+#include "shell/tabletmain_controller.h"
+
+#include <QHBoxLayout>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
 namespace korvane {
 
-TabletBottomBar::TabletBottomBar(QWidget* parent) : QWidget(parent) { setObjectName("tabletBottomBar"); }
+Q_LOGGING_CATEGORY(lcBottomBar, "korvane.shell.bottombar")
+
+namespace {
+
+constexpr int kTvModePage = 123;
+constexpr char16_t kTvGlyph = 0xe333;
+constexpr char16_t kVideocamGlyph = 0xe04b;
+constexpr char16_t kReplayGlyph = 0xe042;
+constexpr char16_t kPlaylistPlayGlyph = 0xe05f;
+constexpr char16_t kSingGlyph = 0xef5a;
+constexpr char16_t kVolumeDownGlyph = 0xe04d;
+constexpr char16_t kRewindGlyph = 0xe020;
+constexpr char16_t kForwardGlyph = 0xe01f;
+constexpr char16_t kLeftGlyph = 0xebe8;
+constexpr char16_t kStereoGlyph = 0xe049;
+constexpr char16_t kRightGlyph = 0xebeb;
+constexpr char16_t kMicOutlineGlyph = 0xe02a;
+
+constexpr int kStepperWidth = 160;
+constexpr int kCornerRadius = 22;
+
+}  // namespace
+
+TabletBottomBar::TabletBottomBar(QWidget* parent) : QWidget(parent) {
+  setObjectName("tabletBottomBar");
+  setAccessibleName(QStringLiteral("Bottom control bar"));
+  setAttribute(Qt::WA_TranslucentBackground);
+  setFixedHeight(kHeight);
+  Registry& r = Registry::instance();
+  m_link = r.find<WebsocketController>();
+  m_data = r.find<ServerDataController>();
+  m_storage = r.find<MyStorageController>();
+  m_tablet = r.find<TabletMainController>();
+  m_equalizer = r.find<EqualizerController>();
+
+  m_backdrop = new BackdropBlur(this, 15.0);
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(8, 0, 8, 0);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName("bottomBarScroll");
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_scroll->setStyleSheet(QStringLiteral(
+      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+      "QScrollBar:horizontal { background: transparent; height: 4px; margin: 0 18px; }"
+      "QScrollBar::handle:horizontal { background: rgba(255,255,255,40); border-radius: 2px; min-width: 30px; }"
+      "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
+  m_scroll->viewport()->setAutoFillBackground(false);
+  outer->addWidget(m_scroll);
+
+  if (m_storage) {
+    m_storage->settings.observe(this, [this](const Settings&) { build(); });
+  } else {
+    build();
+  }
+  if (m_tablet) {
+    // Slid out of view, the bar takes no input (touch, mouse or keyboard).
+    m_tablet->isBottomBarShown.observe(this, [this](bool shown) {
+      if (m_row) m_row->setEnabled(shown);
+      setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
+    });
+  }
+  // The feature map has no change signal: look again now and then whether the Sing button is due.
+  auto* featureMapCheck = new QTimer(this);
+  featureMapCheck->setInterval(500);
+  connect(featureMapCheck, &QTimer::timeout, this, [this] {
+    if (featureMapHasSing() != m_builtWithSing) build();
+  });
+  featureMapCheck->start();
+}
+
+QSize TabletBottomBar::sizeHint() const {
+  const int rowWidth = m_row ? m_row->sizeHint().width() : 0;
+  return {rowWidth + 16, kHeight};
+}
+
+void TabletBottomBar::send(const QString& command) {
+  if (m_link) {
+    m_link->sendCommandToPlayer(command);
+  } else {
+    qCWarning(lcBottomBar) << "No link: command dropped";
+  }
+}
+
+void TabletBottomBar::sendEQvalue() {
+  if (m_equalizer) send(m_equalizer->seteqCommand());
+}
+
+bool TabletBottomBar::featureMapHasSing() const {
+  return m_data && m_data->gas.is_object() && m_data->gas.contains("ar");
+}
+
+void TabletBottomBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QPainterPath clip;
+  clip.addRoundedRect(box, kCornerRadius, kCornerRadius);
+  // Dark glass over the blurred backdrop, a faint sheen on top and a thin light rim.
+  QLinearGradient fill(box.topLeft(), box.bottomLeft());
+  fill.setColorAt(0, QColor(30, 36, 46, 200));
+  fill.setColorAt(1, QColor(12, 15, 20, 220));
+  painter.save();
+  painter.setClipPath(clip);
+  m_backdrop->paint(painter, rect());
+  painter.restore();
+  painter.fillPath(clip, fill);
+  painter.setPen(QPen(QColor(255, 255, 255, 36), 1));
+  painter.drawPath(clip);
+}
+
+void TabletBottomBar::build() {
+  const Settings* settings = m_storage ? &m_storage->settings() : nullptr;
+  const QColor accent = QColor::fromRgba(settings ? settings->primarythemecolor : theme::kDefaultAccent);
+  const QList<BottomBarButton> buttons = settings ? settings->bottomBarButtons : QList<BottomBarButton>{};
+  const bool withSing = featureMapHasSing();
+  if (m_built && buttons == m_builtButtons && accent == m_builtAccent && withSing == m_builtWithSing) return;
+  m_built = true;
+  m_builtButtons = buttons;
+  m_builtAccent = accent;
+  m_builtWithSing = withSing;
+  m_accent = accent;
+
+  // A button of the old row that holds the focus hands it to the bar first.
+  if (m_row && m_row->isAncestorOf(focusWidget())) setFocus();
+  auto* row = new QWidget;
+  row->setObjectName("bottomBarRow");
+  m_rowLayout = new QHBoxLayout(row);
+  m_rowLayout->setContentsMargins(10, 4, 10, 4);
+  m_rowLayout->setSpacing(4);
+  QWidget* old = m_scroll->takeWidget();
+  m_row = row;
+  m_rowLayout->addStretch(1);
+  for (const BottomBarButton& entry : buttons) {
+    if (entry.isVisible) addButton(entry.id);
+  }
+  m_rowLayout->addStretch(1);
+  m_scroll->setWidget(row);
+  if (old) old->deleteLater();
+  if (m_tablet) row->setEnabled(m_tablet->isBottomBarShown());
+  updateGeometry();
+}
+
+void TabletBottomBar::addDivider(QHBoxLayout* row) {
+  row->addSpacing(15);
+  auto* line = new QFrame;
+  line->setObjectName("bottomBarDivider");
+  line->setFixedSize(1, 25);
+  line->setStyleSheet(QStringLiteral("background: rgba(255,255,255,26); border: none;"));
+  row->addWidget(line, 0, Qt::AlignVCenter);
+  row->addSpacing(15);
+}
+
+ControlButton* TabletBottomBar::plainButton(char16_t glyph, const QString& label, std::function<void()> onPressed,
+                                            bool accent) {
+  ControlButton::Look look;
+  look.arrangement = ControlButton::Arrangement::IconAboveText;
+  look.minWidth = 55;
+  look.iconSize = 22;
+  look.fontPx = 9;
+  look.bold = accent;
+  look.letterSpacing = 0.3;
+  look.radius = 12;
+  look.iconColour = accent ? m_accent : QColor(255, 255, 255, 204);
+  look.textColour = accent ? m_accent : QColor(255, 255, 255, 102);
+  look.fill = Qt::transparent;
+  look.border = Qt::transparent;
+  look.borderWidth = 0;
+  auto* button = new ControlButton(glyph, label, look, std::move(onPressed), m_row);
+  button->setObjectName(QStringLiteral("bottomBarButton_") + label);
+  return button;
+}
+
+QWidget* TabletBottomBar::playPauseButton() {
+  auto* ring = new ProgressRing(30, 3.5, m_accent, m_row);
+  ring->setObjectName("bottomBarProgress");
+  ring->setTrackColour(QColor(255, 255, 255, 26));
+  ControlButton::Look look;
+  look.shape = ControlButton::Shape::Circle;
+  look.arrangement = ControlButton::Arrangement::IconOnly;
+  look.size = QSize(48, 48);
+  look.iconSize = 28;
+  look.iconColour = Qt::white;
+  look.fill = QColor(255, 255, 255, 26);
+  look.border = Qt::transparent;
+  look.borderWidth = 0;
+  look.litFill = m_accent;
+  look.litIconColour = QColor(8, 10, 14);
+  auto* button = new ControlButton(icons::kPlayArrow, {}, look, [this] { send(cmd::play()); });
+  button->setObjectName("bottomBarPlayPause");
+  button->setSpokenName(QStringLiteral("Play/Pause"));
+  ring->setCentre(button);
+  if (m_data) {
+    m_data->playState.observe(button, [button](const QString& state) {
+      const bool stopped = state == QLatin1String("pause") || state == QLatin1String("stop");
+      button->setGlyph(stopped ? icons::kPlayArrow : icons::kPause);
+      button->setLit(!stopped);
+    });
+    m_data->percent.observe(ring, [ring](double fraction) { ring->setValue(fraction); });
+  }
+  return ring;
+}
+
+QWidget* TabletBottomBar::audioTrackGroup() {
+  auto* group = new QWidget(m_row);
+  group->setObjectName("bottomBarTracks");
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
+  if (!m_data) return group;
+  m_data->audioTracks.observe(group, [this, group, row](int count) {
+    if (group->isAncestorOf(focusWidget())) setFocus();
+    while (QLayoutItem* item = row->takeAt(0)) {
+      delete item->widget();
+      delete item;
+    }
+    if (count < 1) {
+      group->hide();
+      return;
+    }
+    addDivider(row);
+    for (int k = 1; k <= count; ++k) {
+      auto* button = plainButton(kMicOutlineGlyph, QStringLiteral("AT %1").arg(k), [this, k] {
+        send(cmd::audioTrack(k));
+      });
+      button->setParent(group);
+      row->addWidget(button);
+    }
+    group->show();
+  });
+  return group;
+}
+
+void TabletBottomBar::addButton(const QString& id) {
+  QHBoxLayout* row = m_rowLayout;
+  if (id == QLatin1String("home")) {
+    row->addWidget(plainButton(icons::kHome, QStringLiteral("Home"), [this] {
+      if (m_tablet) m_tablet->setSelectedMenuIndex(0);
+    }, true));
+  } else if (id == QLatin1String("tv")) {
+    ControlButton* tv = plainButton(kTvGlyph, QStringLiteral("TV Mode"), [this] {
+      if (m_tablet && m_tablet->selectedMenuIndex() != kTvModePage) m_tablet->setSelectedMenuIndex(kTvModePage);
+    }, true);
+    if (m_tablet) {
+      m_tablet->selectedMenuIndex.observe(tv, [tv](int page) { tv->setInactive(page == kTvModePage); });
+    }
+    row->addWidget(tv);
+  } else if (id == QLatin1String("osd")) {
+    row->addWidget(plainButton(kVideocamGlyph, QStringLiteral("OSD"), [this] { send(cmd::onScreenControls()); }));
+  } else if (id == QLatin1String("stop")) {
+    row->addWidget(plainButton(icons::kStop, QStringLiteral("Stop"), [this] { send(cmd::stop()); }));
+  } else if (id == QLatin1String("replay")) {
+    row->addWidget(plainButton(kReplayGlyph, QStringLiteral("Replay"), [] {
+      DelayedCommandPair::start(cmd::stop(), cmd::play());
+    }));
+  } else if (id == QLatin1String("list")) {
+    row->addWidget(plainButton(kPlaylistPlayGlyph, QStringLiteral("List"), [this] { send(cmd::onScreenPlaylist()); }));
+  } else if (id == QLatin1String("sing")) {
+    if (!m_builtWithSing) return;
+    addDivider(row);
+    row->addWidget(plainButton(kSingGlyph, QStringLiteral("Sing"), [this] { send(cmd::sing()); }));
+  } else if (id == QLatin1String("vol_minus")) {
+    row->addWidget(plainButton(kVolumeDownGlyph, QStringLiteral("Vol -"), [this] { send(cmd::volumeDown()); }));
+  } else if (id == QLatin1String("prev")) {
+    row->addWidget(plainButton(icons::kSkipPrevious, QStringLiteral("Prev"), [this] { send(cmd::previous()); }));
+  } else if (id == QLatin1String("fb")) {
+    row->addWidget(plainButton(kRewindGlyph, QStringLiteral("- RW"), [this] { send(cmd::fastBackward()); }));
+  } else if (id == QLatin1String("tempo_ctrl") || id == QLatin1String("key_ctrl")) {
+    const bool tempo = id == QLatin1String("tempo_ctrl");
+    auto* stepper = new StepControl(tempo ? StepControl::Level::Tempo : StepControl::Level::Key,
+                                    tempo ? QStringLiteral("TEMPO") : QStringLiteral("KEY"),
+                                    tempo ? QColor(29, 233, 182) : QColor::fromRgba(theme::kAmber), kStepperWidth,
+                                    m_row);
+    stepper->setObjectName(tempo ? "bottomBarTempo" : "bottomBarKey");
+    stepper->setFixedHeight(kHeight - 10);
+    row->addWidget(stepper, 0, Qt::AlignVCenter);
+  } else if (id == QLatin1String("play_pause")) {
+    row->addSpacing(4);
+    row->addWidget(playPauseButton(), 0, Qt::AlignVCenter);
+    row->addSpacing(4);
+  } else if (id == QLatin1String("ff")) {
+    row->addWidget(plainButton(kForwardGlyph, QStringLiteral("+ FF"), [this] { send(cmd::fastForward()); }));
+  } else if (id == QLatin1String("next")) {
+    row->addWidget(plainButton(icons::kSkipNext, QStringLiteral("Next"), [this] { send(cmd::next()); }));
+  } else if (id == QLatin1String("vol_plus")) {
+    row->addWidget(plainButton(icons::kVolumeUp, QStringLiteral("Vol +"), [this] { send(cmd::volumeUp()); }));
+  } else if (id == QLatin1String("achl")) {
+    addDivider(row);
+    row->addWidget(plainButton(kLeftGlyph, QStringLiteral("L"), [this] { send(cmd::channelLeft()); }));
+  } else if (id == QLatin1String("achs")) {
+    row->addWidget(plainButton(kStereoGlyph, QStringLiteral("S"), [this] { send(cmd::channelStereo()); }));
+  } else if (id == QLatin1String("achr")) {
+    row->addWidget(plainButton(kRightGlyph, QStringLiteral("R"), [this] { send(cmd::channelRight()); }));
+  } else if (id == QLatin1String("audio_tracks")) {
+    row->addWidget(audioTrackGroup());
+  }
+}
 
 }  // namespace korvane

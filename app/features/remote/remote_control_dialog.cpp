@@ -1,14 +1,718 @@
 #include "features/remote/remote_control_dialog.h"
 
+#include "core/commands/playback_commands.h"
+#include "core/constants/theme.h"
+#include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
+#include "core/helpers/registry.h"
+#include "data/my_storage_controller.h"
+#include "data/server_data_controller.h"
+#include "features/equalizer/equalizer_controller.h"
+#include "features/remote/websocket_controller.h"
+#include "shared/widgets/confirm_poweroff.h"
+#include "shared/widgets/control_button.h"
+#include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/glyphs.h"
+#include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/progress_ring.h"
+#include "shared/widgets/step_control.h"
+#include "shell/tabletmain_controller.h"
+
+#include <QFontDatabase>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace korvane {
+
+Q_LOGGING_CATEGORY(lcPanel, "korvane.remote.panel")
+
+namespace {
+
+constexpr char16_t kRemoteGlyph = 0xe8c7;
+constexpr char16_t kPowerGlyph = 0xe8ac;
+constexpr char16_t kRewindGlyph = 0xe020;
+constexpr char16_t kForwardGlyph = 0xe01f;
+constexpr char16_t kVolumeDownGlyph = 0xe04d;
+constexpr char16_t kVolumeOffGlyph = 0xe04f;
+constexpr char16_t kQrGlyph = 0xe00a;
+constexpr char16_t kRatioGlyph = 0xe85b;
+constexpr char16_t kOsdGlyph = 0xe048;
+constexpr char16_t kLeftGlyph = 0xebe8;
+constexpr char16_t kStereoGlyph = 0xe049;
+constexpr char16_t kRightGlyph = 0xebeb;
+constexpr char16_t kDiceGlyph = 0xeb40;
+constexpr char16_t kSingGlyph = 0xef5a;
+constexpr char16_t kRemoveGlyph = 0xe15b;
+
+constexpr int kMaxWidth = 450;
+constexpr int kTracksPerRow = 4;
+// Where the maker can be found.
+constexpr const char* kMakerAddress = "www.korvane.example";
+
+const QColor kPanelFill = QColor(14, 18, 24, 246);
+const QColor kDim = QColor(255, 255, 255, 110);
+
+QColor withAlpha(QColor c, qreal a) {
+  c.setAlphaF(a);
+  return c;
+}
+
+QFont monoFont(int px, bool bold = true) {
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  f.setPixelSize(px);
+  f.setBold(bold);
+  return f;
+}
+
+QLabel* smallCaps(const QString& text, int px, const QColor& colour, QWidget* parent, qreal spacing = 1.2) {
+  auto* label = new QLabel(text, parent);
+  QFont f = label->font();
+  f.setPixelSize(px);
+  f.setBold(true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+  label->setFont(f);
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
+  return label;
+}
+
+QHBoxLayout* centredRow(int spacing) {
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(spacing);
+  return row;
+}
+
+}  // namespace
 
 RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("remoteControlDialog");
   setWindowTitle("Remote Control");
+  setAccessibleName(QStringLiteral("REMOTE CONTROL"));
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+  setAttribute(Qt::WA_TranslucentBackground);
+  Registry& r = Registry::instance();
+  m_data = r.find<ServerDataController>();
+  m_storage = r.find<MyStorageController>();
+  m_tablet = r.find<TabletMainController>();
+  m_link = r.find<WebsocketController>();
+  m_equalizer = r.find<EqualizerController>();
+  m_accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : theme::kDefaultAccent);
+  build();
 }
 
 void RemoteControlDialog::showPanel() { Overlay::instance().openDialog(new RemoteControlDialog); }
+
+QString RemoteControlDialog::printDuration(double seconds) {
+  // A value the player should never send (negative, not a number) reads as the start.
+  const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::trunc(std::min(seconds, 1e12))) : 0;
+  const qint64 h = whole / 3600;
+  const qint64 m = (whole % 3600) / 60;
+  const qint64 s = whole % 60;
+  auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+  if (h > 0) return two(h) + ':' + two(m) + ':' + two(s);
+  return two(m) + ':' + two(s);
+}
+
+void RemoteControlDialog::send(const QString& command) {
+  if (m_link) {
+    m_link->sendCommandToPlayer(command);
+  } else {
+    qCWarning(lcPanel) << "No link: command dropped";
+  }
+}
+
+void RemoteControlDialog::sendEQvalue() {
+  if (m_equalizer) send(m_equalizer->seteqCommand());
+}
+
+void RemoteControlDialog::build() {
+  const QScreen* screen = this->screen();
+  const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1280, 800);
+  m_referenceWidth = screenSize.width() > 600 ? kMaxWidth : int(screenSize.width() * 0.95);
+  const int panelWidth = std::min(kMaxWidth, int(screenSize.width() * 0.95));
+  setFixedWidth(panelWidth);
+  setMaximumHeight(int(screenSize.height() * 0.92));
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(1, 1, 1, 1);
+  root->setSpacing(0);
+  root->addWidget(_buildHeader());
+
+  auto* body = new QWidget;
+  body->setObjectName("remotePanelBody");
+  body->setAttribute(Qt::WA_TranslucentBackground);
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(16, 10, 16, 14);
+  column->setSpacing(16);
+  column->addWidget(_buildTopNavSection());
+  column->addWidget(_buildMainPlaybackCircle());
+  column->addWidget(_buildLCDInfoDisplay());
+  column->addWidget(_buildVolumeSection());
+  column->addWidget(_buildPlaybackControlRow());
+  column->addWidget(_buildFunctionGrid());
+  column->addWidget(_buildAudioTrackSection());
+  auto* footer = smallCaps(QString::fromLatin1(kMakerAddress), 10, kDim, body, 0.8);
+  footer->setAlignment(Qt::AlignCenter);
+  column->addWidget(footer);
+
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("remotePanelScroll");
+  scroll->setWidget(body);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet(QStringLiteral(
+      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+      "QScrollBar:vertical { background: transparent; width: 6px; margin: 4px 1px; }"
+      "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px; min-height: 30px; }"
+      "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  scroll->viewport()->setAutoFillBackground(false);
+  root->addWidget(scroll, 1);
+
+  const int wanted = body->sizeHint().height() + 64;
+  resize(panelWidth, std::min(wanted, maximumHeight()));
+
+  // The feature map has no change signal: the parts that depend on it look again now and then.
+  refreshFeatureMap();
+  auto* featureMapCheck = new QTimer(this);
+  featureMapCheck->setInterval(500);
+  connect(featureMapCheck, &QTimer::timeout, this, &RemoteControlDialog::refreshFeatureMap);
+  featureMapCheck->start();
+}
+
+void RemoteControlDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient fill(box.topLeft(), box.bottomLeft());
+  fill.setColorAt(0, QColor(22, 28, 38, 250));
+  fill.setColorAt(1, kPanelFill);
+  painter.setBrush(fill);
+  painter.setPen(QPen(withAlpha(m_accent, 0.55), 1));
+  painter.drawRoundedRect(box, 24, 24);
+}
+
+QWidget* RemoteControlDialog::_buildHeader() {
+  auto* header = new QWidget;
+  header->setObjectName("remotePanelHeader");
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(18, 12, 12, 10);
+  row->setSpacing(10);
+  row->addWidget(new IconGlyph(kRemoteGlyph, m_accent, 22, header));
+  auto* title = smallCaps(QStringLiteral("REMOTE CONTROL"), 14, QColor::fromRgba(theme::kText), header, 2.0);
+  row->addWidget(title);
+  row->addStretch(1);
+  auto* close = new GlassIconButton(icons::kClose, QColor::fromRgba(theme::kText), [this] { reject(); },
+                                    QStringLiteral("Close"), header);
+  close->setObjectName("remotePanelClose");
+  row->addWidget(close);
+  return header;
+}
+
+QWidget* RemoteControlDialog::_buildHardwareSmallBtn(char16_t glyph, const QString& label, const QColor& colour,
+                                                     std::function<void()> onPressed) {
+  auto* box = new QWidget;
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(5);
+  ControlButton::Look look;
+  look.shape = ControlButton::Shape::Circle;
+  look.arrangement = ControlButton::Arrangement::IconOnly;
+  look.size = QSize(52, 52);
+  look.iconSize = 24;
+  look.iconColour = colour;
+  look.fill = withAlpha(colour, 0.10);
+  look.border = withAlpha(colour, 0.35);
+  auto* button = new ControlButton(glyph, {}, look, std::move(onPressed), box);
+  button->setSpokenName(label);
+  button->setObjectName(QStringLiteral("panelButton_") + label);
+  column->addWidget(button, 0, Qt::AlignHCenter);
+  auto* caption = smallCaps(label, 9, withAlpha(colour, 0.85), box);
+  caption->setAlignment(Qt::AlignCenter);
+  column->addWidget(caption);
+  return box;
+}
+
+QWidget* RemoteControlDialog::_buildTopNavSection() {
+  auto* section = new QWidget;
+  auto* row = centredRow(0);
+  section->setLayout(row);
+  row->addStretch(1);
+  row->addWidget(_buildHardwareSmallBtn(icons::kHome, QStringLiteral("HOME"), m_accent, [this] {
+    if (m_tablet) m_tablet->setSelectedMenuIndex(0);
+    accept();
+  }));
+  row->addStretch(1);
+  row->addWidget(_buildHardwareSmallBtn(kPowerGlyph, QStringLiteral("POWER"), QColor::fromRgba(theme::kRedAccent),
+                                        [this] {
+                                          const QString key = m_storage ? m_storage->settings().adminKey : QString();
+                                          confirmPoerOff(this, key, m_link);
+                                        }));
+  row->addStretch(1);
+  row->addWidget(_buildHardwareSmallBtn(icons::kLogout, QStringLiteral("LOGOUT"), QColor(200, 205, 212), [this] {
+    if (m_link) m_link->wsLogout();
+    accept();
+  }));
+  row->addStretch(1);
+  return section;
+}
+
+QWidget* RemoteControlDialog::_buildPlayPauseCenter(int diameter) {
+  ControlButton::Look look;
+  look.shape = ControlButton::Shape::Circle;
+  look.arrangement = ControlButton::Arrangement::IconOnly;
+  look.size = QSize(diameter, diameter);
+  look.iconSize = diameter * 0.6;
+  look.iconColour = QColor::fromRgba(theme::kText);
+  look.fill = QColor(8, 10, 14, 235);
+  look.border = withAlpha(m_accent, 0.30);
+  look.borderWidth = 2;
+  auto* button = new ControlButton(icons::kPlayArrow, {}, look, [this] { send(cmd::play()); });
+  button->setObjectName("panelPlayPause");
+  button->setSpokenName(QStringLiteral("Play"));
+  if (m_data) {
+    m_data->playState.observe(button, [button](const QString& state) {
+      const bool stopped = state == QLatin1String("pause") || state == QLatin1String("stop");
+      button->setGlyph(stopped ? icons::kPlayArrow : icons::kPause);
+      button->setSpokenName(stopped ? QStringLiteral("Play") : QStringLiteral("Pause"));
+    });
+  }
+  return button;
+}
+
+QWidget* RemoteControlDialog::_buildMainPlaybackCircle() {
+  auto* section = new QWidget;
+  auto* column = new QVBoxLayout(section);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(10);
+  const qreal radius = 0.22 * m_referenceWidth;
+  auto* ring = new ProgressRing(radius, 10, m_accent, section);
+  ring->setObjectName("panelProgressRing");
+  ring->setTrackColour(QColor(255, 255, 255, 22));
+  ring->setCentre(_buildPlayPauseCenter(int(std::lround(1.5 * radius))));
+  column->addWidget(ring, 0, Qt::AlignHCenter);
+
+  auto* time = new QLabel(section);
+  time->setObjectName("timeText");
+  time->setFont(monoFont(17));
+  time->setAlignment(Qt::AlignCenter);
+  time->setStyleSheet(QStringLiteral("color: %1; background: #000; border: 1px solid %2; border-radius: 10px;"
+                                     " padding: 6px 16px;")
+                          .arg(m_accent.name(), withAlpha(m_accent, 0.25).name(QColor::HexArgb)));
+  column->addWidget(time, 0, Qt::AlignHCenter);
+
+  if (m_data) {
+    auto redraw = [this, ring, time] {
+      const double pos = m_data->position();
+      const double dur = m_data->duration();
+      ring->setValue(dur > 0 ? pos / dur : 0.0);
+      time->setText(printDuration(pos) + QStringLiteral(" / ") + printDuration(dur));
+      time->setAccessibleName(time->text());
+    };
+    m_data->position.observe(time, [redraw](double) { redraw(); });
+    m_data->duration.onChange(time, [redraw](double) { redraw(); });
+  }
+  return section;
+}
+
+QLabel* RemoteControlDialog::lcdValue(const QString& objectName) {
+  auto* value = new QLabel;
+  value->setObjectName(objectName);
+  value->setFont(monoFont(14));
+  value->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(m_accent.name()));
+  return value;
+}
+
+QWidget* RemoteControlDialog::_buildLCDLabel(const QString& title, QLabel* value) {
+  auto* box = new QWidget;
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(3);
+  column->addWidget(smallCaps(title, 8, kDim, box));
+  value->setParent(box);
+  column->addWidget(value);
+  return box;
+}
+
+QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
+  auto* lcd = new QFrame;
+  lcd->setObjectName("lcdDisplay");
+  lcd->setStyleSheet(QStringLiteral("QFrame#lcdDisplay { background: #05070a; border: 1px solid %1;"
+                                    " border-radius: 14px; }")
+                         .arg(withAlpha(m_accent, 0.30).name(QColor::HexArgb)));
+  auto* glow = new QGraphicsDropShadowEffect(lcd);
+  glow->setBlurRadius(22);
+  glow->setOffset(0, 0);
+  glow->setColor(withAlpha(m_accent, 0.28));
+  lcd->setGraphicsEffect(glow);
+
+  auto* column = new QVBoxLayout(lcd);
+  column->setContentsMargins(16, 12, 16, 12);
+  column->setSpacing(10);
+  auto divider = [lcd] {
+    auto* line = new QFrame(lcd);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: rgba(255,255,255,18); border: none;"));
+    return line;
+  };
+  auto line = [](QWidget* left, QWidget* right, QWidget* separator) {
+    auto* row = centredRow(12);
+    row->addWidget(left, 1);
+    if (separator) row->addWidget(separator);
+    row->addWidget(right, 1);
+    return row;
+  };
+
+  QLabel* repeat = lcdValue("repeatValue");
+  QLabel* ratio = lcdValue("ratioValue");
+  auto* thin = new QFrame(lcd);
+  thin->setFixedSize(1, 26);
+  thin->setStyleSheet(QStringLiteral("background: rgba(255,255,255,24); border: none;"));
+  column->addLayout(line(_buildLCDLabel(QStringLiteral("REPEAT MODE"), repeat),
+                         _buildLCDLabel(QStringLiteral("SCREEN RATIO"), ratio), thin));
+  column->addWidget(divider());
+  QLabel* track = lcdValue("trackValue");
+  QLabel* channel = lcdValue("channelValue");
+  column->addLayout(line(_buildLCDLabel(QStringLiteral("AUDIO TRACK"), track),
+                         _buildLCDLabel(QStringLiteral("CHANNEL"), channel), nullptr));
+
+  m_randomLine = new QWidget(lcd);
+  auto* randomColumn = new QVBoxLayout(m_randomLine);
+  randomColumn->setContentsMargins(0, 0, 0, 0);
+  randomColumn->setSpacing(10);
+  randomColumn->addWidget(divider());
+  auto* randomRow = centredRow(12);
+  QLabel* order = lcdValue("randomValue");
+  randomRow->addWidget(_buildLCDLabel(QStringLiteral("PLAYBACK ORDER"), order), 1);
+  ControlButton::Look look;
+  look.arrangement = ControlButton::Arrangement::IconBesideText;
+  look.iconSize = 16;
+  look.fontPx = 10;
+  look.bold = true;
+  look.radius = 10;
+  look.iconColour = kDim;
+  look.fill = QColor(255, 255, 255, 10);
+  look.border = QColor(255, 255, 255, 30);
+  look.litIconColour = m_accent;
+  look.litFill = withAlpha(m_accent, 0.18);
+  look.litBorder = m_accent;
+  look.litFadeMs = 250;
+  auto* randomSwitch = new ControlButton(kDiceGlyph, QStringLiteral("RANDOM"), look, [this] {
+    send(cmd::toggleRandomMode());
+    // Shown at once; the player's next queue message confirms it.
+    if (m_data) m_data->setRandomMode(!m_shownRandomMode);
+  }, m_randomLine);
+  randomSwitch->setObjectName("randomSwitch");
+  randomRow->addWidget(randomSwitch);
+  randomColumn->addLayout(randomRow);
+  column->addWidget(m_randomLine);
+
+  if (m_data) {
+    m_data->repeatMode.observe(repeat, [repeat](const QString& mode) { repeat->setText(mode.toUpper()); });
+    m_data->isOriginalRatio.observe(ratio, [ratio](bool original) {
+      ratio->setText(original ? QStringLiteral("ORIGINAL") : QStringLiteral("EXTRACT"));
+    });
+    m_data->audioTrack.observe(track, [track](int k) { track->setText(QStringLiteral("TRACK %1").arg(k)); });
+    m_data->audioChannel.observe(channel, [channel](const QString& ch) { channel->setText(ch.toUpper()); });
+    m_data->playlist.observe(order, [this, order, randomSwitch](const Playlist& playlist) {
+      m_shownRandomMode = playlist.randomMode;
+      order->setText(playlist.randomMode ? QStringLiteral("RANDOM MODE ON") : QStringLiteral("RANDOM MODE OFF"));
+      order->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                               .arg(playlist.randomMode ? m_accent.name() : QStringLiteral("#8a9099")));
+      randomSwitch->setLit(playlist.randomMode);
+    });
+  }
+  return lcd;
+}
+
+QWidget* RemoteControlDialog::_buildVolumeSection() {
+  auto* section = new QWidget;
+  auto* row = centredRow(22);
+  section->setLayout(row);
+  ControlButton::Look side;
+  side.shape = ControlButton::Shape::Circle;
+  side.arrangement = ControlButton::Arrangement::IconOnly;
+  side.size = QSize(46, 46);
+  side.iconSize = 22;
+  auto* down = new ControlButton(kVolumeDownGlyph, {}, side, [this] { send(cmd::volumeDown()); }, section);
+  down->setSpokenName(QStringLiteral("Volume down"));
+  auto* up = new ControlButton(icons::kVolumeUp, {}, side, [this] { send(cmd::volumeUp()); }, section);
+  up->setSpokenName(QStringLiteral("Volume up"));
+
+  auto* ring = new ProgressRing(40, 4, m_accent, section);
+  ring->setObjectName("volumeRing");
+  ring->setTrackColour(QColor(255, 255, 255, 22));
+  ControlButton::Look dialLook;
+  dialLook.shape = ControlButton::Shape::Circle;
+  dialLook.size = QSize(65, 65);
+  dialLook.iconSize = 15;
+  dialLook.fontPx = 14;
+  dialLook.bold = true;
+  dialLook.letterSpacing = 0;
+  dialLook.fill = QColor(0, 0, 0);
+  dialLook.border = QColor(255, 255, 255, 18);
+  auto* dial = new ControlButton(glyphs::kSpeaker, {}, dialLook, [this] { send(cmd::mute()); });
+  dial->setObjectName("volumeDial");
+  dial->setAccessibleDescription(QStringLiteral("Mute"));
+  dial->setToolTip(QStringLiteral("Mute"));
+  ring->setCentre(dial);
+
+  row->addStretch(1);
+  row->addWidget(down);
+  row->addWidget(ring);
+  row->addWidget(up);
+  row->addStretch(1);
+  setTabOrder(down, dial);
+  setTabOrder(dial, up);
+
+  if (m_data) {
+    auto redraw = [this, ring, dial] {
+      const bool muted = m_data->isMute();
+      const int volume = m_data->volumePercent();
+      const QColor colour = muted ? QColor::fromRgba(theme::kRedAccent) : m_accent;
+      ring->setColour(colour);
+      ring->setValue(volume / 100.0);
+      ControlButton::Look look = dial->look();
+      look.iconColour = muted ? colour : kDim;
+      look.textColour = colour;
+      dial->setLook(look);
+      dial->setGlyph(muted ? kVolumeOffGlyph : glyphs::kSpeaker);
+      dial->setLabel(muted ? QStringLiteral("MUTE") : QStringLiteral("%1%").arg(volume));
+    };
+    m_data->volumePercent.observe(dial, [redraw](int) { redraw(); });
+    m_data->isMute.onChange(dial, [redraw](bool) { redraw(); });
+  }
+  return section;
+}
+
+ControlButton* RemoteControlDialog::_buildRoundBtn(char16_t glyph, const QString& name, const QString& command) {
+  ControlButton::Look look;
+  look.shape = ControlButton::Shape::Circle;
+  look.arrangement = ControlButton::Arrangement::IconOnly;
+  look.size = QSize(50, 50);
+  look.iconSize = 26;
+  look.iconColour = QColor::fromRgba(theme::kText);
+  look.fill = QColor(255, 255, 255, 14);
+  look.border = QColor(255, 255, 255, 30);
+  auto* button = new ControlButton(glyph, {}, look, [this, command] { send(command); });
+  button->setSpokenName(name);
+  return button;
+}
+
+ControlButton* RemoteControlDialog::_buildStopBtn() {
+  const QColor red = QColor::fromRgba(theme::kRedAccent);
+  ControlButton::Look look;
+  look.shape = ControlButton::Shape::Circle;
+  look.arrangement = ControlButton::Arrangement::IconOnly;
+  look.size = QSize(62, 62);
+  look.iconSize = 32;
+  look.iconColour = red;
+  look.fill = withAlpha(red, 0.12);
+  look.border = red;
+  look.borderWidth = 2;
+  auto* button = new ControlButton(icons::kStop, {}, look, [this] { send(cmd::stop()); });
+  button->setSpokenName(QStringLiteral("Stop"));
+  return button;
+}
+
+QWidget* RemoteControlDialog::_buildPlaybackControlRow() {
+  auto* section = new QWidget;
+  auto* row = centredRow(0);
+  section->setLayout(row);
+  const QList<QWidget*> buttons{
+      _buildRoundBtn(icons::kSkipPrevious, QStringLiteral("Previous"), cmd::previous()),
+      _buildRoundBtn(kRewindGlyph, QStringLiteral("Rewind"), cmd::fastBackward()),
+      _buildStopBtn(),
+      _buildRoundBtn(kForwardGlyph, QStringLiteral("Fast forward"), cmd::fastForward()),
+      _buildRoundBtn(icons::kSkipNext, QStringLiteral("Next"), cmd::next()),
+  };
+  row->addStretch(1);
+  for (QWidget* b : buttons) {
+    b->setParent(section);
+    row->addWidget(b);
+    row->addStretch(1);
+  }
+  return section;
+}
+
+ControlButton* RemoteControlDialog::_buildGlassTile(char16_t glyph, const QString& label, const QString& command) {
+  ControlButton::Look look;
+  look.size = QSize(90, 66);
+  look.iconSize = 24;
+  look.fontPx = 10;
+  look.bold = true;
+  look.radius = 14;
+  look.iconColour = m_accent;
+  look.textColour = QColor::fromRgba(theme::kTextDim);
+  look.fill = QColor(255, 255, 255, 12);
+  look.border = QColor(255, 255, 255, 28);
+  return new ControlButton(glyph, label, look, [this, command] { send(command); });
+}
+
+ControlButton* RemoteControlDialog::_buildChannelBtn(char16_t glyph, const QString& label, const QString& lit,
+                                                     const QString& command) {
+  ControlButton::Look look;
+  look.arrangement = ControlButton::Arrangement::IconBesideText;
+  look.size = QSize(label.size() > 1 ? 108 : 64, 36);
+  look.iconSize = 16;
+  look.fontPx = 11;
+  look.bold = true;
+  look.radius = 18;
+  look.iconColour = kDim;
+  look.textColour = QColor::fromRgba(theme::kTextDim);
+  look.fill = QColor(255, 255, 255, 10);
+  look.border = QColor(255, 255, 255, 30);
+  look.litIconColour = QColor(10, 12, 16);
+  look.litTextColour = QColor(10, 12, 16);
+  look.litFill = m_accent;
+  look.litBorder = m_accent;
+  auto* chip = new ControlButton(glyph, label, look, [this, command] { send(command); });
+  chip->setObjectName(QStringLiteral("channelChip_") + label);
+  if (m_data) {
+    m_data->audioChannel.observe(chip, [chip, lit](const QString& channel) { chip->setLit(channel == lit); });
+  }
+  return chip;
+}
+
+QWidget* RemoteControlDialog::_buildFunctionGrid() {
+  auto* section = new QWidget;
+  auto* column = new QVBoxLayout(section);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(12);
+  auto* tiles = centredRow(12);
+  tiles->addStretch(1);
+  for (auto* tile : {_buildGlassTile(kQrGlyph, QStringLiteral("TV QR"), cmd::toggleQr()),
+                     _buildGlassTile(kRatioGlyph, QStringLiteral("RATIO"), cmd::videoRatio()),
+                     _buildGlassTile(kOsdGlyph, QStringLiteral("OSD"), cmd::onScreenControls())}) {
+    tile->setParent(section);
+    tiles->addWidget(tile);
+  }
+  tiles->addStretch(1);
+  column->addLayout(tiles);
+  auto* chips = centredRow(8);
+  chips->addStretch(1);
+  for (auto* chip : {_buildChannelBtn(kLeftGlyph, QStringLiteral("L"), QStringLiteral("L"), cmd::channelLeft()),
+                     _buildChannelBtn(kStereoGlyph, QStringLiteral("STEREO"), QStringLiteral("S"),
+                                      cmd::channelStereo()),
+                     _buildChannelBtn(kRightGlyph, QStringLiteral("R"), QStringLiteral("R"), cmd::channelRight())}) {
+    chip->setParent(section);
+    chips->addWidget(chip);
+  }
+  chips->addStretch(1);
+  column->addLayout(chips);
+  return section;
+}
+
+void RemoteControlDialog::_buildTrackChips(int count) {
+  // A chip that holds the focus hands it to the panel before the chips are made anew.
+  for (ControlButton* chip : m_chips) {
+    if (chip->hasFocus()) setFocus();
+  }
+  qDeleteAll(m_chips);
+  m_chips.clear();
+  // The rows are layouts (their own layout items); the chips in them are gone already.
+  while (QLayoutItem* item = m_trackRows->takeAt(0)) delete item;
+  ControlButton::Look look;
+  look.arrangement = ControlButton::Arrangement::TextOnly;
+  look.size = QSize(84, 32);
+  look.fontPx = 11;
+  look.bold = true;
+  look.radius = 16;
+  look.textColour = kDim;
+  look.fill = QColor(255, 255, 255, 8);
+  look.border = QColor(255, 255, 255, 26);
+  look.litTextColour = Qt::white;
+  look.litFill = withAlpha(m_accent, 0.30);
+  look.litBorder = m_accent;
+  QHBoxLayout* row = nullptr;
+  for (int k = 1; k <= count; ++k) {
+    if ((k - 1) % kTracksPerRow == 0) {
+      if (row) row->addStretch(1);
+      row = centredRow(8);
+      row->addStretch(1);
+      m_trackRows->addLayout(row);
+    }
+    auto* chip = new ControlButton(0, QStringLiteral("Track %1").arg(k), look, [this, k] { send(cmd::audioTrack(k)); },
+                                   m_trackChips);
+    chip->setObjectName(QStringLiteral("trackChip%1").arg(k));
+    row->addWidget(chip);
+    m_chips.append(chip);
+  }
+  if (row) row->addStretch(1);
+  m_trackChips->setVisible(count > 0);
+  const int current = m_data ? m_data->audioTrack() : 1;
+  for (int i = 0; i < m_chips.size(); ++i) m_chips[i]->setLit(i + 1 == current);
+}
+
+QWidget* RemoteControlDialog::_buildAudioTrackSection() {
+  auto* section = new QWidget;
+  section->setObjectName("audioSection");
+  auto* column = new QVBoxLayout(section);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(14);
+
+  ControlButton::Look singLook;
+  singLook.arrangement = ControlButton::Arrangement::IconOnly;
+  singLook.size = QSize(76, 76);
+  singLook.iconSize = 44;
+  singLook.radius = 18;
+  singLook.iconColour = m_accent;
+  singLook.fill = withAlpha(m_accent, 0.14);
+  singLook.border = withAlpha(m_accent, 0.45);
+  auto* sing = new ControlButton(kSingGlyph, {}, singLook, [this] { send(cmd::sing()); }, section);
+  sing->setObjectName("singButton");
+  sing->setSpokenName(QStringLiteral("Sing"));
+  m_singBox = sing;
+  column->addWidget(sing, 0, Qt::AlignHCenter);
+
+  m_trackChips = new QWidget(section);
+  m_trackChips->setObjectName("trackChips");
+  m_trackRows = new QVBoxLayout(m_trackChips);
+  m_trackRows->setContentsMargins(0, 0, 0, 0);
+  m_trackRows->setSpacing(8);
+  column->addWidget(m_trackChips);
+  column->addWidget(_buildBottomControlPanel());
+
+  if (m_data) {
+    m_data->audioTracks.observe(m_trackChips, [this](int count) { _buildTrackChips(std::max(0, count)); });
+    m_data->audioTrack.onChange(m_trackChips, [this](int current) {
+      for (int i = 0; i < m_chips.size(); ++i) m_chips[i]->setLit(i + 1 == current);
+    });
+  }
+  return section;
+}
+
+QWidget* RemoteControlDialog::_buildBottomControlPanel() {
+  auto* section = new QWidget;
+  auto* row = centredRow(12);
+  section->setLayout(row);
+  const int stepperWidth = (std::min(this->width(), kMaxWidth) - 2 * 16 - 12) / 2;
+  auto* tempo = new StepControl(StepControl::Level::Tempo, QStringLiteral("TEMPO & PITCH"), QColor(29, 233, 182),
+                                stepperWidth, section);
+  tempo->setObjectName("tempoStepper");
+  auto* key = new StepControl(StepControl::Level::Key, QStringLiteral("KEY CONTROL"),
+                              QColor::fromRgba(theme::kAmber), stepperWidth, section);
+  key->setObjectName("keyStepper");
+  row->addWidget(tempo);
+  row->addWidget(key);
+  return section;
+}
+
+void RemoteControlDialog::refreshFeatureMap() {
+  const Json& gas = m_data ? m_data->gas : Json();
+  const bool hasAr = gas.is_object() && gas.contains("ar");
+  const bool granted = m_data && m_data->isGranted("ar");
+  if (m_singBox->isVisibleTo(this) != hasAr) m_singBox->setVisible(hasAr);
+  if (m_randomLine->isVisibleTo(this) != granted) m_randomLine->setVisible(granted);
+}
 
 }  // namespace korvane

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "shared/widgets/pressable.h"
+
+#include <QColor>
+#include <QSize>
+
+#include <functional>
+
+class QVariantAnimation;
+
+namespace korvane {
+
+// A hand-painted remote-control button: an icon and/or a short label on a round or rounded glass face,
+// with a lit look (chips, switches) that can fade over a given time. Its label, or the given name for an
+// icon-only button, is its accessible name.
+class ControlButton final : public Pressable {
+  Q_OBJECT
+ public:
+  enum class Shape { Circle, Rounded };
+  enum class Arrangement { IconOnly, IconAboveText, IconBesideText, TextOnly };
+
+  struct Look {
+    Shape shape = Shape::Rounded;
+    Arrangement arrangement = Arrangement::IconAboveText;
+    QSize size;                 // fixed size; an empty size takes the size of the content
+    int minWidth = 0;           // least width of a content-sized button
+    qreal iconSize = 22;
+    int fontPx = 10;
+    bool bold = false;
+    qreal letterSpacing = 0.5;  // in pixels
+    qreal radius = 12;          // corners of the rounded shape
+    QColor iconColour = QColor(255, 255, 255, 204);
+    QColor textColour;          // invalid: the icon colour
+    QColor fill = QColor(255, 255, 255, 13);
+    QColor border = QColor(255, 255, 255, 26);
+    qreal borderWidth = 1;
+    // The lit look (used while lit; invalid colours keep the plain one).
+    QColor litIconColour;
+    QColor litTextColour;
+    QColor litFill;
+    QColor litBorder;
+    int litFadeMs = 0;
+  };
+
+  ControlButton(char16_t glyph, const QString& text, Look look, std::function<void()> onPressed,
+                QWidget* parent = nullptr);
+
+  void setGlyph(char16_t glyph);
+  [[nodiscard]] char16_t glyph() const { return m_glyph; }
+  void setLabel(const QString& text);  // also the accessible name unless one was given
+  void setLook(const Look& look);
+  [[nodiscard]] const Look& look() const { return m_look; }
+  void setLit(bool lit);
+  [[nodiscard]] bool isLit() const { return m_lit; }
+  // The name screen readers read for an icon-only button (also its tooltip).
+  void setSpokenName(const QString& name);
+  // Drawn dim; the button keeps its place and its focus but does nothing (a button without an action).
+  void setInactive(bool inactive);
+  [[nodiscard]] bool isInactive() const { return m_inactive; }
+
+  [[nodiscard]] QSize sizeHint() const override;
+  [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  [[nodiscard]] QFont labelFont() const;
+  [[nodiscard]] QSize contentSize() const;
+  [[nodiscard]] QColor mixed(const QColor& plain, const QColor& lit) const;
+
+  char16_t m_glyph;
+  Look m_look;
+  std::function<void()> m_onPressed;
+  bool m_lit = false;
+  bool m_inactive = false;
+  bool m_spokenNameGiven = false;
+  qreal m_litLevel = 0.0;
+  QVariantAnimation* m_fade = nullptr;
+};
+
+}  // namespace korvane
