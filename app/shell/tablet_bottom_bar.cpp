@@ -34,7 +34,7 @@ constexpr char16_t kTvGlyph = 0xe333;
 constexpr char16_t kVideocamGlyph = 0xe04b;
 constexpr char16_t kReplayGlyph = 0xe042;
 constexpr char16_t kPlaylistPlayGlyph = 0xe05f;
-constexpr char16_t kSingGlyph = 0xef5a;
+constexpr char16_t kSingGlyph = 0xe029;
 constexpr char16_t kVolumeDownGlyph = 0xe04d;
 constexpr char16_t kRewindGlyph = 0xe020;
 constexpr char16_t kForwardGlyph = 0xe01f;
@@ -99,8 +99,10 @@ TabletBottomBar::TabletBottomBar(QWidget* parent) : QWidget(parent) {
 }
 
 QSize TabletBottomBar::sizeHint() const {
+  if (m_row) m_row->ensurePolished();
   const int rowWidth = m_row ? m_row->sizeHint().width() : 0;
-  return {rowWidth + 16, kHeight};
+  // The outer margins, and room for the scroll area's frame.
+  return {rowWidth + 16 + 2 * m_scroll->frameWidth() + 4, kHeight};
 }
 
 void TabletBottomBar::send(const QString& command) {

@@ -226,7 +226,7 @@ class TestBottomBar : public QObject {
     QTRY_COMPARE(data->playState(), QStringLiteral("play"));
     QTRY_VERIFY(data->percent() > 0.0);
     auto& s = p.f.storage->settings.edit();
-    for (BottomBarButton& b : s.bottomBarButtons) b.isVisible = b.id != "osd" && b.id != "list";
+    for (BottomBarButton& b : s.bottomBarButtons) b.isVisible = !QStringList{"osd", "list", "achl", "achs", "achr"}.contains(b.id);
     p.f.storage->settings.refresh();
     p.f.tablet->isBottomBarShown.set(true);
     host = std::make_unique<QWidget>();
@@ -236,10 +236,11 @@ class TestBottomBar : public QObject {
     host->setAttribute(Qt::WA_StyledBackground);
     host->resize(1440, 180);
     bar = new TabletBottomBar(host.get());
-    const int w = std::min(bar->sizeHint().width(), 1400);
-    bar->setGeometry((1440 - w) / 2, 70, w, TabletBottomBar::kHeight);
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    const int w = std::min(bar->sizeHint().width(), 1400);
+    bar->setGeometry((1440 - w) / 2, 70, w, TabletBottomBar::kHeight);
+    p.push(R"({"positionchanged":96})");
     QTest::qWait(600);
     QVERIFY(bar->findChild<ProgressRing*>("bottomBarProgress")->value() > 0.0);
     QVERIFY(saveScreenshot(host.get(), "bottom_bar.png", host->size()));

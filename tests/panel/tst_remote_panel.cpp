@@ -252,6 +252,7 @@ class TestRemotePanel : public QObject {
     eq->equalizer.edit().key = 10.0;
     eq->equalizer.refresh();
     QTRY_VERIFY(data->position() > 1.0);
+    p.push(R"({"positionchanged":96})");
     panel = new RemoteControlDialog;
     panel->setMaximumHeight(QWIDGETSIZE_MAX);  // the whole body, unscrolled, for the picture
     panel->resize(panel->width(), panel->findChild<QWidget*>("remotePanelBody")->sizeHint().height() + 64);

@@ -50,7 +50,7 @@ constexpr char16_t kLeftGlyph = 0xebe8;
 constexpr char16_t kStereoGlyph = 0xe049;
 constexpr char16_t kRightGlyph = 0xebeb;
 constexpr char16_t kDiceGlyph = 0xeb40;
-constexpr char16_t kSingGlyph = 0xef5a;
+constexpr char16_t kSingGlyph = 0xe029;
 constexpr char16_t kRemoveGlyph = 0xe15b;
 
 constexpr int kMaxWidth = 450;
@@ -460,7 +460,7 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
   dialLook.letterSpacing = 0;
   dialLook.fill = QColor(0, 0, 0);
   dialLook.border = QColor(255, 255, 255, 18);
-  auto* dial = new ControlButton(glyphs::kSpeaker, {}, dialLook, [this] { send(cmd::mute()); });
+  auto* dial = new ControlButton(icons::kVolumeUp, {}, dialLook, [this] { send(cmd::mute()); });
   dial->setObjectName("volumeDial");
   dial->setAccessibleDescription(QStringLiteral("Mute"));
   dial->setToolTip(QStringLiteral("Mute"));
@@ -485,7 +485,7 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
       look.iconColour = muted ? colour : kDim;
       look.textColour = colour;
       dial->setLook(look);
-      dial->setGlyph(muted ? kVolumeOffGlyph : glyphs::kSpeaker);
+      dial->setGlyph(muted ? kVolumeOffGlyph : icons::kVolumeUp);
       dial->setLabel(muted ? QStringLiteral("MUTE") : QStringLiteral("%1%").arg(volume));
     };
     m_data->volumePercent.observe(dial, [redraw](int) { redraw(); });
