@@ -234,6 +234,29 @@ class TestRemotePanel : public QObject {
     QCOMPARE(eq->equalizer().key, 24.0);
   }
 
+  void everyControlIsNamedAndInTheTabChain() {
+    p.push(R"({"audiotracks":2})");
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QList<QWidget*> chain;
+    for (QWidget* w = panel->nextInFocusChain(); w != panel; w = w->nextInFocusChain()) {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(panel) && w->isEnabled()) chain << w;
+    }
+    int buttons = 0;
+    for (ControlButton* b : panel->findChildren<ControlButton*>()) {
+      if (!b->isVisibleTo(panel)) continue;
+      ++buttons;
+      QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+      QVERIFY2(chain.contains(b), qPrintable(b->accessibleName()));
+    }
+    QCOMPARE(buttons, 26);  // incl. the random switch, two track chips and four stepper buttons
+    // The track chips are reached after the sing button and before the steppers, as they are laid out.
+    const int sing = chain.indexOf(buttonNamed(panel, "Sing"));
+    const int chip = chain.indexOf(buttonNamed(panel, "Track 2"));
+    const int tempo = chain.indexOf(buttonNamed(panel, "TEMPO & PITCH down"));
+    QVERIFY2(sing < chip && chip < tempo, qPrintable(QString("%1 %2 %3").arg(sing).arg(chip).arg(tempo)));
+  }
+
   void homeSelectsPageZeroAndCloses() {
     p.f.tablet->setSelectedMenuIndex(1);
     open();

@@ -649,6 +649,13 @@ void RemoteControlDialog::_buildTrackChips(int count) {
   }
   if (row) row->addStretch(1);
   m_trackChips->setVisible(count > 0);
+  // Made after the steppers, the chips still come between the sing button and the steppers for Tab.
+  QWidget* before = m_singBox;
+  for (ControlButton* chip : m_chips) {
+    setTabOrder(before, chip);
+    before = chip;
+  }
+  if (m_tempoStepper) setTabOrder(before, m_tempoStepper->minusButton());
   const int current = m_data ? m_data->audioTrack() : 1;
   for (int i = 0; i < m_chips.size(); ++i) m_chips[i]->setLit(i + 1 == current);
 }
@@ -699,6 +706,7 @@ QWidget* RemoteControlDialog::_buildBottomControlPanel() {
   auto* tempo = new StepControl(StepControl::Level::Tempo, QStringLiteral("TEMPO & PITCH"), QColor(29, 233, 182),
                                 stepperWidth, section);
   tempo->setObjectName("tempoStepper");
+  m_tempoStepper = tempo;
   auto* key = new StepControl(StepControl::Level::Key, QStringLiteral("KEY CONTROL"),
                               QColor::fromRgba(theme::kAmber), stepperWidth, section);
   key->setObjectName("keyStepper");

@@ -14,6 +14,7 @@ class EqualizerController;
 class MyStorageController;
 class ProgressRing;
 class ServerDataController;
+class StepControl;
 class TabletMainController;
 class WebsocketController;
 
@@ -72,6 +73,7 @@ class RemoteControlDialog final : public QDialog {
   QWidget* m_trackChips = nullptr;
   QVBoxLayout* m_trackRows = nullptr;
   QList<ControlButton*> m_chips;
+  StepControl* m_tempoStepper = nullptr;
   bool m_shownRandomMode = false;
 };
 
