@@ -300,7 +300,19 @@ class TestLoginScreens : public QObject {
   }
 
   void newPlayerNeedsNameAndAddress() {
-    NewServerScreen screen;
+    QWidget host;
+    host.setObjectName("host");
+    host.setStyleSheet("#host { background: #0b0f14; }");
+    auto* page = new NewServerScreen(&host);
+    NewServerScreen& screen = *page;
+    host.resize(1000, 700);
+    page->resize(1000, 700);
+    host.show();
+    QTest::qWait(30);
+    if (const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      QDir().mkpath(dir);
+      QVERIFY(host.grab().save(dir + "/new_player_page.png"));
+    }
     f.tablet->newServerNameField.set("  ");
     f.tablet->newServerIpField.set("127.0.0.5");
     screen.page()->saveButton()->click();

@@ -27,7 +27,7 @@ class ServerDiscoveryController final : public Controller {
   static constexpr qint64 kVersionThreshold = 20260916;
   static constexpr const char* kDefaultWebPort = "5000";
   // Requests of the network pass in flight at once.
-  static constexpr int kMaxParallel = 64;
+  static constexpr int kMaxParallel = 128;
 
   // Set while a scan runs.
   Observable<bool> isScanning{false};

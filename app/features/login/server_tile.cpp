@@ -118,6 +118,7 @@ void ServerTile::paintEvent(QPaintEvent*) {
   halo.setAlpha(45);
   glow.setColorAt(0, halo);
   glow.setColorAt(1, Qt::transparent);
+  p.setPen(Qt::NoPen);
   p.setBrush(glow);
   p.drawEllipse(iconRect.center(), icon * 0.9, icon * 0.9);
   IconGlyph::paintGlyph(p, iconRect, login_glyphs::kDesktop, iconColour, icon);
