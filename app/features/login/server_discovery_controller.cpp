@@ -337,7 +337,7 @@ void ServerDiscoveryController::checkSaved(const std::shared_ptr<Scan>& scan, co
 
 void ServerDiscoveryController::checkAddress(const std::shared_ptr<Scan>& scan, const QString& a) {
   const Timings& t = Timings::current();
-  await(get(a, scan->webPort, QStringLiteral("/api/info"), t.discoveryInfoTimeoutMs), this,
+  await(get(a, scan->webPort, QStringLiteral("/api/info"), t.discoveryNetworkInfoTimeoutMs), this,
         [this, scan, a](const Answer& info) {
           if (isCurrentPlayer(info)) {
             const std::optional<int> token = info.wsPort ? readPortToken(*info.wsPort) : std::nullopt;
