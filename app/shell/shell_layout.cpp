@@ -150,17 +150,22 @@ void ShellLayout::resizeEvent(QResizeEvent* event) {
   relayout(false);
 }
 
-void ShellLayout::place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear) {
+void ShellLayout::place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear, bool hideWhenDone) {
   m_targets[widget] = target;
+  m_hideWhenDone[widget] = hideWhenDone;
   QPropertyAnimation*& move = m_moves[widget];
   if (move) move->stop();
   if (!animate || !widget->isVisible() || widget->geometry() == target) {
     widget->setGeometry(target);
+    if (hideWhenDone) widget->hide();
     return;
   }
   if (!move) {
     move = new QPropertyAnimation(widget, "geometry", this);
     move->setEasingCurve(linear ? QEasingCurve::Linear : QEasingCurve::InOutCubic);
+    connect(move, &QPropertyAnimation::finished, this, [this, widget] {
+      if (m_hideWhenDone.value(widget)) widget->hide();
+    });
   }
   move->setDuration(ms);
   move->setStartValue(widget->geometry());
@@ -209,12 +214,12 @@ void ShellLayout::relayout(bool animate) {
   m_drawerToggle->setVisible(mobile || !collapsed);
   m_drawerRow->setVisible(connected && (!mobile || !queueOpen));
   place(m_drawerRow, QRect(collapsed ? -drawerW : 0, body.top(), drawerW + kToggleWidth, body.height() - sideBottom),
-        animate, kSlideMs);
+        animate, kSlideMs, false, collapsed && !mobile);
 
   m_railToggle->setVisible(collapsed);
   m_railRow->setVisible(connected && !mobile);
   place(m_railRow, QRect(collapsed ? 0 : -kRailWidth, body.top(), kRailWidth + kToggleWidth, body.height() - sideBottom),
-        animate, kSlideMs);
+        animate, kSlideMs, false, !collapsed);
 
   const int queueW = mobile ? int(0.8 * w) : kQueueWidth;
   m_queueSidebar->setSidebarWidth(queueW);

@@ -68,7 +68,8 @@ class ShellLayout final : public QWidget {
 
  private:
   void relayout(bool animate);
-  void place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear = false);
+  // Moves widget to target (animated or at once); hideWhenDone hides it once it arrives (slid out of view).
+  void place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear = false, bool hideWhenDone = false);
   [[nodiscard]] int barHeight() const;
 
   WidthClass m_class = WidthClass::Desktop;
@@ -90,6 +91,7 @@ class ShellLayout final : public QWidget {
   BottomBarSlot* m_barSlot;
   QHash<QWidget*, QPropertyAnimation*> m_moves;
   QHash<const QWidget*, QRect> m_targets;
+  QHash<const QWidget*, bool> m_hideWhenDone;
 };
 
 }  // namespace korvane

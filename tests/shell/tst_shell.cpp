@@ -451,7 +451,7 @@ class TestShell : public QObject {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("drawerOpen");
     QTest::addColumn<bool>("queueOpen");
-    QTest::newRow("desktop") << "shell_desktop" << QSize(1280, 720) << false << false;
+    QTest::newRow("desktop") << "shell_desktop" << QSize(1280, 720) << false << true;
     QTest::newRow("tablet") << "shell_tablet" << QSize(900, 700) << true << false;
     QTest::newRow("mobile") << "shell_mobile" << QSize(420, 800) << false << false;
   }

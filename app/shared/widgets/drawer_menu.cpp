@@ -27,11 +27,13 @@ DrawerMenu::DrawerMenu(DrawerRow::Form form, QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(form == DrawerRow::Form::Row ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setStyleSheet("QScrollArea { background: transparent; } QScrollBar:vertical { width: 4px; background: transparent; }"
                 " QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; }"
                 " QScrollBar::add-line, QScrollBar::sub-line { height: 0; }");
   viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_TranslucentBackground);
+  viewport()->setStyleSheet("background: transparent;");
   m_content->setAutoFillBackground(false);
   m_content->setAttribute(Qt::WA_TranslucentBackground);
   m_layout = new QVBoxLayout(m_content);

@@ -38,7 +38,6 @@ QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 QLabel* label(const QString& name, QWidget* parent) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
-  l->setAttribute(Qt::WA_TranslucentBackground);
   return l;
 }
 }  // namespace
@@ -82,8 +81,10 @@ QString HudGlobalHeader::watermarkFor(const QString& pageTitle, bool upper) {
 HudGlobalHeader::HudGlobalHeader(QWidget* parent) : QWidget(parent), m_clock(new QTimer(this)) {
   setObjectName("hudGlobalHeader");
   setAttribute(Qt::WA_TranslucentBackground);
-  m_stack = new QStackedLayout(this);
-  m_stack->setContentsMargins(22, 16, 22, 16);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(24, 16, 24, 16);
+  m_stack = new QStackedLayout;
+  outer->addLayout(m_stack);
   _buildTabletLayout();
   _buildMobileLayout();
   setStyleSheet(
