@@ -6,6 +6,7 @@
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/drawer_menu.h"
 #include "shared/widgets/hud_global_header.h"
+#include "shared/widgets/mobile/mobile_login_appbar.h"
 #include "shared/widgets/header_action_button.h"
 #include "shell/bottom_bar_slot.h"
 #include "shell/dim_layer.h"
@@ -444,6 +445,42 @@ class TestShell : public QObject {
     QTest::mouseRelease(slot, Qt::LeftButton, {}, start + QPoint(0, -4000));
     const QRect target = s->shell()->targetGeometry(slot);
     QVERIFY(s->shell()->rect().contains(target));
+  }
+
+  void loginAppbar_data() {
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("buttons");
+    QTest::newRow("no player stored") << false << false << 420 << "";
+    QTest::newRow("stored, link down") << true << false << 420 << "Add player,Scan QR code";
+    QTest::newRow("connected, mobile") << true << true << 420 << "Back,Add player";
+    QTest::newRow("connected, tablet") << true << true << 900 << "Add player";
+  }
+  void loginAppbar() {
+    QFETCH(bool, stored);
+    QFETCH(bool, connected);
+    QFETCH(int, width);
+    QFETCH(QString, buttons);
+    QWidget window;
+    window.resize(width, 300);
+    auto* bar = new MobileLoginAppbar(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (stored) {
+      auto item = f.addPlayer();
+      if (connected) QVERIFY(f.connectTo(item));
+    }
+    bar->resize(width, bar->height());
+    QCOMPARE(bar->height(), stored ? MobileLoginAppbar::kHeight : 0);
+    QStringList shown;
+    for (auto* b : {bar->backButton(), bar->addButton(), bar->qrButton()})
+      if (b->isVisibleTo(&window)) shown << b->accessibleName();
+    QCOMPARE(shown.join(","), buttons);
+    if (stored) {
+      bar->addButton()->click();
+      QCOMPARE(f.tablet->selectedMenuIndex(), 101);
+    }
   }
 
   void screenshots_data() {
