@@ -33,6 +33,11 @@ const QColor kPowerRed(0xFF, 0x52, 0x52);
 const QColor kLogoutYellow(0xFF, 0xD7, 0x40);
 const QColor kQueueBlue(0x40, 0xC4, 0xFF);
 
+// Style sheets are re-applied only when they change: the header refreshes every second.
+void restyle(QWidget* w, const QString& css) {
+  if (w->styleSheet() != css) w->setStyleSheet(css);
+}
+
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QLabel* label(const QString& name, QWidget* parent) {
@@ -271,12 +276,12 @@ void HudGlobalHeader::refresh() {
     a->queue->setVisible(connected && !(mobile && !collapsed));
     a->remote->setVisible(connected);
     const int timePx = mobile ? 34 : desktop ? 56 : 46;
-    a->time->setStyleSheet(QStringLiteral("font-size: %1px;").arg(timePx));
+    restyle(a->time, QStringLiteral("font-size: %1px;").arg(timePx));
     if (mobile) {
-      a->date->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; letter-spacing: 1px;")
-                                 .arg(themeCss));
+      restyle(a->date, QStringLiteral("color: %1; font-size: 12px; font-weight: 600; letter-spacing: 1px;")
+                           .arg(themeCss));
     } else {
-      a->date->setStyleSheet(
+      restyle(a->date,
           QStringLiteral("color: %1; background: rgba(%2,%3,%4,36); border: 1px solid rgba(%2,%3,%4,70);"
                          " border-radius: 9px; padding: 5px 10px; font-size: 12px; font-weight: 600;"
                          " letter-spacing: 1px;")
