@@ -2,6 +2,7 @@
 
 #include "core/constants/theme.h"
 #include "core/helpers/timings.h"
+#include "data/server_data_controller.h"
 #include "data/my_storage_controller.h"
 #include "shell/tabletmain_controller.h"
 
@@ -21,7 +22,7 @@ QStringList signatureOf(const QList<DrawerMenuEntry>& entries) {
 }  // namespace
 
 DrawerMenu::DrawerMenu(DrawerRow::Form form, QWidget* parent)
-    : QScrollArea(parent), m_form(form), m_content(new QWidget), m_poll(new QTimer(this)) {
+    : QScrollArea(parent), m_form(form), m_content(new QWidget) {
   setObjectName(form == DrawerRow::Form::Row ? "drawer" : "iconRail");
   setAccessibleName(form == DrawerRow::Form::Row ? "Navigation drawer" : "Navigation rail");
   setFrameShape(QFrame::NoFrame);
@@ -60,9 +61,10 @@ DrawerMenu::DrawerMenu(DrawerRow::Form form, QWidget* parent)
       for (DrawerRow* row : m_rows) row->setLabelShown(!collapsed);
     });
   }
-  m_poll->setInterval(Timings::current().clockTickMs);
-  connect(m_poll, &QTimer::timeout, this, &DrawerMenu::refreshEntries);
-  m_poll->start();
+  // The feature map is replaced whole; the dispatcher raises the server data's rebuild signal after it.
+  if (auto* data = serverdatacontroller()) {
+    connect(data, &Controller::rebuildRequested, this, &DrawerMenu::refreshEntries);
+  }
 }
 
 QColor DrawerMenu::theme() const {

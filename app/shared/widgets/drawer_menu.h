@@ -38,7 +38,6 @@ class DrawerMenu final : public QScrollArea {
   QVBoxLayout* m_layout;
   QList<DrawerRow*> m_rows;
   QStringList m_signature;
-  QTimer* m_poll;
 };
 
 }  // namespace korvane
