@@ -1,26 +1,86 @@
 #include "shell/main.h"
 
 #include "core/helpers/registry.h"
+#include "data/my_storage_controller.h"
+#include "shared/widgets/ai_hud_frame.h"
+#include "shared/widgets/drawer.h"
+#include "shell/page_table.h"
+#include "shell/shell_layout.h"
 #include "shell/tabletmain_controller.h"
 
-#include <QLabel>
+#include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcShell, "korvane.shell")
 
 namespace korvane {
 
 TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("tabletMainScreen");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#tabletMainScreen { background: #0b0f14; } QLabel { color: #eceff4; }");
-  m_tablet = Registry::instance().get<TabletMainController>();
+  setStyleSheet("#tabletMainScreen { background: black; }");
+  m_storage = storagecontroller();
+  m_tablet = tabletcontroller();
+
   auto* layout = new QVBoxLayout(this);
-  m_title = new QLabel(this);
-  m_title->setObjectName("pageTitle");
-  m_title->setAlignment(Qt::AlignCenter);
-  layout->addWidget(m_title);
+  layout->setContentsMargins(1, 1, 1, 1);
+  m_shell = new ShellLayout;
+  m_frame = new AiHudFrame(m_shell, this);
+  layout->addWidget(m_frame);
+
   if (m_tablet) {
-    m_tablet->pageTitle.observe(this, [this](const QString& title) { m_title->setText(title); });
+    m_tablet->selectedMenuIndex.observe(this, [this](int index) {
+      showIndex(index);
+      applyBackdrop();
+    });
+    m_tablet->currentColorSet.onChange(this, [this](const QList<QColor>&) { applyBackdrop(); });
+  } else {
+    showIndex(10);
   }
+  if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+}
+
+QWidget* TabletMainScreen::tabletGetScreen(int index, QWidget* parent) {
+  const PageEntry entry = pageEntryFor(index);
+  if (entry.title && m_tablet) m_tablet->pageTitle.set(*entry.title);
+  return entry.build(parent);
+}
+
+QWidget* TabletMainScreen::page() const { return m_shell->page(); }
+
+void TabletMainScreen::showIndex(int index) {
+  if (index == m_shownIndex && page()) return;
+  m_shownIndex = index;
+  qCDebug(lcShell) << "page" << index;
+  m_shell->setPage(tabletGetScreen(index, m_shell->pageHost()));
+}
+
+void TabletMainScreen::_closeSidebars() { ShellLayout::closeSidebars(); }
+
+void TabletMainScreen::applyBackdrop() {
+  if (!m_storage) return;
+  const Settings& s = m_storage->settings();
+  HudBackdropConfig config;
+  config.backgroundImageData = s.backgroundimagedata.value_or(QString());
+  config.aniType = s.aniType;
+  config.animSpeed = s.animSpeed;
+  config.isMultiColor = s.isMultiColor;
+  config.isBorderFrame = s.isBorderFrame;
+  if (s.primarythemecolor) config.primaryThemeColor = QColor::fromRgba(s.primarythemecolor);
+  if (m_tablet) {
+    config.currentColorSet = m_tablet->currentColorSet();
+    config.selectedMenuIndex = m_tablet->selectedMenuIndex();
+  }
+  m_frame->setConfig(config);
+}
+
+void TabletMainScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && m_tablet && (!m_tablet->isDrawerCollapsed() || m_tablet->isPlaylistOpen())) {
+    _closeSidebars();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace korvane

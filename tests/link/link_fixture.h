@@ -39,6 +39,10 @@ class FakeConnectivity {
     handler.onCancel = [this](const QVariant&) { m_sink = {}; };
     m.setStreamHandler(channels::kConnectivityChanges, handler);
   }
+  ~FakeConnectivity() {
+    engine::messenger().setMethodHandler(channels::kConnectivity, {});
+    engine::messenger().setStreamHandler(channels::kConnectivityChanges, {});
+  }
   void setDeliverOnListen(bool on) { m_deliverOnListen = on; }
   void change(QStringList kinds) {
     m_kinds = std::move(kinds);

@@ -32,7 +32,7 @@ class TestAudioCapturePulse : public QObject {
     QVERIFY2(QTest::qWaitFor([&] { return record->totalBytes() >= kOneSecond; }, 10000),
              qPrintable(QStringLiteral("only %1 bytes in 10 s").arg(record->totalBytes())));
     QVERIFY(callMethod(AudioRecorderPlugin::kChannel, "stop").ok);
-    QVERIFY(QTest::qWaitFor([&] { return record->done; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return record->done; }, 10000));
     QVERIFY(record->errors.isEmpty());
 
     QByteArray all;

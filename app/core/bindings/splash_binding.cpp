@@ -11,6 +11,7 @@
 #include "features/emoji/interaction_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/favorite/favorite_controller.h"
+#include "features/login/server_discovery_controller.h"
 #include "features/fileupload/file_upload_controller.h"
 #include "features/library/library_detail_controller.h"
 #include "features/networkdrive/network_drive_controller.h"
@@ -57,6 +58,8 @@ void SplashBinding::dependencies() {
   r.lazyPut<InteractionController>();
   r.lazyPut<WifiConnectController>();
   r.lazyPut<AudioDeviceController>();
+  // The discovery outlives the connection page, so that at most one scan ever runs.
+  registerServerDiscovery();
 }
 
 }  // namespace korvane

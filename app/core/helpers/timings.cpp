@@ -14,7 +14,7 @@ void Timings::scale(double factor) {
   int* fields[] = {&pingMs, &connectReadyTimeoutMs, &connectRetryGapMs, &silenceGuardMs, &reconnectLockMs,
                    &backoffSecondMs, &autoConnectCooldownMs, &networkEventDelayMs,
                    &tornDownCooldownResetMs, &probeInfoTimeoutMs, &probeLegacyTimeoutMs, &probeFailedWaitMs,
-                   &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryLegacyTimeoutMs,
+                   &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryNetworkInfoTimeoutMs, &discoveryLegacyTimeoutMs,
                    &splashBlinkMs, &splashLeaveMs, &clockTickMs, &burstDelayMs, &burstMaxMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;

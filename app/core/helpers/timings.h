@@ -25,8 +25,9 @@ struct Timings {
   int downloadPollMs = 1000;
   int delayedPairMs = 200;
   // player discovery
-  int discoveryInfoTimeoutMs = 1500;
-  int discoveryLegacyTimeoutMs = 1000;
+  int discoveryInfoTimeoutMs = 1500;         // a saved player's "/api/info"
+  int discoveryNetworkInfoTimeoutMs = 1800;  // an address of the network pass
+  int discoveryLegacyTimeoutMs = 1200;       // "/remoteapp" of an older player
   // screens
   int splashBlinkMs = 2000;
   int splashLeaveMs = 5000;

@@ -1,6 +1,10 @@
 #include "core/routes/app_pages.h"
 
 #include "core/bindings/splash_binding.h"
+#include "core/helpers/registry.h"
+#include "data/my_storage_controller.h"
+#include "features/admin/admin_controller.h"
+#include "features/sessionend/sessionend_screen.h"
 #include "features/splash/splash_screen.h"
 #include "shell/main.h"
 
@@ -10,7 +14,12 @@ std::vector<RouteEntry> AppPages::pages() {
   return {
       {kSplash, [] { return new SplashScreen; }, &SplashBinding::dependencies},
       {kMain, [] { return new TabletMainScreen; }, &SplashBinding::dependencies},
-      {kEndSession, [] { return new QWidget; }, &SplashBinding::dependencies},
+      {kEndSession,
+       [] {
+         (void)Registry::instance().find<AdminController>();  // it exists from here on
+         return new SessionEndScreen(Registry::instance().find<MyStorageController>());
+       },
+       &SplashBinding::dependencies},
   };
 }
 

@@ -2,33 +2,10 @@
 
 namespace korvane {
 
-void FavoriteController::toggleSelection(const MediaRowPtr& row) {
-  if (!row) return;
-  MediaRows& rows = m_selectedItems.edit();
-  if (rows.removeOne(row)) {
-    m_selectedItems.refresh();
-    if (rows.isEmpty()) m_isSelectionMode.set(false);
-    return;
-  }
-  rows.append(row);
-  m_selectedItems.refresh();
-  m_isSelectionMode.set(true);
-}
+void FavoriteController::toggleSelection(const MediaRowPtr& row) { m_selection.toggle(row); }
 
-void FavoriteController::setSelection(MediaRows rows) {
-  rows.removeAll(nullptr);
-  const bool any = !rows.isEmpty();
-  m_selectedItems.edit() = std::move(rows);
-  m_selectedItems.refresh();
-  m_isSelectionMode.set(any);
-}
+void FavoriteController::setSelection(MediaRows rows) { m_selection.set(std::move(rows)); }
 
-void FavoriteController::clearSelection() {
-  if (!m_selectedItems.get().isEmpty()) {
-    m_selectedItems.edit().clear();
-    m_selectedItems.refresh();
-  }
-  m_isSelectionMode.set(false);
-}
+void FavoriteController::clearSelection() { m_selection.clear(); }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include "core/helpers/controller.h"
 #include "core/helpers/observable.h"
 #include "data/models/media_row.h"
+#include "data/models/row_selection.h"
 
 namespace korvane {
 
@@ -10,9 +11,11 @@ namespace korvane {
 // Device" on a favourite uses the play values of LibraryDetailController.
 class FavoriteController final : public Controller {
   Q_OBJECT
+  RowSelection m_selection;  // first: the public references below point into it
+
  public:
-  const Observable<MediaRows>& selectedItems = m_selectedItems;
-  const Observable<bool>& isSelectionMode = m_isSelectionMode;
+  const Observable<MediaRows>& selectedItems = m_selection.selectedItems;
+  const Observable<bool>& isSelectionMode = m_selection.isSelectionMode;
   Observable<int> highlightIndex{-1};
   Observable<bool> isShowFileName{false};
   Observable<bool> isGridView{false};
@@ -23,8 +26,6 @@ class FavoriteController final : public Controller {
   void clearSelection();
 
  private:
-  Observable<MediaRows> m_selectedItems;
-  Observable<bool> m_isSelectionMode{false};
 };
 
 }  // namespace korvane

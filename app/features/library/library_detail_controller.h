@@ -3,6 +3,7 @@
 #include "core/helpers/controller.h"
 #include "core/helpers/observable.h"
 #include "data/models/media_row.h"
+#include "data/models/row_selection.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -13,6 +14,8 @@ namespace korvane {
 // highlighted row and what the device player is to play.
 class LibraryDetailController final : public Controller {
   Q_OBJECT
+  RowSelection m_selection;  // first: the public references below point into it
+
  public:
   LibraryDetailController();
 
@@ -31,8 +34,8 @@ class LibraryDetailController final : public Controller {
   Observable<bool> isGridView{false};
   // The row drawn highlighted while its item menu is open; -1 for none.
   Observable<int> highlightIndex{-1};
-  const Observable<MediaRows>& selectedItems = m_selectedItems;
-  const Observable<bool>& isSelectionMode = m_isSelectionMode;
+  const Observable<MediaRows>& selectedItems = m_selection.selectedItems;
+  const Observable<bool>& isSelectionMode = m_selection.isSelectionMode;
   // True while the library search field has the focus (the field writes it); gaining the focus closes the
   // on-screen keyboard panel, so the two keyboards are never up together.
   Observable<bool> searchFocusNode{false};
@@ -49,8 +52,6 @@ class LibraryDetailController final : public Controller {
   void onClose() override;
 
  private:
-  Observable<MediaRows> m_selectedItems;
-  Observable<bool> m_isSelectionMode{false};
   QMetaObject::Connection m_focusConnection;
 };
 

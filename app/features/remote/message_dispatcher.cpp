@@ -249,7 +249,10 @@ void MessageDispatcher::sessionReminder(const Json& value) { m_link.showGlassRem
 
 void MessageDispatcher::gas(const Json& value) {
   if (!value.is_object()) return;
-  if (auto* data = controller<ServerDataController>()) data->setGas(value);
+  if (auto* data = controller<ServerDataController>()) {
+    data->setGas(value);
+    data->requestRebuild();  // the map is not observable: its readers rebuild
+  }
 }
 
 void MessageDispatcher::playlistItems(const Json& value) {

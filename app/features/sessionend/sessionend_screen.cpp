@@ -64,7 +64,8 @@ SessionEndScreen::SessionEndScreen(MyStorageController* storage, QWidget* parent
   tint.setAlpha(36);
   box->setStyleSheet(QStringLiteral("#sessionActionBox { background: %1; border: 1px solid %2; border-radius: 18px; }")
                          .arg(tint.name(QColor::HexArgb), accent.name()));
-  box->setMaximumWidth(560);
+  box->setMinimumWidth(620);
+  box->setMaximumWidth(680);
   auto* boxColumn = new QVBoxLayout(box);
   boxColumn->setContentsMargins(22, 18, 22, 18);
   auto* headline = new QHBoxLayout;
@@ -73,12 +74,17 @@ SessionEndScreen::SessionEndScreen(MyStorageController* storage, QWidget* parent
   clock->setFont(icons::font(26));
   clock->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(accent.name()));
   headline->addWidget(clock);
-  headline->addWidget(text(QString::fromUtf8("Session အချိန်ထပ်တိုးလိုပါသလား?"), box, 17, true, "#eceff4"));
+  auto* question = text(QString::fromUtf8("Session အချိန်ထပ်တိုးလိုပါသလား?"), box, 17, true, "#eceff4");
+  question->setWordWrap(false);
+  headline->addWidget(question);
   headline->addStretch();
   boxColumn->addLayout(headline);
-  boxColumn->addWidget(text(QString::fromUtf8("အချိန်ထပ်တိုးရန် သို့မဟုတ် ဝန်ဆောင်မှု ဆက်လက်ရယူရန်\n"
-                                              "Counter သို့ ဆက်သွယ်မေးမြန်းနိုင်ပါတယ်။"),
-                            box, 15, false, "rgba(236,239,244,200)"));
+  auto* advice = text(QString::fromUtf8("အချိန်ထပ်တိုးရန် သို့မဟုတ် ဝန်ဆောင်မှု ဆက်လက်ရယူရန်\n"
+                                        "Counter သို့ ဆက်သွယ်မေးမြန်းနိုင်ပါတယ်။"),
+                      box, 15, false, "rgba(236,239,244,200)");
+  advice->setWordWrap(false);  // two fixed lines; wrapping Burmese inside them overlaps the line boxes
+  boxColumn->addSpacing(6);
+  boxColumn->addWidget(advice);
   column->addWidget(box, 0, Qt::AlignHCenter);
   outer->addLayout(column);
   outer->addStretch();

@@ -47,6 +47,10 @@ void boxLine(const quint32* in, quint32* out, int count, int stride, int radius)
   }
 }
 
+// True while any backdrop is being grabbed: a glass widget met inside that grab (a sidebar under another
+// one) paints its last copy instead of starting a grab of its own inside the running render.
+bool gAnyGrabbing = false;
+
 }  // namespace
 
 BackdropBlur::BackdropBlur(QWidget* target, qreal sigma) : QObject(target), m_target(target), m_sigma(sigma) {
@@ -91,7 +95,7 @@ void BackdropBlur::paint(QPainter& painter, const QRect& rect) {
   const QRect windowRect(m_target->mapTo(window, rect.topLeft()), rect.size());
   // An ancestor that moved (a sliding sidebar) moves the widget in its window without a move event.
   if (m_cache.isNull() || windowRect != m_cacheWindowRect || m_cacheWindow != window) {
-    if (m_grabbing) return;
+    if (m_grabbing || gAnyGrabbing) return;
     grab(windowRect);
   }
   if (m_cache.isNull()) return;
@@ -105,6 +109,7 @@ void BackdropBlur::paint(QPainter& painter, const QRect& rect) {
 void BackdropBlur::grab(const QRect& windowRect) {
   QWidget* window = m_target->window();
   m_grabbing = true;
+  gAnyGrabbing = true;
   ++m_grabs;
   const int margin = int(std::ceil(2 * m_sigma));
   const QRect grabRect = windowRect.adjusted(-margin, -margin, margin, margin).intersected(window->rect());
@@ -114,6 +119,7 @@ void BackdropBlur::grab(const QRect& windowRect) {
   if (grabRect.isEmpty()) {
     m_cache = QImage();
     m_grabbing = false;
+    gAnyGrabbing = false;
     return;
   }
 
@@ -155,6 +161,7 @@ void BackdropBlur::grab(const QRect& windowRect) {
   m_cache = blurred(image, m_sigma / scale);
   qCDebug(lcBlur) << "grabbed" << grabRect << "for" << m_target->metaObject()->className();
   m_grabbing = false;
+  gAnyGrabbing = false;
 }
 
 QImage BackdropBlur::blurred(const QImage& source, qreal sigma) {

@@ -2,16 +2,7 @@
 #pragma once
 
 #include <engine/embedder.h>
-
-#if defined(_WIN32)
-#if defined(KR_PLUGIN_BUILDING)
-#define KR_PLUGIN_EXPORT __declspec(dllexport)
-#else
-#define KR_PLUGIN_EXPORT __declspec(dllimport)
-#endif
-#else
-#define KR_PLUGIN_EXPORT __attribute__((visibility("default")))
-#endif
+#include <engine/plugin_export.h>
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,0 +1,53 @@
+#include "features/login/guide_card.h"
+
+#include "core/constants/theme.h"
+#include "features/login/login_glyphs.h"
+#include "shared/widgets/icon_glyph.h"
+
+#include <QPainter>
+
+namespace korvane {
+
+GuideCard::GuideCard(char16_t glyph, const QString& label, const QColor& accent, std::function<void()> onPressed,
+                     QWidget* parent)
+    : Pressable(parent), m_glyph(glyph), m_accent(accent) {
+  setText(label);
+  setAccessibleName(label);
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  connect(this, &QAbstractButton::clicked, this, [onPressed = std::move(onPressed)] {
+    if (onPressed) onPressed();
+  });
+}
+
+void GuideCard::setAccent(const QColor& accent) {
+  m_accent = accent;
+  update();
+}
+
+void GuideCard::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+  p.setPen(QPen(QColor(255, 255, 255, isHovered() ? 60 : 30), 1.5));
+  p.setBrush(QColor(255, 255, 255, isDown() ? 30 : isHovered() ? 22 : 13));
+  p.drawRoundedRect(box, 18, 18);
+  const QRectF badge(16, (height() - 44) / 2.0, 44, 44);
+  QColor tint = m_accent;
+  tint.setAlpha(40);
+  p.setPen(Qt::NoPen);
+  p.setBrush(tint);
+  p.drawEllipse(badge);
+  IconGlyph::paintGlyph(p, badge, m_glyph, m_accent, 24);
+  QFont f = font();
+  f.setPixelSize(16);
+  f.setWeight(QFont::DemiBold);
+  p.setFont(f);
+  p.setPen(QColor::fromRgba(theme::kText));
+  p.drawText(QRectF(76, 0, width() - 120, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+  IconGlyph::paintGlyph(p, QRectF(width() - 40, (height() - 20) / 2.0, 20, 20), login_glyphs::kArrowForward,
+                        QColor(255, 255, 255, 150), 18);
+  paintFocusRing(p, rect(), 18, QColor(255, 255, 255));
+}
+
+}  // namespace korvane

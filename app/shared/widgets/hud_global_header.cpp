@@ -1,0 +1,362 @@
+#include "shared/widgets/hud_global_header.h"
+
+#include "core/constants/theme.h"
+#include "core/helpers/icons.h"
+#include "core/helpers/responsive.h"
+#include "core/helpers/timings.h"
+#include "data/my_storage_controller.h"
+#include "data/models/server_item.h"
+#include "features/remote/remote_control_dialog.h"
+#include "features/remote/websocket_controller.h"
+#include "shared/widgets/confirm_poweroff.h"
+#include "shared/widgets/drawer.h"
+#include "shared/widgets/glyphs.h"
+#include "shared/widgets/header_action_button.h"
+#include "shell/tabletmain_controller.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+constexpr char16_t kMenuOpen = 0xe9bd;
+constexpr char16_t kPower = 0xe8ac;
+constexpr char16_t kRemote = 0xe8c7;
+const QColor kPowerRed(0xFF, 0x52, 0x52);
+const QColor kLogoutYellow(0xFF, 0xD7, 0x40);
+const QColor kQueueBlue(0x40, 0xC4, 0xFF);
+
+// Style sheets are re-applied only when they change: the header refreshes every second.
+void restyle(QWidget* w, const QString& css) {
+  if (w->styleSheet() != css) w->setStyleSheet(css);
+}
+
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QLabel* label(const QString& name, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  return l;
+}
+}  // namespace
+
+HudGlobalHeader::ClockText HudGlobalHeader::clockText(const QTime& t, bool is24Hour) {
+  if (is24Hour) return {two(t.hour()) + ":" + two(t.minute()), {}};
+  const int h = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+  return {two(h) + ":" + two(t.minute()), t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM")};
+}
+
+QString HudGlobalHeader::_getWeekday(int n) {
+  static const char* names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  return n >= 1 && n <= 7 ? QString::fromLatin1(names[n - 1]) : QString();
+}
+
+QString HudGlobalHeader::_getMonth(int n) {
+  static const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return n >= 1 && n <= 12 ? QString::fromLatin1(names[n - 1]) : QString();
+}
+
+QString HudGlobalHeader::dateText(const QDate& d) {
+  return _getWeekday(d.dayOfWeek()) + ", " + _getMonth(d.month()) + " " + QString::number(d.day());
+}
+
+QString HudGlobalHeader::subtitleFor(int pageIndex, const QString& serverName) {
+  switch (pageIndex) {
+    case 10:
+    case 101:
+    case 102:
+    case 103:
+      return QString::fromLatin1(kMakerAddress);
+    default:
+      return "[" + serverName + "]";
+  }
+}
+
+QString HudGlobalHeader::watermarkFor(const QString& pageTitle, bool upper) {
+  return upper ? pageTitle.toUpper() : pageTitle;
+}
+
+HudGlobalHeader::HudGlobalHeader(QWidget* parent) : QWidget(parent), m_clock(new QTimer(this)) {
+  setObjectName("hudGlobalHeader");
+  setAttribute(Qt::WA_TranslucentBackground);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(24, 16, 24, 16);
+  m_stack = new QStackedLayout;
+  outer->addLayout(m_stack);
+  _buildTabletLayout();
+  _buildMobileLayout();
+  setStyleSheet(
+      "#headerTitle { color: white; font-size: 22px; font-weight: 700; letter-spacing: 0.5px; }"
+      "#headerSubtitle { color: rgba(255,255,255,150); font-size: 13px; }"
+      "#headerTime { color: white; font-weight: 300; }"
+      "#headerSuffix { color: rgba(255,255,255,180); font-size: 18px; font-weight: 500; }");
+
+  if (auto* storage = storagecontroller()) storage->settings.onChange(this, [this](const Settings&) { refresh(); });
+  if (auto* link = websocketcontroller()) {
+    link->isConnected.onChange(this, [this](bool) { refresh(); });
+    link->currentServer.onChange(this, [this](const std::shared_ptr<ServerItem>&) { refresh(); });
+  }
+  if (auto* tablet = tabletcontroller()) {
+    tablet->selectedMenuIndex.onChange(this, [this](int) { refresh(); });
+    tablet->pageTitle.onChange(this, [this](const QString&) { refresh(); });
+    tablet->isDrawerCollapsed.onChange(this, [this](bool) { refresh(); });
+    tablet->isPlaylistOpen.onChange(this, [this](bool) { refresh(); });
+  }
+  m_clock->setInterval(Timings::current().clockTickMs);
+  connect(m_clock, &QTimer::timeout, this, &HudGlobalHeader::tick);
+  chooseArrangement();
+  tick();
+}
+
+void HudGlobalHeader::makeButtons(Arrangement& a, QWidget* parent) {
+  auto* tablet = tabletcontroller();
+  a.menu = new HeaderActionButton(icons::kMenu, Qt::white, "Menu", parent);
+  a.menu->setObjectName("headerMenuButton");
+  connect(a.menu, &QAbstractButton::clicked, this, [tablet] {
+    if (tablet) tablet->isDrawerCollapsed.set(!tablet->isDrawerCollapsed());
+  });
+  a.power = new HeaderActionButton(kPower, kPowerRed, "Power off", parent);
+  a.power->setObjectName("headerPowerButton");
+  connect(a.power, &QAbstractButton::clicked, this, [this] {
+    auto* storage = storagecontroller();
+    confirmPoerOff(this, storage ? storage->settings().adminKey : QString(), websocketcontroller());
+  });
+  a.logout = new HeaderActionButton(icons::kLogout, kLogoutYellow, "Logout", parent);
+  a.logout->setObjectName("headerLogoutButton");
+  connect(a.logout, &QAbstractButton::clicked, this, [] {
+    if (auto* link = websocketcontroller()) link->wsLogout();
+  });
+  a.queue = new HeaderActionButton(glyphs::kQueueMusic, kQueueBlue, "Queue", parent);
+  a.queue->setObjectName("headerQueueButton");
+  connect(a.queue, &QAbstractButton::clicked, this, [tablet] {
+    if (tablet) tablet->isPlaylistOpen.set(!tablet->isPlaylistOpen());
+  });
+  a.remote = new HeaderActionButton(kRemote, QColor::fromRgba(theme::kDefaultAccent), "Remote control", parent);
+  a.remote->setObjectName("headerRemoteButton");
+  connect(a.remote, &QAbstractButton::clicked, this, [] { RemoteControlDialog::showPanel(); });
+  a.title = label("headerTitle", parent);
+  a.title->setText(QString::fromLatin1(kTitle));
+  a.subtitle = label("headerSubtitle", parent);
+  a.time = label("headerTime", parent);
+  a.suffix = label("headerSuffix", parent);
+  a.date = label("headerDate", parent);
+  for (QLabel* l : {a.title, a.subtitle}) l->setMinimumWidth(40);
+}
+
+void HudGlobalHeader::_buildTabletLayout() {
+  Arrangement& a = m_tablet;
+  a.root = new QWidget(this);
+  a.root->setObjectName("headerTablet");
+  makeButtons(a, a.root);
+  auto* row = new QHBoxLayout(a.root);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(14);
+  row->addWidget(a.menu, 0, Qt::AlignVCenter);
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(2);
+  titles->addStretch(1);
+  titles->addWidget(a.title);
+  titles->addWidget(a.subtitle);
+  titles->addStretch(1);
+  row->addLayout(titles, 1);
+  auto* right = new QVBoxLayout;
+  right->setSpacing(8);
+  right->addStretch(1);
+  auto* timeRow = new QHBoxLayout;
+  timeRow->setSpacing(0);
+  timeRow->addStretch(1);
+  timeRow->addWidget(a.time, 0, Qt::AlignBottom);
+  timeRow->addWidget(a.suffix, 0, Qt::AlignBottom);
+  right->addLayout(timeRow);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(8);
+  buttons->addStretch(1);
+  buttons->addWidget(a.date, 0, Qt::AlignVCenter);
+  for (QWidget* w : {static_cast<QWidget*>(a.power), static_cast<QWidget*>(a.logout),
+                     static_cast<QWidget*>(a.queue), static_cast<QWidget*>(a.remote)})
+    buttons->addWidget(w);
+  right->addLayout(buttons);
+  right->addStretch(1);
+  row->addLayout(right);
+  m_stack->addWidget(a.root);
+  QWidget::setTabOrder(a.menu, a.power);
+  QWidget::setTabOrder(a.power, a.logout);
+  QWidget::setTabOrder(a.logout, a.queue);
+  QWidget::setTabOrder(a.queue, a.remote);
+}
+
+void HudGlobalHeader::_buildMobileLayout() {
+  Arrangement& a = m_mobileA;
+  a.root = new QWidget(this);
+  a.root->setObjectName("headerMobile");
+  makeButtons(a, a.root);
+  auto* column = new QVBoxLayout(a.root);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(12);
+  auto* first = new QHBoxLayout;
+  first->setSpacing(12);
+  first->addWidget(a.menu);
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(1);
+  titles->addWidget(a.title);
+  titles->addWidget(a.subtitle);
+  first->addLayout(titles, 1);
+  column->addLayout(first);
+  auto* second = new QHBoxLayout;
+  second->setSpacing(8);
+  auto* clock = new QVBoxLayout;
+  clock->setSpacing(0);
+  auto* timeRow = new QHBoxLayout;
+  timeRow->setSpacing(0);
+  timeRow->addWidget(a.time, 0, Qt::AlignBottom);
+  timeRow->addWidget(a.suffix, 0, Qt::AlignBottom);
+  timeRow->addStretch(1);
+  clock->addLayout(timeRow);
+  clock->addWidget(a.date);
+  second->addLayout(clock, 1);
+  for (QWidget* w : {static_cast<QWidget*>(a.power), static_cast<QWidget*>(a.logout),
+                     static_cast<QWidget*>(a.queue), static_cast<QWidget*>(a.remote)})
+    second->addWidget(w, 0, Qt::AlignVCenter);
+  column->addLayout(second);
+  column->addStretch(1);
+  m_stack->addWidget(a.root);
+}
+
+void HudGlobalHeader::tick() {
+  auto* storage = storagecontroller();
+  const bool is24 = storage && storage->settings().is24HourFormat;
+  const QDateTime now = QDateTime::currentDateTime();
+  const ClockText c = clockText(now.time(), is24);
+  const QString date = dateText(now.date()).toUpper();
+  for (Arrangement* a : {&m_tablet, &m_mobileA}) {
+    a->time->setText(c.time);
+    a->suffix->setText(c.suffix);
+    a->suffix->setVisible(!c.suffix.isEmpty());
+    a->date->setText(date);
+  }
+  refresh();
+}
+
+void HudGlobalHeader::refresh() {
+  auto* storage = storagecontroller();
+  auto* link = websocketcontroller();
+  auto* tablet = tabletcontroller();
+  const Settings settings = storage ? storage->settings() : Settings{};
+  const bool connected = link && link->isConnected();
+  const auto server = link ? link->currentServer() : nullptr;
+  const int index = tablet ? tablet->selectedMenuIndex() : 10;
+  const bool collapsed = !tablet || tablet->isDrawerCollapsed();
+  const bool queueOpen = tablet && tablet->isPlaylistOpen();
+  m_theme = QColor::fromRgba(settings.primarythemecolor ? settings.primarythemecolor : theme::kDefaultAccent);
+  const QString subtitle = subtitleFor(index, server ? server->serverName : QString());
+  const QString mark = watermarkFor(tablet ? tablet->pageTitle() : QString(), settings.isTitleUpper);
+  if (mark != m_watermark) {
+    m_watermark = mark;
+    update();
+  }
+  const bool desktop = Responsive::classFor(window()->width()) == WidthClass::Desktop;
+  const QString themeCss = m_theme.name(QColor::HexRgb);
+  for (Arrangement* a : {&m_tablet, &m_mobileA}) {
+    const bool mobile = a == &m_mobileA;
+    a->menu->setGlyph(collapsed ? icons::kMenu : kMenuOpen);
+    a->menu->setLabel(collapsed ? "Menu" : "Close menu");
+    a->menu->setVisible(connected && !(mobile && queueOpen));
+    a->subtitle->setText(a->subtitle->fontMetrics().elidedText(subtitle, Qt::ElideRight,
+                                                               std::max(40, a->subtitle->width())));
+    a->subtitle->setToolTip(subtitle);
+    a->power->setVisible(connected && settings.isShowPower);
+    a->logout->setVisible(connected && settings.isShowLogout);
+    a->queue->setVisible(connected && !(mobile && !collapsed));
+    a->remote->setVisible(connected);
+    const int timePx = mobile ? 34 : desktop ? 56 : 46;
+    restyle(a->time, QStringLiteral("font-size: %1px;").arg(timePx));
+    if (mobile) {
+      restyle(a->date, QStringLiteral("color: %1; font-size: 12px; font-weight: 600; letter-spacing: 1px;")
+                           .arg(themeCss));
+    } else {
+      restyle(a->date,
+          QStringLiteral("color: %1; background: rgba(%2,%3,%4,36); border: 1px solid rgba(%2,%3,%4,70);"
+                         " border-radius: 9px; padding: 5px 10px; font-size: 12px; font-weight: 600;"
+                         " letter-spacing: 1px;")
+              .arg(themeCss)
+              .arg(m_theme.red())
+              .arg(m_theme.green())
+              .arg(m_theme.blue()));
+    }
+  }
+}
+
+void HudGlobalHeader::chooseArrangement() {
+  const bool mobile = Responsive::isMobile(window() ? window()->width() : width());
+  m_mobile = mobile;
+  m_stack->setCurrentWidget(mobile ? m_mobileA.root : m_tablet.root);
+}
+
+void HudGlobalHeader::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  chooseArrangement();
+  refresh();
+}
+
+void HudGlobalHeader::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  chooseArrangement();
+  tick();
+  m_clock->start();
+}
+
+void HudGlobalHeader::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  m_clock->stop();
+}
+
+void HudGlobalHeader::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(6, 6, -6, -6);
+  // The faint box across the full width.
+  QLinearGradient fill(box.topLeft(), box.bottomLeft());
+  fill.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.06));
+  fill.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0.015));
+  p.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.08), 1));
+  p.setBrush(fill);
+  p.drawRoundedRect(box, 20, 20);
+
+  // The watermark: widely spaced, scaled to fit, slightly tilted in perspective, behind everything.
+  if (m_watermark.isEmpty()) return;
+  QFont f = font();
+  f.setWeight(QFont::Black);
+  f.setPixelSize(int(box.height() * 0.62));
+  f.setLetterSpacing(QFont::AbsoluteSpacing, f.pixelSize() * 0.18);
+  QFontMetricsF fm(f);
+  const qreal textWidth = fm.horizontalAdvance(m_watermark);
+  const qreal scale = std::min(1.0, box.width() * 0.9 / std::max(1.0, textWidth));
+  p.save();
+  p.setClipRect(box);
+  QTransform tilt;
+  tilt.translate(box.center().x(), box.center().y());
+  tilt.rotate(18, Qt::XAxis);
+  tilt.scale(scale, scale);
+  p.setTransform(tilt);
+  QLinearGradient grad(-textWidth / 2, 0, textWidth / 2, 0);
+  QColor a = m_theme;
+  a.setAlphaF(0.05);
+  QColor b = m_theme;
+  b.setAlphaF(0.16);
+  grad.setColorAt(0, a);
+  grad.setColorAt(0.5, b);
+  grad.setColorAt(1, a);
+  QPainterPath path;
+  path.addText(-textWidth / 2, fm.ascent() / 2 - fm.descent() / 2, f, m_watermark);
+  p.fillPath(path, grad);
+  p.restore();
+}
+
+}  // namespace korvane

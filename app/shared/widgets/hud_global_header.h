@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+class QStackedLayout;
+
+namespace korvane {
+
+class HeaderActionButton;
+
+// The header of the main screen: the product title over the player's name (or the maker's address on the
+// connection pages), a large clock with the date, the shell's action buttons (drawer, power off, logout,
+// queue, remote control) and the page title as a faint tilted watermark behind it all. It arranges itself
+// for mobile below a window width of 650, else for tablet; the clock ticks every second.
+class HudGlobalHeader final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HudGlobalHeader(QWidget* parent = nullptr);
+
+  struct ClockText {
+    QString time;
+    QString suffix;  // " AM", " PM", or empty in the 24-hour form
+  };
+  [[nodiscard]] static ClockText clockText(const QTime& time, bool is24Hour);
+  // "Mon, Jan 5" (shown in capitals).
+  [[nodiscard]] static QString dateText(const QDate& date);
+  [[nodiscard]] static QString _getWeekday(int n);
+  [[nodiscard]] static QString _getMonth(int n);
+  // The subtitle for a page index: the maker's address on the connection pages, else "[" + name + "]".
+  [[nodiscard]] static QString subtitleFor(int pageIndex, const QString& serverName);
+  [[nodiscard]] static QString watermarkFor(const QString& pageTitle, bool upper);
+
+  static constexpr const char* kTitle = "korvane Remote";
+  static constexpr const char* kMakerAddress = "www.korvane.app";
+
+  [[nodiscard]] bool isMobileArrangement() const { return m_mobile; }
+  [[nodiscard]] QString watermark() const { return m_watermark; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  struct Arrangement {
+    QWidget* root = nullptr;
+    HeaderActionButton* menu = nullptr;
+    QLabel* title = nullptr;
+    QLabel* subtitle = nullptr;
+    QLabel* time = nullptr;
+    QLabel* suffix = nullptr;
+    QLabel* date = nullptr;
+    HeaderActionButton* power = nullptr;
+    HeaderActionButton* logout = nullptr;
+    HeaderActionButton* queue = nullptr;
+    HeaderActionButton* remote = nullptr;
+  };
+  void _buildTabletLayout();
+  void _buildMobileLayout();
+  void makeButtons(Arrangement& a, QWidget* parent);
+  void tick();
+  void refresh();
+  void chooseArrangement();
+
+  Arrangement m_tablet;
+  Arrangement m_mobileA;
+  QStackedLayout* m_stack = nullptr;
+  QTimer* m_clock;
+  bool m_mobile = false;
+  QString m_watermark;
+  QColor m_theme;
+};
+
+}  // namespace korvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace korvane {
+
+class HeaderActionButton;
+
+// The app bar of the connection page: the hub icon and "Local korvane" in the theme colour, a back arrow
+// home (mobile width, while connected), and shortcuts to the new-player page and, while not connected, the
+// QR pairing page. It takes no room while no player is stored.
+class MobileLoginAppbar final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MobileLoginAppbar(QWidget* parent = nullptr);
+
+  [[nodiscard]] QSize sizeHint() const override;
+  [[nodiscard]] HeaderActionButton* backButton() const { return m_back; }
+  [[nodiscard]] HeaderActionButton* addButton() const { return m_add; }
+  [[nodiscard]] HeaderActionButton* qrButton() const { return m_qr; }
+
+  static constexpr const char* kTitle = "Local korvane";
+  static constexpr int kHeight = 60;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void refresh();
+
+  HeaderActionButton* m_back;
+  QLabel* m_icon;
+  QLabel* m_title;
+  HeaderActionButton* m_add;
+  HeaderActionButton* m_qr;
+  bool m_empty = true;
+};
+
+}  // namespace korvane

@@ -1,0 +1,39 @@
+#include "shell/queue_placeholder.h"
+
+#include "core/constants/theme.h"
+#include "core/helpers/icons.h"
+#include "shared/widgets/drawer.h"
+#include "shared/widgets/glass_panel/glass_panel_empty_state.h"
+#include "shared/widgets/glyphs.h"
+#include "shell/tabletmain_controller.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+QueuePlaceholder::QueuePlaceholder(QWidget* parent) : QWidget(parent) {
+  setObjectName("queuePlaceholder");
+  setAttribute(Qt::WA_TranslucentBackground);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(22, 22, 22, 22);
+  layout->setSpacing(6);
+  auto* title = new QLabel("Queue", this);
+  title->setObjectName("queueTitle");
+  title->setStyleSheet("color: white; font-size: 20px; font-weight: 700; background: transparent;");
+  layout->addWidget(title);
+  auto* hint = new QLabel("Up next on the player", this);
+  hint->setStyleSheet("color: rgba(255,255,255,120); font-size: 12px; background: transparent;");
+  layout->addWidget(hint);
+  layout->addStretch(1);
+  auto* empty = new GlassPanelEmptyState(
+      glyphs::kQueueMusic, "The queue appears here", QColor(0x40, 0xC4, 0xFF), "Close",
+      [] {
+        if (auto* tablet = tabletcontroller()) tablet->isPlaylistOpen.set(false);
+      },
+      icons::kClose, this);
+  layout->addWidget(empty);
+  layout->addStretch(2);
+}
+
+}  // namespace korvane

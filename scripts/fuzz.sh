@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the dispatcher's fuzz target with clang (address and undefined-behaviour sanitizers) and runs it.
+#   scripts/fuzz.sh [seconds]   (default 60)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds="${1:-60}"
+build="${KR_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+flags="-O1 -g0 -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= \
+  -DKR_BUILD_FUZZERS=ON -DKR_BUILD_TESTS=ON \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+  > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+cmake --build "$build" --target fuzz_dispatcher --parallel "$(nproc)"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/korvane-fuzz.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$root"/tests/fuzz/corpus/* "$work/" 2>/dev/null || true
+export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
+# Qt keeps process-wide caches alive until exit: leaks at exit are not the dispatcher's.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+echo "fuzz: running the dispatcher for ${seconds}s"
+"$build/fuzz/fuzz_dispatcher" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 \
+  -print_final_stats=1 "$work" 2>&1 | tail -n 25
+echo "fuzz: no crash and no sanitizer report in ${seconds}s"

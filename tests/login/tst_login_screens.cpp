@@ -1,0 +1,407 @@
+// The connection page and the player editors over the real controllers: tiles, tap to connect, logout
+// before switching players, delete and edit, the PIN dialog, the version alert, the new-player rules,
+// keyboard and screen-reader reach, and the whole road from an empty store to a connected player.
+#include "login_fixture.h"
+
+#include "core/commands/link_commands.h"
+#include "features/login/edit_server_screen.h"
+#include "features/login/filled_button.h"
+#include "features/login/login_screen.h"
+#include "features/login/new_server_screen.h"
+#include "features/login/player_editor_page.h"
+#include "features/login/scan_pin_dialog.h"
+#include "features/login/server_tile.h"
+#include "features/login/version_alert_dialog.h"
+#include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/pressable.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+template <typename T>
+T* dialogOf() {
+  return qobject_cast<T*>(Overlay::instance().topDialog());
+}
+
+QAbstractButton* buttonNamed(QWidget* root, const QString& name) {
+  for (auto* b : root->findChildren<QAbstractButton*>()) {
+    if (b->accessibleName() == name) return b;
+  }
+  return nullptr;
+}
+
+void checkReach(QWidget* root) {
+  for (auto* b : root->findChildren<QAbstractButton*>()) {
+    QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->metaObject()->className()));
+    QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(b->accessibleName()));
+  }
+  for (auto* e : root->findChildren<QLineEdit*>()) {
+    QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(e->placeholderText()));
+    QVERIFY(e->focusPolicy() & Qt::TabFocus);
+  }
+}
+
+}  // namespace
+
+class TestLoginScreens : public QObject {
+  Q_OBJECT
+  LoginFixture f;
+
+  std::unique_ptr<LoginScreen> page() {
+    auto screen = std::make_unique<LoginScreen>();
+    screen->resize(1000, 700);
+    return screen;
+  }
+
+ private slots:
+  void init() { f.setUp(); }
+  void cleanup() { f.tearDown(); }
+
+  void emptyStoreShowsGuideCardsAndScanButton() {
+    auto screen = page();
+    QVERIFY(screen->isShowingEmptyState());
+    QVERIFY(buttonNamed(screen.get(), "Quick Connect via QR"));
+    QVERIFY(buttonNamed(screen.get(), "Add Local Player Manually"));
+    QVERIFY(screen->scanButton()->isVisibleTo(screen.get()));
+    buttonNamed(screen.get(), "Add Local Player Manually")->click();
+    QCOMPARE(f.tablet->selectedMenuIndex(), 101);
+    checkReach(screen.get());
+  }
+
+  void tilesShowStatus_data() {
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("active") << true << true << "Active";
+    QTest::newRow("same network") << true << false << "Same Network";
+    QTest::newRow("other network") << false << false << "Different Network";
+  }
+  void tilesShowStatus() {
+    QFETCH(bool, matched);
+    QFETCH(bool, online);
+    QFETCH(QString, status);
+    ServerItemPtr r = f.addRecord("P", "127.0.0.5", "8091", matched);
+    r->isServerOnline = online;
+    auto screen = page();
+    QCOMPARE(screen->tiles().size(), 1);
+    ServerTile* tile = screen->tiles().first();
+    QCOMPARE(tile->statusText(), status);
+    QCOMPARE(tile->accessibleName(), QString("P"));
+    tile->click();
+    // Only a player in the device's network can be tapped.
+    QCOMPARE(f.link()->currentServer().get() == r.get(), matched);
+    checkReach(screen.get());
+  }
+
+  void tapConnectsToTheVeryRecord() {
+    ServerItemPtr r = f.addRecord("Fake", "127.0.0.5", QString::number(f.first->wsPort()));
+    auto screen = page();
+    screen->tiles().first()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 5000);
+    QCOMPARE(f.link()->currentServer().get(), r.get());
+    QCOMPARE(f.storage->serverList().currentServerIndex, 0);
+  }
+
+  void choosingAnotherPlayerLogsOutFirst() {
+    ServerItemPtr a = f.addRecord("A", "127.0.0.5", QString::number(f.first->wsPort()));
+    ServerItemPtr b = f.addRecord("B", "127.0.0.6", QString::number(f.first->wsPort()));
+    auto screen = page();
+    screen->tapTile(0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected() && f.first->clientCount() == 1, 5000);
+    screen->tapTile(1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected() && f.second->clientCount() == 1, 5000);
+    QTRY_COMPARE(f.first->clientCount(), 0);
+    QCOMPARE(f.link()->currentServer().get(), b.get());
+    QCOMPARE(f.storage->serverList().currentServerIndex, 1);
+  }
+
+  void versionWarningAlertsBeforeConnecting() {
+    ServerItemPtr r = f.addRecord("Old", "127.0.0.5", QString::number(f.first->wsPort()));
+    r->hasVersionWarning = true;
+    r->versionNo = 20260915;
+    auto screen = page();
+    ServerTile* tile = screen->tiles().first();
+    QVERIFY(tile->warningButton()->isVisibleTo(tile));
+    tile->click();
+    auto* alert = dialogOf<VersionAlertDialog>();
+    QVERIFY(alert);
+    QTest::qWait(100);
+    QVERIFY(!f.link()->isConnecting() && !f.link()->isConnected());
+    auto* ok = alert->findChild<FilledButton*>("version_alert_ok");
+    QVERIFY(ok);
+    ok->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 5000);
+  }
+
+  void warningButtonFollowsVersion_data() {
+    QTest::addColumn<QVariant>("number");
+    QTest::addColumn<bool>("alert");
+    QTest::newRow("old") << QVariant(20260915) << true;
+    QTest::newRow("absent") << QVariant() << true;
+    QTest::newRow("current") << QVariant(20260916) << false;
+  }
+  void warningButtonFollowsVersion() {
+    QFETCH(QVariant, number);
+    QFETCH(bool, alert);
+    ServerItemPtr r = f.addRecord("P", "127.0.0.5", "8091");
+    r->hasVersionWarning = true;
+    if (number.isValid()) r->versionNo = number.toLongLong();
+    auto screen = page();
+    screen->tiles().first()->warningButton()->click();
+    QCOMPARE(dialogOf<VersionAlertDialog>() != nullptr, alert);
+  }
+
+  void deleteKeepsTheCurrentPlayer_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("before current") << 2 << 0 << 1;
+    QTest::newRow("the current") << 1 << 1 << -1;
+    QTest::newRow("after current") << 0 << 2 << 0;
+    QTest::newRow("none chosen") << -1 << 1 << -1;
+  }
+  void deleteKeepsTheCurrentPlayer() {
+    QFETCH(int, current);
+    QFETCH(int, removed);
+    QFETCH(int, expected);
+    for (const QString name : {"A", "B", "C"}) f.addRecord(name, "127.0.0.9", "8091");
+    f.storage->serverList.edit().currentServerIndex = current;
+    const QString kept = current >= 0 && current != removed ? f.servers().at(current)->serverName : QString();
+    auto screen = page();
+    screen->showDeleteConfirmDialog(removed);
+    QDialog* dialog = Overlay::instance().topDialog();
+    QVERIFY(dialog);
+    buttonNamed(dialog, "Delete")->click();
+    QCOMPARE(f.servers().size(), 2);
+    QCOMPARE(f.storage->serverList().currentServerIndex, expected);
+    if (expected >= 0) QCOMPARE(f.servers().at(expected)->serverName, kept);
+    QCOMPARE(screen->tiles().size(), 2);
+  }
+
+  void deletingTheOnlyPlayerShowsTheEmptyState() {
+    f.addRecord("Only", "127.0.0.9", "8091");
+    auto screen = page();
+    QVERIFY(!screen->isShowingEmptyState());
+    screen->showDeleteConfirmDialog(0);
+    buttonNamed(Overlay::instance().topDialog(), "Delete")->click();
+    QVERIFY(screen->isShowingEmptyState());
+  }
+
+  void pinDialog_data() {
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("notice");  // empty: accepted
+    QTest::addColumn<QString>("port");
+    QTest::newRow("3UW") << "3UW" << "" << "5000";
+    QTest::newRow("3uw") << "3uw" << "" << "5000";
+    QTest::newRow("blank") << "" << "" << "5000";
+    QTest::newRow("28") << "28" << "" << "80";
+    QTest::newRow("inner space") << "3 w" << "Decoding Error" << "";
+    QTest::newRow("bad character") << "3u!" << "Decoding Error" << "";
+    QTest::newRow("zero port") << "000" << "Decoding Error" << "";
+  }
+  void pinDialog() {
+    QFETCH(QString, pin);
+    QFETCH(QString, notice);
+    QFETCH(QString, port);
+    f.wifi->setAddress(QString());  // the scan after a good PIN ends at once
+    f.storage->settings.edit().tvmodePort = "1234";
+    auto screen = page();
+    screen->scanButton()->click();
+    auto* dialog = dialogOf<ScanPinDialog>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString("Secure Scan"));
+    QCOMPARE(dialog->field()->text(), QString("ya"));  // 1234 in base 36
+    dialog->field()->setText(pin);
+    const int queries = f.wifi->addressQueries();
+    dialog->startButton()->click();
+    if (notice.isEmpty()) {
+      QVERIFY(!Overlay::instance().isDialogOpen());
+      QCOMPARE(f.storage->settings().tvmodePort, port);
+      QTRY_COMPARE(f.wifi->addressQueries(), queries + 1);  // a scan started
+    } else {
+      QVERIFY(Overlay::instance().isDialogOpen());
+      QCOMPARE(Overlay::instance().notices().back().title, notice);
+      QCOMPARE(Overlay::instance().notices().back().style, NoticeStyle::Error);
+      QCOMPARE(f.storage->settings().tvmodePort, QString("1234"));
+    }
+  }
+
+  void pinOfAFourCharacterStoredPortIsInvalid() {
+    f.storage->settings.edit().tvmodePort = "50000";
+    auto screen = page();
+    screen->showScanPortDialog();
+    auto* dialog = dialogOf<ScanPinDialog>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->field()->text(), QString("12kw"));
+    dialog->startButton()->click();
+    QCOMPARE(Overlay::instance().notices().back().title, QString("Invalid PIN"));
+    QCOMPARE(Overlay::instance().notices().back().message, QString("The connection PIN must be exactly 3 characters."));
+    QVERIFY(Overlay::instance().isDialogOpen());
+    QCOMPARE(f.storage->settings().tvmodePort, QString("50000"));
+  }
+
+  void scanButtonIsBusyWhileScanning() {
+    auto screen = page();
+    f.discovery()->checkAndUpdateNetworkRanges(ServerDiscoveryController::storedWebPort());
+    QVERIFY(screen->scanButton()->isBusy());
+    QCOMPARE(screen->scanButton()->accessibleName(), QString("Scanning Network..."));
+    screen->scanButton()->click();
+    screen->showScanPortDialog();
+    QVERIFY(!Overlay::instance().isDialogOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.discovery()->isScanning(), 15000);
+    QCOMPARE(screen->scanButton()->accessibleName(), QString("Scan Network"));
+    QCOMPARE(LoginFixture::infoRequests(*f.first), 1);
+  }
+
+  void newPlayer_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("storedPort");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("empty port") << "Den" << "127.0.0.5" << " " << 2 << "8091" << "Connecting to Den...";
+    QTest::newRow("same address and port") << "Other" << "127.0.0.9" << "8091" << 1 << "8091"
+                                           << "Connecting to Saved...";
+    QTest::newRow("same address, other port") << "Other" << "127.0.0.9" << "9000" << 2 << "9000"
+                                              << "Connecting to Other...";
+  }
+  void newPlayer() {
+    QFETCH(QString, name);
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(int, count);
+    QFETCH(QString, storedPort);
+    QFETCH(QString, notice);
+    f.addRecord("Saved", "127.0.0.9", "8091", false);
+    f.tablet->setSelectedMenuIndex(101);
+    NewServerScreen screen;
+    QCOMPARE(f.tablet->newServerNameField(), QString("Local Player 2"));
+    checkReach(&screen);
+    f.tablet->newServerNameField.set(name);
+    f.tablet->newServerIpField.set(ip);
+    f.tablet->newServerPortField.set(port);
+    screen.page()->saveButton()->click();
+    QCOMPARE(f.servers().size(), count);
+    ServerItemPtr current = f.link()->currentServer();
+    QVERIFY(f.servers().contains(current));
+    QCOMPARE(current->serverPort, storedPort);
+    QCOMPARE(f.tablet->selectedMenuIndex(), 10);
+    QCOMPARE(Overlay::instance().notices().back().message, notice);
+    QVERIFY(f.tablet->newServerIpField().isEmpty());
+    QCOMPARE(f.tablet->newServerPortField(), storedPort);
+  }
+
+  void newPlayerNeedsNameAndAddress() {
+    QWidget host;
+    host.setObjectName("host");
+    host.setStyleSheet("#host { background: #0b0f14; }");
+    auto* page = new NewServerScreen(&host);
+    NewServerScreen& screen = *page;
+    host.resize(1000, 700);
+    page->resize(1000, 700);
+    host.show();
+    QTest::qWait(30);
+    if (const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      QDir().mkpath(dir);
+      QVERIFY(host.grab().save(dir + "/new_player_page.png"));
+    }
+    f.tablet->newServerNameField.set("  ");
+    f.tablet->newServerIpField.set("127.0.0.5");
+    screen.page()->saveButton()->click();
+    QCOMPARE(Overlay::instance().notices().back().title, QString("Missing Info"));
+    QVERIFY(f.servers().isEmpty());
+  }
+
+  void addressFieldTakesOnlyDigitsAndDots() {
+    NewServerScreen screen;
+    QLineEdit* ip = nullptr;
+    for (auto* e : screen.findChildren<QLineEdit*>()) {
+      if (e->accessibleName() == "IP Address") ip = e;
+    }
+    QVERIFY(ip);
+    ip->setFocus();
+    QTest::keyClicks(ip, "12a7.0x.0.5");
+    QCOMPARE(ip->text(), QString("127.0.0.5"));
+    QCOMPARE(f.tablet->newServerIpField(), QString("127.0.0.5"));
+  }
+
+  void editPlayer() {
+    ServerItemPtr r = f.addRecord("Old", "127.0.0.5", "8091");
+    r->isServerOnline = true;
+    r->versionNo = 1;
+    r->hasVersionWarning = true;
+    auto screen = page();
+    screen->editPlayer(0);
+    QCOMPARE(f.tablet->selectedMenuIndex(), 102);
+    EditServerScreen editor;
+    checkReach(&editor);
+    f.tablet->editServerNameField.set(" New ");
+    f.tablet->editServerPortField.set("");
+    editor.page()->saveButton()->click();
+    QCOMPARE(r->serverName, QString("New"));
+    QCOMPARE(r->serverPort, QString(""));
+    QVERIFY(r->isServerOnline && r->isMatched);
+    QVERIFY(!r->hasVersionWarning && !r->versionNo);
+    QCOMPARE(Overlay::instance().notices().back().title, QString("Updated"));
+    QCOMPARE(f.tablet->selectedMenuIndex(), 10);
+  }
+
+  void editingAPlayerThatIsGoneIsAnError() {
+    ServerItemPtr r = f.addRecord("Old", "127.0.0.5", "8091");
+    auto screen = page();
+    screen->editPlayer(0);
+    f.storage->serverList.edit().servers.clear();
+    f.storage->serverList.refresh();
+    EditServerScreen editor;
+    editor.page()->saveButton()->click();
+    QVERIFY(f.servers().isEmpty());
+    QCOMPARE(Overlay::instance().notices().back().style, NoticeStyle::Error);
+    QVERIFY(Overlay::instance().notices().back().title != "Updated");
+  }
+
+  void wholeRoadFromEmptyStoreToConnected() {
+    QVERIFY(f.servers().isEmpty());
+    QWidget host;
+    host.setObjectName("host");
+    host.setStyleSheet("#host { background: #0b0f14; }");
+    auto* screen = new LoginScreen(&host);
+    host.resize(1000, 700);
+    screen->resize(1000, 700);
+    host.show();
+    // Opening the page scans by itself.
+    QTRY_VERIFY(f.discovery()->isScanning());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.discovery()->isScanning(), 15000);
+    QCOMPARE(screen->tiles().size(), 2);
+    QVERIFY(!screen->isShowingEmptyState());
+    QTest::qWait(50);
+    const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+      QDir().mkpath(dir);
+      QVERIFY(host.grab().save(dir + "/login_page.png"));
+    }
+    ServerTile* tile = nullptr;
+    for (ServerTile* t : screen->tiles()) {
+      if (t->record()->serverIP == "127.0.0.5") tile = t;
+    }
+    QVERIFY(tile);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 5000);
+    QCOMPARE(f.link()->currentServer().get(), tile->record().get());
+    QCOMPARE(f.link()->currentServer()->serverName, tile->record()->serverName);
+    const QStringList expected = cmd::initialRequests(f.storage->settings().adminKey, QString());
+    QTRY_VERIFY(f.first->receivedTextFrames().size() >= expected.size());
+    QCOMPARE(f.first->receivedTextFrames().mid(0, expected.size()), expected);
+    QCOMPARE(f.second->clientCount(), 0);
+  }
+};
+
+QTEST_MAIN(TestLoginScreens)
+#include "tst_login_screens.moc"

@@ -1,0 +1,518 @@
+// The main screen: page table, drawer and rail, header, sidebars, width classes and the bar drag, driven
+// through real widgets; screenshots of the three layouts while connected to the fake player.
+#include "../link/link_fixture.h"
+
+#include "data/server_data_controller.h"
+#include "shared/widgets/drawer.h"
+#include "shared/widgets/drawer_menu.h"
+#include "shared/widgets/hud_global_header.h"
+#include "shared/widgets/mobile/mobile_login_appbar.h"
+#include "shared/widgets/header_action_button.h"
+#include "shell/bottom_bar_slot.h"
+#include "shell/dim_layer.h"
+#include "shell/main.h"
+#include "shell/shell_layout.h"
+
+#include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace korvane;
+using korvane::testing::LinkFixture;
+
+namespace {
+
+Json parse(const char* text) { return Json::parse(text); }
+
+// Turns on the named boolean settings.
+void enable(Settings& s, const QStringList& names) {
+  for (const QString& n : names) {
+    if (n == "isTVmode") s.isTVmode = true;
+    else if (n == "allowVoiceOnAir") s.allowVoiceOnAir = true;
+    else if (n == "allowFileUpload") s.allowFileUpload = true;
+    else if (n == "allowUserFiles") s.allowUserFiles = true;
+    else if (n == "allowNetworkDrive") s.allowNetworkDrive = true;
+    else if (n == "allowTvShow") s.allowTvShow = true;
+    else if (n == "noVidlane") s.allowVidlane = false;
+    else if (n == "noAdmin") s.allowAdmin = false;
+    else if (n == "isAdminUser") s.isAdminUser = true;
+    else QFAIL(qPrintable("unknown setting " + n));
+  }
+}
+
+QString labelsOf(const QList<DrawerMenuEntry>& entries) {
+  QStringList out;
+  for (const auto& e : entries) out << (e.divider ? QStringLiteral("|") : e.label);
+  return out.join(",");
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+  Q_OBJECT
+  LinkFixture f;
+  std::unique_ptr<TabletMainScreen> screen;
+
+  TabletMainScreen* show(int w, int h) {
+    screen = std::make_unique<TabletMainScreen>();
+    screen->resize(w, h);
+    screen->show();
+    if (!QTest::qWaitForWindowExposed(screen.get())) return nullptr;
+    return screen.get();
+  }
+  bool connectPlayer() { return f.connectTo(f.addPlayer("Living Room")); }
+  ServerDataController* data() { return Registry::instance().find<ServerDataController>(); }
+  DrawerMenu* drawerOf(TabletMainScreen* s) { return qobject_cast<DrawerMenu*>(s->shell()->drawer()); }
+  DrawerMenu* railOf(TabletMainScreen* s) { return qobject_cast<DrawerMenu*>(s->shell()->iconRail()); }
+
+ private slots:
+  void init() { f.setUp(); }
+  void cleanup() {
+    screen.reset();
+    f.tearDown();
+  }
+
+  void pageTable_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("pageClass");
+    QTest::addColumn<QString>("title");
+    // The title before is "Favorite"; a page that keeps the title leaves it.
+    QTest::newRow("connection") << 10 << "korvane::LoginScreen" << "Connect";
+    QTest::newRow("new player") << 101 << "korvane::NewServerScreen" << "New Player";
+    QTest::newRow("edit player") << 102 << "korvane::EditServerScreen" << "Edit Player";
+    QTest::newRow("queue keeps the title") << 1200 << "korvane::QueuePlaceholder" << "Favorite";
+    QTest::newRow("unknown 12") << 12 << "korvane::LoginScreen" << "Connect";
+    QTest::newRow("unknown 500") << 500 << "korvane::LoginScreen" << "Connect";
+    QTest::newRow("negative") << -3 << "korvane::LoginScreen" << "Connect";
+    QTest::newRow("logout entry") << 112 << "korvane::LoginScreen" << "Connect";
+    QTest::newRow("above 11101") << 11102 << "korvane::LoginScreen" << "Connect";
+    // Pages that are not part of the app yet show the connection page.
+    QTest::newRow("home, not yet") << 0 << "korvane::LoginScreen" << "Connect";
+    QTest::newRow("player router, not yet") << 61 << "korvane::LoginScreen" << "Connect";
+  }
+  void pageTable() {
+    QFETCH(int, index);
+    QFETCH(QString, pageClass);
+    QFETCH(QString, title);
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    // Park on another page, then come from a page titled "Favorite".
+    f.tablet->setSelectedMenuIndex(index == 1200 ? 10 : 1200);
+    f.tablet->pageTitle.set("Favorite");
+    f.tablet->setSelectedMenuIndex(index);
+    QVERIFY(s->page());
+    QCOMPARE(QString(s->page()->metaObject()->className()), pageClass);
+    QCOMPARE(f.tablet->pageTitle(), title);
+    QCOMPARE(s->page()->parentWidget(), s->shell()->pageHost());
+  }
+
+  void drawerEntries_data() {
+    QTest::addColumn<QString>("gas");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("labels");
+    const QString base = "Home,|,Equalizer,Favorites,Emoji & Text,|,Share QR,|,Settings,Logout";
+    QTest::newRow("empty map, defaults") << "{}" << QStringList{} << base;
+    QTest::newRow("admin adds collections")
+        << "{}" << QStringList{"isAdminUser"}
+        << "Home,|,Collections,Equalizer,Favorites,Emoji & Text,|,Share QR,|,Settings,Logout";
+    QTest::newRow("cs as text") << R"({"cs":"true"})" << QStringList{} << base;
+    QTest::newRow("cs as number") << R"({"cs":1})" << QStringList{} << base;
+    QTest::newRow("cs null") << R"({"cs":null})" << QStringList{} << base;
+    QTest::newRow("tv without ar") << R"({"tv":true})" << QStringList{"isTVmode"} << base;
+    QTest::newRow("tv mode needs its setting") << R"({"tv":true,"ar":true})" << QStringList{} << base;
+    QTest::newRow("tv mode") << R"({"tv":true,"ar":true})" << QStringList{"isTVmode"}
+                             << "Home,|,TV Mode,Equalizer,Favorites,Emoji & Text,|,Share QR,|,Settings,Logout";
+    QTest::newRow("features granted, settings off")
+        << R"({"va":true,"fs":true,"ns":true,"ts":true,"ms":true})" << QStringList{"noVidlane"} << base;
+    QTest::newRow("everything")
+        << R"({"tv":true,"ar":true,"cs":true,"va":true,"fs":true,"ns":true,"ts":true,"ms":true})"
+        << QStringList{"isTVmode", "allowVoiceOnAir", "allowFileUpload", "allowUserFiles", "allowNetworkDrive",
+                       "allowTvShow", "isAdminUser"}
+        << "Home,|,TV Mode,Collections,Equalizer,Favorites,Emoji & Text,On Air,File Upload,User Files,|,"
+           "Network Drive,TV Show,Vidlane,Share QR,|,Admin,Settings,Logout";
+    QTest::newRow("admin needs its setting")
+        << R"({"ar":true})" << QStringList{"isAdminUser", "noAdmin"}
+        << "Home,|,Collections,Equalizer,Favorites,Emoji & Text,|,Share QR,|,Settings,Logout";
+  }
+  void drawerEntries() {
+    QFETCH(QString, gas);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, labels);
+    data()->setGas(parse(gas.toUtf8().constData()));
+    Settings s = f.storage->settings();
+    enable(s, settings);
+    QCOMPARE(labelsOf(drawerMenuItems(s, data())), labels);
+    // The built drawer and rail follow the same list.
+    f.storage->settings.set(s);
+    DrawerMenu drawer(DrawerRow::Form::Row);
+    DrawerMenu rail(DrawerRow::Form::Rail);
+    QCOMPARE(drawer.labels().join(","), labels);
+    QCOMPARE(rail.labels().join(","), labels);
+    for (DrawerRow* row : rail.rows()) {
+      QCOMPARE(row->toolTip(), row->entry().label);
+      QCOMPARE(row->accessibleName(), row->entry().label);
+      QVERIFY(row->focusPolicy() & Qt::TabFocus);
+    }
+  }
+
+  void drawerFollowsTheFeatureMap() {
+    DrawerMenu drawer(DrawerRow::Form::Row);
+    QVERIFY(!drawer.rowFor("Network Drive"));
+    auto& s = f.storage->settings.edit();
+    s.allowNetworkDrive = true;
+    f.storage->settings.refresh();
+    data()->setGas(parse(R"({"ns":true})"));  // the feature map has no change signal
+    QTRY_VERIFY(drawer.rowFor("Network Drive"));
+  }
+
+  void litAndTap_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("lit");
+    QTest::newRow("device player of a library item") << 11021 << "Home";
+    QTest::newRow("network drive player") << 61 << "Network Drive";
+    QTest::newRow("stream player") << 781 << "TV Show";
+    QTest::newRow("download queue") << 81 << "Vidlane";
+    QTest::newRow("disk info") << 1000 << "";
+  }
+  void litAndTap() {
+    QFETCH(int, page);
+    QFETCH(QString, lit);
+    auto& s = f.storage->settings.edit();
+    s.allowNetworkDrive = s.allowTvShow = true;
+    f.storage->settings.refresh();
+    data()->setGas(parse(R"({"ns":true,"ts":true,"ms":true})"));
+    DrawerMenu drawer(DrawerRow::Form::Row);
+    f.tablet->setSelectedMenuIndex(page);
+    QStringList litRows;
+    for (DrawerRow* row : drawer.rows())
+      if (row->isLit()) litRows << row->entry().label;
+    QCOMPARE(litRows.join(","), lit);
+  }
+
+  void tapOpensFirstPage_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<int>("page");
+    QTest::newRow("network drive in the drawer") << "Network Drive" << true << 6;
+    QTest::newRow("tv show in the rail") << "TV Show" << false << 7;
+    QTest::newRow("home") << "Home" << true << 0;
+  }
+  void tapOpensFirstPage() {
+    QFETCH(QString, entry);
+    QFETCH(bool, expanded);
+    QFETCH(int, page);
+    auto& s = f.storage->settings.edit();
+    s.allowNetworkDrive = s.allowTvShow = true;
+    f.storage->settings.refresh();
+    data()->setGas(parse(R"({"ns":true,"ts":true})"));
+    f.tablet->isDrawerCollapsed.set(!expanded);
+    DrawerMenu menu(expanded ? DrawerRow::Form::Row : DrawerRow::Form::Rail);
+    f.tablet->setSelectedMenuIndex(3);
+    QVERIFY(menu.rowFor(entry));
+    menu.rowFor(entry)->click();
+    QCOMPARE(f.tablet->selectedMenuIndex(), page);
+    QVERIFY(f.tablet->isDrawerCollapsed());
+  }
+
+  void logoutClosesTheLink_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("drawer") << "drawer";
+    QTest::newRow("rail") << "rail";
+    QTest::newRow("header") << "header";
+  }
+  void logoutClosesTheLink() {
+    QFETCH(QString, where);
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    auto& settings = f.storage->settings.edit();
+    settings.isShowLogout = true;
+    f.storage->settings.refresh();
+    QVERIFY(connectPlayer());
+    f.tablet->isDrawerCollapsed.set(where != "drawer");
+    QAbstractButton* button = nullptr;
+    if (where == "drawer") button = drawerOf(s)->rowFor("Logout");
+    if (where == "rail") button = railOf(s)->rowFor("Logout");
+    if (where == "header") button = s->findChild<QWidget*>("headerTablet")->findChild<HeaderActionButton*>("headerLogoutButton");
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    button->click();
+    QTRY_VERIFY(!f.link()->isConnected());
+    QCOMPARE(f.tablet->selectedMenuIndex(), 10);
+    QVERIFY(f.tablet->isDrawerCollapsed());
+    QCOMPARE(QString(s->page()->metaObject()->className()), "korvane::LoginScreen");
+    // Without the link the panels, toggles and bar go; the page stays.
+    QTRY_VERIFY(!s->shell()->drawerRow()->isVisible());
+    QVERIFY(!s->shell()->railRow()->isVisible());
+    QVERIFY(!s->shell()->queueRow()->isVisible());
+    QVERIFY(!s->shell()->barToggle()->isVisible());
+  }
+
+  void sidebars() {
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    QVERIFY(connectPlayer());
+    ShellLayout* shell = s->shell();
+    const int w = shell->width();
+    QVERIFY(!shell->dimLayer()->isVisible());
+    QCOMPARE(shell->targetGeometry(shell->queueRow()).x(), w - ShellLayout::kToggleWidth);
+    QCOMPARE(shell->targetGeometry(shell->railRow()).x(), 0);
+    QCOMPARE(shell->targetGeometry(shell->pageHost()).x(), 75);
+
+    f.tablet->isPlaylistOpen.set(true);
+    QCOMPARE(shell->targetGeometry(shell->queueRow()).x(), w - ShellLayout::kQueueWidth - ShellLayout::kToggleWidth);
+    QVERIFY(shell->dimLayer()->isVisible());
+    QTest::mouseClick(shell->dimLayer(), Qt::LeftButton, {}, QPoint(300, 200));
+    QVERIFY(!f.tablet->isPlaylistOpen());
+    QVERIFY(!shell->dimLayer()->isVisible());
+
+    // The header's menu button expands the drawer: the rail slides out, the drawer in.
+    auto* menu = s->findChild<QWidget*>("headerTablet")->findChild<HeaderActionButton*>("headerMenuButton");
+    menu->click();
+    QVERIFY(!f.tablet->isDrawerCollapsed());
+    QCOMPARE(shell->targetGeometry(shell->drawerRow()).x(), 0);
+    QCOMPARE(shell->targetGeometry(shell->railRow()).x(), -ShellLayout::kRailWidth);
+    QCOMPARE(shell->targetGeometry(shell->pageHost()).x(), 5);
+    QVERIFY(shell->dimLayer()->isVisible());
+    QTest::keyClick(s, Qt::Key_Escape);
+    QVERIFY(f.tablet->isDrawerCollapsed());
+    QCOMPARE(shell->targetGeometry(shell->drawerRow()).x(), -ShellLayout::kDrawerWidth);
+    // Once the slide is over the widgets sit where they were headed.
+    QTRY_COMPARE(shell->drawerRow()->geometry(), shell->targetGeometry(shell->drawerRow()));
+  }
+
+  void widthClasses_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("widthClass");
+    QTest::newRow("649") << 649 << int(WidthClass::Mobile);
+    QTest::newRow("650") << 650 << int(WidthClass::Tablet);
+    QTest::newRow("1099") << 1099 << int(WidthClass::Tablet);
+    QTest::newRow("1100") << 1100 << int(WidthClass::Desktop);
+  }
+  void widthClasses() {
+    QFETCH(int, width);
+    QFETCH(int, widthClass);
+    auto* s = show(width, 720);
+    QVERIFY(s);
+    QVERIFY(connectPlayer());
+    QCOMPARE(int(s->shell()->widthClass()), widthClass);
+    const bool mobile = widthClass == int(WidthClass::Mobile);
+    QCOMPARE(s->shell()->railRow()->isVisible(), !mobile);
+    QCOMPARE(s->shell()->header()->isMobileArrangement(), mobile);
+    QCOMPARE(s->shell()->targetGeometry(s->shell()->pageHost()).x(), mobile ? 5 : 75);
+  }
+
+  void pageSurvivesOtherChanges() {
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    QVERIFY(connectPlayer());  // a connect returns to the last regular page
+    f.tablet->setSelectedMenuIndex(101);
+    QPointer<QWidget> page = s->page();
+    auto* typing = new QLineEdit(page);
+    typing->setText("half-typed name");
+    f.tablet->setSelectedMenuIndex(101);
+    f.tablet->isDrawerCollapsed.set(false);
+    f.tablet->isPlaylistOpen.set(true);
+    f.tablet->isBottomBarShown.set(true);
+    f.tablet->pageTitle.set("Other");
+    f.storage->settings.edit().isTitleUpper = true;
+    f.storage->settings.refresh();
+    s->resize(500, 800);  // mobile
+    QTest::qWait(50);
+    s->resize(1280, 720);
+    QTest::qWait(1100);  // clock ticks
+    QCOMPARE(s->page(), page.data());
+    QCOMPARE(typing->text(), QString("half-typed name"));
+    f.tablet->setSelectedMenuIndex(102);
+    QVERIFY(s->page() != page.data());
+    QTRY_VERIFY(page.isNull());
+  }
+
+  void headerAreaShown_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("desktop") << 1280 << 720 << 10 << true << true;
+    QTest::newRow("setting off") << 1280 << 720 << 10 << false << false;
+    QTest::newRow("online-video player") << 1280 << 720 << 871 << true << false;
+    QTest::newRow("short tablet") << 900 << 399 << 10 << true << false;
+    QTest::newRow("short mobile") << 500 << 399 << 10 << true << true;
+  }
+  void headerAreaShown() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, index);
+    QFETCH(bool, setting);
+    QFETCH(bool, shown);
+    f.storage->settings.edit().isShowHeader = setting;
+    f.storage->settings.refresh();
+    auto* s = show(width, height);
+    QVERIFY(s);
+    f.tablet->setSelectedMenuIndex(index);
+    QCOMPARE(s->shell()->isHeaderShown(), shown);
+    QCOMPARE(s->shell()->header()->isVisible(), shown);
+  }
+
+  void headerButtons() {
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    auto& settings = f.storage->settings.edit();
+    settings.isShowPower = settings.isShowLogout = true;
+    f.storage->settings.refresh();
+    auto* header = s->findChild<QWidget*>("headerTablet");
+    auto button = [&](const char* name) { return header->findChild<HeaderActionButton*>(name); };
+    QVERIFY(!button("headerPowerButton")->isVisible());
+    QVERIFY(!button("headerLogoutButton")->isVisible());
+    QVERIFY(!button("headerQueueButton")->isVisible());
+    QVERIFY(connectPlayer());
+    for (const char* name : {"headerMenuButton", "headerPowerButton", "headerLogoutButton", "headerQueueButton",
+                             "headerRemoteButton"}) {
+      QVERIFY2(button(name)->isVisible(), name);
+      QVERIFY2(!button(name)->accessibleName().isEmpty(), name);
+    }
+    button("headerQueueButton")->click();
+    QVERIFY(f.tablet->isPlaylistOpen());
+    f.tablet->setSelectedMenuIndex(1200);  // not one of the connection pages: the player's name
+    QCOMPARE(header->findChild<QLabel*>("headerSubtitle")->toolTip(), QString("[Living Room]"));
+    // Every control the user can press on the connected screen has a name and keyboard reach.
+    for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(s)) continue;
+      QVERIFY2(!b->accessibleName().isEmpty(), b->metaObject()->className());
+      QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(b->accessibleName()));
+    }
+  }
+
+  void clockAndSubtitle_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("is24");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("24h just after midnight") << QTime(0, 5) << true << "00:05";
+    QTest::newRow("24h evening") << QTime(23, 59) << true << "23:59";
+    QTest::newRow("12h just after midnight") << QTime(0, 5) << false << "12:05 AM";
+    QTest::newRow("12h noon") << QTime(12, 0) << false << "12:00 PM";
+    QTest::newRow("12h afternoon") << QTime(13, 7) << false << "01:07 PM";
+  }
+  void clockAndSubtitle() {
+    QFETCH(QTime, time);
+    QFETCH(bool, is24);
+    QFETCH(QString, text);
+    const auto c = HudGlobalHeader::clockText(time, is24);
+    QCOMPARE(c.time + c.suffix, text);
+    QCOMPARE(HudGlobalHeader::dateText(QDate(2025, 3, 9)).toUpper(), QString("SUN, MAR 9"));
+    QCOMPARE(HudGlobalHeader::dateText(QDate(2026, 1, 5)), QString("Mon, Jan 5"));
+    QCOMPARE(HudGlobalHeader::subtitleFor(101, "Den"), QString(HudGlobalHeader::kMakerAddress));
+    QCOMPARE(HudGlobalHeader::subtitleFor(0, "Den"), QString("[Den]"));
+    QCOMPARE(HudGlobalHeader::subtitleFor(0, ""), QString("[]"));
+    QCOMPARE(HudGlobalHeader::watermarkFor("Favorite", true), QString("FAVORITE"));
+  }
+
+  void barDrag_data() {
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<QPointF>("delta");
+    QTest::addColumn<int>("widthClass");
+    QTest::addColumn<QPointF>("expected");
+    const int desktop = int(WidthClass::Desktop), mobile = int(WidthClass::Mobile);
+    QTest::newRow("first movement") << QPointF(0, 20) << QPointF(4, 0) << desktop << QPointF(4, 20);
+    QTest::newRow("far right") << QPointF(0, 20) << QPointF(5000, 0) << desktop << QPointF(300, 20);
+    QTest::newRow("far right, mobile") << QPointF(0, 20) << QPointF(5000, 0) << mobile << QPointF(100, 20);
+    QTest::newRow("far left") << QPointF(50, 20) << QPointF(-500, 0) << desktop << QPointF(0, 20);
+    QTest::newRow("down") << QPointF(0, 20) << QPointF(0, 500) << desktop << QPointF(0, 10);
+    QTest::newRow("up") << QPointF(0, 20) << QPointF(0, -30) << desktop << QPointF(0, 50);
+    QTest::newRow("up out of the window") << QPointF(0, 20) << QPointF(0, -5000) << desktop << QPointF(0, 620);
+  }
+  void barDrag() {
+    QFETCH(QPointF, offset);
+    QFETCH(QPointF, delta);
+    QFETCH(int, widthClass);
+    QFETCH(QPointF, expected);
+    QCOMPARE(ShellLayout::draggedOffset(offset, delta, 1000, 700, 80, WidthClass(widthClass)), expected);
+  }
+
+  void barDragOnScreen() {
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    QVERIFY(connectPlayer());
+    f.tablet->isBottomBarShown.set(true);
+    QWidget* slot = s->shell()->barSlot();
+    QTRY_COMPARE(slot->geometry(), s->shell()->targetGeometry(slot));
+    const QPoint start = slot->rect().center();
+    QTest::mousePress(slot, Qt::LeftButton, {}, start);
+    QTest::mouseMove(slot, start + QPoint(0, -4000));
+    QTest::mouseRelease(slot, Qt::LeftButton, {}, start + QPoint(0, -4000));
+    const QRect target = s->shell()->targetGeometry(slot);
+    QVERIFY(s->shell()->rect().contains(target));
+  }
+
+  void loginAppbar_data() {
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("buttons");
+    QTest::newRow("no player stored") << false << false << 420 << "";
+    QTest::newRow("stored, link down") << true << false << 420 << "Add player,Scan QR code";
+    QTest::newRow("connected, mobile") << true << true << 420 << "Back,Add player";
+    QTest::newRow("connected, tablet") << true << true << 900 << "Add player";
+  }
+  void loginAppbar() {
+    QFETCH(bool, stored);
+    QFETCH(bool, connected);
+    QFETCH(int, width);
+    QFETCH(QString, buttons);
+    QWidget window;
+    window.resize(width, 300);
+    auto* bar = new MobileLoginAppbar(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (stored) {
+      auto item = f.addPlayer();
+      if (connected) QVERIFY(f.connectTo(item));
+    }
+    bar->resize(width, bar->height());
+    QCOMPARE(bar->height(), stored ? MobileLoginAppbar::kHeight : 0);
+    QStringList shown;
+    for (auto* b : {bar->backButton(), bar->addButton(), bar->qrButton()})
+      if (b->isVisibleTo(&window)) shown << b->accessibleName();
+    QCOMPARE(shown.join(","), buttons);
+    if (stored) {
+      bar->addButton()->click();
+      QCOMPARE(f.tablet->selectedMenuIndex(), 101);
+    }
+  }
+
+  void screenshots_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("drawerOpen");
+    QTest::addColumn<bool>("queueOpen");
+    QTest::newRow("desktop") << "shell_desktop" << QSize(1280, 720) << false << true;
+    QTest::newRow("tablet") << "shell_tablet" << QSize(900, 700) << true << false;
+    QTest::newRow("mobile") << "shell_mobile" << QSize(420, 800) << false << false;
+  }
+  void screenshots() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, drawerOpen);
+    QFETCH(bool, queueOpen);
+    auto& settings = f.storage->settings.edit();
+    settings.isShowPower = settings.isShowLogout = true;
+    f.storage->settings.refresh();
+    auto* s = show(size.width(), size.height());
+    QVERIFY(s);
+    QVERIFY(connectPlayer());
+    data()->setGas(parse(R"({"ar":true,"cs":true,"va":true,"ts":true,"ms":true})"));
+    f.tablet->isBottomBarShown.set(true);
+    f.tablet->isDrawerCollapsed.set(!drawerOpen);
+    f.tablet->isPlaylistOpen.set(queueOpen);
+    QTest::qWait(1200);
+    const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(dir);
+    QVERIFY(s->grab().save(dir + "/" + name + ".png"));
+  }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
