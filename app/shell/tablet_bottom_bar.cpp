@@ -21,7 +21,6 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace korvane {
 
@@ -89,13 +88,12 @@ TabletBottomBar::TabletBottomBar(QWidget* parent) : QWidget(parent) {
       setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
     });
   }
-  // The feature map has no change signal: look again now and then whether the Sing button is due.
-  auto* featureMapCheck = new QTimer(this);
-  featureMapCheck->setInterval(500);
-  connect(featureMapCheck, &QTimer::timeout, this, [this] {
-    if (featureMapHasSing() != m_builtWithSing) build();
-  });
-  featureMapCheck->start();
+  // The feature map is replaced whole; the dispatcher raises the server data's rebuild signal after it.
+  if (m_data) {
+    connect(m_data, &Controller::rebuildRequested, this, [this] {
+      if (featureMapHasSing() != m_builtWithSing) build();
+    });
+  }
 }
 
 QSize TabletBottomBar::sizeHint() const {

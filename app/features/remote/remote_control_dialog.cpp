@@ -12,7 +12,6 @@
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
-#include "shared/widgets/glyphs.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/progress_ring.h"
 #include "shared/widgets/step_control.h"
@@ -26,7 +25,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -51,7 +49,6 @@ constexpr char16_t kStereoGlyph = 0xe049;
 constexpr char16_t kRightGlyph = 0xebeb;
 constexpr char16_t kDiceGlyph = 0xeb40;
 constexpr char16_t kSingGlyph = 0xe029;
-constexpr char16_t kRemoveGlyph = 0xe15b;
 
 constexpr int kMaxWidth = 450;
 constexpr int kTracksPerRow = 4;
@@ -181,12 +178,9 @@ void RemoteControlDialog::build() {
   const int wanted = body->sizeHint().height() + 64;
   resize(panelWidth, std::min(wanted, maximumHeight()));
 
-  // The feature map has no change signal: the parts that depend on it look again now and then.
+  // The feature map is replaced whole; the dispatcher raises the server data's rebuild signal after it.
   refreshFeatureMap();
-  auto* featureMapCheck = new QTimer(this);
-  featureMapCheck->setInterval(500);
-  connect(featureMapCheck, &QTimer::timeout, this, &RemoteControlDialog::refreshFeatureMap);
-  featureMapCheck->start();
+  if (m_data) connect(m_data, &Controller::rebuildRequested, this, &RemoteControlDialog::refreshFeatureMap);
 }
 
 void RemoteControlDialog::paintEvent(QPaintEvent*) {
