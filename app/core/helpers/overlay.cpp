@@ -45,9 +45,11 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void Overlay::openDialog(QDialog* dialog) {
+void Overlay::openDialog(QDialog* dialog, Dismiss dismiss) {
   if (!dialog) return;
   if (m_host && !dialog->parentWidget()) dialog->setParent(m_host, dialog->windowFlags() | Qt::Dialog);
+  // A popup closes itself on a press outside it and takes the input meanwhile.
+  if (dismiss == Dismiss::OnTapOutside) dialog->setWindowFlags(dialog->windowFlags() | Qt::Popup);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
   m_dialogs.emplace_back(dialog);

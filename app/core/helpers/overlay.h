@@ -32,8 +32,10 @@ class Overlay final : public QObject {
   void setHost(QWidget* host);
   [[nodiscard]] QWidget* host() const { return m_host; }
 
-  // Opens a dialog modal to the host, deleted when closed. A tap outside never closes it.
-  void openDialog(QDialog* dialog);
+  // Whether a tap outside the dialog closes it.
+  enum class Dismiss { ByItsButtons, OnTapOutside };
+  // Opens a dialog modal to the host, deleted when closed; by default a tap outside does not close it.
+  void openDialog(QDialog* dialog, Dismiss dismiss = Dismiss::ByItsButtons);
   [[nodiscard]] bool isDialogOpen() const;
   [[nodiscard]] QDialog* topDialog() const;
   // Closes every open dialog (rejecting it).

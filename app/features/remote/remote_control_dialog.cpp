@@ -106,7 +106,9 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent) {
   build();
 }
 
-void RemoteControlDialog::showPanel() { Overlay::instance().openDialog(new RemoteControlDialog); }
+void RemoteControlDialog::showPanel() {
+  Overlay::instance().openDialog(new RemoteControlDialog, Overlay::Dismiss::OnTapOutside);
+}
 
 QString RemoteControlDialog::printDuration(double seconds) {
   // A value the player should never send (negative, not a number) reads as the start.

@@ -14,7 +14,7 @@
 namespace korvane {
 
 void confirmPoerOff(QWidget* context, const QString& adminKey, WebsocketController* link) {
-  auto* dialog = new QDialog(context, Qt::Popup | Qt::FramelessWindowHint);  // a tap outside closes it
+  auto* dialog = new QDialog(context, Qt::FramelessWindowHint);
   dialog->setObjectName("powerOffDialog");
   dialog->setAttribute(Qt::WA_StyledBackground);
   dialog->setStyleSheet("#powerOffDialog { background: #161d26; border: 1px solid rgba(255,255,255,40); "
@@ -54,7 +54,7 @@ void confirmPoerOff(QWidget* context, const QString& adminKey, WebsocketControll
     const QWidget* window = context->window();
     dialog->move(window->mapToGlobal(QPoint((window->width() - 320) / 2, window->height() / 3)));
   }
-  Overlay::instance().openDialog(dialog);
+  Overlay::instance().openDialog(dialog, Overlay::Dismiss::OnTapOutside);  // a tap outside sends nothing
   no->setFocus();
 }
 
