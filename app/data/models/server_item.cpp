@@ -1,5 +1,7 @@
 #include "data/models/server_item.h"
 
+#include "core/helpers/address.h"
+
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
@@ -7,33 +9,6 @@
 namespace korvane {
 
 namespace {
-
-// Dotted IPv4 only: four decimal parts 0-255, nothing around them. Returns the address in its plain form.
-std::optional<QString> dottedIpv4(const QString& text) {
-  const QStringList parts = text.split(u'.');
-  if (parts.size() != 4) return std::nullopt;
-  QStringList plain;
-  for (const QString& part : parts) {
-    if (part.isEmpty() || part.size() > 3) return std::nullopt;
-    for (QChar c : part) {
-      if (c < u'0' || c > u'9') return std::nullopt;
-    }
-    const int value = part.toInt();
-    if (value > 255) return std::nullopt;
-    plain.append(QString::number(value));
-  }
-  return plain.join(u'.');
-}
-
-std::optional<int> portNumber(const QString& text) {
-  if (text.isEmpty() || text.size() > 5) return std::nullopt;
-  for (QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-  }
-  const int port = text.toInt();
-  if (port < 1 || port > 65535) return std::nullopt;
-  return port;
-}
 
 // Reads an optional text field: absent or null leaves the default.
 bool readText(const Json& map, const char* key, QString& out, QString* error) {
@@ -104,15 +79,10 @@ std::optional<ServerItem> ServerItem::fromMap(const Json& map, QString* error) {
 }
 
 QString ServerItem::getWSUrl() const {
-  if (serverIP.isEmpty()) return QString();
-  const std::optional<int> port = portNumber(serverPort);
-  const std::optional<QString> host = dottedIpv4(serverIP);
-  if (!host || !port) return QString();
-  QUrl url;
-  url.setScheme(QStringLiteral("ws"));
-  url.setHost(*host);
-  url.setPort(*port);
-  return url.toString();
+  // The stored form is used as it is: an address or port with blanks around it is no address.
+  if (serverIP != serverIP.trimmed() || serverPort != serverPort.trimmed()) return QString();
+  const auto url = address::webSocketUrl(serverIP, serverPort);
+  return url ? url->toString() : QString();
 }
 
 QString ServerItem::toString() const {
