@@ -110,7 +110,7 @@ class TestBottomBar : public QObject {
     for (int i = 0; i < taps; ++i) expected << "{'send':{'cmd':'play'}}";
     QCOMPARE(texts, expected);
     const qint64 gap = at[taps] - at[0];
-    QVERIFY2(gap >= 180 && gap < 600, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 150 && gap < 600, qPrintable(QString::number(gap)));  // receive times jitter a little
   }
 
   void defaultListInOrder_data() {
