@@ -14,11 +14,17 @@
 #include "shell/tablet_bottom_bar.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QAbstractScrollArea>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethod>
 #include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace korvane {
 
@@ -103,6 +109,7 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
     tablet->bottomBarOffset.onChange(this, [later](const QPointF&) { later(); });
   }
   if (auto* link = websocketcontroller()) link->isConnected.onChange(this, [this](bool) { relayout(false); });
+  connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, [this] { relayout(false); });
   if (auto* storage = storagecontroller()) storage->settings.onChange(this, [this](const Settings&) { relayout(false); });
   relayout(false);
 }
@@ -115,7 +122,42 @@ void ShellLayout::setPage(QWidget* page) {
     page->setParent(m_pageHost);
     m_pageHost->layout()->addWidget(page);
     page->show();
+    followPageScrolling(page);
   }
+  if (m_headerScrolled != 0) {
+    m_headerScrolled = 0;  // a new page starts with the header in full
+    relayout(true);
+  }
+}
+
+void ShellLayout::followPageScrolling(QWidget* page) {
+  for (QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>()) {
+    QScrollBar* bar = area->verticalScrollBar();
+    auto last = std::make_shared<int>(bar->value());
+    auto resized = std::make_shared<bool>(false);
+    // A change of the range (the page area grew because the header went) moves the value by itself:
+    // that is not the user scrolling.
+    connect(bar, &QScrollBar::rangeChanged, this, [bar, last, resized](int, int) {
+      *resized = true;
+      *last = bar->value();
+      QTimer::singleShot(0, bar, [resized] { *resized = false; });
+    });
+    connect(bar, &QScrollBar::valueChanged, this, [this, last, resized](int value) {
+      const int delta = value - *last;
+      *last = value;
+      if (*resized || delta == 0) return;
+      pageScrolled(delta);
+    });
+  }
+}
+
+void ShellLayout::pageScrolled(int delta) {
+  if (!isHeaderShown()) return;
+  const int next = delta > 0 ? std::min(kHeaderHeight, m_headerScrolled + delta) : 0;
+  if (next == m_headerScrolled) return;
+  const bool snapBack = next == 0;
+  m_headerScrolled = next;
+  relayout(snapBack);
 }
 
 bool ShellLayout::isHeaderShown() const {
@@ -189,8 +231,9 @@ void ShellLayout::relayout(bool animate) {
 
   const bool header = isHeaderShown();
   m_header->setVisible(header);
-  const int headerH = header ? kHeaderHeight : 0;
-  m_header->setGeometry(0, 0, w, headerH);
+  const int scrolled = header ? std::clamp(m_headerScrolled, 0, kHeaderHeight) : 0;
+  const int headerH = header ? kHeaderHeight - scrolled : 0;
+  m_header->setGeometry(0, -scrolled, w, kHeaderHeight);
   const QRect body(0, headerH, w, h - headerH);
 
   // The page.
@@ -211,18 +254,22 @@ void ShellLayout::relayout(bool animate) {
   const int sideBottom = mobile ? 20 : (m_class == WidthClass::Desktop ? 30 : 20);
   const int drawerW = mobile ? int(0.75 * w) : kDrawerWidth;
   m_drawerSidebar->setSidebarWidth(drawerW);
-  m_drawerToggle->setVisible(mobile || !collapsed);
+  // An on-screen keyboard taking more than 100 in landscape leaves no room for the vertical toggles.
+  const QRectF keyboard = QGuiApplication::inputMethod()->keyboardRectangle();
+  const bool landscapeKeyboard = keyboard.height() > 100 && w > h;
+  m_drawerToggle->setVisible((mobile || !collapsed) && !landscapeKeyboard);
   m_drawerRow->setVisible(connected && (!mobile || !queueOpen));
   place(m_drawerRow, QRect(collapsed ? -drawerW : 0, body.top(), drawerW + kToggleWidth, body.height() - sideBottom),
         animate, kSlideMs, false, collapsed && !mobile);
 
-  m_railToggle->setVisible(collapsed);
+  m_railToggle->setVisible(collapsed && !landscapeKeyboard);
   m_railRow->setVisible(connected && !mobile);
   place(m_railRow, QRect(collapsed ? 0 : -kRailWidth, body.top(), kRailWidth + kToggleWidth, body.height() - sideBottom),
         animate, kSlideMs, false, !collapsed);
 
   const int queueW = mobile ? int(0.8 * w) : kQueueWidth;
   m_queueSidebar->setSidebarWidth(queueW);
+  m_queueToggle->setVisible(!landscapeKeyboard);
   m_queueRow->setVisible(connected && (!mobile || collapsed));
   const int queueRowW = queueW + kToggleWidth;
   place(m_queueRow, QRect(queueOpen ? w - queueRowW : w - kToggleWidth, body.top(), queueRowW, body.height()),

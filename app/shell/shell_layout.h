@@ -33,6 +33,8 @@ class ShellLayout final : public QWidget {
 
   [[nodiscard]] WidthClass widthClass() const { return m_class; }
   [[nodiscard]] bool isHeaderShown() const;
+  // How much of the header area the page's scrolling has pushed out of view (0 to kHeaderHeight).
+  [[nodiscard]] int headerScrolledAway() const { return m_headerScrolled; }
   [[nodiscard]] HudGlobalHeader* header() const { return m_header; }
   [[nodiscard]] QWidget* pageHost() const { return m_pageHost; }
   [[nodiscard]] DimLayer* dimLayer() const { return m_dim; }
@@ -71,8 +73,13 @@ class ShellLayout final : public QWidget {
   // Moves widget to target (animated or at once); hideWhenDone hides it once it arrives (slid out of view).
   void place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear = false, bool hideWhenDone = false);
   [[nodiscard]] int barHeight() const;
+  // The header floats: it scrolls away as the page's content scrolls up and snaps back in full as soon as
+  // the content scrolls down.
+  void followPageScrolling(QWidget* page);
+  void pageScrolled(int delta);
 
   WidthClass m_class = WidthClass::Desktop;
+  int m_headerScrolled = 0;
   HudGlobalHeader* m_header;
   QWidget* m_pageHost;
   QPointer<QWidget> m_page;

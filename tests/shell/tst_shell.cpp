@@ -18,6 +18,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace korvane;
@@ -355,6 +358,32 @@ class TestShell : public QObject {
     f.tablet->setSelectedMenuIndex(index);
     QCOMPARE(s->shell()->isHeaderShown(), shown);
     QCOMPARE(s->shell()->header()->isVisible(), shown);
+  }
+
+  void headerFloatsWithThePageScrolling() {
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    QVBoxLayout* column = nullptr;
+    auto* page = new QWidget;
+    auto* area = new QScrollArea(page);
+    auto* content = new QWidget;
+    content->setMinimumHeight(3000);
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    column = new QVBoxLayout(page);
+    column->addWidget(area);
+    s->shell()->setPage(page);
+    QTest::qWait(50);
+    QScrollBar* bar = area->verticalScrollBar();
+    bar->setValue(bar->value() + 60);  // content up: the header goes up with it
+    QCOMPARE(s->shell()->headerScrolledAway(), 60);
+    QTest::qWait(20);  // the page area grew: its range change is not a scroll
+    bar->setValue(bar->value() + 500);  // never further than the whole header
+    QCOMPARE(s->shell()->headerScrolledAway(), ShellLayout::kHeaderHeight);
+    QTest::qWait(20);
+    bar->setValue(bar->value() - 5);  // content down: the header comes back in full
+    QCOMPARE(s->shell()->headerScrolledAway(), 0);
+    QTRY_COMPARE(s->shell()->header()->geometry().top(), 0);
   }
 
   void headerButtons() {
