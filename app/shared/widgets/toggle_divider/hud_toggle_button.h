@@ -23,6 +23,13 @@ class HudToggleButton : public Pressable {
   // Where the arrow turns to for the current flag.
   [[nodiscard]] qreal targetRotation() const { return rotationFor(m_state.get()); }
 
+  // Follows a change of the theme colour.
+  void setAccent(const QColor& accent) {
+    if (accent == m_accent) return;
+    m_accent = accent;
+    update();
+  }
+
   static constexpr int kTurnMs = 400;
   static constexpr int kStripThickness = 25;
 
