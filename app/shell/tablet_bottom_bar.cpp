@@ -11,6 +11,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/glyphs.h"
 #include "shared/widgets/progress_ring.h"
 #include "shared/widgets/step_control.h"
 #include "shell/tabletmain_controller.h"
@@ -30,16 +31,8 @@ namespace {
 
 constexpr int kTvModePage = 123;
 constexpr char16_t kTvGlyph = 0xe333;
-constexpr char16_t kVideocamGlyph = 0xe04b;
 constexpr char16_t kReplayGlyph = 0xe042;
 constexpr char16_t kPlaylistPlayGlyph = 0xe05f;
-constexpr char16_t kSingGlyph = 0xe029;
-constexpr char16_t kVolumeDownGlyph = 0xe04d;
-constexpr char16_t kRewindGlyph = 0xe020;
-constexpr char16_t kForwardGlyph = 0xe01f;
-constexpr char16_t kLeftGlyph = 0xebe8;
-constexpr char16_t kStereoGlyph = 0xe049;
-constexpr char16_t kRightGlyph = 0xebeb;
 constexpr char16_t kMicOutlineGlyph = 0xe02a;
 
 constexpr int kStepperWidth = 160;
@@ -275,7 +268,7 @@ void TabletBottomBar::addButton(const QString& id) {
     }
     row->addWidget(tv);
   } else if (id == QLatin1String("osd")) {
-    row->addWidget(plainButton(kVideocamGlyph, QStringLiteral("OSD"), [this] { send(cmd::onScreenControls()); }));
+    row->addWidget(plainButton(glyphs::kVideocam, QStringLiteral("OSD"), [this] { send(cmd::onScreenControls()); }));
   } else if (id == QLatin1String("stop")) {
     row->addWidget(plainButton(icons::kStop, QStringLiteral("Stop"), [this] { send(cmd::stop()); }));
   } else if (id == QLatin1String("replay")) {
@@ -287,13 +280,13 @@ void TabletBottomBar::addButton(const QString& id) {
   } else if (id == QLatin1String("sing")) {
     if (!m_builtWithSing) return;
     addDivider(row);
-    row->addWidget(plainButton(kSingGlyph, QStringLiteral("Sing"), [this] { send(cmd::sing()); }));
+    row->addWidget(plainButton(glyphs::kMic, QStringLiteral("Sing"), [this] { send(cmd::sing()); }));
   } else if (id == QLatin1String("vol_minus")) {
-    row->addWidget(plainButton(kVolumeDownGlyph, QStringLiteral("Vol -"), [this] { send(cmd::volumeDown()); }));
+    row->addWidget(plainButton(glyphs::kVolumeDown, QStringLiteral("Vol -"), [this] { send(cmd::volumeDown()); }));
   } else if (id == QLatin1String("prev")) {
     row->addWidget(plainButton(icons::kSkipPrevious, QStringLiteral("Prev"), [this] { send(cmd::previous()); }));
   } else if (id == QLatin1String("fb")) {
-    row->addWidget(plainButton(kRewindGlyph, QStringLiteral("- RW"), [this] { send(cmd::fastBackward()); }));
+    row->addWidget(plainButton(glyphs::kFastRewind, QStringLiteral("- RW"), [this] { send(cmd::fastBackward()); }));
   } else if (id == QLatin1String("tempo_ctrl") || id == QLatin1String("key_ctrl")) {
     const bool tempo = id == QLatin1String("tempo_ctrl");
     auto* stepper = new StepControl(tempo ? StepControl::Level::Tempo : StepControl::Level::Key,
@@ -308,18 +301,18 @@ void TabletBottomBar::addButton(const QString& id) {
     row->addWidget(playPauseButton(), 0, Qt::AlignVCenter);
     row->addSpacing(4);
   } else if (id == QLatin1String("ff")) {
-    row->addWidget(plainButton(kForwardGlyph, QStringLiteral("+ FF"), [this] { send(cmd::fastForward()); }));
+    row->addWidget(plainButton(glyphs::kFastForward, QStringLiteral("+ FF"), [this] { send(cmd::fastForward()); }));
   } else if (id == QLatin1String("next")) {
     row->addWidget(plainButton(icons::kSkipNext, QStringLiteral("Next"), [this] { send(cmd::next()); }));
   } else if (id == QLatin1String("vol_plus")) {
     row->addWidget(plainButton(icons::kVolumeUp, QStringLiteral("Vol +"), [this] { send(cmd::volumeUp()); }));
   } else if (id == QLatin1String("achl")) {
     addDivider(row);
-    row->addWidget(plainButton(kLeftGlyph, QStringLiteral("L"), [this] { send(cmd::channelLeft()); }));
+    row->addWidget(plainButton(glyphs::kSpatialAudioOff, QStringLiteral("L"), [this] { send(cmd::channelLeft()); }));
   } else if (id == QLatin1String("achs")) {
-    row->addWidget(plainButton(kStereoGlyph, QStringLiteral("S"), [this] { send(cmd::channelStereo()); }));
+    row->addWidget(plainButton(glyphs::kSurroundSound, QStringLiteral("S"), [this] { send(cmd::channelStereo()); }));
   } else if (id == QLatin1String("achr")) {
-    row->addWidget(plainButton(kRightGlyph, QStringLiteral("R"), [this] { send(cmd::channelRight()); }));
+    row->addWidget(plainButton(glyphs::kSpatialAudio, QStringLiteral("R"), [this] { send(cmd::channelRight()); }));
   } else if (id == QLatin1String("audio_tracks")) {
     row->addWidget(audioTrackGroup());
   }

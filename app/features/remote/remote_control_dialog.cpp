@@ -12,6 +12,7 @@
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/glyphs.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/progress_ring.h"
 #include "shared/widgets/step_control.h"
@@ -37,18 +38,11 @@ namespace {
 
 constexpr char16_t kRemoteGlyph = 0xe8c7;
 constexpr char16_t kPowerGlyph = 0xe8ac;
-constexpr char16_t kRewindGlyph = 0xe020;
-constexpr char16_t kForwardGlyph = 0xe01f;
-constexpr char16_t kVolumeDownGlyph = 0xe04d;
 constexpr char16_t kVolumeOffGlyph = 0xe04f;
 constexpr char16_t kQrGlyph = 0xe00a;
 constexpr char16_t kRatioGlyph = 0xe85b;
 constexpr char16_t kOsdGlyph = 0xe048;
-constexpr char16_t kLeftGlyph = 0xebe8;
-constexpr char16_t kStereoGlyph = 0xe049;
-constexpr char16_t kRightGlyph = 0xebeb;
 constexpr char16_t kDiceGlyph = 0xeb40;
-constexpr char16_t kSingGlyph = 0xe029;
 
 constexpr int kMaxWidth = 450;
 constexpr int kTracksPerRow = 4;
@@ -439,7 +433,7 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
   side.arrangement = ControlButton::Arrangement::IconOnly;
   side.size = QSize(46, 46);
   side.iconSize = 22;
-  auto* down = new ControlButton(kVolumeDownGlyph, {}, side, [this] { send(cmd::volumeDown()); }, section);
+  auto* down = new ControlButton(glyphs::kVolumeDown, {}, side, [this] { send(cmd::volumeDown()); }, section);
   down->setSpokenName(QStringLiteral("Volume down"));
   auto* up = new ControlButton(icons::kVolumeUp, {}, side, [this] { send(cmd::volumeUp()); }, section);
   up->setSpokenName(QStringLiteral("Volume up"));
@@ -526,9 +520,9 @@ QWidget* RemoteControlDialog::_buildPlaybackControlRow() {
   section->setLayout(row);
   const QList<QWidget*> buttons{
       _buildRoundBtn(icons::kSkipPrevious, QStringLiteral("Previous"), cmd::previous()),
-      _buildRoundBtn(kRewindGlyph, QStringLiteral("Rewind"), cmd::fastBackward()),
+      _buildRoundBtn(glyphs::kFastRewind, QStringLiteral("Rewind"), cmd::fastBackward()),
       _buildStopBtn(),
-      _buildRoundBtn(kForwardGlyph, QStringLiteral("Fast forward"), cmd::fastForward()),
+      _buildRoundBtn(glyphs::kFastForward, QStringLiteral("Fast forward"), cmd::fastForward()),
       _buildRoundBtn(icons::kSkipNext, QStringLiteral("Next"), cmd::next()),
   };
   row->addStretch(1);
@@ -596,10 +590,10 @@ QWidget* RemoteControlDialog::_buildFunctionGrid() {
   column->addLayout(tiles);
   auto* chips = centredRow(8);
   chips->addStretch(1);
-  for (auto* chip : {_buildChannelBtn(kLeftGlyph, QStringLiteral("L"), QStringLiteral("L"), cmd::channelLeft()),
-                     _buildChannelBtn(kStereoGlyph, QStringLiteral("STEREO"), QStringLiteral("S"),
+  for (auto* chip : {_buildChannelBtn(glyphs::kSpatialAudioOff, QStringLiteral("L"), QStringLiteral("L"), cmd::channelLeft()),
+                     _buildChannelBtn(glyphs::kSurroundSound, QStringLiteral("STEREO"), QStringLiteral("S"),
                                       cmd::channelStereo()),
-                     _buildChannelBtn(kRightGlyph, QStringLiteral("R"), QStringLiteral("R"), cmd::channelRight())}) {
+                     _buildChannelBtn(glyphs::kSpatialAudio, QStringLiteral("R"), QStringLiteral("R"), cmd::channelRight())}) {
     chip->setParent(section);
     chips->addWidget(chip);
   }
@@ -671,7 +665,7 @@ QWidget* RemoteControlDialog::_buildAudioTrackSection() {
   singLook.iconColour = m_accent;
   singLook.fill = withAlpha(m_accent, 0.14);
   singLook.border = withAlpha(m_accent, 0.45);
-  auto* sing = new ControlButton(kSingGlyph, {}, singLook, [this] { send(cmd::sing()); }, section);
+  auto* sing = new ControlButton(glyphs::kMic, {}, singLook, [this] { send(cmd::sing()); }, section);
   sing->setObjectName("singButton");
   sing->setSpokenName(QStringLiteral("Sing"));
   m_singBox = sing;

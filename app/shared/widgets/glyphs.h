@@ -25,4 +25,11 @@ inline constexpr char16_t kStar = 0xe838;
 inline constexpr char16_t kStorage = 0xe1db;
 inline constexpr char16_t kVideocam = 0xe04b;
 
+inline constexpr char16_t kVolumeDown = 0xe04d;
+inline constexpr char16_t kSurroundSound = 0xe049;
+inline constexpr char16_t kSpatialAudio = 0xebeb;
+inline constexpr char16_t kFastRewind = 0xe020;
+inline constexpr char16_t kSpatialAudioOff = 0xebe8;
+inline constexpr char16_t kFastForward = 0xe01f;
+
 }  // namespace korvane::glyphs
