@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -186,6 +187,22 @@ QString FakePlayer::wsUrl() const
     return QStringLiteral("ws://%1:%2").arg(m_host.toString()).arg(wsPort());
 }
 
+// The web answer announces the WebSocket port as three base-36 characters, so a free port is only
+// taken where that token can carry it (up to "zzz", 46655); the kernel's own pick may lie above.
+bool FakePlayer::listenWs()
+{
+    if (m_wsPort != 0)
+        return m_wsTcp->listen(m_host, m_wsPort);
+    constexpr int kLowest = 20000;
+    constexpr int kHighest = 46655;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(kLowest, kHighest + 1));
+        if (m_wsTcp->listen(m_host, port))
+            return true;
+    }
+    return false;
+}
+
 bool FakePlayer::start()
 {
     if (isRunning())
@@ -195,7 +212,7 @@ bool FakePlayer::start()
         return false;
     }
     m_wsTcp = new QTcpServer(this);
-    if (!m_wsTcp->listen(m_host, m_wsPort)) {
+    if (!listenWs()) {
         m_error = QStringLiteral("WebSocket port %1 on %2: %3").arg(m_wsPort).arg(m_host.toString(), m_wsTcp->errorString());
         delete m_wsTcp;
         m_wsTcp = nullptr;

@@ -137,6 +137,7 @@ signals:
     void httpRequest(const QString &method, const QString &path); // an HTTP request was answered
 
 private:
+    bool listenWs();
     void onTcpConnection();
     void adoptSocket(QTcpSocket *socket);
     void onWebSocket();
