@@ -68,8 +68,8 @@ struct LoginFixture {
     t.connectReadyTimeoutMs = std::max(t.connectReadyTimeoutMs, 400);
     t.probeInfoTimeoutMs = std::max(t.probeInfoTimeoutMs, 400);
     t.probeLegacyTimeoutMs = std::max(t.probeLegacyTimeoutMs, 400);
-    // A scan sends some 250 requests at once; on a busy machine a scaled-down wait would take a slow
-    // answer for a missing one, so the discovery waits keep their real lengths.
+    // A scan has over a hundred requests in flight at once; on a busy machine a scaled-down wait
+    // would take a slow answer for a missing one, so the discovery waits keep their real lengths.
     const Timings real;
     t.discoveryInfoTimeoutMs = real.discoveryInfoTimeoutMs;
     t.discoveryNetworkInfoTimeoutMs = real.discoveryNetworkInfoTimeoutMs;
