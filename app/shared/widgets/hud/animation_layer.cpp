@@ -36,6 +36,25 @@ void AnimationLayer::showEvent(QShowEvent* event) {
   m_frames->start();
 }
 
+void RisingParticlesLayer::rise(const RisingRule& rule) {
+  const double speedFactor = animSpeed();
+  if (m_particles.size() < rule.maxCount && draw() < rule.spawnChance) {
+    RisingParticle particle;
+    particle.colour = drawColour();
+    particle.x = draw() * width();
+    particle.y = height() + 20;
+    particle.size = draw() * rule.sizeSpan + rule.sizeBase;
+    particle.speed = (draw() * 1.5 + 1.5) * speedFactor;
+    particle.opacity = draw() * rule.opacitySpan + rule.opacityBase;
+    m_particles.append(particle);
+  }
+  for (RisingParticle& particle : m_particles) {
+    particle.y -= particle.speed;
+    if (particle.y < rule.fadeBelowY) particle.opacity *= rule.fadeFactor;
+  }
+  m_particles.removeIf([](const RisingParticle& particle) { return particle.y < -20 || particle.opacity < 0.01; });
+}
+
 void AnimationLayer::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   m_frames->stop();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/widgets/hud/rising_particle.h"
+
 #include <QColor>
 #include <QList>
 #include <QRandomGenerator>
@@ -14,7 +16,7 @@ namespace korvane {
 class AnimationLayer : public QWidget {
   Q_OBJECT
  public:
-  AnimationLayer(const QColor& baseColour, bool isMultiColor, const QList<QColor>& colours, QWidget* parent);
+  AnimationLayer(const QColor& baseColour, bool isMultiColor, const QList<QColor>& colours, QWidget* parent = nullptr);
 
   [[nodiscard]] double animSpeed() const { return m_animSpeed; }
   void setAnimSpeed(double speed) { m_animSpeed = speed; }
@@ -45,6 +47,25 @@ class AnimationLayer : public QWidget {
   double m_animSpeed = 1.0;
   QRandomGenerator m_random;
   QTimer* m_frames = nullptr;
+};
+
+// Base of the hearts and stars: particles that come in below the bottom edge, rise and fade out near the
+// top, made, moved and removed by the kind's rule.
+class RisingParticlesLayer : public AnimationLayer {
+  Q_OBJECT
+ public:
+  using AnimationLayer::AnimationLayer;
+
+  [[nodiscard]] int count() const override { return int(m_particles.size()); }
+  [[nodiscard]] const QList<RisingParticle>& particles() const { return m_particles; }
+
+ protected:
+  // One frame: perhaps a new particle (draws in this order: colour, x, size, speed, opacity), then every
+  // particle rises by its speed, fades below the rule's line and leaves above the top or once invisible.
+  void rise(const RisingRule& rule);
+
+ private:
+  QList<RisingParticle> m_particles;
 };
 
 }  // namespace korvane

@@ -6,14 +6,12 @@
 namespace korvane {
 
 // Hearts rising from below the bottom edge and fading out near the top; at most 25 at a time.
-class FloatingHeartsFrame final : public AnimationLayer {
+class FloatingHeartsFrame final : public RisingParticlesLayer {
   Q_OBJECT
  public:
-  FloatingHeartsFrame(const QColor& baseColour, bool isMultiColor, const QList<QColor>& colours,
-                      QWidget* parent = nullptr);
+  using RisingParticlesLayer::RisingParticlesLayer;
 
-  [[nodiscard]] int count() const override { return int(m_hearts.size()); }
-  [[nodiscard]] const QList<HeartParticle>& hearts() const { return m_hearts; }
+  [[nodiscard]] const QList<HeartParticle>& hearts() const { return particles(); }
 
   static constexpr int kMaxHearts = 25;
 
@@ -23,8 +21,6 @@ class FloatingHeartsFrame final : public AnimationLayer {
 
  private:
   void _updateHearts();
-
-  QList<HeartParticle> m_hearts;
 };
 
 }  // namespace korvane

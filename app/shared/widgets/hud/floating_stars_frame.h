@@ -6,14 +6,12 @@
 namespace korvane {
 
 // Stars rising from below the bottom edge and fading out near the top; at most 30 at a time.
-class FloatingStarsFrame final : public AnimationLayer {
+class FloatingStarsFrame final : public RisingParticlesLayer {
   Q_OBJECT
  public:
-  FloatingStarsFrame(const QColor& baseColour, bool isMultiColor, const QList<QColor>& colours,
-                     QWidget* parent = nullptr);
+  using RisingParticlesLayer::RisingParticlesLayer;
 
-  [[nodiscard]] int count() const override { return int(m_stars.size()); }
-  [[nodiscard]] const QList<StarParticle>& stars() const { return m_stars; }
+  [[nodiscard]] const QList<StarParticle>& stars() const { return particles(); }
 
   static constexpr int kMaxStars = 30;
 
@@ -23,8 +21,6 @@ class FloatingStarsFrame final : public AnimationLayer {
 
  private:
   void _updateStars();
-
-  QList<StarParticle> m_stars;
 };
 
 }  // namespace korvane
