@@ -79,6 +79,24 @@ std::optional<Json> parseCommandText(const QString &text)
     return value;
 }
 
+QString textOf(const Json &value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_null())
+        return {};
+    return QString::fromStdString(value.dump());
+}
+
+int intOf(const Json &value, int fallback)
+{
+    if (value.is_number())
+        return static_cast<int>(value.get<double>());
+    bool ok = false;
+    const int n = textOf(value).trimmed().toInt(&ok);
+    return ok ? n : fallback;
+}
+
 QString portToken(int port)
 {
     return QString::number(port, 36).rightJustified(3, QLatin1Char('0'));

@@ -19,6 +19,13 @@ using Json = nlohmann::ordered_json;
 // become true/false/null; everything else is copied. Exposed for tests.
 [[nodiscard]] std::string singleQuotedToJson(const std::string &text);
 
+// The text of a field: a JSON string as it stands, null as empty, anything else as its JSON text.
+[[nodiscard]] QString textOf(const Json &value);
+
+// A number that may come as a JSON number or as decimal text (the remote inserts stored texts unquoted,
+// but a hand-written command may quote them); the fallback for anything else.
+[[nodiscard]] int intOf(const Json &value, int fallback);
+
 // A port written as three base-36 characters (0-9, a-z), e.g. 8091 -> "68r", 5000 -> "3uw".
 [[nodiscard]] QString portToken(int port);
 

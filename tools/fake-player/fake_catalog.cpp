@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+using fake::intOf;
 using fake::Json;
+using fake::textOf;
 
 namespace {
 
@@ -18,29 +20,6 @@ const QStringList kArtistNames = {QStringLiteral("Aung Min"), QStringLiteral("Ni
                                   QStringLiteral("Moe Thu"), QStringLiteral("Blue River")};
 
 const QStringList kTvGroups = {QStringLiteral("News"), QStringLiteral("Music"), QStringLiteral("sports")};
-
-// Reads a number that may come as a JSON number or as decimal text (the remote inserts stored texts
-// unquoted, but a hand-written command may quote them).
-int intOf(const Json &value, int fallback)
-{
-    if (value.is_number())
-        return static_cast<int>(value.get<double>());
-    if (value.is_string()) {
-        bool ok = false;
-        const int n = QString::fromStdString(value.get<std::string>()).trimmed().toInt(&ok);
-        return ok ? n : fallback;
-    }
-    return fallback;
-}
-
-QString textOf(const Json &value)
-{
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_null())
-        return {};
-    return QString::fromStdString(value.dump());
-}
 
 bool matches(const QString &text, const QString &search, const QString &method)
 {

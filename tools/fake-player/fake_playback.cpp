@@ -136,10 +136,8 @@ bool FakePlayback::command(const QString &cmd, const Json &option)
         m_channel = cmd.right(1).toUpper();
         m_push(Json{{"cuch", m_channel.toStdString()}});
     } else if (cmd == QLatin1String("atrack")) {
-        const QString text = option.is_string() ? QString::fromStdString(option.get<std::string>())
-                                                : QString::fromStdString(option.dump());
         bool ok = false;
-        const int track = text.toInt(&ok);
+        const int track = fake::textOf(option).toInt(&ok);
         if (ok && track >= 1 && track <= m_audioTracks) {
             m_audioTrack = track;
             m_push(Json{{"cuat", m_audioTrack}});

@@ -22,7 +22,9 @@
 
 Q_LOGGING_CATEGORY(lcFake, "korvane.fakeplayer")
 
+using fake::intOf;
 using fake::Json;
+using fake::textOf;
 using Status = QHttpServerResponder::StatusCode;
 
 namespace {
@@ -36,24 +38,6 @@ const QStringList kInitialKeys = {
     QStringLiteral("getplaylistitems"), QStringLiteral("getfavoriteitems"), QStringLiteral("geteq"),
     QStringLiteral("getemojimsg"),     QStringLiteral("getuserfiles"),    QStringLiteral("getnetworkfiles"),
     QStringLiteral("gettvshowfilev3"), QStringLiteral("flytxt")};
-
-QString textOf(const Json &value)
-{
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_null())
-        return {};
-    return QString::fromStdString(value.dump());
-}
-
-int intOf(const Json &value, int fallback)
-{
-    if (value.is_number())
-        return static_cast<int>(value.get<double>());
-    bool ok = false;
-    const int n = textOf(value).trimmed().toInt(&ok);
-    return ok ? n : fallback;
-}
 
 QString methodName(QHttpServerRequest::Method method)
 {
