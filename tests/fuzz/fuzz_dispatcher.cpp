@@ -1,10 +1,9 @@
 // libFuzzer target: arbitrary text frames into the link's frame handler, with every controller in place.
 // Built only with -DKR_BUILD_FUZZERS=ON (clang); scripts/fuzz.sh builds and runs it.
-#include "core/bindings/splash_binding.h"
+#include "app_services.h"
+
 #include "core/helpers/registry.h"
-#include "data/my_storage_controller.h"
 #include "features/remote/websocket_controller.h"
-#include "shell/tabletmain_controller.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,14 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static char* qtArgv[] = {name, nullptr};
   new QApplication(qtArgc, qtArgv);
   static QTemporaryDir store;
-  korvane::StorageSetup setup;
-  setup.directory = store.path();
-  auto& registry = korvane::Registry::instance();
-  auto* storage = registry.putPermanent(new korvane::MyStorageController(std::move(setup)));
-  storage->initStorage();
-  registry.putPermanent(new korvane::TabletMainController);
-  korvane::SplashBinding::dependencies();
-  g_link = registry.find<korvane::WebsocketController>();
+  korvane::testing::startAppServices(store.path());
+  g_link = korvane::Registry::instance().find<korvane::WebsocketController>();
   return 0;
 }
 

@@ -1,13 +1,12 @@
 // Benchmark (not a test): dispatches a recorded burst — a 500-row library page with 8 KB Base64 thumbnails
 // and 1000 position updates — through the link's frame handler, and prints frames/s and MB/s next to a
 // bare JSON parse of the same bytes.
-#include "core/bindings/splash_binding.h"
+#include "app_services.h"
+
 #include "core/helpers/json.h"
 #include "core/helpers/registry.h"
-#include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/remote/websocket_controller.h"
-#include "shell/tabletmain_controller.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,13 +50,8 @@ int main(int argc, char** argv) {
   qputenv("QT_LOGGING_RULES", "korvane.*.info=false;korvane.*.debug=false");
   QApplication app(argc, argv);
   QTemporaryDir store;
-  korvane::StorageSetup setup;
-  setup.directory = store.path();
+  korvane::testing::startAppServices(store.path());
   auto& registry = korvane::Registry::instance();
-  auto* storage = registry.putPermanent(new korvane::MyStorageController(std::move(setup)));
-  storage->initStorage();
-  registry.putPermanent(new korvane::TabletMainController);
-  korvane::SplashBinding::dependencies();
   auto* link = registry.find<korvane::WebsocketController>();
 
   std::vector<QString> burst;

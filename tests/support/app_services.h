@@ -1,0 +1,27 @@
+#pragma once
+
+// The remote's permanent services as the start-up leaves them before the first page, over a store in
+// a folder of the caller's: shared by the test fixtures, the dispatcher's fuzz target and its benchmark.
+#include "core/bindings/splash_binding.h"
+#include "core/helpers/registry.h"
+#include "data/my_storage_controller.h"
+#include "shell/tabletmain_controller.h"
+
+#include <QString>
+
+namespace korvane::testing {
+
+// The store (opened and loaded), the main screen's controller and the start-up binding's services;
+// returns the store.
+inline MyStorageController* startAppServices(const QString& storeFolder) {
+  Registry& registry = Registry::instance();
+  StorageSetup setup;
+  setup.directory = storeFolder;
+  auto* storage = registry.putPermanent(new MyStorageController(std::move(setup)));
+  storage->initStorage();
+  registry.putPermanent(new TabletMainController);
+  SplashBinding::dependencies();
+  return storage;
+}
+
+}  // namespace korvane::testing
