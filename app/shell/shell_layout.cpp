@@ -20,11 +20,11 @@
 #include <QInputMethod>
 #include <QPropertyAnimation>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace korvane {
 
@@ -141,18 +141,17 @@ void ShellLayout::followPageScrolling(QWidget* page) {
   for (QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>()) {
     QScrollBar* bar = area->verticalScrollBar();
     auto last = std::make_shared<int>(bar->value());
-    auto resized = std::make_shared<bool>(false);
-    // A change of the range (the page area grew because the header went) moves the value by itself:
-    // that is not the user scrolling.
-    connect(bar, &QScrollBar::rangeChanged, this, [bar, last, resized](int, int) {
-      *resized = true;
+    auto clamping = std::make_shared<bool>(false);
+    // A narrower range (the page area grew because the header went) pulls the value inside it at once,
+    // right after this signal: that move is not the user scrolling.
+    connect(bar, &QScrollBar::rangeChanged, this, [bar, last, clamping](int min, int max) {
       *last = bar->value();
-      QTimer::singleShot(0, bar, [resized] { *resized = false; });
+      *clamping = *last < min || *last > max;
     });
-    connect(bar, &QScrollBar::valueChanged, this, [this, last, resized](int value) {
+    connect(bar, &QScrollBar::valueChanged, this, [this, last, clamping](int value) {
       const int delta = value - *last;
       *last = value;
-      if (*resized || delta == 0) return;
+      if (std::exchange(*clamping, false) || delta == 0) return;
       pageScrolled(delta);
     });
   }

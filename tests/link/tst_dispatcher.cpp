@@ -233,8 +233,12 @@ class TestDispatcher : public QObject {
     QDialog* dialog = Overlay::instance().topDialog();
     QVERIFY(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
-    QTest::qWait(100);
-    QCOMPARE(f.player->receivedTextFrames().contains("{'poweroff':'key'}"), sent);
+    if (sent) {
+      QTRY_VERIFY(f.player->receivedTextFrames().contains("{'poweroff':'key'}"));
+    } else {
+      QTest::qWait(100);
+      QVERIFY(!f.player->receivedTextFrames().contains("{'poweroff':'key'}"));
+    }
   }
 
   void serverOffWinsOverEverythingElse() {

@@ -241,8 +241,8 @@ class TestBottomBar : public QObject {
     const int w = std::min(bar->sizeHint().width(), 1400);
     bar->setGeometry((1440 - w) / 2, 70, w, TabletBottomBar::kHeight);
     p.push(R"({"positionchanged":96})");
-    QTest::qWait(600);
-    QVERIFY(bar->findChild<ProgressRing*>("bottomBarProgress")->value() > 0.0);
+    QTest::qWait(600);  // the ring's sweep settles before the picture
+    QTRY_VERIFY(bar->findChild<ProgressRing*>("bottomBarProgress")->value() > 0.0);
     QVERIFY(saveScreenshot(host.get(), "bottom_bar.png", host->size()));
   }
 };

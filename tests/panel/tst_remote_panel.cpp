@@ -281,8 +281,8 @@ class TestRemotePanel : public QObject {
     panel->resize(panel->width(), panel->findChild<QWidget*>("remotePanelBody")->sizeHint().height() + 64);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
-    QTest::qWait(500);
-    QVERIFY(ring("panelProgressRing") > 0.0);
+    QTest::qWait(500);  // the ring's sweep settles before the picture
+    QTRY_VERIFY(ring("panelProgressRing") > 0.0);
     QCOMPARE(buttonNamed(panel, "Pause")->glyph(), icons::kPause);
     QVERIFY(saveScreenshot(panel, "remote_panel.png"));
   }

@@ -373,8 +373,9 @@ class TestShell : public QObject {
     column = new QVBoxLayout(page);
     column->addWidget(area);
     s->shell()->setPage(page);
-    QTest::qWait(50);
     QScrollBar* bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->pageStep() > 400);  // laid out at its height below the header (some 470 pixels)
+    const int rangeWithHeader = bar->maximum();
     bar->setValue(bar->value() + 60);  // content up: the header goes up with it
     QCOMPARE(s->shell()->headerScrolledAway(), 60);
     QTest::qWait(20);  // the page area grew: its range change is not a scroll
@@ -384,6 +385,14 @@ class TestShell : public QObject {
     bar->setValue(bar->value() - 5);  // content down: the header comes back in full
     QCOMPARE(s->shell()->headerScrolledAway(), 0);
     QTRY_COMPARE(s->shell()->header()->geometry().top(), 0);
+    // At the very end, the page area that grew pulls the value back inside the shorter range: that is
+    // not the user scrolling back, so the header stays away.
+    QTRY_COMPARE(bar->maximum(), rangeWithHeader);  // the page area is back to its size
+    bar->setValue(bar->maximum());
+    QCOMPARE(s->shell()->headerScrolledAway(), ShellLayout::kHeaderHeight);
+    QTRY_VERIFY(bar->maximum() < rangeWithHeader);
+    QTest::qWait(20);
+    QCOMPARE(s->shell()->headerScrolledAway(), ShellLayout::kHeaderHeight);
   }
 
   void headerButtons() {
