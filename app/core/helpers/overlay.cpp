@@ -1,6 +1,7 @@
 #include "core/helpers/overlay.h"
 
 #include "core/constants/theme.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -93,11 +94,12 @@ void Overlay::showSnackBar(const QString& title, const QString& message, NoticeS
   auto* layout = new QVBoxLayout(bar);
   layout->setContentsMargins(18, 10, 18, 12);
   layout->setSpacing(2);
-  auto* titleLabel = new QLabel(title, bar);
+  // Notices carry the player's words (Wi-Fi results, names, addresses): shown literally.
+  QLabel* titleLabel = plainTextLabel(title, bar);
   QFont bold = titleLabel->font();
   bold.setBold(true);
   titleLabel->setFont(bold);
-  auto* messageLabel = new QLabel(message, bar);
+  QLabel* messageLabel = plainTextLabel(message, bar);
   messageLabel->setWordWrap(true);
   layout->addWidget(titleLabel);
   layout->addWidget(messageLabel);
