@@ -3,6 +3,8 @@
 // from "audiotracks", the tempo stepper's "seteq" and its bounds, and no input while slid away.
 #include "panel_helpers.h"
 
+#include "core/helpers/icons.h"
+
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/equalizer/equalizer_controller.h"
@@ -241,8 +243,9 @@ class TestBottomBar : public QObject {
     const int w = std::min(bar->sizeHint().width(), 1400);
     bar->setGeometry((1440 - w) / 2, 70, w, TabletBottomBar::kHeight);
     p.push(R"({"positionchanged":96})");
-    QTest::qWait(600);  // the ring's sweep settles before the picture
+    // The picture shows the playing state: progress on the ring and the pause look of play/pause.
     QTRY_VERIFY(bar->findChild<ProgressRing*>("bottomBarProgress")->value() > 0.0);
+    QTRY_COMPARE(bar->findChild<ControlButton*>("bottomBarPlayPause")->glyph(), icons::kPause);
     QVERIFY(saveScreenshot(host.get(), "bottom_bar.png", host->size()));
   }
 };
