@@ -10,6 +10,7 @@
 #include <fake_player.h>
 
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +41,8 @@ class LogRecorder {
 
 struct LinkFixture : AppFixture {
   std::unique_ptr<FakeConnectivity> connectivity;
-  std::unique_ptr<FakePlayer> player;
+  std::unique_ptr<FakePlayer> player;  // 127.0.0.1
+  std::unique_ptr<FakePlayer> other;   // 127.0.0.2 on the same ports, started by startOtherPlayer()
 
   // Builds the controllers; the fake player listens on 127.0.0.1 with free ports.
   void setUp(double timerScale = 0.05) {
@@ -61,9 +63,31 @@ struct LinkFixture : AppFixture {
 
   void tearDown() {
     stopApp();
-    if (player) player->stop();
+    for (auto* p : {player.get(), other.get()}) {
+      if (p) p->stop();
+    }
     player.reset();
+    other.reset();
     connectivity.reset();
+  }
+
+  // A second player on its own loopback address with the same ports (the web port is one setting).
+  FakePlayer* startOtherPlayer() {
+    other = std::make_unique<FakePlayer>();
+    other->setHost("127.0.0.2");
+    other->setWsPort(player->wsPort());
+    other->setWebPort(player->webPort());
+    other->setAdminKey(storage->settings().adminKey);
+    return other->start() ? other.get() : nullptr;
+  }
+
+  // A loopback port that nobody listens on.
+  static quint16 closedPort() {
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0)) return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
   }
 
   // A stored player record for the fake player (the caller picks it as the link's current player).

@@ -142,6 +142,8 @@ class TestDispatcher : public QObject {
 
   void tvFilesSendTheGroupRequestOnlyInRange() {
     QVERIFY(f.connectTo(f.addPlayer()));
+    // The player's own answer to the connect-time request brings a group request first.
+    QTRY_VERIFY(f.player->receivedTextFrames().join('\n').contains("gettvshowitemsv3"));
     f.player->clearRecords();
     frame(R"({"gettvshowfilev3":[{"filename":"tv.m3u","groupdata":[["News",3]]}]})");
     QTRY_VERIFY(f.player->receivedTextFrames().contains("{'gettvshowitemsv3':['tv.m3u', 'News', '']}"));
