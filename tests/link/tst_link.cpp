@@ -162,7 +162,7 @@ class TestLink : public QObject {
     f.player->sendText(R"({"durationchanged":100.0})");
     f.player->sendText(R"({"positionchanged":10.0})");
     f.player->sendText(QStringLiteral(R"({"playstatechanged":"%1"})").arg(state));
-    QTRY_COMPARE(data->playState(), state);
+    QTRY_COMPARE(data->playState(), protocol::playStateFromText(state));
     f.player->setAnswering(false);
     const int guard = Timings::current().silenceGuardMs;
     if (lost) {
@@ -195,7 +195,7 @@ class TestLink : public QObject {
     QCOMPARE(f.link()->currentServer()->serverPort, QString("8091"));
     QVERIFY(!f.link()->isMicOn());
     QVERIFY(!f.link()->isReconnectScheduled());
-    QCOMPARE(Registry::instance().find<ServerDataController>()->playState(), QString("stop"));
+    QCOMPARE(Registry::instance().find<ServerDataController>()->playState(), PlayState::Stop);
     QTRY_COMPARE(f.player->clientCount(), 0);
   }
 
