@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 
 #include "core/helpers/log.h"
+#include "features/admin/admin_controller.h"
 #include "features/remote/websocket_controller.h"
 
 #include <fake_player.h>
@@ -101,6 +102,30 @@ struct LinkFixture : AppFixture {
     link()->currentServer.set(item);
     link()->onCheckAndConnect(silent);
     return QTest::qWaitFor([&] { return link()->isConnected(); }, timeoutMs);
+  }
+
+  // Sends a marker text frame and waits until the fake player has it: every frame the remote sent before
+  // has reached the player then (one socket keeps the order).
+  bool flushToPlayer(int timeoutMs = 5000) {
+    static int serial = 0;
+    const QString marker = QStringLiteral("{\"flush\":%1}").arg(++serial);
+    link()->sendData(marker);
+    return QTest::qWaitFor([&] { return player->receivedTextFrames().contains(marker); }, timeoutMs);
+  }
+
+  // connectTo(), then waits until the remote has applied the fake player's answers to all 14 initial
+  // requests and everything the remote sent in reply to them has reached the player. The player answers
+  // in request order on one socket, so the "flytxt" answer (to the last request) comes last; it must not
+  // be switched off (setInitialAnswerRaw with an empty frame) for this to return true.
+  bool connectAndSettle(const std::shared_ptr<ServerItem>& item, int timeoutMs = 5000) {
+    auto* admin = Registry::instance().find<AdminController>();
+    if (!admin) return false;
+    QObject context;
+    bool lastAnswerApplied = false;
+    admin->flyingText.onChange(&context, [&](const FlyingTextData&) { lastAnswerApplied = true; });
+    if (!connectTo(item, false, timeoutMs)) return false;
+    if (!QTest::qWaitFor([&] { return lastAnswerApplied; }, timeoutMs)) return false;
+    return flushToPlayer(timeoutMs);
   }
 };
 

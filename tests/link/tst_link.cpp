@@ -268,7 +268,7 @@ class TestLink : public QObject {
     f.player->sendText(QStringLiteral(R"({"durationchanged":%1})").arg(duration, 0, 'f', 1));
     f.player->sendText(QStringLiteral(R"({"positionchanged":%1})").arg(position, 0, 'f', 1));
     f.player->sendText(QStringLiteral(R"({"playstatechanged":"%1"})").arg(state));
-    QTRY_COMPARE(data->playState(), state);
+    QTRY_COMPARE(data->playState(), protocol::playStateFromText(state));
     QCOMPARE(data->duration(), duration);
     QSignalSpy lostLinks(f.link(), &WebsocketController::linkLost);
     f.player->setAnswering(false);
@@ -307,7 +307,7 @@ class TestLink : public QObject {
     QCOMPARE(f.link()->currentServer()->serverPort, QString("8091"));
     QVERIFY(!f.link()->isMicOn());
     QVERIFY(!f.link()->isReconnectScheduled());
-    QCOMPARE(Registry::instance().find<ServerDataController>()->playState(), QString("stop"));
+    QCOMPARE(Registry::instance().find<ServerDataController>()->playState(), PlayState::Stop);
     QTRY_COMPARE(f.player->clientCount(), 0);
   }
 

@@ -225,7 +225,7 @@ class TestBottomBar : public QObject {
   void screenshotWhilePlaying() {
     p.f.link()->sendData(QStringLiteral("{'addtoandplay':'1003_x'}"));
     auto* data = Registry::instance().find<ServerDataController>();
-    QTRY_COMPARE(data->playState(), QStringLiteral("play"));
+    QTRY_COMPARE(data->playState(), PlayState::Play);
     QTRY_VERIFY(data->percent() > 0.0);
     auto& s = p.f.storage->settings.edit();
     for (BottomBarButton& b : s.bottomBarButtons) b.isVisible = !QStringList{"osd", "list", "achl", "achs", "achr"}.contains(b.id);

@@ -347,7 +347,7 @@ class TestRemotePanel : public QObject {
   void screenshotWhilePlaying() {
     p.f.link()->sendData(QStringLiteral("{'addtoandplay':'1003_x'}"));
     auto* data = Registry::instance().find<ServerDataController>();
-    QTRY_COMPARE(data->playState(), QStringLiteral("play"));
+    QTRY_COMPARE(data->playState(), PlayState::Play);
     p.push(R"({"cuvol":65,"curepeat":"All","audiotracks":2,"cuat":1,"cuch":"S"})");
     auto* eq = Registry::instance().find<EqualizerController>();
     eq->equalizer.edit().tempo = 14.0;

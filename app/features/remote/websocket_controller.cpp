@@ -403,7 +403,7 @@ void WebsocketController::pingTick() {
   if (!isConnected()) return;
   sendData(cmd::ping());
   if (!m_lastInboundAt || !m_serverData) return;
-  const bool playing = m_serverData->playState() == QLatin1String("play") && m_serverData->duration() > 0 &&
+  const bool playing = m_serverData->playState() == PlayState::Play && m_serverData->duration() > 0 &&
                        m_serverData->position() < m_serverData->duration();
   if (playing && m_lastInboundAt->elapsed() > Timings::current().silenceGuardMs) {
     qCWarning(lcLink).noquote() << "🚨 [Heartbeat] No inbound traffic for 30 s while playing — assuming dead socket.";
