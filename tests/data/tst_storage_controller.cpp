@@ -25,6 +25,12 @@ QByteArray readAll(const QString& path) {
 
 Json fileJson(const QString& path) { return parseJson(readAll(path).toStdString()).value_or(Json()); }
 
+// The store file once the store's last write reached it.
+Json onDisk(MyStorageController& c) {
+  if (!c.storage().flush()) return Json();
+  return fileJson(c.storage().filePath());
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
@@ -127,7 +133,7 @@ void TestStorageController::unreadablePlayerListIsNotReplacedByAnEmptyOne() {
   QCOMPARE(QDir(f.dir.path()).entryList({"serverlist.bad-*.json"}, QDir::Files).size(), 1);
 
   c->storeServerList();  // for example after deleting from an empty list
-  QCOMPARE(fileJson(f.storePath()), *parseJson(stored.toStdString()));
+  QCOMPARE(onDisk(*c), *parseJson(stored.toStdString()));
 
   auto added = std::make_shared<ServerItem>();
   added->serverID = ServerItem::newId();
@@ -135,7 +141,7 @@ void TestStorageController::unreadablePlayerListIsNotReplacedByAnEmptyOne() {
   c->serverList.edit().servers.append(added);
   c->storeServerList();
   c->serverList.refresh();
-  const Json written = fileJson(f.storePath())["serverlist"];
+  const Json written = onDisk(*c)["serverlist"];
   QCOMPARE(written["servers"].size(), size_t(1));
   QCOMPARE(written["servers"][0]["serverIP"].get<std::string>(), std::string("127.0.0.8"));
 }
@@ -170,7 +176,7 @@ void TestStorageController::playersAreRestoredWithoutAChosenIndex() {
   // The player last connected is the default from now on, in memory as on disk.
   second.isServerOnline = false;
   QVERIFY(c->defaultServer == second);
-  QCOMPARE(fileJson(f.storePath())["defaultserver"]["serverIP"].get<std::string>(), std::string("127.0.0.3"));
+  QCOMPARE(onDisk(*c)["defaultserver"]["serverIP"].get<std::string>(), std::string("127.0.0.3"));
 }
 
 void TestStorageController::watchedListUsesForwardSlashes() {
@@ -180,7 +186,7 @@ void TestStorageController::watchedListUsesForwardSlashes() {
   QSignalSpy changes(c->watchedList.notifier(), &ObservableNotifier::changed);
   c->toggleWatchedList(R"(C:\Music\Duet One.mp3)");
   QCOMPARE(c->watchedList.get(), QStringList{"C:/Music/Duet One.mp3"});
-  QCOMPARE(fileJson(f.storePath())["watchedlist"].dump(), std::string(R"(["C:/Music/Duet One.mp3"])"));
+  QCOMPARE(onDisk(*c)["watchedlist"].dump(), std::string(R"(["C:/Music/Duet One.mp3"])"));
   QVERIFY(c->checkWatchedItem(R"(C:\Music\Duet One.mp3)"));
   QVERIFY(c->checkWatchedItem("C:/Music/Duet One.mp3"));
   QVERIFY(!c->checkWatchedItem("c:/music/duet one.mp3"));
@@ -188,7 +194,7 @@ void TestStorageController::watchedListUsesForwardSlashes() {
   c->toggleWatchedList("C:/Music/Duet One.mp3");
   QVERIFY(c->watchedList.get().isEmpty());
   QVERIFY(!c->checkWatchedItem(R"(C:\Music\Duet One.mp3)"));
-  QCOMPARE(fileJson(f.storePath())["watchedlist"].dump(), std::string("[]"));
+  QCOMPARE(onDisk(*c)["watchedlist"].dump(), std::string("[]"));
   QCOMPARE(changes.count(), 2);
 }
 
@@ -225,7 +231,7 @@ void TestStorageController::saveSettingsPushesOnlineVideoSettingsOnlyFromTheSett
 
   c->saveSettings(SaveOrigin(origin));
   QVERIFY(!c->isSettingsChanged.get());
-  QCOMPARE(fileJson(f.storePath())["appsettings"]["aniType"].get<std::string>(), std::string("Bubble"));
+  QCOMPARE(onDisk(*c)["appsettings"]["aniType"].get<std::string>(), std::string("Bubble"));
   if (command.isEmpty()) {
     QCOMPARE(commands.count(), 0);
   } else {
@@ -255,13 +261,13 @@ void TestStorageController::refusedAdminKeyResetsAllButTheWebPort() {
   QCOMPARE(after.aniType, QStringLiteral("Default"));
   QCOMPARE(after.excludedList.size(), 6);
   QVERIFY(!after.isAdminUser);
-  Json stored = fileJson(f.storePath())["appsettings"];
+  Json stored = onDisk(*c)["appsettings"];
   QCOMPARE(stored["tvmodeport"].get<std::string>(), std::string("6000"));
   QCOMPARE(stored["aniType"].get<std::string>(), std::string("Default"));
 
   c->applyAdminCheck(true);
   QVERIFY(c->settings.get().isAdminUser);
-  stored = fileJson(f.storePath())["appsettings"];
+  stored = onDisk(*c)["appsettings"];
   QVERIFY(!stored.contains("isAdminUser"));
   QCOMPARE(stored.size(), size_t(46));
   QCOMPARE(commands.count(), 0);
@@ -283,8 +289,8 @@ void TestStorageController::secretsStayOutOfTheStoreWithAWorkingCredentialStore(
     QCOMPARE(saved.first().first().toBool(), true);
     QCOMPARE(c->secretStore().mode(), SecretStore::Mode::CredentialStore);
   }
-  const QByteArray onDisk = readAll(f.storePath());
-  for (const char* secret : {"555111", "999333", "abcdefghij"}) QVERIFY2(!onDisk.contains(secret), secret);
+  const QByteArray bytes = readAll(f.storePath());
+  for (const char* secret : {"555111", "999333", "abcdefghij"}) QVERIFY2(!bytes.contains(secret), secret);
   const Json stored = fileJson(f.storePath())["appsettings"];
   for (const char* key : {"adminkey", "userkey", "tvmodepassword"}) QCOMPARE(stored[key].get<std::string>(), std::string());
   QVERIFY(!QFile::exists(f.secretsPath()));
@@ -308,6 +314,7 @@ void TestStorageController::secretsInClearAreMovedToTheCredentialStore() {
   auto c = f.controller();
   QVERIFY(c);
   QCOMPARE(c->settings.get().adminKey, QStringLiteral("246810"));
+  QVERIFY(c->storage().flush());
   QVERIFY(!readAll(f.storePath()).contains("246810"));
   QTRY_COMPARE(f.keychain->writes, 1);
   QVERIFY(f.keychain->entries.begin().value().contains("246810"));
@@ -342,8 +349,8 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   QCOMPARE(::stat(QFile::encodeName(f.secretsPath()).constData(), &info), 0);
   QCOMPARE(int(info.st_mode & 0777), 0600);
   QVERIFY(readAll(f.secretsPath()).contains("555222"));
-  const QByteArray onDisk = readAll(f.storePath());
-  QVERIFY(!onDisk.contains("555222") && !onDisk.contains("abcdefghij"));
+  const QByteArray bytes = readAll(f.storePath());
+  QVERIFY(!bytes.contains("555222") && !bytes.contains("abcdefghij"));
   QCOMPARE(lines.filter("no credential store available").size(), 1);
   QVERIFY(lines.filter("saving with the key ***").size() == 2);
   for (const QString& line : lines) QVERIFY2(!line.contains("555") && !line.contains("abcdefghij"), qPrintable(line));
@@ -402,7 +409,7 @@ void TestStorageController::pickBackgroundImage() {
   QCOMPARE(settingsChanged.count(), updated ? 1 : 0);
   QCOMPARE(c->settings.get().backgroundimagedata.has_value(), updated);
   if (updated) QCOMPARE(c->settings.get().backgroundimagedata->toLatin1(), readAll(path).toBase64());
-  QVERIFY(!fileJson(f.storePath()).contains("appsettings"));  // stored only with the next save
+  QVERIFY(!onDisk(*c).contains("appsettings"));  // stored only with the next save
 }
 
 QTEST_MAIN(TestStorageController)
