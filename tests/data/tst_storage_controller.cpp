@@ -41,6 +41,7 @@ struct Fixture {
   QTemporaryDir dir;
   std::shared_ptr<FakeSecretBackend::State> keychain = std::make_shared<FakeSecretBackend::State>();
   std::shared_ptr<QString> pickedPath = std::make_shared<QString>();
+  int secretTimeoutMs = 1500;
 
   [[nodiscard]] QString storePath() const { return dir.filePath("store.json"); }
   [[nodiscard]] QString secretsPath() const { return dir.filePath("secrets.json"); }
@@ -50,7 +51,7 @@ struct Fixture {
     setup.directory = dir.path();
     setup.secretBackend = backend ? std::move(backend) : std::make_unique<FakeSecretBackend>(keychain);
     setup.imagePicker = std::make_unique<FakeImageFilePicker>(pickedPath);
-    setup.secretTimeoutMs = 1500;
+    setup.secretTimeoutMs = secretTimeoutMs;
     auto c = std::make_unique<MyStorageController>(std::move(setup));
     c->initStorage();
     if (!QTest::qWaitFor([&] { return c->isReady(); }, 5000)) return nullptr;
@@ -76,6 +77,8 @@ class TestStorageController : public QObject {
   void secretsStayOutOfTheStoreWithAWorkingCredentialStore();
   void secretsInClearAreMovedToTheCredentialStore();
   void secretsFallBackToAnOwnerOnlyFile();
+  void slowCredentialStoreIsWaitedForAndNotOverwritten_data();
+  void slowCredentialStoreIsWaitedForAndNotOverwritten();
   void pickBackgroundImage_data();
   void pickBackgroundImage();
 };
@@ -363,6 +366,68 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   QCOMPARE(reloaded->tvmodePasswordController.get(), QStringLiteral("abcdefghij"));
   QCOMPARE(::stat(QFile::encodeName(f.secretsPath()).constData(), &info), 0);
   QCOMPARE(int(info.st_mode & 0777), 0600);
+}
+
+void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten_data() {
+  QTest::addColumn<QString>("entry");  // what the credential store holds; empty: nothing
+  QTest::addColumn<bool>("available");
+  QTest::addColumn<QString>("written");  // the secrets written afterwards, wherever they went
+  QTest::newRow("stored keys arrive late")
+      << R"({"adminkey":"555111","userkey":"999333","tvmodepassword":"abcdefghij"})" << true
+      << R"({"adminkey":"555111","userkey":"777000","tvmodepassword":"abcdefghij"})";
+  QTest::newRow("nothing stored, said late") << "" << true << R"({"userkey":"777000"})";
+  QTest::newRow("credential store gives up late") << "" << false << R"({"userkey":"777000"})";
+}
+
+void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten() {
+  QFETCH(QString, entry);
+  QFETCH(bool, available);
+  QFETCH(QString, written);
+  Fixture f;
+  f.secretTimeoutMs = 50;
+  if (!entry.isEmpty()) f.keychain->entries.insert("settings-secrets", entry);
+  f.keychain->available = available;
+  f.keychain->holdReads = true;
+  auto c = f.controller();  // ready once the credential store is overdue
+  QVERIFY(c);
+  QVERIFY(!c->secretsLoaded());
+  int waiting = 0;
+  QObject link;
+  c->whenSecretsLoaded(&link, [&waiting] { ++waiting; });
+
+  // Saves before the answer: one with the defaults still in memory, one with a user key typed in.
+  c->saveSettings(SaveOrigin::ConnectionPin);
+  c->settings.edit().userKey = "777000";
+  c->settings.refresh();
+  c->saveSettings(SaveOrigin::SettingsScreen);
+  QVERIFY(!QFile::exists(f.secretsPath()));
+  QCOMPARE(waiting, 0);
+
+  f.keychain->answerHeldReads();
+  QTRY_VERIFY(c->secretsLoaded());
+  QCOMPARE(waiting, 1);
+  const Settings& s = c->settings.get();
+  const Json stored = entry.isEmpty() ? Json::object() : *parseJson(entry.toStdString());
+  const QString admin = QString::fromStdString(stored.value("adminkey", Settings::kDefaultAdminKey.toStdString()));
+  QCOMPARE(s.adminKey, admin);
+  QCOMPARE(c->adminKeyController.get(), admin);
+  QCOMPARE(s.userKey, QStringLiteral("777000"));
+  QCOMPARE(s.tvmodePassword,
+           QString::fromStdString(stored.value("tvmodepassword", Settings::kDefaultTvmodePassword.toStdString())));
+
+  // One write, after the answer, with what was read and what the user changed; no default over anything.
+  const Json expected = *parseJson(written.toStdString());
+  if (available) {
+    QTRY_COMPARE(f.keychain->writes, 1);
+    QCOMPARE(*parseJson(f.keychain->entries.value("settings-secrets").toStdString()), expected);
+    QVERIFY(!QFile::exists(f.secretsPath()));
+  } else {
+    QTRY_VERIFY(QFile::exists(f.secretsPath()));
+    QCOMPARE(fileJson(f.secretsPath()), expected);
+    QCOMPARE(f.keychain->writes, 0);
+  }
+  const QByteArray store = (c->storage().flush(), readAll(f.storePath()));
+  QVERIFY(!store.contains("777000") && !store.contains("555111"));
 }
 
 void TestStorageController::pickBackgroundImage_data() {
