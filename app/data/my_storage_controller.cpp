@@ -251,6 +251,10 @@ void MyStorageController::saveAllSettings(Json map) {
     }
   }
   m_storage->write(kAppSettings, withoutSecrets(std::move(map)));
+  keepSecrets(std::move(inMap));
+}
+
+void MyStorageController::keepSecrets(StoredSecrets inMap) {
   if (!secretsLoaded.get()) {
     // The stored secrets are not known yet; what memory holds for them (the defaults) must not go over
     // them. Only a secret the user changed is kept, and written when the stored ones have arrived.
@@ -272,7 +276,11 @@ void MyStorageController::saveAllSettings(Json map) {
 }
 
 void MyStorageController::saveSettings(SaveOrigin origin) {
-  saveAllSettings(settings.get().toMap());
+  // The map is built from a copy (which shares the wallpaper's text) on the store's writer thread: with a
+  // large wallpaper, building it here would hold up the UI thread.
+  const Settings& current = settings.get();
+  m_storage->write(kAppSettings, [copy = current] { return withoutSecrets(copy.toMap()); });
+  keepSecrets({current.adminKey, current.userKey, current.tvmodePassword});
   updateLogSecrets();
   if (origin == SaveOrigin::SettingsScreen) {
     // The player's own online-video settings, possibly changed on the settings screen, go back unchanged.

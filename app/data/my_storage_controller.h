@@ -123,6 +123,8 @@ class MyStorageController final : public Controller {
 
  private:
   void applySecrets(const StoredSecrets& secrets);
+  // Hands the secrets of a saved settings map to the secret store (or keeps them until it has answered).
+  void keepSecrets(StoredSecrets inMap);
   void updateLogSecrets() const;
   void fillTextFields();
   void finishLoading();

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+Q_LOGGING_CATEGORY(lcTest, "korvane.test")
+
 using namespace korvane;
 using korvane::test::FakeImageFilePicker;
 using korvane::test::FakeSecretBackend;
@@ -338,7 +340,7 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
       s.adminKey = key;
       s.tvmodePassword = "abcdefghij";
       c->settings.refresh();
-      qCWarning(QLoggingCategory("korvane.test")) << "saving with the key" << key;
+      qCWarning(lcTest) << "saving with the key" << key;
       c->saveSettings(SaveOrigin::SettingsScreen);
       QVERIFY(saved.wait(5000));
       QCOMPARE(saved.last().first().toBool(), true);

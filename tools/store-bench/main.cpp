@@ -136,8 +136,9 @@ int childWriter(const QString& folder) {
   }
 }
 
-// What a kill may leave: a store that parses, with the wallpaper whole. Returns the reason when not.
-QString checkStore(const QString& folder, qsizetype wallpaperLength) {
+// What a kill may leave: a store that parses, with the wallpaper whole. Returns the reason when not, and
+// the stored settings' animation text in *state (it changes with every settings save of the child).
+QString checkStore(const QString& folder, qsizetype wallpaperLength, std::string* state) {
   QFile file(QDir(folder).filePath(QStringLiteral("store.json")));
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("no store file");
   const QByteArray bytes = file.readAll();
@@ -150,6 +151,7 @@ QString checkStore(const QString& folder, qsizetype wallpaperLength) {
     return QStringLiteral("the wallpaper is not whole");
   }
   if (!(*parsed)["defaultserver"].is_object()) return QStringLiteral("no default player");
+  *state = settings.value("aniType", std::string());
   return QString();
 }
 
@@ -165,6 +167,8 @@ int killWriters(int kills) {
     seed->saveDefaultServer(player(0));
   }
   int broken = 0;
+  int changed = 0;
+  std::string lastState;
   for (int i = 0; i < kills; ++i) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -176,7 +180,10 @@ int killWriters(int kills) {
     QThread::msleep(300 + QRandomGenerator::global()->bounded(1200));
     child.kill();  // SIGKILL
     child.waitForFinished(5000);
-    const QString problem = checkStore(dir.path(), wall.size());
+    std::string state;
+    const QString problem = checkStore(dir.path(), wall.size(), &state);
+    if (state != lastState) ++changed;
+    lastState = state;
     const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     if (!problem.isEmpty()) {
       ++broken;
@@ -186,7 +193,8 @@ int killWriters(int kills) {
       std::printf("kill %d: stray files %s\n", i + 1, qPrintable(files.join(u' ')));
     }
   }
-  std::printf("%-44s %5d kills  %d left a broken store\n", "SIGKILL during a series of saves", kills, broken);
+  std::printf("%-44s %5d kills  %d left a broken store  (%d found the child's newer writes)\n",
+              "SIGKILL during a series of saves", kills, broken, changed);
   return broken == 0 ? 0 : 1;
 }
 

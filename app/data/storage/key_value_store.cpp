@@ -117,7 +117,7 @@ class KeyValueStore::Writer final {
     std::string text;
     {
       Json object = Json::object();
-      for (const auto& [key, value] : snapshot) object[key] = *value;
+      for (const auto& [key, value] : snapshot) object[key] = value->get();
       snapshot.clear();
       text = storeText(object);
     }
@@ -181,7 +181,7 @@ bool KeyValueStore::open() {
     std::optional<Json> parsed = parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &reason);
     if (parsed && parsed->is_object()) {
       for (auto it = parsed->begin(); it != parsed->end(); ++it) {
-        m_entries.emplace_back(it.key(), std::make_shared<const Json>(std::move(it.value())));
+        m_entries.emplace_back(it.key(), std::make_shared<const Value>(Value{std::move(it.value()), {}}));
       }
       return true;
     }
@@ -208,13 +208,20 @@ bool KeyValueStore::contains(const char* key) const {
 
 std::optional<Json> KeyValueStore::value(const char* key) const {
   for (const auto& [name, value] : m_entries) {
-    if (name == key) return *value;
+    if (name == key) return value->get();
   }
   return std::nullopt;
 }
 
 bool KeyValueStore::write(const char* key, Json value) {
-  auto shared = std::make_shared<const Json>(std::move(value));
+  return set(key, std::make_shared<const Value>(Value{std::move(value), {}}));
+}
+
+bool KeyValueStore::write(const char* key, std::function<Json()> make) {
+  return set(key, std::make_shared<const Value>(Value{std::nullopt, std::move(make)}));
+}
+
+bool KeyValueStore::set(const char* key, std::shared_ptr<const Value> shared) {
   const auto it = std::find_if(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; });
   if (it != m_entries.end()) {
     it->second = std::move(shared);

@@ -53,6 +53,9 @@ class KeyValueStore final : public QObject {
   // the store is read-only this run; the value then stays in memory. A failed write to disk leaves the file
   // as it was and is reported by writeFailed; the value goes out with the next write.
   bool write(const char* key, Json value);
+  // The same for a value that is costly to build (the settings with a wallpaper): make builds it on the
+  // writer thread for the file, and here for a read. make works on its own copies only.
+  bool write(const char* key, std::function<Json()> make);
   bool remove(const char* key);
 
   // Waits until the latest snapshot is on disk. True when it is (or nothing was changed); false when the
@@ -73,8 +76,15 @@ class KeyValueStore final : public QObject {
 
  private:
   class Writer;
-  using Entries = std::vector<std::pair<std::string, std::shared_ptr<const Json>>>;
+  // A stored value, or what builds it.
+  struct Value {
+    std::optional<Json> json;
+    std::function<Json()> make;
+    [[nodiscard]] Json get() const { return json ? *json : make(); }
+  };
+  using Entries = std::vector<std::pair<std::string, std::shared_ptr<const Value>>>;
 
+  bool set(const char* key, std::shared_ptr<const Value> value);
   bool schedule();
   void takeOutcome();
 
