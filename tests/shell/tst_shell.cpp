@@ -167,7 +167,8 @@ class TestShell : public QObject {
     auto& s = f.storage->settings.edit();
     s.allowNetworkDrive = true;
     f.storage->settings.refresh();
-    data()->setGas(parse(R"({"ns":true})"));  // the feature map has no change signal
+    data()->setGas(parse(R"({"ns":true})"));  // the feature map has no change signal:
+    data()->requestRebuild();                  // the dispatcher raises the rebuild after it
     QTRY_VERIFY(drawer.rowFor("Network Drive"));
   }
 

@@ -101,6 +101,12 @@ bool WebsocketController::isReconnectScheduled() const { return m_policy->isSche
 // pending socket aborted, and it ends without a dialog, a clean-up or a reconnect of its own.
 
 void WebsocketController::onCheckAndConnect(bool silent, std::function<void()> done) {
+  if (m_storage && !m_storage->secretsLoaded()) {
+    // The admin check right after connecting must carry the stored key, not a default held until then.
+    qCInfo(lcLink) << "connecting waits for the credential store";
+    m_storage->whenSecretsLoaded(this, [this, silent, done]() { onCheckAndConnect(silent, done); });
+    return;
+  }
   if (isConnecting() || isConnected()) {
     qCInfo(lcLink).noquote() << QString::fromUtf8(
         "တားဆီးခြင်း - ချိတ်ဆက်နေဆဲ (သို့မဟုတ်) ချိတ်ဆက်ပြီးသားဖြစ်၍ ထပ်မံမခေါ်ဆိုတော့ပါ။");
