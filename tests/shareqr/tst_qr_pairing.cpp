@@ -254,12 +254,19 @@ class TestQrPairing : public QObject {
     FakeCamera* camera = nullptr;
     QRscanScreen* page = openScanPage(&camera);
     QVERIFY(page);
-    camera->show(picture(QSize(640, 480), {}, 1, true));
-    QTRY_VERIFY(page->findChild<QWidget*>() != nullptr);
+    camera->show(noise(QSize(640, 480), 3));
+    QTRY_VERIFY(!page->isProcessing());
     screenshot(host.get(), "qr_scan.png");
 
-    camera->show(picture(QSize(640, 480), {{code(), {180, 100}}}, 4, true));
+    // A camera keeps delivering pictures; the reader takes one whenever it is free.
+    const QImage withCode = picture(QSize(640, 480), {{code(), {180, 100}}}, 4, true);
+    QTimer feed;
+    connect(&feed, &QTimer::timeout, camera, [camera, page, withCode] {
+      if (page->isCameraShown()) camera->show(withCode);
+    });
+    feed.start(30);
     QTRY_VERIFY_WITH_TIMEOUT(link()->isConnected(), 8000);
+    feed.stop();
     QVERIFY(camera->stops >= 1);
     const auto& servers = f.storage->serverList().servers;
     QCOMPARE(servers.size(), 1);
@@ -418,6 +425,8 @@ class TestQrPairing : public QObject {
     const ServerItemPtr record = f.addRecord("Shared", "127.0.0.5", QString::number(player->wsPort()));
     link()->currentServer.set(record);
     host = std::make_unique<QWidget>();
+    host->setObjectName("host");
+    host->setStyleSheet("#host { background: #0b0f14; }");
     host->resize(1280, 720);
     auto* page = new ShareQRScreen(link(), f.storage, f.tablet, host.get());
     page->resize(1280, 720);
@@ -426,7 +435,7 @@ class TestQrPairing : public QObject {
     QCOMPARE(page->sharedText(), code());
     QVERIFY(!page->backButton()->isVisible());  // desktop width
     const QImage shot = page->grab().toImage();
-    screenshot(page, "share_qr.png");
+    screenshot(host.get(), "share_qr.png");
     QCOMPARE(QrFrameReader::readCodes(shot), QStringList{code()});
 
     host->resize(400, 720);
