@@ -36,7 +36,7 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
     });
     m_tablet->currentColorSet.onChange(this, [this](const QList<QColor>&) { applyBackdrop(); });
   } else {
-    showIndex(10);
+    showIndex(toIndex(PageId::Connection));
   }
   if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
 }

@@ -17,6 +17,7 @@
 #include "features/remote/reachability_probe.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "shared/widgets/glass_reminder_card.h"
+#include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLoggingCategory>
@@ -66,7 +67,7 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
   connect(m_pingTimer, &QTimer::timeout, this, &WebsocketController::pingTick);
   m_downloadPollTimer = new QTimer(this);
   connect(m_downloadPollTimer, &QTimer::timeout, this, [this] {
-    if (m_tablet && m_tablet->selectedMenuIndex() == 81) {
+    if (m_tablet && m_tablet->isShowing(PageId::VidlaneDownloads)) {
       sendCommandToPlayer(cmd::downloadList(adminKey()));
     } else {
       m_downloadPollTimer->stop();
@@ -280,8 +281,7 @@ void WebsocketController::connected(QWebSocket* socket) {
   if (!isConnected() || m_channel != socket || m_connectGeneration != connectGeneration) return;
   startPing();
   if (m_tablet) {
-    const int last = m_tablet->lastMenuIndex();
-    m_tablet->setSelectedMenuIndex(last == 1102 ? 0 : last);
+    m_tablet->setSelectedMenuIndex(resumeIndexFor(m_tablet->lastMenuIndex()));
   }
   QTimer::singleShot(0, this, [this] {
     if (isConnected()) getInitialData();
@@ -333,7 +333,7 @@ void WebsocketController::wsConnectionLost() {
   isConnected.set(false);
   isConnecting.set(false);
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   resetArtists();
   if (m_serverData) m_serverData->resetForLostLink();
   QTimer::singleShot(Timings::current().reconnectLockMs, this, [this] {
@@ -459,7 +459,7 @@ void WebsocketController::triggerAutoConnect() {
     }
     if (!candidate) candidate = std::make_shared<ServerItem>(stored);
   }
-  if (m_tablet && m_tablet->selectedMenuIndex() == 103) {
+  if (m_tablet && m_tablet->isShowing(PageId::QrScan)) {
     qCInfo(lcLink).noquote() << "Skipping wsConnect: QR Scan Screen is active.";
     return;
   }
@@ -485,7 +485,7 @@ void WebsocketController::wsLogout() {
   m_reconnectLock = false;
   currentServer.set(blankServer());
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   resetArtists();
   if (m_serverData) m_serverData->resetForLogout();
   qCInfo(lcLink).noquote() << "🚪 User logged out successfully.";
@@ -509,7 +509,7 @@ void WebsocketController::showErrorDialog(const ConnectError& error) {
   if (overlay.isDialogOpen()) return;
   const QColor accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : 0xFF00BCD4);
   overlay.openDialog(new ConnectionFailedDialog(error.timeout, accent));
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
 }
 
 void WebsocketController::showGlassReminder(const QString& minutes) {
@@ -524,7 +524,7 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
 
 void WebsocketController::sendCommandToPlayer(const QString& command) {
   if (!isConnected()) {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
     qCInfo(lcLink).noquote() << "couldn't send command";
     return;
   }
