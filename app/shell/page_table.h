@@ -21,7 +21,7 @@ using PageBuilder = std::function<QWidget*(QWidget* parent)>;
 // moment, or none (the title stays as it is).
 class PageTitle {
  public:
-  PageTitle(const char* text) : m_text(QString::fromUtf8(text)) {}  // NOLINT: implicit, for the table
+  PageTitle(const char* text) : m_text(QString::fromUtf8(text)) {}  // implicit, so that a row reads "Home"
   [[nodiscard]] static PageTitle unchanged() { return PageTitle(); }
   [[nodiscard]] static PageTitle from(std::function<QString()> source);
 
