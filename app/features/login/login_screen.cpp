@@ -86,8 +86,10 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
   auto* heading = new QLabel(QStringLiteral("No Local Players Found"), empty);
   heading->setAlignment(Qt::AlignCenter);
   heading->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 20px; font-weight: 700;"));
-  m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(), go(PageId::QrScan), empty)
-           << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(), go(PageId::NewPlayer), empty);
+  m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(),
+                            go(PageId::QrScan), empty)
+           << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(),
+                            go(PageId::NewPlayer), empty);
   auto* emptyLayout = new QVBoxLayout(empty);
   emptyLayout->addStretch(1);
   emptyLayout->addWidget(heading);
@@ -296,9 +298,10 @@ void LoginScreen::showScanPortDialog() {
   const QString stored = m_storage ? m_storage->settings().tvmodePort : QString();
   QPointer<ServerDiscoveryController> discovery(m_discovery);
   Overlay::instance().openDialog(
-      new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(), m_storage, [discovery](const QString& port) {
-        if (discovery) discovery->checkAndUpdateNetworkRanges(port);
-      }));
+      new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(), m_storage,
+                        [discovery](const QString& port) {
+                          if (discovery) discovery->checkAndUpdateNetworkRanges(port);
+                        }));
 }
 
 }  // namespace korvane

@@ -67,19 +67,22 @@ QList<DrawerMenuEntry> drawerMenuItems(const Settings& s, const ServerDataContro
   QList<DrawerMenuEntry> out;
   out << entry(icons::kHome, {}, "Home", PageId::Home) << divider();
   if (granted("tv") && granted("ar") && s.isTVmode) out << entry(kTv, {}, "TV Mode", PageId::TvMode);
-  if (granted("cs") || s.isAdminUser) out << entry(kBookmarks, QColor(0x9C, 0xCC, 0x65), "Collections", PageId::Collections);
+  if (granted("cs") || s.isAdminUser)
+    out << entry(kBookmarks, QColor(0x9C, 0xCC, 0x65), "Collections", PageId::Collections);
   out << entry(kTune, {}, "Equalizer", PageId::Equalizer);
   out << entry(glyphs::kFavoriteBorder, QColor(0xEF, 0x53, 0x50), "Favorites", PageId::Favorites);
   out << entry(kEmoji, QColor(0xFF, 0xD5, 0x4F), "Emoji & Text", PageId::Emoji);
   if (s.allowVoiceOnAir && granted("va")) out << entry(glyphs::kMic, QColor(0x42, 0xA5, 0xF5), "On Air", PageId::OnAir);
   if (granted("fs") && s.allowFileUpload)
     out << entry(kCloudUpload, QColor(0xFF, 0xA7, 0x26), "File Upload", PageId::FileUpload);
-  if (granted("fs") && s.allowUserFiles) out << entry(kFolderShared, QColor(0x42, 0xA5, 0xF5), "User Files", PageId::UserFiles);
+  if (granted("fs") && s.allowUserFiles)
+    out << entry(kFolderShared, QColor(0x42, 0xA5, 0xF5), "User Files", PageId::UserFiles);
   out << divider();
   if (granted("ns") && s.allowNetworkDrive)
     out << entry(kAddToDrive, QColor(0x66, 0xBB, 0x6A), "Network Drive", PageId::NetworkDrive);
   if (granted("ts") && s.allowTvShow) out << entry(kSoccer, {}, "TV Show", PageId::TvShow);
-  if (granted("ms") && s.allowVidlane) out << entry(kPlayCircleOutline, QColor(0xEF, 0x53, 0x50), "Vidlane", PageId::Vidlane);
+  if (granted("ms") && s.allowVidlane)
+    out << entry(kPlayCircleOutline, QColor(0xEF, 0x53, 0x50), "Vidlane", PageId::Vidlane);
   out << entry(icons::kQrCode, {}, "Share QR", PageId::ShareQr) << divider();
   if (granted("ar") && s.isAdminUser && s.allowAdmin) out << entry(kVerifiedUser, {}, "Admin", PageId::Admin);
   out << entry(icons::kSettings, QColor(0x26, 0xC6, 0xDA), "Settings", PageId::Settings);
