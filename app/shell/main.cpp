@@ -1,7 +1,10 @@
 #include "shell/main.h"
 
+#include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
+#include "features/remote/connection_failed_dialog.h"
+#include "features/remote/websocket_controller.h"
 #include "shared/widgets/ai_hud_frame.h"
 #include "shared/widgets/drawer.h"
 #include "shell/page_table.h"
@@ -39,6 +42,17 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
     showIndex(toIndex(PageId::Connection));
   }
   if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+  if (WebsocketController* link = websocketcontroller()) {
+    connect(link, &WebsocketController::connectionFailed, this, &TabletMainScreen::_showConnectionFailedDialog);
+  }
+}
+
+void TabletMainScreen::_showConnectionFailedDialog(const QString& title, const QString& message) {
+  Overlay& overlay = Overlay::instance();
+  if (overlay.isDialogOpen()) return;  // never on top of another dialog
+  const QColor accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : 0xFF00BCD4);
+  overlay.openDialog(new ConnectionFailedDialog(title, message, accent));
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
 }
 
 QWidget* TabletMainScreen::tabletGetScreen(int index, QWidget* parent) {

@@ -17,8 +17,9 @@ class EqualizerController final : public Controller {
   Observable<EqualizerModel> equalizer;
   Observable<bool> isPanelOpen{false};
 
-  // The player's "geteq" answer: band values (unchanged), tempo and key; readers are told.
-  void setFromPlayer(QList<double> bandValues, double tempo, double key);
+  // The player's "geteq" answer: band values (unchanged, each in the number kind the player wrote it in),
+  // tempo and key; readers are told.
+  void setFromPlayer(QList<BandValue> bandValues, double tempo, double key);
   // The "seteq" command of the model as it is now.
   [[nodiscard]] QString seteqCommand() const;
 };

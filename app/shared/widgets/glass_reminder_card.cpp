@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "data/my_storage_controller.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
@@ -67,7 +68,8 @@ GlassReminderCard::GlassReminderCard(const QString& message, std::function<void(
   title->setAlignment(Qt::AlignCenter);
   column->addWidget(title);
 
-  auto* text = new QLabel(message, body);
+  // The minutes are the player's value as it sent it.
+  QLabel* text = plainTextLabel(message, body);
   text->setObjectName("reminderMessage");
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);

@@ -12,6 +12,7 @@
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/header_action_button.h"
+#include "shared/widgets/plain_text_label.h"
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
@@ -41,8 +42,9 @@ void restyle(QWidget* w, const QString& css) {
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// The subtitle shows the player's name: every header text is shown literally.
 QLabel* label(const QString& name, QWidget* parent) {
-  auto* l = new QLabel(parent);
+  QLabel* l = plainTextLabel({}, parent);
   l->setObjectName(name);
   return l;
 }
