@@ -314,8 +314,19 @@ class TestLink : public QObject {
 
   void commandWhileDisconnectedShowsConnectionPage() {
     f.tablet->setSelectedMenuIndex(3);
-    f.link()->sendCommandToPlayer("{'send':{'cmd':'play'}}");
+    QVERIFY(!f.link()->sendCommandToPlayer("{'send':{'cmd':'play'}}"));
     QCOMPARE(f.tablet->selectedMenuIndex(), 10);
+    QVERIFY(!f.link()->sendData(QStringLiteral("{\"x\":1}")));
+  }
+
+  void sendsReportWhetherTheFrameWentOut() {
+    QVERIFY(f.connectTo(f.addPlayer()));
+    QVERIFY(f.link()->sendCommandToPlayer("{'send':{'cmd':'play'}}"));
+    QVERIFY(f.link()->sendData(QStringLiteral("{\"x\":1}")));
+    QVERIFY(f.link()->sendData(QByteArray(512, '\x01')));
+    QTRY_VERIFY(f.player->receivedTextFrames().contains("{'send':{'cmd':'play'}}"));
+    f.link()->wsLogout();
+    QVERIFY(!f.link()->sendData(QByteArray(512, '\x01')));
   }
 
   void networkComesBackOnceInTwoSeconds() {

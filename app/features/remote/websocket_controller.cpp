@@ -529,44 +529,44 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
 
 // ---- sending -----------------------------------------------------------------------------------------------
 
-void WebsocketController::sendCommandToPlayer(const QString& command) {
+bool WebsocketController::sendCommandToPlayer(const QString& command) {
   if (!isConnected()) {
     if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
     qCInfo(lcLink).noquote() << "couldn't send command";
-    return;
+    return false;
   }
   qCInfo(lcLink).noquote() << log::redact(command);  // never a key or a password
-  if (!m_channel) return;
+  if (!m_channel) return false;
   if (m_channel->state() != QAbstractSocket::ConnectedState) {
     qCWarning(lcLink).noquote() << "Send failed => " + m_channel->errorString();
     wsConnectionLost();
-    return;
+    return false;
   }
-  m_channel->sendTextMessage(command);
+  return m_channel->sendTextMessage(command) > 0 || command.isEmpty();
 }
 
-void WebsocketController::sendData(const QString& text) {
+bool WebsocketController::sendData(const QString& text) {
   if (!isConnected() || !m_channel) {
     qCInfo(lcLink).noquote() << "couldn't send data";
-    return;
+    return false;
   }
   if (m_channel->state() != QAbstractSocket::ConnectedState) {
     qCWarning(lcLink).noquote() << "couldn't send data => " + m_channel->errorString();
-    return;
+    return false;
   }
-  m_channel->sendTextMessage(text);
+  return m_channel->sendTextMessage(text) > 0 || text.isEmpty();
 }
 
-void WebsocketController::sendData(const QByteArray& bytes) {
+bool WebsocketController::sendData(const QByteArray& bytes) {
   if (!isConnected() || !m_channel) {
     qCDebug(lcLink).noquote() << "couldn't send data";
-    return;
+    return false;
   }
   if (m_channel->state() != QAbstractSocket::ConnectedState) {
     qCWarning(lcLink).noquote() << "couldn't send data => " + m_channel->errorString();
-    return;
+    return false;
   }
-  m_channel->sendBinaryMessage(bytes);
+  return m_channel->sendBinaryMessage(bytes) > 0 || bytes.isEmpty();
 }
 
 void WebsocketController::getInitialData() {

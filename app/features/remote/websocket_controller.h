@@ -58,11 +58,12 @@ class WebsocketController final : public Controller {
   // Ends the session by the user's or the player's choice; no reconnect follows.
   void wsLogout();
 
-  // Sends one text command; while the link is down drops it and shows the connection page.
-  void sendCommandToPlayer(const QString& command);
-  // Sends a text frame or (for bytes) a binary frame; while the link is down only drops it.
-  void sendData(const QString& text);
-  void sendData(const QByteArray& bytes);
+  // Sends one text command; while the link is down drops it and shows the connection page. True when the
+  // frame was handed to the socket.
+  bool sendCommandToPlayer(const QString& command);
+  // Sends a text frame or (for bytes) a binary frame; while the link is down only drops it. True when sent.
+  bool sendData(const QString& text);
+  bool sendData(const QByteArray& bytes);
 
   void getInitialData();
   void onResetSettingsForNoAdmin();
