@@ -3,6 +3,7 @@
 #include "core/constants/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
+#include "core/routes/page_ids.h"
 #include "data/models/server_item.h"
 #include "data/my_storage_controller.h"
 #include "features/remote/websocket_controller.h"
@@ -20,7 +21,6 @@ namespace korvane {
 namespace {
 
 constexpr char16_t kArrowBack = 0xe5c4;
-constexpr int kHomePage = 0;
 constexpr int kCodeSide = 280;  // the code's size on the card, at most
 
 // The white card with the code drawn module by module (never smoothed).
@@ -90,7 +90,7 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
                                              "QToolButton:focus { border: 2px solid %1; border-radius: 20px; }")
                                   .arg(accent.name()));
   connect(m_backButton, &QToolButton::clicked, this, [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(kHomePage);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
   });
   bar->addWidget(m_backButton);
   auto* title = new QLabel(QStringLiteral("Share QR"), appBar);
