@@ -1,5 +1,7 @@
 #include "fake_catalog.h"
 
+#include "fake_pictures.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -12,8 +14,6 @@ using fake::textOf;
 
 namespace {
 
-constexpr int kItemsPerLibrary = 25;
-constexpr int kArtistsPerLibrary = 6;
 
 const QStringList kArtistNames = {QStringLiteral("Aung Min"), QStringLiteral("Nilar Win"),
                                   QStringLiteral("The Lanterns"), QStringLiteral("Kyaw Zin"),
@@ -56,11 +56,24 @@ FakeCatalog::FakeCatalog()
     m_libraries = {{1, QStringLiteral("Karaoke"), QStringLiteral("video")},
                    {2, QStringLiteral("Movies"), QStringLiteral("Video")},
                    {3, QStringLiteral("Songs"), QStringLiteral("audio")}};
+    makeItems();
+    m_collections.push_back({QStringLiteral("Party Mix"),
+                             {{QStringLiteral("Karaoke 01"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_01.mp4")},
+                              {QStringLiteral("Karaoke 02"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_02.mp4")}}});
+    m_collections.push_back({QStringLiteral("Slow Songs"),
+                             {{QStringLiteral("Songs 03"), QStringLiteral("D:\\Media\\Songs\\songs_03.mp3")}}});
+    m_userFiles = {QStringLiteral("welcome.mp4"), QStringLiteral("birthday.mp3")};
+}
+
+void FakeCatalog::makeItems()
+{
+    m_items.clear();
     for (const Library &library : m_libraries) {
         const bool audio = library.kind.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0;
-        for (int n = 1; n <= kItemsPerLibrary; ++n) {
+        for (int n = 1; n <= m_itemsPerLibrary; ++n) {
             Item item;
-            item.id = library.id * 1000 + n;
+            // Ids stay short in the usual small catalogue; a large one moves them apart.
+            item.id = library.id * (m_itemsPerLibrary < 1000 ? 1000 : 1000000) + n;
             item.libraryId = library.id;
             item.kind = library.kind;
             item.title = QStringLiteral("%1 %2").arg(library.name).arg(n, 2, 10, QLatin1Char('0'));
@@ -70,17 +83,30 @@ FakeCatalog::FakeCatalog()
                             .arg(library.name.toLower())
                             .arg(n, 2, 10, QLatin1Char('0'))
                             .arg(audio ? QStringLiteral("mp3") : QStringLiteral("mp4"));
-            item.artistId = library.id * 100 + 1 + (n - 1) % kArtistsPerLibrary;
-            item.favourite = n % 7 == 0;
+            item.artistId = library.id * 100 + 1 + (n - 1) % m_artistsPerLibrary;
+            item.favourite = n % 7 == 0 && n < 100;  // the favourites answer stays small
+            item.number = n;
             m_items.push_back(item);
         }
     }
-    m_collections.push_back({QStringLiteral("Party Mix"),
-                             {{QStringLiteral("Karaoke 01"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_01.mp4")},
-                              {QStringLiteral("Karaoke 02"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_02.mp4")}}});
-    m_collections.push_back({QStringLiteral("Slow Songs"),
-                             {{QStringLiteral("Songs 03"), QStringLiteral("D:\\Media\\Songs\\songs_03.mp3")}}});
-    m_userFiles = {QStringLiteral("welcome.mp4"), QStringLiteral("birthday.mp3")};
+}
+
+void FakeCatalog::setSize(int itemsPerLibrary, int artistsPerLibrary)
+{
+    m_itemsPerLibrary = std::max(0, itemsPerLibrary);
+    m_artistsPerLibrary = std::clamp(artistsPerLibrary, 1, 99);
+    makeItems();
+}
+
+bool FakeCatalog::removeItem(const QString &itemKey)
+{
+    const Item *item = findItemByKey(itemKey);
+    if (!item)
+        return false;
+    const int id = item->id;
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [id](const Item &i) { return i.id == id; }),
+                  m_items.end());
+    return true;
 }
 
 const FakeCatalog::Item *FakeCatalog::findItem(int id) const
@@ -119,16 +145,29 @@ std::vector<FakeCatalog::Item> FakeCatalog::itemsOfArtists(const QString &kind, 
 
 QString FakeCatalog::artistName(int artistId) const
 {
-    return kArtistNames.value((artistId % 100 - 1 + kArtistNames.size()) % kArtistNames.size());
+    const int k = artistId % 100;
+    const QString name = kArtistNames.value((k - 1 + kArtistNames.size()) % kArtistNames.size());
+    return k > kArtistNames.size() ? QStringLiteral("%1 %2").arg(name).arg(k) : name;
 }
 
 Json FakeCatalog::mediaRow(const Item &item) const
 {
-    // id, title, length, path, thumbnail (0: none), info 1, favourite flag, info 2, info 3
-    return Json::array({item.id, item.title.toStdString(), item.lengthSeconds, item.path.toStdString(), 0,
-                        artistName(item.artistId).toStdString(), item.favourite ? 1 : 0,
-                        item.kind.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0 ? "MP3" : "1080p",
-                        std::to_string(2000 + item.id % 25)});
+    // Mostly real pictures; some items have none (0), and a few send text that is no picture at all.
+    Json thumbnail = 0;
+    if (item.number % 17 == 0)
+        thumbnail = fake::invalidBase64();
+    else if (item.number % 19 == 0)
+        thumbnail = fake::base64OfNoPicture();
+    else if (item.number % 10 != 3)
+        thumbnail = fake::thumbnailBase64(item.id);
+    // id, title, length, path, thumbnail, info 1, favourite flag, info 2, info 3, and for some an extra line
+    Json row = Json::array({item.id, item.title.toStdString(), item.lengthSeconds, item.path.toStdString(), thumbnail,
+                            artistName(item.artistId).toStdString(), item.favourite ? 1 : 0,
+                            item.kind.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0 ? "MP3" : "1080p",
+                            std::to_string(2000 + item.id % 25)});
+    if (item.number % 4 == 0)
+        row.push_back("Live at the Lantern Hall");
+    return row;
 }
 
 Json FakeCatalog::librariesAnswer() const
@@ -186,13 +225,14 @@ Json FakeCatalog::artistsPage(const Json &query) const
     const QString method = textOf(q.value("wildcard", Json("contain")));
     Json rows = Json::array();
     int count = 0;
-    for (int k = 1; k <= kArtistsPerLibrary; ++k) {
+    for (int k = 1; k <= m_artistsPerLibrary; ++k) {
         const int artistId = libraryId * 100 + k;
         const QString name = artistName(artistId);
         if (!matches(name, search, method))
             continue;
+        const Json photo = k % 3 == 0 ? Json(0) : Json(fake::artistPhotoBase64(artistId));
         rows.push_back(Json{{"artist_id", artistId}, {"libid", libraryId}, {"artist_name", name.toStdString()},
-                            {"artist_photo", 0}});
+                            {"artist_photo", photo}});
         ++count;
     }
     return pageOf(q, count, std::move(rows), "artists");

@@ -22,6 +22,7 @@ public:
         QString path;
         int artistId = 0;
         bool favourite = false;
+        int number = 0;     // 1, 2, ... within its library: decides its thumbnail and extra line
     };
 
     struct Library
@@ -32,6 +33,11 @@ public:
     };
 
     FakeCatalog();
+
+    // How many items and artists (at most 99) each library holds; the items are made anew.
+    void setSize(int itemsPerLibrary, int artistsPerLibrary);
+    // Removes the item of an item key ("<id>_<kind>"); false when there is none.
+    bool removeItem(const QString &itemKey);
 
     [[nodiscard]] const std::vector<Library> &libraries() const { return m_libraries; }
     [[nodiscard]] const Item *findItem(int id) const;
@@ -57,6 +63,10 @@ public:
     [[nodiscard]] QString artistName(int artistId) const;
 
 private:
+    void makeItems();
+
+    int m_itemsPerLibrary = 25;
+    int m_artistsPerLibrary = 6;
     std::vector<Library> m_libraries;
     std::vector<Item> m_items;
     std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> m_collections;

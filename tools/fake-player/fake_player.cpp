@@ -571,6 +571,17 @@ void FakePlayer::dispatch(QWebSocket *client, const QString &key, const Json &va
         const int id = text.section(QLatin1Char('_'), 0, 0).toInt(&ok);
         if (ok && m_catalog->setFavourite(id, text.section(QLatin1Char('_'), -1) == QLatin1String("1")))
             broadcast(Json{{"getfavoriteitems", m_catalog->favouritesAnswer()}});
+    } else if (key == QLatin1String("dbremovefiles")) {
+        // The player drops the items from its database and answers nothing; the next page shows it.
+        Removal removal;
+        if (value.is_object() && value.contains("data") && value["data"].is_array())
+            for (const Json &itemKey : value["data"]) {
+                removal.keys.append(textOf(itemKey));
+                m_catalog->removeItem(textOf(itemKey));
+            }
+        if (value.is_object() && value.contains("delete_physical"))
+            removal.deletePhysical = intOf(value["delete_physical"], -1);
+        m_removals.append(removal);
     } else if (key == QLatin1String("getlibraryitemsv207")) {
         reply(client, Json{{"getlibraryitemsv207", m_catalog->itemsPage(text, whole.value("q", Json::object()))}});
     } else if (key == QLatin1String("artists")) {
@@ -600,6 +611,11 @@ void FakePlayer::dispatch(QWebSocket *client, const QString &key, const Json &va
     } else {
         qCDebug(lcFake) << "recorded only:" << key;
     }
+}
+
+void FakePlayer::setCatalogSize(int itemsPerLibrary, int artistsPerLibrary)
+{
+    m_catalog->setSize(itemsPerLibrary, artistsPerLibrary);
 }
 
 void FakePlayer::answerAction(QWebSocket *client, const Json &request)

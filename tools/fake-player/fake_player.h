@@ -57,6 +57,13 @@ public:
         int status = 0;
     };
 
+    // One "dbremovefiles" command: the item keys it named and its delete_physical value.
+    struct Removal
+    {
+        QStringList keys;
+        int deletePhysical = -1;
+    };
+
     struct Upload
     {
         QString fieldName;
@@ -100,6 +107,8 @@ public:
     void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
     void setPositionIntervalMs(int ms);
     void setCommandHook(CommandHook hook) { m_hook = std::move(hook); }
+    // How many items and artists (at most 99) each library of the catalogue holds (default 25 and 6).
+    void setCatalogSize(int itemsPerLibrary, int artistsPerLibrary = 6);
 
     // The answers to the connect-time requests, by answer key ("gas", "geteq", ...).
     void setInitialAnswer(const QString &key, const Json &value);
@@ -123,6 +132,7 @@ public:
     [[nodiscard]] QList<QByteArray> receivedBinaryFrames() const;
     [[nodiscard]] const QList<HttpRecord> &httpRequests() const { return m_http; }
     [[nodiscard]] const QList<Upload> &uploads() const { return m_uploads; }
+    [[nodiscard]] const QList<Removal> &removals() const { return m_removals; }
     [[nodiscard]] int clientCount() const { return static_cast<int>(m_clients.size()); }
     [[nodiscard]] int pendingConnectionCount() const { return static_cast<int>(m_held.size()); }
     void clearRecords();
@@ -189,4 +199,5 @@ private:
     QList<Frame> m_frames;
     QList<HttpRecord> m_http;
     QList<Upload> m_uploads;
+    QList<Removal> m_removals;
 };

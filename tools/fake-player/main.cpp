@@ -46,8 +46,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption holdUpgradeOption(QStringLiteral("hold-upgrade-ms"),
                                                QStringLiteral("Hold every WebSocket upgrade this long before answering it."),
                                                QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption itemsOption(QStringLiteral("items"), QStringLiteral("Items in each library."),
+                                         QStringLiteral("N"), QStringLiteral("25"));
+    const QCommandLineOption artistsOption(QStringLiteral("artists"), QStringLiteral("Artists in each library (1-99)."),
+                                           QStringLiteral("N"), QStringLiteral("6"));
     parser.addOptions({hostOption, wsPortOption, webPortOption, nameOption, versionNoOption, versionCodeOption, legacyOption,
-                       countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption, holdUpgradeOption});
+                       countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption, holdUpgradeOption,
+                       itemsOption, artistsOption});
     parser.process(app);
 
     const auto fail = [](const QString &message) {
@@ -72,6 +77,13 @@ int main(int argc, char *argv[])
     if (!ok || holdUpgradeMs < 0)
         return fail(QStringLiteral("bad --hold-upgrade-ms"));
 
+    const int items = parser.value(itemsOption).toInt(&ok);
+    if (!ok || items < 0 || items > 1000000)
+        return fail(QStringLiteral("bad --items"));
+    const int artists = parser.value(artistsOption).toInt(&ok);
+    if (!ok || artists < 1 || artists > 99)
+        return fail(QStringLiteral("bad --artists"));
+
     std::vector<std::unique_ptr<FakePlayer>> players;
     for (int i = 0; i < count; ++i) {
         auto player = std::make_unique<FakePlayer>();
@@ -88,6 +100,7 @@ int main(int argc, char *argv[])
         player->setPositionIntervalMs(parser.value(positionOption).toInt());
         player->setAnswerPings(!parser.isSet(noPingOption));
         player->setAcceptDelayMs(holdUpgradeMs);
+        player->setCatalogSize(items, artists);
         if (!player->start())
             return fail(player->errorString());
         std::printf("%s: %s  web %s\n", qPrintable(player->name()), qPrintable(player->wsUrl()), qPrintable(player->baseUrl()));

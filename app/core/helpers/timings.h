@@ -36,6 +36,11 @@ struct Timings {
   int splashBlinkMs = 2000;
   int splashLeaveMs = 5000;
   int clockTickMs = 1000;
+  // library pages
+  int itemsPageTimeoutMs = 5000;    // a next page of library items without answer frees the loading flag
+  int artistsPageTimeoutMs = 3000;  // the same for a next page of artists
+  int itemMenuDelayMs = 200;        // a tap on a library row highlights it, then opens its menu
+  int longPressMs = 500;            // a press held this long on a row or an avatar is a long press
   // coalescing of bursts of state changes into one rebuild
   int burstDelayMs = 16;
   int burstMaxMs = 100;

@@ -2,8 +2,9 @@
 
 namespace korvane {
 
-void ArtistsController::setArtistsPage(QList<ArtistPtr> records, qint64 limitPageIndex, int currentpage,
+bool ArtistsController::setArtistsPage(QList<ArtistPtr> records, qint64 limitPageIndex, int currentpage,
                                        int totalpage) {
+  if (limitPageIndex != 0 && currentpage <= m_artists().currentpage) return false;
   records.removeAll(nullptr);
   Artists& a = m_artists.edit();
   a.currentpage = currentpage;
@@ -14,6 +15,7 @@ void ArtistsController::setArtistsPage(QList<ArtistPtr> records, qint64 limitPag
     a.list.append(records);
   }
   m_artists.refresh();
+  return true;
 }
 
 bool ArtistsController::addSelectedArtist(const ArtistPtr& record) {

@@ -18,8 +18,9 @@ class ArtistsController final : public Controller {
   Observable<bool> isKeyboardOpen{false};
 
   // One page of "artists" (records already without the excluded names): a limit page index of 0 replaces
-  // the list, any other appends to it.
-  void setArtistsPage(QList<ArtistPtr> records, qint64 limitPageIndex, int currentpage, int totalpage);
+  // the list, any other appends to it. An appended page not beyond the page held is dropped (false): it
+  // is a late answer to a page asked for again.
+  bool setArtistsPage(QList<ArtistPtr> records, qint64 limitPageIndex, int currentpage, int totalpage);
 
   // The filter; each returns true when the choice changed.
   bool addSelectedArtist(const ArtistPtr& record);

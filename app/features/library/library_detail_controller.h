@@ -4,6 +4,7 @@
 #include "core/helpers/observable.h"
 #include "data/models/media_row.h"
 #include "data/models/row_selection.h"
+#include "features/library/next_page_gate.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -49,10 +50,14 @@ class LibraryDetailController final : public Controller {
   void setSelection(MediaRows rows);
   void clearSelection();
 
+  // The next-page requests of the library items and artists pages (they share one loading flag).
+  [[nodiscard]] NextPageGate& nextPageGate() { return m_nextPageGate; }
+
   void onClose() override;
 
  private:
   QMetaObject::Connection m_focusConnection;
+  NextPageGate m_nextPageGate;
 };
 
 }  // namespace korvane

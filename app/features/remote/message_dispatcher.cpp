@@ -14,6 +14,7 @@
 #include "features/emoji/emoji_message_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/fileupload/file_upload_controller.h"
+#include "features/library/next_page_gate.h"
 #include "features/networkdrive/network_drive_controller.h"
 #include "features/remote/websocket_controller.h"
 #include "features/tvshow/tevlora_controller.h"
@@ -245,14 +246,26 @@ MessageDispatcher::Outcome MessageDispatcher::artists(const Json& value) {
     for (const ArtistPtr& artist : page.records) {
       if (!isExcluded(artist->artistName)) kept << artist;
     }
-    if (auto* artistsController = controller<ArtistsController>())
-      artistsController->setArtistsPage(std::move(kept), page.limitPageIndex, page.currentPage, page.totalPage);
+    // An artists answer ends a pending next-page request like an items answer does (the flag is shared).
+    if (auto* data = controller<ServerDataController>()) data->isLoading.set(false);
+    auto* artistsController = controller<ArtistsController>();
+    if (artistsController &&
+        !artistsController->setArtistsPage(std::move(kept), page.limitPageIndex, page.currentPage, page.totalPage))
+      qCInfo(lcLink) << "artists page" << page.currentPage << "is held already; dropped";
   });
 }
 
 MessageDispatcher::Outcome MessageDispatcher::libraryItems(const Json& value) {
   return route(protocol::parseLibraryItems(value), [](const protocol::LibraryItemsPage& page) {
-    if (auto* data = controller<ServerDataController>()) data->setItemData(page);
+    auto* data = controller<ServerDataController>();
+    if (!data) return;
+    // A late answer to a page asked for twice (the first request timed out) would append it again.
+    if (NextPageGate::isPageHeld(page.limitPageIndex, page.pageSize, data->currentPage())) {
+      data->isLoading.set(false);
+      qCInfo(lcLink) << "library items from" << *page.limitPageIndex << "are held already; dropped";
+      return;
+    }
+    data->setItemData(page);
   });
 }
 

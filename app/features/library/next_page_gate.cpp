@@ -1,0 +1,49 @@
+#include "features/library/next_page_gate.h"
+
+#include "data/server_data_controller.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcPaging, "korvane.library.paging")
+
+namespace korvane {
+
+NextPageGate::NextPageGate(QObject* parent) : QObject(parent) {}
+
+void NextPageGate::watch(ServerDataController& data) {
+  if (m_watched == &data) return;
+  QObject::disconnect(m_flagConnection);
+  m_watched = &data;
+  // Whoever clears the flag (an answer, a time-out) ends the pending request.
+  m_flagConnection = data.isLoading.onChange(this, [this](bool loading) {
+    if (!loading) m_pending = 0;
+  });
+}
+
+std::optional<quint64> NextPageGate::begin(ServerDataController& data, int timeoutMs) {
+  if (data.isLoading()) return std::nullopt;
+  watch(data);
+  const quint64 token = ++m_lastToken;
+  data.isLoading.set(true);
+  m_pending = token;
+  QTimer::singleShot(timeoutMs, this, [this, token, target = QPointer<ServerDataController>(&data)] {
+    if (m_pending != token || !target) return;
+    qCInfo(lcPaging) << "next page request" << token << "got no answer; paging is free again";
+    target->isLoading.set(false);
+  });
+  return token;
+}
+
+std::optional<quint64> NextPageGate::pending() const {
+  return m_pending ? std::optional<quint64>(m_pending) : std::nullopt;
+}
+
+bool NextPageGate::isPageHeld(std::optional<int> limitPageIndex, std::optional<int> pageSize, int heldPage) {
+  if (!limitPageIndex || *limitPageIndex == 0 || !pageSize || *pageSize <= 0) return false;
+  return std::lround(double(*limitPageIndex) / double(*pageSize) + 1.0) <= heldPage;
+}
+
+}  // namespace korvane
