@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <initializer_list>
@@ -28,6 +30,10 @@ class Arg final {
   static Arg user(QStringView value) { return quoted(value, Source::User); }
   static Arg json(QStringView value) { return Arg(jsonEscaped(value)); }
   static Arg number(qint64 value) { return Arg(QString::number(value)); }
+  // Whole numbers as a bracketed list with ", " between them: [3, 17], or [] for none.
+  static Arg numbers(const QList<qint64>& values);
+  // Texts each between double quotes, escaped as JSON, joined by "," with no space: "a","b".
+  static Arg jsonStrings(const QStringList& values);
 
   [[nodiscard]] const QString& text() const { return m_text; }
 

@@ -1,0 +1,239 @@
+#include "shared/widgets/media_items_view.h"
+
+#include "core/helpers/timings.h"
+#include "shared/widgets/media_grid_item.h"
+#include "shared/widgets/media_list_item.h"
+#include "shared/widgets/media_rows_model.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <cmath>
+
+namespace korvane {
+
+namespace {
+
+// Draws each row from its look; the cell's gap to the next cell stays empty.
+class MediaItemDelegate final : public QStyledItemDelegate {
+ public:
+  explicit MediaItemDelegate(MediaItemsView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    MediaRowLook look = m_view->lookOf(index.row());
+    look.focused = (option.state & QStyle::State_HasFocus) && m_view->hasFocus();
+    const QRect rect(option.rect.topLeft(), m_view->gridSize() - m_view->cellGap());
+    if (m_view->layoutKind() == MediaItemsView::Layout::List) {
+      MediaListItem::paint(*painter, rect, look);
+    } else {
+      MediaGridItem::paint(*painter, rect, look);
+    }
+  }
+
+  [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return m_view->gridSize();
+  }
+
+ private:
+  MediaItemsView* m_view;
+};
+
+}  // namespace
+
+MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
+    : QListView(parent), m_model(model), m_longPress(new QTimer(this)) {
+  setModel(model);
+  setItemDelegate(new MediaItemDelegate(this));
+  setViewMode(QListView::IconMode);
+  setMovement(QListView::Static);
+  setFlow(QListView::LeftToRight);
+  setWrapping(true);
+  setResizeMode(QListView::Adjust);
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_TranslucentBackground);
+  viewport()->setAutoFillBackground(false);
+  setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"
+                               "QScrollBar:vertical { background: transparent; width: 6px; }"
+                               "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px;"
+                               " min-height: 30px; }"
+                               "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  verticalScrollBar()->setSingleStep(24);
+
+  m_longPress->setSingleShot(true);
+  connect(m_longPress, &QTimer::timeout, this, [this] {
+    if (!m_pressed.isValid()) return;
+    m_longPressFired = true;
+    emit longPressed(m_pressed.row());
+  });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    if (isAtEnd()) emit nearEnd();
+  });
+  // Keyboard users start on the first row, also when the rows arrive while the list has the focus.
+  const auto startOnFirstRow = [this] {
+    if (hasFocus() && !currentIndex().isValid() && m_model->rowCount() > 0) setCurrentIndex(m_model->index(0));
+  };
+  connect(m_model, &QAbstractItemModel::rowsInserted, this, startOnFirstRow);
+  connect(m_model, &QAbstractItemModel::modelReset, this, startOnFirstRow);
+  setLayoutKind(Layout::List, false);
+}
+
+void MediaItemsView::setLookProvider(LookFor lookFor) {
+  m_lookFor = std::move(lookFor);
+  refreshLooks();
+}
+
+MediaRowLook MediaItemsView::lookOf(int row) const { return m_lookFor ? m_lookFor(row) : MediaRowLook{}; }
+
+void MediaItemsView::setLayoutKind(Layout layout, bool mobile) {
+  const bool changed = layout != m_layout || mobile != m_mobile;
+  m_layout = layout;
+  m_mobile = mobile;
+  m_margin = layout == Layout::List ? 10 : 16;
+  m_gap = layout == Layout::List ? QSize(10, 10) : QSize(16, 20);
+  setViewportMargins(m_margin, m_margin, 0, 0);
+  relayout();
+  if (changed) scrollToTop();
+}
+
+void MediaItemsView::relayout() {
+  // Columns at most this wide, as many as the width needs; the cards share the width left by the gaps.
+  const int maxExtent = m_layout == Layout::List ? 600 : (m_mobile ? 500 : 250);
+  const int usable = std::max(1, viewport()->width() - m_margin);
+  m_columns = std::max(1, int(std::ceil(double(usable) / double(maxExtent + m_gap.width()))));
+  const int cellWidth = std::max(1, (usable - m_gap.width() * (m_columns - 1)) / m_columns);
+  const double ratio = m_mobile ? 1.4 : 0.8;
+  const int cellHeight = m_layout == Layout::List ? MediaListItem::kHeight : int(std::lround(cellWidth / ratio));
+  const QSize grid(cellWidth + m_gap.width(), cellHeight + m_gap.height());
+  if (grid != gridSize()) setGridSize(grid);
+}
+
+QRect MediaItemsView::rowRect(int row) const {
+  const QRect cell = visualRect(m_model->index(row));
+  if (!cell.isValid()) return {};
+  return QRect(cell.topLeft(), gridSize() - m_gap);
+}
+
+QRect MediaItemsView::menuButtonRect(int row) const {
+  const QRect rect = rowRect(row);
+  if (rect.isNull()) return {};
+  return m_layout == Layout::List ? MediaListItem::menuButtonRect(rect) : MediaGridItem::menuButtonRect(rect);
+}
+
+bool MediaItemsView::isRowShown(int row) const {
+  if (!isVisible() || row < 0 || row >= m_model->rowCount()) return false;
+  return rowRect(row).intersects(viewport()->rect());
+}
+
+void MediaItemsView::refreshLooks() { viewport()->update(); }
+
+bool MediaItemsView::isAtEnd() const {
+  const QScrollBar* bar = verticalScrollBar();
+  return bar->value() >= bar->maximum() - kNearEndPx;
+}
+
+void MediaItemsView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QListView::mousePressEvent(event);
+  const QModelIndex index = indexAt(event->position().toPoint());
+  m_pressed = index;
+  m_pressPos = event->position().toPoint();
+  m_longPressFired = false;
+  setFocus(Qt::MouseFocusReason);
+  if (!index.isValid()) return;
+  setCurrentIndex(index);
+  m_longPress->start(Timings::current().longPressMs);
+}
+
+void MediaItemsView::mouseMoveEvent(QMouseEvent* event) {
+  if (m_pressed.isValid() &&
+      (event->position().toPoint() - m_pressPos).manhattanLength() > QApplication::startDragDistance()) {
+    m_longPress->stop();
+    m_pressed = QPersistentModelIndex();
+  }
+}
+
+void MediaItemsView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QListView::mouseReleaseEvent(event);
+  m_longPress->stop();
+  const QPersistentModelIndex pressed = m_pressed;
+  m_pressed = QPersistentModelIndex();
+  if (!pressed.isValid() || m_longPressFired) return;
+  if (indexAt(event->position().toPoint()) != pressed) return;
+  const int row = pressed.row();
+  if (menuButtonRect(row).contains(event->position().toPoint()) &&
+      (m_layout == Layout::Grid || lookOf(row).menuButton)) {
+    emit menuRequested(row);
+  } else {
+    emit tapped(row);
+  }
+}
+
+void MediaItemsView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A second quick press is a press like any other.
+  mousePressEvent(event);
+}
+
+void MediaItemsView::keyPressEvent(QKeyEvent* event) {
+  const QModelIndex current = currentIndex();
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  if (current.isValid()) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        emit tapped(current.row());
+        return;
+      case Qt::Key_Menu:
+        emit menuRequested(current.row());
+        return;
+      case Qt::Key_F10:
+        if (event->modifiers() & Qt::ShiftModifier) {
+          emit menuRequested(current.row());
+          return;
+        }
+        break;
+      case Qt::Key_Space:
+        if (ctrl) {
+          emit longPressed(current.row());
+          return;
+        }
+        break;
+      default: break;
+    }
+  }
+  const int before = verticalScrollBar()->value();
+  QListView::keyPressEvent(event);
+  // Moving down at the end asks for more like a scroll there would.
+  if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_End) &&
+      before == verticalScrollBar()->value() && isAtEnd())
+    emit nearEnd();
+}
+
+void MediaItemsView::wheelEvent(QWheelEvent* event) {
+  const int before = verticalScrollBar()->value();
+  QListView::wheelEvent(event);
+  // A scroll on at the end (the position cannot move further) still reports the end.
+  if (before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+}
+
+void MediaItemsView::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  relayout();
+}
+
+void MediaItemsView::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  if (!currentIndex().isValid() && m_model->rowCount() > 0) setCurrentIndex(m_model->index(0));
+}
+
+}  // namespace korvane

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "shared/widgets/media_row_look.h"
+
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QPoint>
+
+#include <functional>
+
+class QTimer;
+
+namespace korvane {
+
+class MediaRowsModel;
+
+// The items of a media list as list rows or grid cards, virtualised: only the rows in view are drawn,
+// each from the look the page works out for it. A tap, a long press and the menu button are reported by
+// row; so is a scroll that reaches the end. Keyboard: the arrows move between rows, Enter taps, the Menu
+// key (or Shift+F10) opens the row's menu, Ctrl+Space long-presses.
+class MediaItemsView final : public QListView {
+  Q_OBJECT
+ public:
+  enum class Layout { List, Grid };
+  using LookFor = std::function<MediaRowLook(int row)>;
+
+  explicit MediaItemsView(MediaRowsModel* model, QWidget* parent = nullptr);
+
+  void setLookProvider(LookFor lookFor);
+  // List rows or grid cards; the cards' sizes follow the width class (mobile or not).
+  void setLayoutKind(Layout layout, bool mobile);
+  [[nodiscard]] Layout layoutKind() const { return m_layout; }
+  [[nodiscard]] int columnCount() const { return m_columns; }
+  // The empty space between two cells (horizontal, vertical).
+  [[nodiscard]] QSize cellGap() const { return m_gap; }
+  // The rectangle a row is drawn into and its menu button, in viewport coordinates.
+  [[nodiscard]] QRect rowRect(int row) const;
+  [[nodiscard]] QRect menuButtonRect(int row) const;
+  [[nodiscard]] bool isRowShown(int row) const;
+  // Draws the rows in view again (their looks changed).
+  void refreshLooks();
+  [[nodiscard]] MediaRowLook lookOf(int row) const;
+
+  // How close to the end a scroll has to come to ask for more.
+  static constexpr int kNearEndPx = 50;
+
+ signals:
+  void tapped(int row);
+  void longPressed(int row);
+  void menuRequested(int row);
+  // The scroll position reached the end minus kNearEndPx, or a scroll went on at the end.
+  void nearEnd();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void relayout();
+  [[nodiscard]] bool isAtEnd() const;
+
+  MediaRowsModel* m_model;
+  LookFor m_lookFor;
+  Layout m_layout = Layout::List;
+  bool m_mobile = false;
+  int m_columns = 1;
+  int m_margin = 10;
+  QSize m_gap;  // between cells: horizontal, vertical
+  QTimer* m_longPress;
+  QPersistentModelIndex m_pressed;
+  QPoint m_pressPos;
+  bool m_longPressFired = false;
+};
+
+}  // namespace korvane
