@@ -1,0 +1,243 @@
+#include "features/artists/artist_cards_view.h"
+
+#include "features/library/row_pictures.h"
+#include "shared/widgets/asset_picture.h"
+#include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/media_glyphs.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMargin = 12;
+
+// The name on at most two lines, the second cut with an ellipsis.
+void paintName(QPainter& p, const QRect& rect, const QString& name, const QFont& font, const QColor& colour) {
+  const QFontMetrics metrics(font);
+  QTextLayout layout(name, font);
+  layout.beginLayout();
+  QStringList lines;
+  int start = 0;
+  while (lines.size() < 2) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(rect.width());
+    if (lines.size() == 1) {
+      lines << metrics.elidedText(name.mid(start), Qt::ElideRight, rect.width());
+      break;
+    }
+    lines << name.mid(line.textStart(), line.textLength()).trimmed();
+    start = line.textStart() + line.textLength();
+  }
+  layout.endLayout();
+  p.setFont(font);
+  p.setPen(colour);
+  const int height = metrics.height() * int(lines.size());
+  int y = rect.top() + (rect.height() - height) / 2;
+  for (const QString& line : lines) {
+    p.drawText(QRect(rect.left(), y, rect.width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+    y += metrics.height();
+  }
+}
+
+class ArtistCardDelegate final : public QStyledItemDelegate {
+ public:
+  explicit ArtistCardDelegate(ArtistCardsView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const ArtistPtr artist = m_view->artists()->artistAt(index.row());
+    if (!artist) return;
+    const bool chosen = m_view->artists()->isChosen(index.row());
+    const QColor accent = m_view->accent();
+    const QRectF card = QRectF(QRect(option.rect.topLeft(), m_view->gridSize() - m_view->cardGap())).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainter& p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = chosen ? accent : QColor(255, 255, 255);
+    fill.setAlpha(chosen ? 50 : 14);
+    p.setPen(QPen(chosen ? accent : QColor(255, 255, 255, 36), chosen ? 2 : 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(card, 12, 12);
+
+    const int photoWidth = std::min(100, int(card.width() * 0.35));
+    const QRect photo(card.left() + 1, card.top() + 1, photoWidth, int(card.height()) - 2);
+    QImage picture = artistPhoto(*artist, 300);
+    if (picture.isNull()) picture = assetPicture(QStringLiteral("nosingerphoto"));
+    QPainterPath clip;
+    clip.addRoundedRect(photo, 11, 11);
+    p.setClipPath(clip);
+    p.fillRect(photo, QColor(30, 36, 46));
+    p.drawPixmap(photo.topLeft(), coverPixmap(picture, photo.size()));
+    if (chosen) {
+      p.fillRect(photo, QColor(0, 0, 0, 140));
+      IconGlyph::paintGlyph(p, photo, media_glyphs::kCheckCircle, accent, 30);
+    }
+    p.setClipping(false);
+
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(card.width() >= 150 ? 13 : 11);
+    const QRect text(photo.right() + 12, int(card.top()) + 6, int(card.right()) - photo.right() - 20, int(card.height()) - 12);
+    paintName(p, text, artist->artistName, font, chosen ? accent : QColor(Qt::white));
+    if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
+      p.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(card.adjusted(3, 3, -3, -3), 10, 10);
+    }
+    p.restore();
+  }
+
+  [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return m_view->gridSize();
+  }
+
+ private:
+  ArtistCardsView* m_view;
+};
+
+}  // namespace
+
+ArtistsModel::ArtistsModel(IsChosen isChosen, QObject* parent)
+    : QAbstractListModel(parent), m_isChosen(std::move(isChosen)) {}
+
+void ArtistsModel::setArtists(const QList<ArtistPtr>& artists) {
+  const qsizetype held = m_artists.size();
+  if (artists.size() > held && std::equal(m_artists.begin(), m_artists.end(), artists.begin())) {
+    beginInsertRows({}, int(held), int(artists.size()) - 1);
+    m_artists = artists;
+    endInsertRows();
+    return;
+  }
+  beginResetModel();
+  m_artists = artists;
+  endResetModel();
+}
+
+bool ArtistsModel::isChosen(int row) const {
+  const ArtistPtr artist = artistAt(row);
+  return artist && m_isChosen && m_isChosen(*artist);
+}
+
+void ArtistsModel::refreshMarks() {
+  if (!m_artists.isEmpty()) emit dataChanged(index(0), index(int(m_artists.size()) - 1));
+}
+
+int ArtistsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_artists.size()); }
+
+QVariant ArtistsModel::data(const QModelIndex& index, int role) const {
+  const ArtistPtr artist = artistAt(index.row());
+  if (!artist) return {};
+  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return artist->artistName;
+  if (role == Qt::AccessibleDescriptionRole) return isChosen(index.row()) ? QStringLiteral("chosen") : QString();
+  return {};
+}
+
+ArtistCardsView::ArtistCardsView(ArtistsModel* model, const QColor& accent, QWidget* parent)
+    : QListView(parent), m_model(model), m_accent(accent) {
+  setModel(model);
+  setItemDelegate(new ArtistCardDelegate(this));
+  setViewMode(QListView::IconMode);
+  setMovement(QListView::Static);
+  setFlow(QListView::LeftToRight);
+  setWrapping(true);
+  setResizeMode(QListView::Adjust);
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAutoFillBackground(false);
+  setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"
+                               "QScrollBar:vertical { background: transparent; width: 6px; }"
+                               "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px; }"
+                               "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  setViewportMargins(kMargin, kMargin, 2, 0);
+  verticalScrollBar()->setSingleStep(24);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    if (isAtEnd()) emit nearEnd();
+  });
+  connect(model, &QAbstractItemModel::modelReset, this, [this] {
+    if (hasFocus() && m_model->rowCount() > 0) setCurrentIndex(m_model->index(0));
+  });
+  relayout();
+}
+
+int ArtistCardsView::_getCrossAxisCount(int screenWidth) {
+  if (screenWidth > 1200) return 4;
+  if (screenWidth > 900) return 3;
+  if (screenWidth > 600) return 2;
+  return 1;
+}
+
+void ArtistCardsView::relayout() {
+  const int screenWidth = window() ? window()->width() : width();
+  m_columns = _getCrossAxisCount(screenWidth);
+  const QSize gap = cardGap();
+  const int usable = std::max(1, viewport()->width() - 10);
+  const int cardWidth = std::max(1, (usable - gap.width() * (m_columns - 1)) / m_columns);
+  const double ratio = m_columns == 1 ? 3.5 : 2.8;
+  const QSize grid(cardWidth + gap.width(), int(std::lround(cardWidth / ratio)) + gap.height());
+  if (grid != gridSize()) setGridSize(grid);
+}
+
+QRect ArtistCardsView::cardRect(int row) const {
+  const QRect cell = visualRect(m_model->index(row));
+  return cell.isValid() ? QRect(cell.topLeft(), gridSize() - cardGap()) : QRect();
+}
+
+bool ArtistCardsView::isAtEnd() const {
+  const QScrollBar* bar = verticalScrollBar();
+  return bar->value() >= bar->maximum() - kNearEndPx;
+}
+
+void ArtistCardsView::mousePressEvent(QMouseEvent* event) {
+  m_pressed = indexAt(event->position().toPoint());
+  setFocus(Qt::MouseFocusReason);
+  if (m_pressed.isValid()) setCurrentIndex(m_pressed);
+}
+
+void ArtistCardsView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPersistentModelIndex pressed = m_pressed;
+  m_pressed = QPersistentModelIndex();
+  if (event->button() == Qt::LeftButton && pressed.isValid() && indexAt(event->position().toPoint()) == pressed)
+    emit tapped(pressed.row());
+}
+
+void ArtistCardsView::keyPressEvent(QKeyEvent* event) {
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                            (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier))) {
+    emit tapped(current.row());
+    return;
+  }
+  const int before = verticalScrollBar()->value();
+  QListView::keyPressEvent(event);
+  if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_End) &&
+      before == verticalScrollBar()->value() && isAtEnd())
+    emit nearEnd();
+}
+
+void ArtistCardsView::wheelEvent(QWheelEvent* event) {
+  const int before = verticalScrollBar()->value();
+  QListView::wheelEvent(event);
+  if (before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+}
+
+void ArtistCardsView::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  relayout();
+}
+
+}  // namespace korvane

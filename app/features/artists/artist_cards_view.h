@@ -1,0 +1,73 @@
+#pragma once
+
+#include "data/models/artist_record.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QListView>
+
+#include <functional>
+
+namespace korvane {
+
+// The artist records of the artists page as an item model; the chosen mark is asked of the page.
+class ArtistsModel final : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  using IsChosen = std::function<bool(const ArtistRecord& artist)>;
+  explicit ArtistsModel(IsChosen isChosen, QObject* parent = nullptr);
+
+  // New records: appended ones are announced as an insertion, anything else as a reset.
+  void setArtists(const QList<ArtistPtr>& artists);
+  [[nodiscard]] ArtistPtr artistAt(int row) const { return m_artists.value(row); }
+  [[nodiscard]] bool isChosen(int row) const;
+  // The chosen marks changed: every card draws again.
+  void refreshMarks();
+
+  [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+  [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  IsChosen m_isChosen;
+  QList<ArtistPtr> m_artists;
+};
+
+// The grid of artist cards, virtualised: the photo at the left, the name at the right, the chosen ones
+// in the accent. Columns follow the window's width (4 above 1200, 3 above 900, 2 above 600, else 1).
+// A tap, Enter or Space on a card reports it; so does a scroll that reaches the end.
+class ArtistCardsView final : public QListView {
+  Q_OBJECT
+ public:
+  ArtistCardsView(ArtistsModel* model, const QColor& accent, QWidget* parent = nullptr);
+
+  [[nodiscard]] static int _getCrossAxisCount(int screenWidth);
+  [[nodiscard]] int columnCount() const { return m_columns; }
+  [[nodiscard]] QRect cardRect(int row) const;
+  [[nodiscard]] QColor accent() const { return m_accent; }
+  [[nodiscard]] ArtistsModel* artists() const { return m_model; }
+  [[nodiscard]] QSize cardGap() const { return {10, 10}; }
+
+  static constexpr int kNearEndPx = 50;
+
+ signals:
+  void tapped(int row);
+  void nearEnd();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void relayout();
+  [[nodiscard]] bool isAtEnd() const;
+
+  ArtistsModel* m_model;
+  QColor m_accent;
+  int m_columns = 1;
+  QPersistentModelIndex m_pressed;
+};
+
+}  // namespace korvane
