@@ -36,7 +36,7 @@ class TabletMainController final : public Controller {
   Observable<bool> isBottomBarShown{false};
   Observable<QPointF> bottomBarOffset{QPointF(0, 20)};
   Observable<bool> isVideoLibrary{true};
-  // Page of the two-page library switcher (0: video, 1: audio).
+  // Page of the two-page library switcher (0: the library list, 1: the queue).
   Observable<int> libraryPage{0};
 
   static const std::array<QRgb, 20> kBaseColors;

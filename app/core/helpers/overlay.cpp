@@ -23,6 +23,7 @@ QColor noticeColour(NoticeStyle style) {
   switch (style) {
     case NoticeStyle::Success: return QColor(theme::kGreen);
     case NoticeStyle::Error: return QColor(theme::kRed);
+    case NoticeStyle::Warning: return QColor(0xFFF57C00);
     case NoticeStyle::Info: break;
   }
   return QColor(0xFF37474F);

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace korvane {
 
-enum class NoticeStyle { Info, Success, Error };
+enum class NoticeStyle { Info, Success, Error, Warning };
 
 // A snack bar as it was shown (tests and diagnostics read the history).
 struct Notice {
