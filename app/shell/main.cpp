@@ -2,6 +2,8 @@
 
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/ai_hud_frame.h"
 #include "shared/widgets/drawer.h"
 #include "shell/page_table.h"
@@ -19,7 +21,8 @@ namespace korvane {
 TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("tabletMainScreen");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#tabletMainScreen { background: black; }");
+  setStyleSheet(theme::css::rule(QStringLiteral("#tabletMainScreen"),
+                                 QStringLiteral("background: %1;").arg(theme::css::colour(theme::colour(theme::kBlack)))));
   m_storage = storagecontroller();
   m_tablet = tabletcontroller();
 
@@ -67,7 +70,7 @@ void TabletMainScreen::applyBackdrop() {
   config.animSpeed = s.animSpeed;
   config.isMultiColor = s.isMultiColor;
   config.isBorderFrame = s.isBorderFrame;
-  if (s.primarythemecolor) config.primaryThemeColor = QColor::fromRgba(s.primarythemecolor);
+  config.primaryThemeColor = theme::accentColour();
   if (m_tablet) {
     config.currentColorSet = m_tablet->currentColorSet();
     config.selectedMenuIndex = m_tablet->selectedMenuIndex();

@@ -2,6 +2,7 @@
 // they leave behind is read from the controllers.
 #include "link_fixture.h"
 
+#include "core/commands/link_commands.h"
 #include "core/routes/app_pages.h"
 #include "data/server_data_controller.h"
 #include "features/admin/admin_controller.h"
@@ -229,7 +230,7 @@ class TestDispatcher : public QObject {
     f.player->clearRecords();
     QWidget context;
     context.resize(800, 600);
-    confirmPoerOff(&context, "k'ey", f.link());
+    confirmPoerOff(&context, [this] { f.link()->sendCommandToPlayer(cmd::powerOff("k'ey")); });
     QDialog* dialog = Overlay::instance().topDialog();
     QVERIFY(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "shell/dim_layer.h"
 #include "shell/main.h"
 #include "shell/shell_layout.h"
+#include "shell/shell_sources.h"
 
 #include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
 
@@ -147,11 +148,11 @@ class TestShell : public QObject {
     data()->setGas(parse(gas.toUtf8().constData()));
     Settings s = f.storage->settings();
     enable(s, settings);
-    QCOMPARE(labelsOf(drawerMenuItems(s, data())), labels);
+    QCOMPARE(labelsOf(drawerMenuItems(s, drawerMenuSource().isGranted)), labels);
     // The built drawer and rail follow the same list.
     f.storage->settings.set(s);
-    DrawerMenu drawer(DrawerRow::Form::Row);
-    DrawerMenu rail(DrawerRow::Form::Rail);
+    DrawerMenu drawer(DrawerRow::Form::Row, drawerMenuSource());
+    DrawerMenu rail(DrawerRow::Form::Rail, drawerMenuSource());
     QCOMPARE(drawer.labels().join(","), labels);
     QCOMPARE(rail.labels().join(","), labels);
     for (DrawerRow* row : rail.rows()) {
@@ -162,7 +163,7 @@ class TestShell : public QObject {
   }
 
   void drawerFollowsTheFeatureMap() {
-    DrawerMenu drawer(DrawerRow::Form::Row);
+    DrawerMenu drawer(DrawerRow::Form::Row, drawerMenuSource());
     QVERIFY(!drawer.rowFor("Network Drive"));
     auto& s = f.storage->settings.edit();
     s.allowNetworkDrive = true;
@@ -187,7 +188,7 @@ class TestShell : public QObject {
     s.allowNetworkDrive = s.allowTvShow = true;
     f.storage->settings.refresh();
     data()->setGas(parse(R"({"ns":true,"ts":true,"ms":true})"));
-    DrawerMenu drawer(DrawerRow::Form::Row);
+    DrawerMenu drawer(DrawerRow::Form::Row, drawerMenuSource());
     f.tablet->setSelectedMenuIndex(page);
     QStringList litRows;
     for (DrawerRow* row : drawer.rows())
@@ -212,7 +213,7 @@ class TestShell : public QObject {
     f.storage->settings.refresh();
     data()->setGas(parse(R"({"ns":true,"ts":true})"));
     f.tablet->isDrawerCollapsed.set(!expanded);
-    DrawerMenu menu(expanded ? DrawerRow::Form::Row : DrawerRow::Form::Rail);
+    DrawerMenu menu(expanded ? DrawerRow::Form::Row : DrawerRow::Form::Rail, drawerMenuSource());
     f.tablet->setSelectedMenuIndex(3);
     QVERIFY(menu.rowFor(entry));
     menu.rowFor(entry)->click();
@@ -502,7 +503,7 @@ class TestShell : public QObject {
     QFETCH(QString, buttons);
     QWidget window;
     window.resize(width, 300);
-    auto* bar = new MobileLoginAppbar(&window);
+    auto* bar = new MobileLoginAppbar(mobileLoginAppbarSource(), &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (stored) {

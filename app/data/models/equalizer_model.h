@@ -6,10 +6,16 @@
 
 namespace korvane {
 
+// The two stepped levels of the equalizer.
+enum class EqualizerLevel { Tempo, Key };
+
 // The player's equalizer: 18 band gains in the player's own scale, and the tempo and key steps (0 to 24,
 // 12 unchanged).
 struct EqualizerModel {
   static constexpr int kBandCount = 18;
+  static constexpr double kLevelMin = 0.0;
+  static constexpr double kLevelMax = 24.0;
+  static constexpr double kLevelNeutral = 12.0;
 
   double tempo = 12.0;
   double key = 12.0;
@@ -20,6 +26,9 @@ struct EqualizerModel {
                          QStringLiteral("4KHz"),   QStringLiteral("5.9KHz"), QStringLiteral("8.3KHz"),
                          QStringLiteral("11KHz"),  QStringLiteral("16KHz"),  QStringLiteral("20KHz")};
   QList<double> bandValues = QList<double>(kBandCount, 1.1);
+
+  [[nodiscard]] double level(EqualizerLevel which) const { return which == EqualizerLevel::Tempo ? tempo : key; }
+  [[nodiscard]] double& level(EqualizerLevel which) { return which == EqualizerLevel::Tempo ? tempo : key; }
 
   bool operator==(const EqualizerModel&) const = default;
 };

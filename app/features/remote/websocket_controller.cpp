@@ -16,6 +16,7 @@
 #include "features/remote/mic_stream.h"
 #include "features/remote/reachability_probe.h"
 #include "features/tvshow/tevlora_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_reminder_card.h"
 #include "shell/tabletmain_controller.h"
 
@@ -507,8 +508,7 @@ void WebsocketController::onClose() {
 void WebsocketController::showErrorDialog(const ConnectError& error) {
   Overlay& overlay = Overlay::instance();
   if (overlay.isDialogOpen()) return;
-  const QColor accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : 0xFF00BCD4);
-  overlay.openDialog(new ConnectionFailedDialog(error.timeout, accent));
+  overlay.openDialog(new ConnectionFailedDialog(error.timeout, theme::accentColour()));
   if (m_tablet) m_tablet->setSelectedMenuIndex(10);
 }
 
@@ -517,7 +517,7 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
   if (overlay.isDialogOpen()) return;
   const QString message = QString::fromUtf8("သင့်ရဲ့ Session သက်တမ်းကုန်ဆုံးဖို့ ") + minutes +
                           QString::fromUtf8(" မိနစ်သာ လိုပါတော့တယ်။");
-  overlay.openDialog(GlassReminderCard::dialog(message, m_storage));
+  overlay.openDialog(GlassReminderCard::dialog(message));
 }
 
 // ---- sending -----------------------------------------------------------------------------------------------
