@@ -13,6 +13,7 @@
 #include "shell/tabletmain_controller.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <cmath>
 #include <limits>
@@ -78,6 +79,31 @@ class TestRemotePanel : public QObject {
     QVERIFY(p.waitForFrame(frame));
     QCOMPARE(p.frames(), QStringList{frame});
     QVERIFY(panel->isVisible());
+  }
+
+  void powerAsksThenSendsTheStoredKey_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("yes") << "powerOffYes" << true;
+    QTest::newRow("no") << "powerOffNo" << false;
+  }
+  void powerAsksThenSendsTheStoredKey() {
+    QFETCH(QString, answer);
+    QFETCH(bool, sent);
+    p.f.storage->settings.edit().adminKey = QStringLiteral("48'2916");
+    p.f.storage->settings.refresh();
+    open();
+    buttonNamed(panel, "POWER")->click();
+    QDialog* confirm = Overlay::instance().topDialog();
+    QVERIFY(confirm && confirm != panel);
+    QVERIFY(p.frames().isEmpty());  // asking sends nothing
+    QTest::mouseClick(confirm->findChild<QPushButton*>(answer), Qt::LeftButton);
+    // Frames arrive in order: once the marker is in, what went before it is there too.
+    p.f.link()->sendCommandToPlayer(QStringLiteral("marker"));
+    QVERIFY(p.waitForFrame(QStringLiteral("marker")));
+    const QStringList expected = sent ? QStringList{"{'poweroff':'482916'}", "marker"} : QStringList{"marker"};
+    QCOMPARE(p.frames(), expected);
+    QVERIFY(panel->isVisible());  // the panel stays open
   }
 
   void textsFollowThePlayer_data() {

@@ -16,9 +16,11 @@
 
 #include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -415,6 +417,14 @@ class TestShell : public QObject {
     }
     button("headerQueueButton")->click();
     QVERIFY(f.tablet->isPlaylistOpen());
+    // Power off asks first; "Yes" sends the stored admin key.
+    f.player->clearRecords();
+    button("headerPowerButton")->click();
+    QDialog* confirm = Overlay::instance().topDialog();
+    QVERIFY(confirm);
+    QTest::mouseClick(confirm->findChild<QPushButton*>("powerOffYes"), Qt::LeftButton);
+    const QString powerOff = "{'poweroff':'" + f.storage->settings().adminKey + "'}";
+    QTRY_VERIFY(f.player->receivedTextFrames().contains(powerOff));
     f.tablet->setSelectedMenuIndex(1200);  // not one of the connection pages: the player's name
     QCOMPARE(header->findChild<QLabel*>("headerSubtitle")->toolTip(), QString("[Living Room]"));
     // Every control the user can press on the connected screen has a name and keyboard reach.
