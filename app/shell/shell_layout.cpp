@@ -105,10 +105,11 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   }
   if (auto* link = websocketcontroller()) link->isConnected.onChange(this, [this](bool) { relayout(false); });
   connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, [this] { relayout(false); });
-  if (auto* storage = storagecontroller()) storage->settings.onChange(this, [this](const Settings&) { relayout(false); });
+  if (auto* storage = storagecontroller())
+    storage->settings.onChange(this, [this](const Settings&) { relayout(false); });
   theme::accent().onChange(this, [this](const QColor& accent) {
-    for (HudToggleButton* toggle : std::initializer_list<HudToggleButton*>{m_drawerToggle, m_railToggle,
-                                                                           m_queueToggle, m_barToggle})
+    for (HudToggleButton* toggle :
+         std::initializer_list<HudToggleButton*>{m_drawerToggle, m_railToggle, m_queueToggle, m_barToggle})
       toggle->setAccent(accent);
   });
   relayout(false);

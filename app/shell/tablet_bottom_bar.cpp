@@ -173,7 +173,8 @@ void TabletBottomBar::addDivider(QHBoxLayout* row) {
 
 ControlButton* TabletBottomBar::plainButton(char16_t glyph, const QString& label, std::function<void()> onPressed,
                                             bool accent) {
-  auto* button = new ControlButton(glyph, label, theme::looks::barButton(m_accent, accent), std::move(onPressed), m_row);
+  auto* button =
+      new ControlButton(glyph, label, theme::looks::barButton(m_accent, accent), std::move(onPressed), m_row);
   button->setObjectName(QStringLiteral("bottomBarButton_") + label);
   return button;
 }
@@ -182,7 +183,8 @@ QWidget* TabletBottomBar::playPauseButton() {
   auto* ring = new ProgressRing(30, 3.5, m_accent, m_row);
   ring->setObjectName("bottomBarProgress");
   ring->setTrackColour(theme::white(26));
-  auto* button = new ControlButton(icons::kPlayArrow, {}, theme::looks::barPlayPause(m_accent), [this] { send(cmd::play()); });
+  auto* button = new ControlButton(icons::kPlayArrow, {}, theme::looks::barPlayPause(m_accent),
+                                   [this] { send(cmd::play()); });
   button->setObjectName("bottomBarPlayPause");
   button->setSpokenName(QStringLiteral("Play/Pause"));
   ring->setCentre(button);
@@ -202,9 +204,8 @@ QWidget* TabletBottomBar::stepControl(EqualizerLevel which) {
   auto* stepper = new StepControl(tempo ? QStringLiteral("TEMPO") : QStringLiteral("KEY"),
                                   theme::colour(tempo ? theme::kTeal : theme::kAmber), kStepperWidth, m_row);
   if (!m_equalizer) return stepper;
-  m_equalizer->equalizer.observe(stepper, [stepper, which](const EqualizerModel& model) {
-    stepper->setLevel(model.level(which));
-  });
+  m_equalizer->equalizer.observe(
+      stepper, [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
   connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
     if (m_equalizer->stepLevel(which, direction)) sendEQvalue();
   });

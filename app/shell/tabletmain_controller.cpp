@@ -13,7 +13,8 @@ namespace korvane {
 const std::array<QRgb, 20> TabletMainController::kBaseColors = theme::kAnimationColours;
 
 TabletMainController::TabletMainController() {
-  connect(&PageRequests::instance(), &PageRequests::openRequested, this, &TabletMainController::setSelectedMenuIndex);
+  connect(&PageRequests::instance(), &PageRequests::openRequested, this,
+          &TabletMainController::setSelectedMenuIndex);
 }
 
 bool TabletMainController::isTransientIndex(int index) {

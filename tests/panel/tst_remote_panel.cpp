@@ -101,7 +101,8 @@ class TestRemotePanel : public QObject {
     // Frames arrive in order: once the marker is in, what went before it is there too.
     p.f.link()->sendCommandToPlayer(QStringLiteral("marker"));
     QVERIFY(p.waitForFrame(QStringLiteral("marker")));
-    const QStringList expected = sent ? QStringList{"{'poweroff':'482916'}", "marker"} : QStringList{"marker"};
+    const QStringList expected =
+        sent ? QStringList{"{'poweroff':'482916'}", "marker"} : QStringList{"marker"};
     QCOMPARE(p.frames(), expected);
     QVERIFY(panel->isVisible());  // the panel stays open
   }

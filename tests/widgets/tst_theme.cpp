@@ -31,8 +31,8 @@ int pixelsNear(const QImage& image, const QColor& colour) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
-      if (c.alpha() > 200 && std::abs(c.red() - colour.red()) <= 20 && std::abs(c.green() - colour.green()) <= 20 &&
-          std::abs(c.blue() - colour.blue()) <= 20)
+      if (c.alpha() > 200 && std::abs(c.red() - colour.red()) <= 20 &&
+          std::abs(c.green() - colour.green()) <= 20 && std::abs(c.blue() - colour.blue()) <= 20)
         ++n;
     }
   }

@@ -27,7 +27,9 @@ struct EqualizerModel {
                          QStringLiteral("11KHz"),  QStringLiteral("16KHz"),  QStringLiteral("20KHz")};
   QList<double> bandValues = QList<double>(kBandCount, 1.1);
 
-  [[nodiscard]] double level(EqualizerLevel which) const { return which == EqualizerLevel::Tempo ? tempo : key; }
+  [[nodiscard]] double level(EqualizerLevel which) const {
+    return which == EqualizerLevel::Tempo ? tempo : key;
+  }
   [[nodiscard]] double& level(EqualizerLevel which) { return which == EqualizerLevel::Tempo ? tempo : key; }
 
   bool operator==(const EqualizerModel&) const = default;

@@ -1,5 +1,6 @@
 #include "features/remote/remote_control_dialog.h"
 
+#include "core/commands/link_commands.h"
 #include "core/commands/playback_commands.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
@@ -8,7 +9,6 @@
 #include "data/server_data_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/remote/websocket_controller.h"
-#include "core/commands/link_commands.h"
 #include "shared/theme/control_looks.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
@@ -26,8 +26,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -195,8 +195,8 @@ QWidget* RemoteControlDialog::_buildHeader() {
   auto* title = smallCaps(QStringLiteral("REMOTE CONTROL"), 14, theme::colour(theme::kText), header, 2.0);
   row->addWidget(title);
   row->addStretch(1);
-  auto* close = new GlassIconButton(icons::kClose, theme::colour(theme::kText), [this] { reject(); },
-                                    QStringLiteral("Close"), header);
+  auto* close = new GlassIconButton(
+      icons::kClose, theme::colour(theme::kText), [this] { reject(); }, QStringLiteral("Close"), header);
   close->setObjectName("remotePanelClose");
   row->addWidget(close);
   return header;
@@ -208,7 +208,8 @@ QWidget* RemoteControlDialog::_buildHardwareSmallBtn(char16_t glyph, const QStri
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(5);
-  auto* button = new ControlButton(glyph, {}, theme::looks::panelNavButton(colour), std::move(onPressed), box);
+  auto* button =
+      new ControlButton(glyph, {}, theme::looks::panelNavButton(colour), std::move(onPressed), box);
   button->setSpokenName(label);
   button->setObjectName(QStringLiteral("panelButton_") + label);
   column->addWidget(button, 0, Qt::AlignHCenter);
@@ -228,18 +229,19 @@ QWidget* RemoteControlDialog::_buildTopNavSection() {
     accept();
   }));
   row->addStretch(1);
-  row->addWidget(_buildHardwareSmallBtn(kPowerGlyph, QStringLiteral("POWER"), theme::colour(theme::kRedAccent),
-                                        [this] {
-                                          const QString key = m_storage ? m_storage->settings().adminKey : QString();
-                                          confirmPoerOff(this, [link = QPointer<WebsocketController>(m_link), key] {
-                                            if (link) link->sendCommandToPlayer(cmd::powerOff(key));
-                                          });
-                                        }));
+  row->addWidget(
+      _buildHardwareSmallBtn(kPowerGlyph, QStringLiteral("POWER"), theme::colour(theme::kRedAccent), [this] {
+        const QString key = m_storage ? m_storage->settings().adminKey : QString();
+        confirmPoerOff(this, [link = QPointer<WebsocketController>(m_link), key] {
+          if (link) link->sendCommandToPlayer(cmd::powerOff(key));
+        });
+      }));
   row->addStretch(1);
-  row->addWidget(_buildHardwareSmallBtn(icons::kLogout, QStringLiteral("LOGOUT"), theme::colour(theme::kSilver), [this] {
-    if (m_link) m_link->wsLogout();
-    accept();
-  }));
+  row->addWidget(
+      _buildHardwareSmallBtn(icons::kLogout, QStringLiteral("LOGOUT"), theme::colour(theme::kSilver), [this] {
+        if (m_link) m_link->wsLogout();
+        accept();
+      }));
   row->addStretch(1);
   return section;
 }
@@ -362,11 +364,14 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   auto* randomRow = centredRow(12);
   QLabel* order = lcdValue("randomValue");
   randomRow->addWidget(_buildLCDLabel(QStringLiteral("PLAYBACK ORDER"), order), 1);
-  auto* randomSwitch = new ControlButton(kDiceGlyph, QStringLiteral("RANDOM"), theme::looks::panelRandomSwitch(m_accent), [this] {
-    send(cmd::toggleRandomMode());
-    // Shown at once; the player's next queue message confirms it.
-    if (m_data) m_data->setRandomMode(!m_shownRandomMode);
-  }, m_randomLine);
+  auto* randomSwitch = new ControlButton(
+      kDiceGlyph, QStringLiteral("RANDOM"), theme::looks::panelRandomSwitch(m_accent),
+      [this] {
+        send(cmd::toggleRandomMode());
+        // Shown at once; the player's next queue message confirms it.
+        if (m_data) m_data->setRandomMode(!m_shownRandomMode);
+      },
+      m_randomLine);
   randomSwitch->setObjectName("randomSwitch");
   randomRow->addWidget(randomSwitch);
   randomColumn->addLayout(randomRow);
@@ -402,7 +407,8 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
   auto* ring = new ProgressRing(40, 4, m_accent, section);
   ring->setObjectName("volumeRing");
   ring->setTrackColour(theme::colour(theme::kTrack));
-  auto* dial = new ControlButton(icons::kVolumeUp, {}, theme::looks::panelVolumeDial(), [this] { send(cmd::mute()); });
+  auto* dial =
+      new ControlButton(icons::kVolumeUp, {}, theme::looks::panelVolumeDial(), [this] { send(cmd::mute()); });
   dial->setObjectName("volumeDial");
   dial->setAccessibleDescription(QStringLiteral("Mute"));
   dial->setToolTip(QStringLiteral("Mute"));
@@ -437,13 +443,15 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
 }
 
 ControlButton* RemoteControlDialog::_buildRoundBtn(char16_t glyph, const QString& name, const QString& command) {
-  auto* button = new ControlButton(glyph, {}, theme::looks::panelTransport(), [this, command] { send(command); });
+  auto* button =
+      new ControlButton(glyph, {}, theme::looks::panelTransport(), [this, command] { send(command); });
   button->setSpokenName(name);
   return button;
 }
 
 ControlButton* RemoteControlDialog::_buildStopBtn() {
-  auto* button = new ControlButton(icons::kStop, {}, theme::looks::panelStop(), [this] { send(cmd::stop()); });
+  auto* button =
+      new ControlButton(icons::kStop, {}, theme::looks::panelStop(), [this] { send(cmd::stop()); });
   button->setSpokenName(QStringLiteral("Stop"));
   return button;
 }
@@ -469,7 +477,8 @@ QWidget* RemoteControlDialog::_buildPlaybackControlRow() {
 }
 
 ControlButton* RemoteControlDialog::_buildGlassTile(char16_t glyph, const QString& label, const QString& command) {
-  return new ControlButton(glyph, label, theme::looks::panelTile(m_accent), [this, command] { send(command); });
+  return new ControlButton(glyph, label, theme::looks::panelTile(m_accent),
+                           [this, command] { send(command); });
 }
 
 ControlButton* RemoteControlDialog::_buildChannelBtn(char16_t glyph, const QString& label, const QString& lit,
@@ -556,7 +565,8 @@ QWidget* RemoteControlDialog::_buildAudioTrackSection() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(14);
 
-  auto* sing = new ControlButton(glyphs::kMic, {}, theme::looks::panelSing(m_accent), [this] { send(cmd::sing()); }, section);
+  auto* sing = new ControlButton(
+      glyphs::kMic, {}, theme::looks::panelSing(m_accent), [this] { send(cmd::sing()); }, section);
   sing->setObjectName("singButton");
   sing->setSpokenName(QStringLiteral("Sing"));
   m_singBox = sing;
@@ -588,8 +598,8 @@ QWidget* RemoteControlDialog::_buildBottomControlPanel() {
                                   theme::colour(theme::kTeal), stepperWidth, section);
   tempo->setObjectName("tempoStepper");
   m_tempoStepper = tempo;
-  auto* key = _buildStepControl(EqualizerLevel::Key, QStringLiteral("KEY CONTROL"), theme::colour(theme::kAmber),
-                                stepperWidth, section);
+  auto* key = _buildStepControl(EqualizerLevel::Key, QStringLiteral("KEY CONTROL"),
+                                theme::colour(theme::kAmber), stepperWidth, section);
   key->setObjectName("keyStepper");
   row->addWidget(tempo);
   row->addWidget(key);
@@ -600,9 +610,8 @@ StepControl* RemoteControlDialog::_buildStepControl(EqualizerLevel which, const 
                                                     const QColor& colour, int width, QWidget* parent) {
   auto* stepper = new StepControl(caption, colour, width, parent);
   if (!m_equalizer) return stepper;
-  m_equalizer->equalizer.observe(stepper, [stepper, which](const EqualizerModel& model) {
-    stepper->setLevel(model.level(which));
-  });
+  m_equalizer->equalizer.observe(
+      stepper, [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
   // Every step changes the shared model (the bar and the equalizer page follow) and sends it whole.
   connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
     if (m_equalizer->stepLevel(which, direction)) sendEQvalue();

@@ -58,8 +58,8 @@ class RemoteControlDialog final : public QDialog {
   QWidget* _buildAudioTrackSection();
   void _buildTrackChips(int count);
   QWidget* _buildBottomControlPanel();
-  StepControl* _buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour, int width,
-                                 QWidget* parent);
+  StepControl* _buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour,
+                                 int width, QWidget* parent);
   QLabel* lcdValue(const QString& objectName);
   void send(const QString& command);
   void refreshFeatureMap();

@@ -15,15 +15,15 @@ struct ControlLook {
 
   Shape shape = Shape::Rounded;
   Arrangement arrangement = Arrangement::IconAboveText;
-  QSize size;                 // fixed size; an empty size takes the size of the content
-  int minWidth = 0;           // least width of a content-sized button
+  QSize size;        // fixed size; an empty size takes the size of the content
+  int minWidth = 0;  // least width of a content-sized button
   qreal iconSize = 22;
   int fontPx = 10;
   bool bold = false;
-  qreal letterSpacing = 0.5;  // in pixels
+  qreal letterSpacing = 0.5;      // in pixels
   qreal radius = kRadiusControl;  // corners of the rounded shape
   QColor iconColour = QColor::fromRgba(kIconWhite);
-  QColor textColour;          // invalid: the icon colour
+  QColor textColour;  // invalid: the icon colour
   QColor fill = white(13);
   QColor border = white(26);
   qreal borderWidth = 1;

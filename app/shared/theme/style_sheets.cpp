@@ -30,18 +30,23 @@ QString fill(const QColor& c) { return QStringLiteral("background: %1; border: n
 QString fadingLine(const QColor& peak) {
   QColor clear = peak;
   clear.setAlpha(0);
-  return QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:0.5 %2, stop:1 %1);")
-      .arg(QStringLiteral("rgba(%1,%2,%3,0)").arg(clear.red()).arg(clear.green()).arg(clear.blue()), colour(peak));
+  return QStringLiteral(
+             "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:0.5 %2, stop:1 %1);")
+      .arg(QStringLiteral("rgba(%1,%2,%3,0)").arg(clear.red()).arg(clear.green()).arg(clear.blue()),
+           colour(peak));
 }
 
 QString badge(const QColor& ink, const QColor& fill, int radius) {
-  return QStringLiteral("color: %1; background: %2; border-radius: %3px;").arg(colour(ink), colour(fill)).arg(radius);
+  return QStringLiteral("color: %1; background: %2; border-radius: %3px;")
+      .arg(colour(ink), colour(fill))
+      .arg(radius);
 }
 
 QString filledButton(const QColor& fill, const QColor& ink, int radius, const QString& focusRim) {
-  return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; "
-                        "font-weight: bold; letter-spacing: 1px; }"
-                        "QPushButton:focus { border: %4; }")
+  return QStringLiteral(
+             "QPushButton { background: %1; color: %2; border: none; border-radius: %3px; "
+             "font-weight: bold; letter-spacing: 1px; }"
+             "QPushButton:focus { border: %4; }")
       .arg(colour(fill), colour(ink))
       .arg(radius)
       .arg(focusRim);
@@ -72,7 +77,8 @@ QString scrollArea(const ScrollBar& bar, bool contentToo) {
                   .arg(vertical ? QStringLiteral("min-height") : QStringLiteral("min-width"))
                   .arg(bar.minLength);
   }
-  return (contentToo ? transparentScrollArea() : rule(QStringLiteral("QScrollArea"), "background: transparent;")) +
+  return (contentToo ? transparentScrollArea()
+                     : rule(QStringLiteral("QScrollArea"), "background: transparent;")) +
          rule("QScrollBar:" + kind, groove) + rule("QScrollBar::handle:" + kind, handle) +
          rule(QStringLiteral("QScrollBar::add-line, QScrollBar::sub-line"),
               QStringLiteral("%1: 0;").arg(vertical ? QStringLiteral("height") : QStringLiteral("width")));

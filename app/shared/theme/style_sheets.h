@@ -31,7 +31,8 @@ struct Text {
 // A round badge: an icon in ink on a fill.
 [[nodiscard]] QString badge(const QColor& ink, const QColor& fill, int radius);
 // A text button filled with a colour, its focus shown by a rim.
-[[nodiscard]] QString filledButton(const QColor& fill, const QColor& ink, int radius, const QString& focusRim);
+[[nodiscard]] QString filledButton(const QColor& fill, const QColor& ink, int radius,
+                                   const QString& focusRim);
 // A box with a fill, a hairline rim and round corners; the same as a rule for a selector.
 [[nodiscard]] QString box(const QColor& fill, const QColor& rim, int radius);
 [[nodiscard]] QString frame(const QString& selector, const QColor& fill, const QColor& rim, int radius);

@@ -28,7 +28,8 @@ Following& following() {
 
 QColor mix(const QColor& a, const QColor& b, qreal t) {
   return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+                          a.blueF() + (b.blueF() - a.blueF()) * t,
+                          a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 const Observable<QColor>& accent() { return accentValue(); }
@@ -44,8 +45,10 @@ void followThemeColour(const Observable<Settings>& settings, const QObject* owne
     accentValue().set(QColor::fromRgba(kDefaultAccent));
     return;
   }
-  f.change = settings.observe(owner, [](const Settings& s) { accentValue().set(accentFor(s.primarythemecolor)); });
-  f.end = QObject::connect(owner, &QObject::destroyed, [] { accentValue().set(QColor::fromRgba(kDefaultAccent)); });
+  f.change =
+      settings.observe(owner, [](const Settings& s) { accentValue().set(accentFor(s.primarythemecolor)); });
+  f.end = QObject::connect(owner, &QObject::destroyed,
+                           [] { accentValue().set(QColor::fromRgba(kDefaultAccent)); });
 }
 
 }  // namespace korvane::theme

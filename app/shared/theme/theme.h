@@ -48,7 +48,7 @@ inline constexpr QRgb kEntryGreen = 0xFF66BB6A;
 inline constexpr QRgb kEntryCyan = 0xFF26C6DA;
 
 // Near-black inks and dark fills.
-inline constexpr QRgb kInkOnAccent = 0xFF080A0E;     // an icon on an accent fill
+inline constexpr QRgb kInkOnAccent = 0xFF080A0E;      // an icon on an accent fill
 inline constexpr QRgb kChipInkOnAccent = 0xFF0A0C10;  // a lit chip's icon and label
 inline constexpr QRgb kKnobFill = qRgba(10, 14, 20, 235);
 inline constexpr QRgb kDiscFill = qRgba(8, 10, 14, 235);  // the panel's play/pause disc
@@ -123,15 +123,15 @@ inline constexpr int kTypeClockDesktop = 56;
 inline constexpr int kTypeClockSuffix = 18;
 inline constexpr int kTypeDate = 12;
 inline constexpr int kTypeAppbarTitle = 18;
-inline constexpr int kTypePanelTitle = 18;     // the glass panel header
+inline constexpr int kTypePanelTitle = 18;  // the glass panel header
 inline constexpr int kTypePanelSubtitle = 13;
-inline constexpr int kTypeBody = 15;           // drawer rows, menu rows, empty states
+inline constexpr int kTypeBody = 15;  // drawer rows, menu rows, empty states
 inline constexpr int kTypeLoading = 14;
 inline constexpr int kTypeDialogTitle = 19;
 inline constexpr int kTypeReminderTitle = 20;
 inline constexpr int kTypeSidebarTitle = 20;
 inline constexpr int kTypeHint = 12;
-inline constexpr int kTypeCaption = 10;        // stepper captions
+inline constexpr int kTypeCaption = 10;  // stepper captions
 inline constexpr int kTypeStepValue = 16;
 inline constexpr int kTypeBarLabel = 9;
 

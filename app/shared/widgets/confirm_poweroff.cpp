@@ -18,8 +18,8 @@ void confirmPoerOff(QWidget* context, std::function<void()> onYes) {
   dialog->setAttribute(Qt::WA_StyledBackground);
   const QString accent = theme::css::colour(theme::accentColour());
   dialog->setStyleSheet(
-      theme::css::frame(QStringLiteral("#powerOffDialog"), theme::colour(theme::kDialogFill), theme::white(40),
-                        theme::kRadiusDialog) +
+      theme::css::frame(QStringLiteral("#powerOffDialog"), theme::colour(theme::kDialogFill),
+                        theme::white(40), theme::kRadiusDialog) +
       theme::css::rule(QStringLiteral("QLabel"), theme::css::label(theme::colour(theme::kText))) +
       theme::css::rule(QStringLiteral("QPushButton"),
                        QStringLiteral("color: %1; background: transparent; border: none; padding: 8px 16px; "

@@ -34,19 +34,23 @@ QList<DrawerMenuEntry> drawerMenuItems(const Settings& s, const FeatureTest& isG
   QList<DrawerMenuEntry> out;
   out << entry(icons::kHome, {}, "Home", {0, 1101, 1102, 11021, 1103}) << divider();
   if (granted("tv") && granted("ar") && s.isTVmode) out << entry(kTv, {}, "TV Mode", {123});
-  if (granted("cs") || s.isAdminUser) out << entry(kBookmarks, theme::colour(theme::kEntryLightGreen), "Collections", {1, 11});
+  if (granted("cs") || s.isAdminUser)
+    out << entry(kBookmarks, theme::colour(theme::kEntryLightGreen), "Collections", {1, 11});
   out << entry(kTune, {}, "Equalizer", {2});
   out << entry(glyphs::kFavoriteBorder, theme::colour(theme::kEntryRed), "Favorites", {3});
   out << entry(kEmoji, theme::colour(theme::kEntryYellow), "Emoji & Text", {4});
-  if (s.allowVoiceOnAir && granted("va")) out << entry(glyphs::kMic, theme::colour(theme::kEntryBlue), "On Air", {11101});
+  if (s.allowVoiceOnAir && granted("va"))
+    out << entry(glyphs::kMic, theme::colour(theme::kEntryBlue), "On Air", {11101});
   if (granted("fs") && s.allowFileUpload)
     out << entry(kCloudUpload, theme::colour(theme::kEntryOrange), "File Upload", {5});
-  if (granted("fs") && s.allowUserFiles) out << entry(kFolderShared, theme::colour(theme::kEntryBlue), "User Files", {51});
+  if (granted("fs") && s.allowUserFiles)
+    out << entry(kFolderShared, theme::colour(theme::kEntryBlue), "User Files", {51});
   out << divider();
   if (granted("ns") && s.allowNetworkDrive)
     out << entry(kAddToDrive, theme::colour(theme::kEntryGreen), "Network Drive", {6, 61});
   if (granted("ts") && s.allowTvShow) out << entry(kSoccer, {}, "TV Show", {7, 71, 781});
-  if (granted("ms") && s.allowVidlane) out << entry(kPlayCircleOutline, theme::colour(theme::kEntryRed), "Vidlane", {8, 871, 81});
+  if (granted("ms") && s.allowVidlane)
+    out << entry(kPlayCircleOutline, theme::colour(theme::kEntryRed), "Vidlane", {8, 871, 81});
   out << entry(icons::kQrCode, {}, "Share QR", {9}) << divider();
   if (granted("ar") && s.isAdminUser && s.allowAdmin) out << entry(kVerifiedUser, {}, "Admin", {999});
   out << entry(icons::kSettings, theme::colour(theme::kEntryCyan), "Settings", {111});

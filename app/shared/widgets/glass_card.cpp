@@ -29,7 +29,9 @@ GlassCard::GlassCard(QWidget* child, const theme::GlassCardLook& look, QWidget* 
     : GlassCard(child, look.outerMargin, look.innerPadding, look.radius, look.fillOpacity, look.borderOpacity,
                 look.borderWidth, parent) {}
 
-GlassCard* GlassCard::panel(QWidget* child, QWidget* parent) { return new GlassCard(child, theme::kPanelCard, parent); }
+GlassCard* GlassCard::panel(QWidget* child, QWidget* parent) {
+  return new GlassCard(child, theme::kPanelCard, parent);
+}
 
 GlassCard* GlassCard::editor(QWidget* child, QWidget* parent) {
   return new GlassCard(child, theme::kEditorCard, parent);

@@ -98,7 +98,8 @@ QDialog* GlassReminderCard::dialog(const QString& message) {
   dialog->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* card = new GlassReminderCard(message, [dialog] { dialog->accept(); }, dialog);
+  auto* card = new GlassReminderCard(
+      message, [dialog] { dialog->accept(); }, dialog);
   layout->addWidget(card);
   const QWidget* host = Overlay::instance().host();
   const int windowWidth = host ? host->width() : 1280;

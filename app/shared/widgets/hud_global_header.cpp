@@ -90,15 +90,12 @@ HudGlobalHeader::HudGlobalHeader(HudHeaderSource source, QWidget* parent)
   using theme::css::rule;
   using theme::css::text;
   const QColor white = theme::colour(theme::kWhite);
-  setStyleSheet(
-      rule("#headerTitle", text({white, theme::kTypeHeaderTitle, 700, 0.5})) +
-      rule("#headerSubtitle", text({theme::white(150), theme::kTypeHeaderSubtitle})) +
-      rule("#headerTime", text({white, 0, 300})) +
-      rule("#headerSuffix", text({theme::white(180), theme::kTypeClockSuffix, 500})));
+  setStyleSheet(rule("#headerTitle", text({white, theme::kTypeHeaderTitle, 700, 0.5})) +
+                rule("#headerSubtitle", text({theme::white(150), theme::kTypeHeaderSubtitle})) +
+                rule("#headerTime", text({white, 0, 300})) +
+                rule("#headerSuffix", text({theme::white(180), theme::kTypeClockSuffix, 500})));
 
-  const auto follow = [this](const auto& value) {
-    value.onChange(this, [this](const auto&) { refresh(); });
-  };
+  const auto follow = [this](const auto& value) { value.onChange(this, [this](const auto&) { refresh(); }); };
   follow(m_source.settings);
   follow(m_source.isConnected);
   follow(m_source.currentServer);
@@ -270,7 +267,9 @@ void HudGlobalHeader::refresh() {
     a->queue->setVisible(connected && !(mobile && !collapsed));
     a->remote->setVisible(connected);
     a->remote->setColour(m_theme);
-    const int timePx = mobile ? theme::kTypeClockMobile : desktop ? theme::kTypeClockDesktop : theme::kTypeClockTablet;
+    const int timePx = mobile    ? theme::kTypeClockMobile
+                       : desktop ? theme::kTypeClockDesktop
+                                 : theme::kTypeClockTablet;
     restyle(a->time, theme::css::text({{}, timePx}));
     const QString date = theme::css::text({m_theme, theme::kTypeDate, 600, 1});
     if (mobile) {
@@ -280,7 +279,8 @@ void HudGlobalHeader::refresh() {
       fill.setAlpha(36);
       QColor rim = m_theme;
       rim.setAlpha(70);
-      restyle(a->date, date + QStringLiteral(" ") + theme::css::box(fill, rim, 9) + QStringLiteral(" padding: 5px 10px;"));
+      restyle(a->date, date + QStringLiteral(" ") + theme::css::box(fill, rim, 9) +
+                           QStringLiteral(" padding: 5px 10px;"));
     }
   }
 }

@@ -39,9 +39,11 @@ StepControl::StepControl(const QString& caption, const QColor& captionColour, in
 
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
-  m_minus = new ControlButton(kRemove, {}, theme::looks::stepperButton(captionColour), [this] { press(-1); }, this);
+  m_minus = new ControlButton(
+      kRemove, {}, theme::looks::stepperButton(captionColour), [this] { press(-1); }, this);
   m_minus->setSpokenName(caption + QStringLiteral(" down"));
-  m_plus = new ControlButton(icons::kAdd, {}, theme::looks::stepperButton(captionColour), [this] { press(+1); }, this);
+  m_plus = new ControlButton(
+      icons::kAdd, {}, theme::looks::stepperButton(captionColour), [this] { press(+1); }, this);
   m_plus->setSpokenName(caption + QStringLiteral(" up"));
   m_value = new QLabel(this);
   QFont vf = QFontDatabase::systemFont(QFontDatabase::FixedFont);
