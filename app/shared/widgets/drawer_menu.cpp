@@ -27,7 +27,7 @@ DrawerMenu::DrawerMenu(DrawerRow::Form form, DrawerMenuSource source, QWidget* p
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(form == DrawerRow::Form::Row ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4}, false));
+  setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4, {}, 2, 0}, false));
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_TranslucentBackground);
   viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
