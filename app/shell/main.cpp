@@ -1,7 +1,10 @@
 #include "shell/main.h"
 
+#include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
+#include "features/remote/connection_failed_dialog.h"
+#include "features/remote/websocket_controller.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/ai_hud_frame.h"
@@ -43,6 +46,16 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
     showIndex(10);
   }
   if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+  if (WebsocketController* link = websocketcontroller()) {
+    connect(link, &WebsocketController::connectionFailed, this, &TabletMainScreen::_showConnectionFailedDialog);
+  }
+}
+
+void TabletMainScreen::_showConnectionFailedDialog(const QString& title, const QString& message) {
+  Overlay& overlay = Overlay::instance();
+  if (overlay.isDialogOpen()) return;  // never on top of another dialog
+  overlay.openDialog(new ConnectionFailedDialog(title, message, theme::accentColour()));
+  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
 }
 
 QWidget* TabletMainScreen::tabletGetScreen(int index, QWidget* parent) {

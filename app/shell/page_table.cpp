@@ -3,6 +3,10 @@
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
+#include "features/shareqr/camera_source.h"
+#include "features/shareqr/qrscan_screen.h"
+#include "features/shareqr/shareqr_screen.h"
+#include "shared/widgets/drawer.h"
 #include "shell/queue_placeholder.h"
 
 #include <QHash>
@@ -16,6 +20,14 @@ using Builder = std::function<QWidget*(QWidget*)>;
 template <typename T>
 Builder make() {
   return [](QWidget* parent) -> QWidget* { return new T(parent); };
+}
+
+QWidget* buildQrScan(QWidget* parent) {
+  return new QRscanScreen(storagecontroller(), tabletcontroller(), websocketcontroller(), makeCameraSource(), parent);
+}
+
+QWidget* buildShareQr(QWidget* parent) {
+  return new ShareQRScreen(websocketcontroller(), storagecontroller(), tabletcontroller(), parent);
 }
 
 const QString kUnchanged = QStringLiteral("\x01");  // marks "the title stays as it is" in the table below
@@ -37,7 +49,7 @@ const QHash<int, Row>& table() {
       {6, {{}, "Network File"}},       // NetworkDriveScreen
       {7, {{}, "TV Show"}},            // TevloraScreen
       {8, {{}, "Vidlane"}},            // YtScreen
-      {9, {{}, "Share QR"}},           // ShareQRScreen
+      {9, {buildShareQr, "Share QR"}},
       {10, {make<LoginScreen>(), "Connect"}},
       {11, {{}, "Collection"}},        // PlaylistCollectionDetailScreen
       {51, {{}, "User File"}},         // UserFileScreen
@@ -46,7 +58,7 @@ const QHash<int, Row>& table() {
       {81, {{}, "Vidlane"}},           // YtDownloadScreen
       {101, {make<NewServerScreen>(), "New Player"}},
       {102, {make<EditServerScreen>(), "Edit Player"}},
-      {103, {{}, "QR Scan"}},          // QRscanScreen
+      {103, {buildQrScan, "QR Scan"}},
       {111, {{}, "Setting"}},          // SettingsScreen
       {123, {{}, "TV Mode"}},          // WebViewScreen on the TV-mode address
       {781, {{}, kUnchanged}},         // VideoScreen

@@ -71,14 +71,4 @@ HudHeaderSource hudHeaderSource() {
   return source;
 }
 
-MobileLoginAppbarSource mobileLoginAppbarSource() {
-  MobileLoginAppbarSource source;
-  if (auto* storage = storagecontroller()) source.serverList = storage->serverList;
-  if (auto* link = websocketcontroller()) source.isConnected = link->isConnected;
-  source.openPage = [](int pageIndex) {
-    if (auto* tablet = tabletcontroller()) tablet->setSelectedMenuIndex(pageIndex);
-  };
-  return source;
-}
-
 }  // namespace korvane

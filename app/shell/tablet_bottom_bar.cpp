@@ -189,8 +189,8 @@ QWidget* TabletBottomBar::playPauseButton() {
   button->setSpokenName(QStringLiteral("Play/Pause"));
   ring->setCentre(button);
   if (m_data) {
-    m_data->playState.observe(button, [button](const QString& state) {
-      const bool stopped = state == QLatin1String("pause") || state == QLatin1String("stop");
+    m_data->playState.observe(button, [button](PlayState state) {
+      const bool stopped = state == PlayState::Pause || state == PlayState::Stop;
       button->setGlyph(stopped ? icons::kPlayArrow : icons::kPause);
       button->setLit(!stopped);
     });

@@ -35,6 +35,7 @@ class TestDiscovery : public QObject {
     QCOMPARE(names, (QStringList{"Local Player 1", "Local Player 2"}));
     QCOMPARE(f.noticeTitles().count("New Player Found"), 2);
     // Stored: a fresh store on the same folder reads both back.
+    QVERIFY(f.storage->storage().flush());
     StorageSetup setup;
     setup.directory = f.storeDir->path();
     MyStorageController reread(std::move(setup));

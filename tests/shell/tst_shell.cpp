@@ -170,7 +170,8 @@ class TestShell : public QObject {
     auto& s = f.storage->settings.edit();
     s.allowNetworkDrive = true;
     f.storage->settings.refresh();
-    data()->setGas(parse(R"({"ns":true})"));  // the feature map has no change signal
+    data()->setGas(parse(R"({"ns":true})"));  // the feature map has no change signal:
+    data()->requestRebuild();                  // the dispatcher raises the rebuild after it
     QTRY_VERIFY(drawer.rowFor("Network Drive"));
   }
 
@@ -513,7 +514,11 @@ class TestShell : public QObject {
     QFETCH(QString, buttons);
     QWidget window;
     window.resize(width, 300);
-    auto* bar = new MobileLoginAppbar(mobileLoginAppbarSource(), &window);
+    MobileLoginAppbarSource source;
+    source.serverList = f.storage->serverList;
+    source.isConnected = f.link()->isConnected;
+    source.openPage = [this](int index) { f.tablet->setSelectedMenuIndex(index); };
+    auto* bar = new MobileLoginAppbar(std::move(source), &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (stored) {
@@ -556,7 +561,20 @@ class TestShell : public QObject {
     f.tablet->isBottomBarShown.set(true);
     f.tablet->isDrawerCollapsed.set(!drawerOpen);
     f.tablet->isPlaylistOpen.set(queueOpen);
-    QTest::qWait(1200);
+    // The picture shows the connected shell at rest: every sidebar and the bar where it was headed, the
+    // player's name under the title and the clock filled in.
+    ShellLayout* shell = s->shell();
+    QVERIFY(f.link()->isConnected());
+    for (QWidget* part : {shell->drawerRow(), shell->railRow(), shell->queueRow(), shell->pageHost(),
+                          static_cast<QWidget*>(shell->barSlot())}) {
+      QTRY_COMPARE(part->geometry(), shell->targetGeometry(part));
+    }
+    QTRY_VERIFY(shell->barSlot()->isVisible());
+    const QString arrangement = shell->header()->isMobileArrangement() ? "headerMobile" : "headerTablet";
+    auto* header = shell->header()->findChild<QWidget*>(arrangement);
+    QVERIFY(header);
+    QTRY_COMPARE(header->findChild<QLabel*>("headerSubtitle")->toolTip(), QString("[Living Room]"));
+    QTRY_VERIFY(!header->findChild<QLabel*>("headerTime")->text().isEmpty());
     const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath());
     QDir().mkpath(dir);
     QVERIFY(s->grab().save(dir + "/" + name + ".png"));

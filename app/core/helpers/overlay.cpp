@@ -1,6 +1,7 @@
 #include "core/helpers/overlay.h"
 
 #include "core/constants/theme.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -48,8 +49,11 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event) {
 void Overlay::openDialog(QDialog* dialog, Dismiss dismiss) {
   if (!dialog) return;
   if (m_host && !dialog->parentWidget()) dialog->setParent(m_host, dialog->windowFlags() | Qt::Dialog);
-  // A popup closes itself on a press outside it and takes the input meanwhile.
-  if (dismiss == Dismiss::OnTapOutside) dialog->setWindowFlags(dialog->windowFlags() | Qt::Popup);
+  if (dismiss == Dismiss::OnTapOutside) {
+    // A popup closes itself on a press outside it and takes the input meanwhile. The window type is
+    // replaced, not OR-ed in: Dialog | Popup is the bit pattern of Tool, which never closes that way.
+    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Popup);
+  }
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
   m_dialogs.emplace_back(dialog);
@@ -71,9 +75,15 @@ QDialog* Overlay::topDialog() const {
 
 void Overlay::closeAllDialogs() {
   auto dialogs = m_dialogs;
-  for (auto& dialog : dialogs) {
-    if (dialog) dialog->reject();
+  // The newest first: a dialog opened from another one closes before its opener.
+  for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+    if (*it) (*it)->reject();
   }
+}
+
+void Overlay::closeAll() {
+  closeAllDialogs();
+  closeBottomSheet();
 }
 
 void Overlay::showSnackBar(const QString& title, const QString& message, NoticeStyle style, int durationMs) {
@@ -93,11 +103,12 @@ void Overlay::showSnackBar(const QString& title, const QString& message, NoticeS
   auto* layout = new QVBoxLayout(bar);
   layout->setContentsMargins(18, 10, 18, 12);
   layout->setSpacing(2);
-  auto* titleLabel = new QLabel(title, bar);
+  // Notices carry the player's words (Wi-Fi results, names, addresses): shown literally.
+  QLabel* titleLabel = plainTextLabel(title, bar);
   QFont bold = titleLabel->font();
   bold.setBold(true);
   titleLabel->setFont(bold);
-  auto* messageLabel = new QLabel(message, bar);
+  QLabel* messageLabel = plainTextLabel(message, bar);
   messageLabel->setWordWrap(true);
   layout->addWidget(titleLabel);
   layout->addWidget(messageLabel);
@@ -144,7 +155,10 @@ void Overlay::openBottomSheet(QWidget* content) {
 }
 
 void Overlay::closeBottomSheet() {
-  if (m_sheet) m_sheet->deleteLater();
+  if (m_sheet) {
+    m_sheet->hide();
+    m_sheet->deleteLater();
+  }
   m_sheet = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "core/routes/app_pages.h"
 
 #include "core/bindings/splash_binding.h"
+#include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/admin/admin_controller.h"
@@ -16,6 +17,9 @@ std::vector<RouteEntry> AppPages::pages() {
       {kMain, [] { return new TabletMainScreen; }, &SplashBinding::dependencies},
       {kEndSession,
        [] {
+         // The farewell page stands alone: a remote panel or any other dialog left open over the main
+         // screen would keep sending commands behind it.
+         Overlay::instance().closeAll();
          (void)Registry::instance().find<AdminController>();  // it exists from here on
          return new SessionEndScreen(Registry::instance().find<MyStorageController>());
        },

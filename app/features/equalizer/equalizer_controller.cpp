@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-void EqualizerController::setFromPlayer(QList<double> bandValues, double tempo, double key) {
+void EqualizerController::setFromPlayer(QList<BandValue> bandValues, double tempo, double key) {
   EqualizerModel& model = equalizer.edit();
   model.bandValues = std::move(bandValues);
   model.tempo = tempo;

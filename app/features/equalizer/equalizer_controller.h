@@ -17,8 +17,9 @@ class EqualizerController final : public Controller {
   Observable<EqualizerModel> equalizer;
   Observable<bool> isPanelOpen{false};
 
-  // The player's "geteq" answer: band values (unchanged), tempo and key; readers are told.
-  void setFromPlayer(QList<double> bandValues, double tempo, double key);
+  // The player's "geteq" answer: band values (unchanged, each in the number kind the player wrote it in),
+  // tempo and key; readers are told.
+  void setFromPlayer(QList<BandValue> bandValues, double tempo, double key);
   // One step of the tempo or key level, up (+1) or down (-1), within 0..24; readers are told. At a bound
   // nothing changes and the answer is false.
   bool stepLevel(EqualizerLevel which, int direction);

@@ -13,7 +13,7 @@
 #include "features/login/server_tile.h"
 #include "features/login/version_alert_dialog.h"
 #include "features/remote/websocket_controller.h"
-#include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/mobile/mobile_login_appbar.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QEvent>
@@ -50,27 +50,19 @@ LoginScreen::LoginScreen(QWidget* parent)
   registerServerDiscovery();
   m_discovery = Registry::instance().find<ServerDiscoveryController>();
 
-  // heading
-  auto* title = new QLabel(QStringLiteral("Connect"), this);
-  title->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 24px; font-weight: 700;"));
-  auto* subtitle = new QLabel(QStringLiteral("Choose a player on your network"), this);
-  subtitle->setStyleSheet(QStringLiteral("color: rgba(236,239,244,150); font-size: 13px;"));
-  auto* titles = new QVBoxLayout;
-  titles->setSpacing(2);
-  titles->addWidget(title);
-  titles->addWidget(subtitle);
-  auto* header = new QHBoxLayout;
-  header->addLayout(titles, 1);
   const auto go = [this](int index) {
     return [this, index] {
       if (m_tablet) m_tablet->setSelectedMenuIndex(index);
     };
   };
-  m_headerActions << new GlassIconButton(login_glyphs::kAdd, QColor(255, 255, 255, 230), go(101),
-                                         QStringLiteral("Add Local Player Manually"), this)
-                  << new GlassIconButton(login_glyphs::kQrScanner, QColor(255, 255, 255, 230), go(103),
-                                         QStringLiteral("Quick Connect via QR"), this);
-  for (GlassIconButton* action : m_headerActions) header->addWidget(action);
+  // The app bar: add and QR pairing, home while connected; it takes no room while no player is saved.
+  MobileLoginAppbarSource bar;
+  if (m_storage) bar.serverList = m_storage->serverList;
+  if (auto* l = link()) bar.isConnected = l->isConnected;
+  bar.openPage = [this](int index) {
+    if (m_tablet) m_tablet->setSelectedMenuIndex(index);
+  };
+  m_appbar = new MobileLoginAppbar(std::move(bar), this);
 
   // tiles
   m_grid->setObjectName("login_tile_grid");
@@ -111,12 +103,16 @@ LoginScreen::LoginScreen(QWidget* parent)
   m_scanButton->setObjectName("scan_button");
   m_scanButton->setFixedHeight(kScanButtonHeight);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  outer->addWidget(m_appbar);
+  auto* layout = new QVBoxLayout;
   layout->setContentsMargins(24, 20, 24, 20);
   layout->setSpacing(16);
-  layout->addLayout(header);
   layout->addWidget(m_stack, 1);
   layout->addWidget(m_scanButton, 0, Qt::AlignHCenter);
+  outer->addLayout(layout, 1);
 
   // bindings
   if (m_storage) {
@@ -134,7 +130,6 @@ LoginScreen::LoginScreen(QWidget* parent)
       m_scanButton->setBusy(scanning, QStringLiteral("Scanning Network..."));
     });
   }
-  setTabOrder(m_headerActions.at(0), m_headerActions.at(1));
   m_scroll->viewport()->installEventFilter(this);
 }
 
@@ -194,7 +189,6 @@ void LoginScreen::buildTiles() {
   m_tiles = kept;
   for (int i = 1; i < m_tiles.size(); ++i) setTabOrder(m_tiles.at(i - 1), m_tiles.at(i));
   m_stack->setCurrentIndex(m_tiles.isEmpty() ? 1 : 0);
-  for (GlassIconButton* action : m_headerActions) action->setVisible(!m_tiles.isEmpty());
   layoutTiles();
 }
 

@@ -16,7 +16,7 @@ namespace korvane {
 
 class FilledButton;
 class GuideCard;
-class GlassIconButton;
+class MobileLoginAppbar;
 class MyStorageController;
 class ServerDiscoveryController;
 class ServerTile;
@@ -37,6 +37,7 @@ class LoginScreen final : public QWidget {
 
   [[nodiscard]] QList<ServerTile*> tiles() const { return m_tiles; }
   [[nodiscard]] FilledButton* scanButton() const { return m_scanButton; }
+  [[nodiscard]] MobileLoginAppbar* appbar() const { return m_appbar; }
   [[nodiscard]] bool isShowingEmptyState() const;
 
  protected:
@@ -58,7 +59,7 @@ class LoginScreen final : public QWidget {
   QScrollArea* m_scroll;
   QList<ServerTile*> m_tiles;
   QList<GuideCard*> m_guides;
-  QList<GlassIconButton*> m_headerActions;
+  MobileLoginAppbar* m_appbar;
   FilledButton* m_scanButton;
   bool m_started = false;
 };

@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -17,6 +17,11 @@ QString PlayerFormField::addressCharacters(const QString& text) {
     if ((c >= u'0' && c <= u'9') || c == u'.') kept.append(c);
   }
   return kept;
+}
+
+void PlayerFormField::push(const QString& text) {
+  const QScopedValueRollback<bool> pushing(m_pushing, true);
+  m_edit->setText(text);
 }
 
 PlayerFormField::PlayerFormField(char16_t glyph, const QString& label, const QString& hint, TextValue& value,
@@ -47,25 +52,26 @@ PlayerFormField::PlayerFormField(char16_t glyph, const QString& label, const QSt
   layout->addLayout(row);
   layout->addWidget(m_edit);
 
+  // Bound through textChanged, not textEdited: text set by a screen reader, voice control or an input
+  // method's commit arrives as a plain set and must reach the model too. Pushing the model's value into
+  // the field is marked, so it does not come back as an edit.
   TextValue* model = &value;
-  connect(m_edit, &QLineEdit::textEdited, this, [this, model, kind](const QString& typed) {
-    QString accepted = typed;
+  connect(m_edit, &QLineEdit::textChanged, this, [this, model, kind](const QString& text) {
+    if (m_pushing) return;
+    QString accepted = text;
     if (kind == Kind::Address) {
-      accepted = addressCharacters(typed);
-      if (accepted != typed) {
+      accepted = addressCharacters(text);
+      if (accepted != text) {
         // Dropped characters: the cursor stays after the last kept one it stood behind.
-        const int cursor = int(addressCharacters(typed.left(m_edit->cursorPosition())).size());
-        QSignalBlocker block(m_edit);
-        m_edit->setText(accepted);
+        const int cursor = int(addressCharacters(text.left(m_edit->cursorPosition())).size());
+        push(accepted);
         m_edit->setCursorPosition(cursor);
       }
     }
     model->set(accepted);
   });
   value.observe(this, [this](const QString& text) {
-    if (m_edit->text() == text) return;
-    QSignalBlocker block(m_edit);
-    m_edit->setText(text);
+    if (m_edit->text() != text) push(text);
   });
 }
 

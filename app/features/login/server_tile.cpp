@@ -107,7 +107,12 @@ void ServerTile::paintEvent(QPaintEvent*) {
   small.setWeight(QFont::DemiBold);
   p.setFont(small);
   p.setPen(statusColour);
-  p.drawText(QRectF(30, 16, width() / 2.0, 20), Qt::AlignVCenter | Qt::AlignLeft, statusText());
+  // The word runs up to the buttons at the top right, and is cut with an ellipsis only where they leave
+  // too little room for it (a narrow tile with the warning button).
+  const int statusRight = (m_warning->isVisibleTo(this) ? m_warning : m_menu)->geometry().left() - 6;
+  const int statusWidth = std::max(0, statusRight - 30);
+  p.drawText(QRectF(30, 16, statusWidth, 20), Qt::AlignVCenter | Qt::AlignLeft,
+             QFontMetrics(small).elidedText(statusText(), Qt::ElideRight, statusWidth));
 
   // monitor with the plate
   const qreal icon = std::min(width(), height()) * 0.36;

@@ -13,20 +13,9 @@
 
 namespace korvane {
 
-QString ConnectionFailedDialog::titleFor(bool timeout) {
-  return timeout ? QString::fromUtf8("ချိတ်ဆက်မှု အချိန်လွန်သွားပါသည်") : QString::fromUtf8("ချိတ်ဆက်မှု မအောင်မြင်ပါ");
-}
-
-QString ConnectionFailedDialog::checklist() {
-  return QString::fromUtf8(
-      "ကွန်ရက် (Network) ချိတ်ဆက်မှု အခြေအနေကို စစ်ဆေးပေးပါ -\n\n• korvane software "
-      "မဖွင့်ထားတာမျိုးလည်း ဖြစ်နိုင်ပါတယ်။\n• ကျေးပြု၍ မိုဘိုင်းဒေတာ (Mobile Data), VPN ဖွင့်ထားပါက ပိတ်ပါ။\n• "
-      "Player စက် (PC) နှင့် WiFi Network တူညီမှု ရှိ/မရှိ စစ်ဆေးပါ။\n• နောက်ဆုံး မရပါက Player စက် (PC) Network ကို "
-      "ဖြုတ်၍ (Reconnect) ပြန်ချိတ်ပါ");
-}
-
-ConnectionFailedDialog::ConnectionFailedDialog(bool timeout, const QColor& accent, QWidget* parent)
-    : QDialog(parent), m_title(titleFor(timeout)) {
+ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QString& message, const QColor& accent,
+                                               QWidget* parent)
+    : QDialog(parent), m_title(title) {
   setObjectName("connectionFailedDialog");
   setWindowTitle(m_title);
   setAccessibleName(m_title);
@@ -48,22 +37,24 @@ ConnectionFailedDialog::ConnectionFailedDialog(bool timeout, const QColor& accen
   badge->setStyleSheet("color: #ff5252; background: rgba(255,82,82,40); border-radius: 36px;");
   column->addWidget(badge, 0, Qt::AlignHCenter);
 
-  auto* title = new QLabel(m_title, this);
-  title->setObjectName("dialogTitle");
-  QFont f = title->font();
+  auto* heading = new QLabel(m_title, this);
+  heading->setObjectName("dialogTitle");
+  heading->setTextFormat(Qt::PlainText);
+  QFont f = heading->font();
   f.setPixelSize(19);
   f.setBold(true);
-  title->setFont(f);
-  title->setAlignment(Qt::AlignCenter);
-  title->setWordWrap(true);
-  column->addWidget(title);
+  heading->setFont(f);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setWordWrap(true);
+  column->addWidget(heading);
 
   auto* scroll = new QScrollArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
-  auto* text = new QLabel(checklist());
+  auto* text = new QLabel(message);
   text->setObjectName("dialogChecklist");
+  text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   text->setStyleSheet("color: rgba(236,239,244,200); line-height: 140%;");

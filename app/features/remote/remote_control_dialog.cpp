@@ -252,8 +252,8 @@ QWidget* RemoteControlDialog::_buildPlayPauseCenter(int diameter) {
   button->setObjectName("panelPlayPause");
   button->setSpokenName(QStringLiteral("Play"));
   if (m_data) {
-    m_data->playState.observe(button, [button](const QString& state) {
-      const bool stopped = state == QLatin1String("pause") || state == QLatin1String("stop");
+    m_data->playState.observe(button, [button](PlayState state) {
+      const bool stopped = state == PlayState::Pause || state == PlayState::Stop;
       button->setGlyph(stopped ? icons::kPlayArrow : icons::kPause);
       button->setSpokenName(stopped ? QStringLiteral("Play") : QStringLiteral("Pause"));
     });

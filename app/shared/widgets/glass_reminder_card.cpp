@@ -4,6 +4,7 @@
 #include "core/helpers/overlay.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
 #include <QGraphicsOpacityEffect>
@@ -68,7 +69,8 @@ GlassReminderCard::GlassReminderCard(const QString& message, std::function<void(
   title->setAlignment(Qt::AlignCenter);
   column->addWidget(title);
 
-  auto* text = new QLabel(message, body);
+  // The minutes are the player's value as it sent it.
+  QLabel* text = plainTextLabel(message, body);
   text->setObjectName("reminderMessage");
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);

@@ -10,6 +10,7 @@
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/header_action_button.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,8 +35,9 @@ void restyle(QWidget* w, const QString& css) {
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// The subtitle shows the player's name: every header text is shown literally.
 QLabel* label(const QString& name, QWidget* parent) {
-  auto* l = new QLabel(parent);
+  QLabel* l = plainTextLabel({}, parent);
   l->setObjectName(name);
   return l;
 }

@@ -4,6 +4,7 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_home_button.h"
 #include "shared/widgets/icon_badge.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,13 +24,14 @@ GlassPanelHeader::GlassPanelHeader(char16_t icon, const QColor& iconColour, cons
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  m_title = new QLabel(title, this);
+  // The subtitle often carries the player's status text, the title a name from the player.
+  m_title = plainTextLabel(title, this);
   QFont titleFont = m_title->font();
   titleFont.setPixelSize(theme::kTypePanelTitle);
   titleFont.setBold(true);
   m_title->setFont(titleFont);
   m_title->setStyleSheet(theme::css::label(theme::colour(theme::kWhite)));
-  m_subtitle = new QLabel(subtitle, this);
+  m_subtitle = plainTextLabel(subtitle, this);
   QFont subtitleFont = m_subtitle->font();
   subtitleFont.setPixelSize(theme::kTypePanelSubtitle);
   m_subtitle->setFont(subtitleFont);
