@@ -24,9 +24,7 @@ namespace korvane {
 TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("tabletMainScreen");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(theme::css::rule(
-      QStringLiteral("#tabletMainScreen"),
-      QStringLiteral("background: %1;").arg(theme::css::colour(theme::colour(theme::kBlack)))));
+  setStyleSheet(theme::css::background(QStringLiteral("#tabletMainScreen"), theme::colour(theme::kBlack)));
   m_storage = storagecontroller();
   m_tablet = tabletcontroller();
 

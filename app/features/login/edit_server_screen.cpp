@@ -5,6 +5,7 @@
 #include "data/my_storage_controller.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/player_editor_page.h"
+#include "shared/theme/theme.h"
 #include "features/login/player_form_field.h"
 #include "shell/tabletmain_controller.h"
 
@@ -35,7 +36,7 @@ EditServerScreen::EditServerScreen(QWidget* parent)
                           m_tablet->editServerPortField, PlayerFormField::Kind::Port)};
   m_page = new PlayerEditorPage(QStringLiteral("Edit Player Details"), fields, login_glyphs::kUpdate,
                                 QStringLiteral("Update Player"),
-                                QColor::fromRgba(m_storage->settings().primarythemecolor), [this] { handleUpdate(); },
+                                theme::accentColour(), [this] { handleUpdate(); },
                                 this);
   layout->addWidget(m_page);
 }

@@ -1,6 +1,5 @@
 #include "features/login/login_screen.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
@@ -13,6 +12,8 @@
 #include "features/login/server_tile.h"
 #include "features/login/version_alert_dialog.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/mobile/mobile_login_appbar.h"
 #include "shell/tabletmain_controller.h"
 
@@ -71,7 +72,7 @@ LoginScreen::LoginScreen(QWidget* parent)
   m_scroll->setWidgetResizable(false);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  m_scroll->setStyleSheet(theme::css::rule(QStringLiteral("QScrollArea"), QStringLiteral("background: transparent;")));
   m_scroll->viewport()->setAutoFillBackground(false);
   m_grid->setAutoFillBackground(false);
 
@@ -80,7 +81,7 @@ LoginScreen::LoginScreen(QWidget* parent)
   empty->setObjectName("login_empty_state");
   auto* heading = new QLabel(QStringLiteral("No Local Players Found"), empty);
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 20px; font-weight: 700;"));
+  heading->setStyleSheet(theme::css::text({theme::colour(theme::kText), 20, 700}));
   m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(), go(103), empty)
            << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(), go(101), empty);
   auto* emptyLayout = new QVBoxLayout(empty);
@@ -139,7 +140,7 @@ bool LoginScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QColor LoginScreen::accent() const {
-  return m_storage ? QColor::fromRgba(m_storage->settings().primarythemecolor) : QColor::fromRgba(theme::kDefaultAccent);
+  return theme::accentColour();
 }
 
 bool LoginScreen::isShowingEmptyState() const { return m_stack->currentIndex() == 1; }

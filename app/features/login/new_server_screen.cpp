@@ -1,11 +1,11 @@
 #include "features/login/new_server_screen.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/player_editor_page.h"
+#include "shared/theme/theme.h"
 #include "features/login/player_form_field.h"
 #include "features/remote/websocket_controller.h"
 #include "shell/tabletmain_controller.h"
@@ -42,7 +42,7 @@ NewServerScreen::NewServerScreen(QWidget* parent)
                           m_tablet->newServerPortField, PlayerFormField::Kind::Port)};
   m_page = new PlayerEditorPage(QStringLiteral("Add New Local Player"), fields, login_glyphs::kLink,
                                 QStringLiteral("Connect Player"),
-                                QColor::fromRgba(m_storage->settings().primarythemecolor), [this] { handleSave(); },
+                                theme::accentColour(), [this] { handleSave(); },
                                 this);
   layout->addWidget(m_page);
 }

@@ -25,6 +25,12 @@ QString rule(const QString& selector, const QString& declarations) {
   return selector + QStringLiteral(" { ") + declarations + QStringLiteral(" }");
 }
 
+QString background(const QString& selector, const QColor& c) {
+  return rule(selector, QStringLiteral("background: %1;").arg(colour(c)));
+}
+
+QString labels(const QColor& c) { return rule(QStringLiteral("QLabel"), label(c)); }
+
 QString fill(const QColor& c) { return QStringLiteral("background: %1; border: none;").arg(colour(c)); }
 
 QString fadingLine(const QColor& peak) {
@@ -42,14 +48,18 @@ QString badge(const QColor& ink, const QColor& fill, int radius) {
       .arg(radius);
 }
 
-QString filledButton(const QColor& fill, const QColor& ink, int radius, const QString& focusRim) {
-  return QStringLiteral(
-             "QPushButton { background: %1; color: %2; border: none; border-radius: %3px; "
-             "font-weight: bold; letter-spacing: 1px; }"
-             "QPushButton:focus { border: %4; }")
+QString filledButton(const QColor& fill, const QColor& ink, int radius, const QString& focusRim,
+                     const QString& label) {
+  return QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; %4 }"
+                        "QPushButton:focus { border: %5; }")
       .arg(colour(fill), colour(ink))
       .arg(radius)
-      .arg(focusRim);
+      .arg(label, focusRim);
+}
+
+QString focusRim(const QString& selector, const QColor& c, int radius) {
+  return rule(selector + QStringLiteral(":focus"),
+              QStringLiteral("border: 2px solid %1; border-radius: %2px;").arg(colour(c)).arg(radius));
 }
 
 QString box(const QColor& fill, const QColor& rim, int radius) {

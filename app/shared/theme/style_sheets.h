@@ -23,6 +23,10 @@ struct Text {
 [[nodiscard]] QString label(const QColor& c);
 // Declarations wrapped in a selector: "selector { declarations }".
 [[nodiscard]] QString rule(const QString& selector, const QString& declarations);
+// A rule that fills what the selector names with a colour.
+[[nodiscard]] QString background(const QString& selector, const QColor& c);
+// A rule for every label inside: the colour on no background of their own.
+[[nodiscard]] QString labels(const QColor& c);
 
 // A plain area filled with a colour and without a border (dividers).
 [[nodiscard]] QString fill(const QColor& c);
@@ -30,9 +34,12 @@ struct Text {
 [[nodiscard]] QString fadingLine(const QColor& peak);
 // A round badge: an icon in ink on a fill.
 [[nodiscard]] QString badge(const QColor& ink, const QColor& fill, int radius);
-// A text button filled with a colour, its focus shown by a rim.
-[[nodiscard]] QString filledButton(const QColor& fill, const QColor& ink, int radius,
-                                   const QString& focusRim);
+// A push button filled with a colour and without a border, its focus shown by a rim; its label set in
+// the given text declarations.
+[[nodiscard]] QString filledButton(const QColor& fill, const QColor& ink, int radius, const QString& focusRim,
+                                   const QString& label = QStringLiteral("font-weight: bold; letter-spacing: 1px;"));
+// The rim that shows the keyboard focus on what the selector names (a button), with round corners.
+[[nodiscard]] QString focusRim(const QString& selector, const QColor& c, int radius);
 // A box with a fill, a hairline rim and round corners; the same as a rule for a selector.
 [[nodiscard]] QString box(const QColor& fill, const QColor& rim, int radius);
 [[nodiscard]] QString frame(const QString& selector, const QColor& fill, const QColor& rim, int radius);

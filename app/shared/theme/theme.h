@@ -36,7 +36,9 @@ inline constexpr QRgb kYellow = 0xFFFFD740;     // the header's logout
 inline constexpr QRgb kLightBlue = 0xFF40C4FF;  // the queue
 inline constexpr QRgb kSilver = 0xFFC8CDD4;     // the panel's logout
 inline constexpr QRgb kGrey = 0xFF8A9099;       // a setting that is off
+inline constexpr QRgb kUnmatchedGrey = 0xFF969BA5;  // a player on another network
 inline constexpr QRgb kSlate = 0xFF37474F;      // plain notices
+inline constexpr QRgb kSloganBar = 0xFF00BCD4;  // the slogan's bar: cyan whatever the theme colour
 
 // Icon colours of the navigation entries that have one.
 inline constexpr QRgb kEntryLightGreen = 0xFF9CCC65;
@@ -59,6 +61,9 @@ inline constexpr QRgb kDialogFill = 0xFF161D26;
 inline constexpr QRgb kAlertFill = 0xFF121820;
 inline constexpr QRgb kMenuFill = 0xFF1B2230;
 inline constexpr QRgb kTileFill = qRgba(11, 15, 20, 220);
+inline constexpr QRgb kSessionGlow = 0xFF16202B;  // the session-end page, its lit centre and its edge
+inline constexpr QRgb kSessionDeep = 0xFF07090C;
+inline constexpr QRgb kInkOnWhite = 0xFF333333;   // text on the white of a QR code
 
 // The colours of the background animation, in their base order.
 inline constexpr std::array<QRgb, 20> kAnimationColours = {
@@ -74,6 +79,13 @@ inline constexpr const char* kIconFontFamily = "Material Icons";
 [[nodiscard]] inline QColor white(int alpha) { return QColor(255, 255, 255, alpha); }
 [[nodiscard]] inline QColor whiteF(qreal opacity) { return QColor::fromRgbF(1, 1, 1, opacity); }
 [[nodiscard]] inline QColor black(int alpha) { return QColor(0, 0, 0, alpha); }
+// The text colour at an alpha of 0 to 255 (dimmer lines of text).
+[[nodiscard]] inline QColor dimText(int alpha) { return QColor(236, 239, 244, alpha); }
+// The colour at an alpha of 0 to 255.
+[[nodiscard]] inline QColor alpha(QColor c, int a) {
+  c.setAlpha(a);
+  return c;
+}
 // The colour at an opacity of 0 to 1.
 [[nodiscard]] inline QColor tint(QColor c, qreal opacity) {
   c.setAlphaF(opacity);

@@ -156,7 +156,7 @@ void AiHudFrame::renderWallpaper() {
   const QSize small(std::max(1, int(std::ceil(width() / kWallpaperScale))),
                     std::max(1, int(std::ceil(height() / kWallpaperScale))));
   QImage image(small, QImage::Format_ARGB32_Premultiplied);
-  image.fill(QColor::fromRgba(theme::kBackground));
+  image.fill(theme::colour(theme::kBackground));
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -170,7 +170,7 @@ void AiHudFrame::renderWallpaper() {
   }
   m_rendered = BackdropBlur::blurred(image, kWallpaperSigma / kWallpaperScale);
   QPainter tint(&m_rendered);
-  tint.fillRect(m_rendered.rect(), QColor::fromRgbF(0, 0, 0, kWallpaperTint));
+  tint.fillRect(m_rendered.rect(), theme::tint(theme::colour(theme::kBlack), kWallpaperTint));
 }
 
 void AiHudFrame::paintEvent(QPaintEvent* event) {

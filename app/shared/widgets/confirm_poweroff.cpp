@@ -20,7 +20,7 @@ void confirmPoerOff(QWidget* context, std::function<void()> onYes) {
   dialog->setStyleSheet(
       theme::css::frame(QStringLiteral("#powerOffDialog"), theme::colour(theme::kDialogFill),
                         theme::white(40), theme::kRadiusDialog) +
-      theme::css::rule(QStringLiteral("QLabel"), theme::css::label(theme::colour(theme::kText))) +
+      theme::css::labels(theme::colour(theme::kText)) +
       theme::css::rule(QStringLiteral("QPushButton"),
                        QStringLiteral("color: %1; background: transparent; border: none; padding: 8px 16px; "
                                       "font-weight: bold;")

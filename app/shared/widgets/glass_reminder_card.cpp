@@ -41,7 +41,7 @@ GlassReminderCard::GlassReminderCard(const QString& message, std::function<void(
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(theme::css::frame(QStringLiteral("#glassReminderCard"), theme::colour(theme::kReminderFill),
                                   theme::colour(theme::kReminderBorder), int(theme::kRadiusCard)) +
-                theme::css::rule(QStringLiteral("QLabel"), theme::css::label(theme::colour(theme::kText))));
+                theme::css::labels(theme::colour(theme::kText)));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);

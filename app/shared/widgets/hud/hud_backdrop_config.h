@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 
 #include <QColor>
 #include <QList>
@@ -16,7 +16,7 @@ struct HudBackdropConfig {
   double animSpeed = 1.0;
   bool isMultiColor = true;
   bool isBorderFrame = true;
-  QColor primaryThemeColor = QColor::fromRgba(theme::kDefaultAccent);
+  QColor primaryThemeColor = theme::colour(theme::kDefaultAccent);
   QList<QColor> currentColorSet;
   int selectedMenuIndex = 0;
 
