@@ -41,7 +41,7 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
     });
     m_tablet->currentColorSet.onChange(this, [this](const QList<QColor>&) { applyBackdrop(); });
   } else {
-    showIndex(10);
+    showIndex(toIndex(PageId::Connection));
   }
   if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
   if (WebsocketController* link = websocketcontroller()) {
@@ -53,7 +53,7 @@ void TabletMainScreen::_showConnectionFailedDialog(const QString& title, const Q
   Overlay& overlay = Overlay::instance();
   if (overlay.isDialogOpen()) return;  // never on top of another dialog
   overlay.openDialog(new ConnectionFailedDialog(title, message, theme::accentColour()));
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
 }
 
 QWidget* TabletMainScreen::tabletGetScreen(int index, QWidget* parent) {
@@ -86,6 +86,7 @@ void TabletMainScreen::applyBackdrop() {
   if (m_tablet) {
     config.currentColorSet = m_tablet->currentColorSet();
     config.selectedMenuIndex = m_tablet->selectedMenuIndex();
+    config.decorationHidden = shellFlagsOf(config.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);
   }
   m_frame->setConfig(config);
 }

@@ -3,17 +3,17 @@
 #include "core/helpers/icons.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
-#include "shared/widgets/drawer.h"
 #include "shared/widgets/glass_panel/glass_panel_empty_state.h"
 #include "shared/widgets/glyphs.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace korvane {
 
-QueuePlaceholder::QueuePlaceholder(QWidget* parent) : QWidget(parent) {
+QueuePlaceholder::QueuePlaceholder(TabletMainController* tablet, QWidget* parent) : QWidget(parent) {
   setObjectName("queuePlaceholder");
   setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QVBoxLayout(this);
@@ -30,8 +30,8 @@ QueuePlaceholder::QueuePlaceholder(QWidget* parent) : QWidget(parent) {
   layout->addStretch(1);
   auto* empty = new GlassPanelEmptyState(
       glyphs::kQueueMusic, "The queue appears here", theme::colour(theme::kLightBlue), "Close",
-      [] {
-        if (auto* tablet = tabletcontroller()) tablet->isPlaylistOpen.set(false);
+      [tablet = QPointer<TabletMainController>(tablet)] {
+        if (tablet) tablet->isPlaylistOpen.set(false);
       },
       icons::kClose, this);
   layout->addWidget(empty);

@@ -5,6 +5,7 @@
 #include "data/server_data_controller.h"
 #include "features/remote/remote_control_dialog.h"
 #include "features/remote/websocket_controller.h"
+#include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLoggingCategory>
@@ -19,15 +20,22 @@ void flip(Observable<bool> TabletMainController::*flag) {
 }
 }  // namespace
 
-void onDrawerMenuTap(const QList<int>& pages) {
+void onDrawerMenuTap(const QList<PageId>& pages) {
   auto* tablet = tabletcontroller();
-  if (pages.contains(kLogoutEntryPage)) {
+  if (pages.contains(PageId::Logout)) {
     qCInfo(lcDrawer) << "logout from the navigation list";
     if (auto* link = websocketcontroller()) link->wsLogout();
   } else if (tablet) {
-    tablet->setSelectedMenuIndex(pages.isEmpty() ? 0 : pages.first());
+    tablet->setSelectedMenuIndex(pages.isEmpty() ? PageId::Home : pages.first());
   }
   if (tablet && !tablet->isDrawerCollapsed()) tablet->isDrawerCollapsed.set(true);
+}
+
+QString headerSubtitleFor(int pageIndex, const QString& serverName) {
+  if (shellFlagsOf(pageIndex).testFlag(ShellFlag::MakerSubtitle)) {
+    return QString::fromLatin1(HudGlobalHeader::kMakerAddress);
+  }
+  return HudGlobalHeader::playerSubtitle(serverName);
 }
 
 DrawerMenuSource drawerMenuSource() {
@@ -37,6 +45,7 @@ DrawerMenuSource drawerMenuSource() {
     auto* data = serverdatacontroller();
     return data && data->isGranted(key);
   };
+  source.litPages = &litPagesOf;
   source.featureMap = serverdatacontroller();
   if (auto* tablet = tabletcontroller()) {
     source.selectedMenuIndex = tablet->selectedMenuIndex;
@@ -59,6 +68,7 @@ HudHeaderSource hudHeaderSource() {
     source.isDrawerCollapsed = tablet->isDrawerCollapsed;
     source.isPlaylistOpen = tablet->isPlaylistOpen;
   }
+  source.subtitleFor = &headerSubtitleFor;
   source.toggleDrawer = [] { flip(&TabletMainController::isDrawerCollapsed); };
   source.powerOff = [](const QString& adminKey) {
     if (auto* link = websocketcontroller()) link->sendCommandToPlayer(cmd::powerOff(adminKey));

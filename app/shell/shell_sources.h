@@ -14,6 +14,10 @@ namespace korvane {
 
 // A tap on a navigation entry: "Logout" ends the session, any other entry opens its first page; both leave
 // the drawer collapsed.
-void onDrawerMenuTap(const QList<int>& pages);
+void onDrawerMenuTap(const QList<PageId>& pages);
+
+// The header's subtitle on a page: the maker's address on the pages the page table marks for it, else the
+// player's name in brackets.
+[[nodiscard]] QString headerSubtitleFor(int pageIndex, const QString& serverName);
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "core/routes/page_requests.h"
 #include "shared/theme/theme.h"
+#include "shell/page_table.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -14,25 +15,11 @@ const std::array<QRgb, 20> TabletMainController::kBaseColors = theme::kAnimation
 
 TabletMainController::TabletMainController() {
   connect(&PageRequests::instance(), &PageRequests::openRequested, this,
-          &TabletMainController::setSelectedMenuIndex);
-}
-
-bool TabletMainController::isTransientIndex(int index) {
-  switch (index) {
-    case 10:
-    case 101:
-    case 102:
-    case 103:
-    case 1200:
-    case 112:
-      return true;
-    default:
-      return false;
-  }
+          qOverload<int>(&TabletMainController::setSelectedMenuIndex));
 }
 
 void TabletMainController::setSelectedMenuIndex(int index) {
-  if (!isTransientIndex(index)) lastMenuIndex.set(index);
+  if (!isTransientPage(index)) lastMenuIndex.set(index);
   selectedMenuIndex.set(index);
 }
 

@@ -389,7 +389,7 @@ class TestQrPairing : public QObject {
       if (button->accessibleName() == "Back") back = button;
     }
     QVERIFY(back);
-    f.tablet->setSelectedMenuIndex(103);
+    f.tablet->setSelectedMenuIndex(PageId::QrScan);
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(f.tablet->selectedMenuIndex(), 10);
     QCOMPARE(camera->releases, 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/routes/page_ids.h"
+
 #include <QObject>
 
 namespace korvane {
@@ -11,7 +13,7 @@ class PageRequests final : public QObject {
  public:
   static PageRequests& instance();
 
-  void open(int pageIndex) { emit openRequested(pageIndex); }
+  void open(PageId page) { emit openRequested(toIndex(page)); }
 
  signals:
   // A part asks for the page with this index to be shown.

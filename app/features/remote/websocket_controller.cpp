@@ -19,6 +19,7 @@
 #include "features/tvshow/tevlora_controller.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/glass_reminder_card.h"
+#include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLoggingCategory>
@@ -69,7 +70,7 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
   connect(m_pingTimer, &QTimer::timeout, this, &WebsocketController::pingTick);
   m_downloadPollTimer = new QTimer(this);
   connect(m_downloadPollTimer, &QTimer::timeout, this, [this] {
-    if (m_tablet && m_tablet->selectedMenuIndex() == 81) {
+    if (m_tablet && m_tablet->isShowing(PageId::VidlaneDownloads)) {
       sendCommandToPlayer(cmd::downloadList(adminKey()));
     } else {
       m_downloadPollTimer->stop();
@@ -243,8 +244,7 @@ void WebsocketController::connected(ConnectAttemptSeries* series) {
   if (isConnected() && m_channel == socket && m_connectGeneration == connectGeneration) {
     startPing();
     if (m_tablet) {
-      const int last = m_tablet->lastMenuIndex();
-      m_tablet->setSelectedMenuIndex(last == 1102 ? 0 : last);
+      m_tablet->setSelectedMenuIndex(resumeIndexFor(m_tablet->lastMenuIndex()));
     }
     QTimer::singleShot(0, this, [this] {
       if (isConnected()) getInitialData();
@@ -347,7 +347,7 @@ void WebsocketController::wsConnectionLost() {
   isConnected.set(false);
   isConnecting.set(false);
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   emit linkLost();
   scheduleReconnect();
 }
@@ -469,7 +469,7 @@ void WebsocketController::triggerAutoConnect() {
     }
     if (!candidate) candidate = std::make_shared<ServerItem>(stored);
   }
-  if (m_tablet && m_tablet->selectedMenuIndex() == 103) {
+  if (m_tablet && m_tablet->isShowing(PageId::QrScan)) {
     qCInfo(lcLink).noquote() << "Skipping wsConnect: QR Scan Screen is active.";
     return;
   }
@@ -497,7 +497,7 @@ void WebsocketController::wsLogout() {
   m_policy->unlockLostLink();
   currentServer.set(blankServer());
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   emit loggedOut();
   qCInfo(lcLink).noquote() << "🚪 User logged out successfully.";
 }
@@ -532,7 +532,7 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
 
 bool WebsocketController::sendCommandToPlayer(const QString& command) {
   if (!isConnected()) {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
     qCInfo(lcLink).noquote() << "couldn't send command";
     return false;
   }

@@ -4,6 +4,7 @@
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
+#include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
 #include "features/remote/websocket_controller.h"
 #include "features/shareqr/pairing_text.h"
@@ -36,7 +37,6 @@ constexpr char16_t kFlashOff = 0xe3e6;
 constexpr char16_t kFlipCamera = 0xea37;
 constexpr int kGuideSide = 250;
 constexpr int kCameraAttempts = 3;
-constexpr int kConnectionPage = 10;
 
 QColor accentOf(const MyStorageController* storage) {
   return storage ? theme::accentFor(storage->settings().primarythemecolor) : theme::accentColour();
@@ -447,7 +447,7 @@ void QRscanScreen::_resumeCamera() {
 void QRscanScreen::_leave() {
   _releaseCamera();
   m_active = false;
-  if (m_tablet) m_tablet->setSelectedMenuIndex(kConnectionPage);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
 }
 
 void QRscanScreen::_releaseCamera() {

@@ -2,6 +2,7 @@
 
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
+#include "core/routes/page_ids.h"
 #include "data/models/server_item.h"
 #include "data/my_storage_controller.h"
 #include "features/remote/websocket_controller.h"
@@ -21,7 +22,6 @@ namespace korvane {
 namespace {
 
 constexpr char16_t kArrowBack = 0xe5c4;
-constexpr int kHomePage = 0;
 constexpr int kCodeSide = 280;  // the code's size on the card, at most
 
 // The white card with the code drawn module by module (never smoothed).
@@ -91,7 +91,7 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
       theme::css::rule(QStringLiteral("QToolButton"), QStringLiteral("background: transparent; border: none; padding: 8px;")) +
       theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
   connect(m_backButton, &QToolButton::clicked, this, [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(kHomePage);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
   });
   bar->addWidget(m_backButton);
   auto* title = new QLabel(QStringLiteral("Share QR"), appBar);

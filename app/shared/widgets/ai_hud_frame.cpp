@@ -100,7 +100,7 @@ void AiHudFrame::_buildBackgroundImageOnly() {
 }
 
 void AiHudFrame::_buildAnimationLayer() {
-  const bool suppressed = m_config.selectedMenuIndex == kVideoPlayerPage;
+  const bool suppressed = m_config.decorationHidden;
   m_frame->setHidden(suppressed || !m_config.isBorderFrame);
   const QString key = suppressed ? QString() : layerKeyFor(m_config);
   if (key == m_layerKey && (m_layer || key.isEmpty())) {

@@ -22,39 +22,41 @@ constexpr char16_t kSoccer = 0xea2f;
 constexpr char16_t kPlayCircleOutline = 0xe039;
 constexpr char16_t kVerifiedUser = 0xe8e8;
 
-DrawerMenuEntry entry(char16_t glyph, QColor colour, const char* label, QList<int> pages) {
-  return DrawerMenuEntry{glyph, colour, QString::fromUtf8(label), std::move(pages), false};
-}
 DrawerMenuEntry divider() { return DrawerMenuEntry{0, {}, {}, {}, true}; }
 
 }  // namespace
 
-QList<DrawerMenuEntry> drawerMenuItems(const Settings& s, const FeatureTest& isGranted) {
-  const auto granted = [&isGranted](const char* key) { return isGranted && isGranted(key); };
+QList<DrawerMenuEntry> drawerMenuItems(const Settings& s, const DrawerMenuSource& source) {
+  const auto granted = [&source](const char* key) { return source.isGranted && source.isGranted(key); };
+  // An entry opening page, lit on the pages the source gives it.
+  const auto entry = [&source](char16_t glyph, QColor colour, const char* label, PageId page) {
+    QList<PageId> pages = source.litPages ? source.litPages(page) : QList<PageId>{page};
+    return DrawerMenuEntry{glyph, colour, QString::fromUtf8(label), std::move(pages), false};
+  };
   QList<DrawerMenuEntry> out;
-  out << entry(icons::kHome, {}, "Home", {0, 1101, 1102, 11021, 1103}) << divider();
-  if (granted("tv") && granted("ar") && s.isTVmode) out << entry(kTv, {}, "TV Mode", {123});
+  out << entry(icons::kHome, {}, "Home", PageId::Home) << divider();
+  if (granted("tv") && granted("ar") && s.isTVmode) out << entry(kTv, {}, "TV Mode", PageId::TvMode);
   if (granted("cs") || s.isAdminUser)
-    out << entry(kBookmarks, theme::colour(theme::kEntryLightGreen), "Collections", {1, 11});
-  out << entry(kTune, {}, "Equalizer", {2});
-  out << entry(glyphs::kFavoriteBorder, theme::colour(theme::kEntryRed), "Favorites", {3});
-  out << entry(kEmoji, theme::colour(theme::kEntryYellow), "Emoji & Text", {4});
+    out << entry(kBookmarks, theme::colour(theme::kEntryLightGreen), "Collections", PageId::Collections);
+  out << entry(kTune, {}, "Equalizer", PageId::Equalizer);
+  out << entry(glyphs::kFavoriteBorder, theme::colour(theme::kEntryRed), "Favorites", PageId::Favorites);
+  out << entry(kEmoji, theme::colour(theme::kEntryYellow), "Emoji & Text", PageId::Emoji);
   if (s.allowVoiceOnAir && granted("va"))
-    out << entry(glyphs::kMic, theme::colour(theme::kEntryBlue), "On Air", {11101});
+    out << entry(glyphs::kMic, theme::colour(theme::kEntryBlue), "On Air", PageId::OnAir);
   if (granted("fs") && s.allowFileUpload)
-    out << entry(kCloudUpload, theme::colour(theme::kEntryOrange), "File Upload", {5});
+    out << entry(kCloudUpload, theme::colour(theme::kEntryOrange), "File Upload", PageId::FileUpload);
   if (granted("fs") && s.allowUserFiles)
-    out << entry(kFolderShared, theme::colour(theme::kEntryBlue), "User Files", {51});
+    out << entry(kFolderShared, theme::colour(theme::kEntryBlue), "User Files", PageId::UserFiles);
   out << divider();
   if (granted("ns") && s.allowNetworkDrive)
-    out << entry(kAddToDrive, theme::colour(theme::kEntryGreen), "Network Drive", {6, 61});
-  if (granted("ts") && s.allowTvShow) out << entry(kSoccer, {}, "TV Show", {7, 71, 781});
+    out << entry(kAddToDrive, theme::colour(theme::kEntryGreen), "Network Drive", PageId::NetworkDrive);
+  if (granted("ts") && s.allowTvShow) out << entry(kSoccer, {}, "TV Show", PageId::TvShow);
   if (granted("ms") && s.allowVidlane)
-    out << entry(kPlayCircleOutline, theme::colour(theme::kEntryRed), "Vidlane", {8, 871, 81});
-  out << entry(icons::kQrCode, {}, "Share QR", {9}) << divider();
-  if (granted("ar") && s.isAdminUser && s.allowAdmin) out << entry(kVerifiedUser, {}, "Admin", {999});
-  out << entry(icons::kSettings, theme::colour(theme::kEntryCyan), "Settings", {111});
-  out << entry(icons::kLogout, theme::colour(theme::kEntryRed), "Logout", {kLogoutEntryPage});
+    out << entry(kPlayCircleOutline, theme::colour(theme::kEntryRed), "Vidlane", PageId::Vidlane);
+  out << entry(icons::kQrCode, {}, "Share QR", PageId::ShareQr) << divider();
+  if (granted("ar") && s.isAdminUser && s.allowAdmin) out << entry(kVerifiedUser, {}, "Admin", PageId::Admin);
+  out << entry(icons::kSettings, theme::colour(theme::kEntryCyan), "Settings", PageId::Settings);
+  out << entry(icons::kLogout, theme::colour(theme::kEntryRed), "Logout", PageId::Logout);
   return out;
 }
 

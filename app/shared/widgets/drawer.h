@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/helpers/observed_value.h"
+#include "core/routes/page_ids.h"
 
 #include <QColor>
 #include <QList>
@@ -28,38 +29,41 @@ class WebsocketController;
 [[nodiscard]] TabletMainController* tabletcontroller();
 
 // One entry of the main navigation list: an icon (a glyph of the icon font with an optional colour of its
-// own), a label, the pages for which it is lit (the first one opens on a tap), or a divider.
+// own), a label, the pages for which it is lit (the page table's lit set; the first one opens on a tap), or
+// a divider.
 struct DrawerMenuEntry {
   char16_t glyph = 0;
   QColor colour;  // invalid: no colour of its own (drawn dim white, or in the theme colour when lit)
   QString label;
-  QList<int> pages;
+  QList<PageId> pages;
   bool divider = false;
 
-  [[nodiscard]] bool isLitOn(int pageIndex) const { return pages.contains(pageIndex); }
+  [[nodiscard]] bool isLitOn(int pageIndex) const { return pages.contains(pageIdOf(pageIndex)); }
 };
-
-// The page index of the "Logout" entry; never stored as a page index.
-inline constexpr int kLogoutEntryPage = 112;
 
 // Whether the player's feature map grants a key (its value is the boolean true).
 using FeatureTest = std::function<bool(const char* key)>;
-
-// The entry list for the settings and the player's feature map (none: nothing granted), in its fixed order.
-[[nodiscard]] QList<DrawerMenuEntry> drawerMenuItems(const Settings& settings, const FeatureTest& granted);
+// The pages that light the entry opening a page: that page first (a tap opens it), then the others.
+using LitPages = std::function<QList<PageId>(PageId entryPage)>;
 
 // What the drawer and the rail show and what a tap does, handed in by their owner. Every part may be
-// left out: no settings read as the defaults, no page index lights nothing, no flag shows the labels.
+// left out: no settings read as the defaults, nothing is granted, an entry is lit only on the page it
+// opens, no page index lights nothing, no flag shows the labels.
 struct DrawerMenuSource {
   ObservedValue<Settings> settings;
   FeatureTest isGranted;
+  LitPages litPages;
   // Raises its rebuild signal after the feature map was replaced (the map itself has no change signal).
   const Controller* featureMap = nullptr;
   ObservedValue<int> selectedMenuIndex;
   ObservedValue<bool> isDrawerCollapsed;
   // A tap on an entry, with its pages.
-  std::function<void(const QList<int>& pages)> onTap;
+  std::function<void(const QList<PageId>& pages)> onTap;
 };
+
+// The entry list for the settings, the player's feature map and the lit pages of the source, in its
+// fixed order.
+[[nodiscard]] QList<DrawerMenuEntry> drawerMenuItems(const Settings& settings, const DrawerMenuSource& source);
 
 // The drawer (rows of icon and label) and the 70-wide icon rail (icons, the label as tooltip). Both follow
 // the settings, the feature map, the page index and the drawer flag.

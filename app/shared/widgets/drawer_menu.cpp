@@ -61,7 +61,7 @@ DrawerMenu::DrawerMenu(DrawerRow::Form form, DrawerMenuSource source, QWidget* p
 int DrawerMenu::pageIndex() const { return m_source.selectedMenuIndex.get(-1); }
 
 void DrawerMenu::refreshEntries() {
-  const auto entries = drawerMenuItems(m_source.settings.get(), m_source.isGranted);
+  const auto entries = drawerMenuItems(m_source.settings.get(), m_source);
   const QStringList sig = signatureOf(entries);
   if (sig == m_signature && !m_rows.isEmpty()) return;
   m_signature = sig;
@@ -89,7 +89,7 @@ void DrawerMenu::rebuild(const QList<DrawerMenuEntry>& entries) {
       continue;
     }
     auto* row = new DrawerRow(entry, m_form, t, m_content);
-    const QList<int> pages = entry.pages;
+    const QList<PageId> pages = entry.pages;
     connect(row, &QAbstractButton::clicked, this, [this, pages] {
       if (m_source.onTap) m_source.onTap(pages);
     });

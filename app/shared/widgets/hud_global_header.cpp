@@ -63,17 +63,7 @@ QString HudGlobalHeader::dateText(const QDate& d) {
   return _getWeekday(d.dayOfWeek()) + ", " + _getMonth(d.month()) + " " + QString::number(d.day());
 }
 
-QString HudGlobalHeader::subtitleFor(int pageIndex, const QString& serverName) {
-  switch (pageIndex) {
-    case 10:
-    case 101:
-    case 102:
-    case 103:
-      return QString::fromLatin1(kMakerAddress);
-    default:
-      return "[" + serverName + "]";
-  }
-}
+QString HudGlobalHeader::playerSubtitle(const QString& serverName) { return "[" + serverName + "]"; }
 
 QString HudGlobalHeader::watermarkFor(const QString& pageTitle, bool upper) {
   return upper ? pageTitle.toUpper() : pageTitle;
@@ -249,7 +239,8 @@ void HudGlobalHeader::refresh() {
   const bool collapsed = m_source.isDrawerCollapsed.get(true);
   const bool queueOpen = m_source.isPlaylistOpen.get(false);
   m_theme = theme::accentColour();
-  const QString subtitle = subtitleFor(index, server ? server->serverName : QString());
+  const QString name = server ? server->serverName : QString();
+  const QString subtitle = m_source.subtitleFor ? m_source.subtitleFor(index, name) : playerSubtitle(name);
   const QString mark = watermarkFor(m_source.pageTitle.get(), settings.isTitleUpper);
   if (mark != m_watermark) {
     m_watermark = mark;

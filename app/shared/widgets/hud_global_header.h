@@ -29,6 +29,8 @@ struct HudHeaderSource {
   ObservedValue<QString> pageTitle;
   ObservedValue<bool> isDrawerCollapsed;
   ObservedValue<bool> isPlaylistOpen;
+  // The subtitle on a page (none: the player's name on every page).
+  std::function<QString(int pageIndex, const QString& serverName)> subtitleFor;
   std::function<void()> toggleDrawer;
   // "Yes" in the power-off confirmation, with the admin key of the settings when it was opened.
   std::function<void(const QString& adminKey)> powerOff;
@@ -55,8 +57,8 @@ class HudGlobalHeader final : public QWidget {
   [[nodiscard]] static QString dateText(const QDate& date);
   [[nodiscard]] static QString _getWeekday(int n);
   [[nodiscard]] static QString _getMonth(int n);
-  // The subtitle for a page index: the maker's address on the connection pages, else "[" + name + "]".
-  [[nodiscard]] static QString subtitleFor(int pageIndex, const QString& serverName);
+  // The subtitle naming the player: "[" + name + "]".
+  [[nodiscard]] static QString playerSubtitle(const QString& serverName);
   [[nodiscard]] static QString watermarkFor(const QString& pageTitle, bool upper);
 
   static constexpr const char* kTitle = "korvane Remote";

@@ -10,6 +10,6 @@ namespace korvane {
 GlassHomeButton::GlassHomeButton(qreal iconSize, QWidget* parent)
     : GlassIconButton(
           new IconGlyph(icons::kHome, theme::whiteF(0.85), iconSize),
-          [] { PageRequests::instance().open(kHomePage); }, QStringLiteral("Home"), parent) {}
+          [] { PageRequests::instance().open(PageId::Home); }, QStringLiteral("Home"), parent) {}
 
 }  // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routes/page_ids.h"
 #include "shared/theme/theme.h"
 
 #include <QColor>
@@ -18,7 +19,8 @@ struct HudBackdropConfig {
   bool isBorderFrame = true;
   QColor primaryThemeColor = theme::colour(theme::kDefaultAccent);
   QList<QColor> currentColorSet;
-  int selectedMenuIndex = 0;
+  int selectedMenuIndex = toIndex(PageId::Home);
+  bool decorationHidden = false;  // the page shows only the wallpaper: no animation layer, no border frame
 
   bool operator==(const HudBackdropConfig&) const = default;
 };

@@ -25,14 +25,14 @@ MobileLoginAppbar::MobileLoginAppbar(MobileLoginAppbarSource source, QWidget* pa
   setObjectName("mobileLoginAppbar");
   const QColor t = theme::accentColour();
   m_back = new HeaderActionButton(kArrowBack, t, "Back", this);
-  connect(m_back, &QAbstractButton::clicked, this, [this] { go(0); });
+  connect(m_back, &QAbstractButton::clicked, this, [this] { go(PageId::Home); });
   m_icon = new QLabel(icons::text(kHub), this);
   m_icon->setFont(icons::font(24));
   m_title = new QLabel(QString::fromLatin1(kTitle), this);
   m_add = new HeaderActionButton(kAddCircle, t, "Add player", this);
-  connect(m_add, &QAbstractButton::clicked, this, [this] { go(101); });
+  connect(m_add, &QAbstractButton::clicked, this, [this] { go(PageId::NewPlayer); });
   m_qr = new HeaderActionButton(kQrScanner, t, "Scan QR code", this);
-  connect(m_qr, &QAbstractButton::clicked, this, [this] { go(103); });
+  connect(m_qr, &QAbstractButton::clicked, this, [this] { go(PageId::QrScan); });
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(12, 10, 12, 10);
   row->setSpacing(10);
@@ -51,8 +51,8 @@ MobileLoginAppbar::MobileLoginAppbar(MobileLoginAppbarSource source, QWidget* pa
   refresh();
 }
 
-void MobileLoginAppbar::go(int pageIndex) {
-  if (m_source.openPage) m_source.openPage(pageIndex);
+void MobileLoginAppbar::go(PageId page) {
+  if (m_source.openPage) m_source.openPage(page);
 }
 
 QSize MobileLoginAppbar::sizeHint() const { return m_empty ? QSize(0, 0) : QSize(400, kHeight); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/helpers/observed_value.h"
+#include "core/routes/page_ids.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class ServerList;
 struct MobileLoginAppbarSource {
   ObservedValue<ServerList> serverList;  // none: no player stored
   ObservedValue<bool> isConnected;       // none: not connected
-  std::function<void(int pageIndex)> openPage;
+  std::function<void(PageId page)> openPage;
 };
 
 // The app bar of the connection page: the hub icon and "Local korvane" in the theme colour, a back arrow
@@ -42,7 +43,7 @@ class MobileLoginAppbar final : public QWidget {
 
  private:
   void refresh();
-  void go(int pageIndex);
+  void go(PageId page);
 
   MobileLoginAppbarSource m_source;
   HeaderActionButton* m_back;
