@@ -120,8 +120,8 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   m_exitButton->setCursor(Qt::PointingHandCursor);
   m_exitButton->setDefault(true);
   m_exitButton->setStyleSheet(css::filledButton(colour(kRedAccent), colour(kWhite), 12,
-                                               QStringLiteral("2px solid white"),
-                                               QStringLiteral("font-weight: bold; font-size: 15px;")));
+                                                QStringLiteral("2px solid white"),
+                                                QStringLiteral("font-weight: bold; font-size: 15px;")));
   column->addWidget(m_exitButton);
   connect(m_exitButton, &QPushButton::clicked, this, [] { engine::exitApplication(0); });
   m_exitButton->setFocus();

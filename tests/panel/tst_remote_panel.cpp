@@ -318,7 +318,9 @@ class TestRemotePanel : public QObject {
     if (dialog == "panel") {
       RemoteControlDialog::showPanel();
     } else {
-      confirmPoerOff(&window, [this] { p.f.link()->sendCommandToPlayer(cmd::powerOff(p.f.storage->settings().adminKey)); });
+      confirmPoerOff(&window, [this] {
+        p.f.link()->sendCommandToPlayer(cmd::powerOff(p.f.storage->settings().adminKey));
+      });
     }
     QPointer<QDialog> shown = Overlay::instance().topDialog();
     QVERIFY(shown);

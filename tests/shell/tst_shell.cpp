@@ -6,9 +6,9 @@
 #include "features/library/library_detail_controller.h"
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/drawer_menu.h"
+#include "shared/widgets/header_action_button.h"
 #include "shared/widgets/hud_global_header.h"
 #include "shared/widgets/mobile/mobile_login_appbar.h"
-#include "shared/widgets/header_action_button.h"
 #include "shell/bottom_bar_slot.h"
 #include "shell/dim_layer.h"
 #include "shell/main.h"
@@ -194,8 +194,7 @@ class TestShell : public QObject {
     for (DrawerRow* r : drawerOf(s)->rows())
       if (r->isLit()) litRows << r->entry().label;
     QCOMPARE(litRows.join(","), lit);
-    QCOMPARE(headerSubtitleFor(index, "Den") == QLatin1String(HudGlobalHeader::kMakerAddress),
-             makerSubtitle);
+    QCOMPARE(headerSubtitleFor(index, "Den") == QLatin1String(HudGlobalHeader::kMakerAddress), makerSubtitle);
     QCOMPARE(s->shell()->isHeaderShown(), header);
   }
 

@@ -101,7 +101,8 @@ class TestHudBackdrop : public QObject {
     frame.setConfig(c);
     QPointer<AnimationLayer> before = frame.animationLayer();
     c.selectedMenuIndex = toIndex(PageId::VidlanePlayer);
-    c.decorationHidden = shellFlagsOf(c.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);  // as the shell does
+    c.decorationHidden =
+        shellFlagsOf(c.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);  // as the shell does
     frame.setConfig(c);
     QVERIFY(!frame.animationLayer());
     QVERIFY(!before);

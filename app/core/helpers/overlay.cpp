@@ -22,8 +22,10 @@ namespace {
 
 QColor noticeColour(NoticeStyle style) {
   switch (style) {
-    case NoticeStyle::Success: return theme::colour(theme::kGreen);
-    case NoticeStyle::Error: return theme::colour(theme::kRed);
+    case NoticeStyle::Success:
+      return theme::colour(theme::kGreen);
+    case NoticeStyle::Error:
+      return theme::colour(theme::kRed);
     case NoticeStyle::Info: break;
   }
   return theme::colour(theme::kSlate);

@@ -21,13 +21,15 @@ DeletePlayerDialog::DeletePlayerDialog(std::function<void()> onDelete, QWidget* 
   auto* body = new QLabel(QStringLiteral("Are you sure you want to remove this local player?"), this);
   body->setProperty("role", "body");
   body->setWordWrap(true);
-  auto* cancel = new FilledButton(0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
-  auto* remove = new FilledButton(0, QStringLiteral("Delete"), theme::colour(theme::kRed),
-                                  [this, onDelete = std::move(onDelete)] {
-                                    if (onDelete) onDelete();
-                                    accept();
-                                  },
-                                  this);
+  auto* cancel = new FilledButton(
+      0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
+  auto* remove = new FilledButton(
+      0, QStringLiteral("Delete"), theme::colour(theme::kRed),
+      [this, onDelete = std::move(onDelete)] {
+        if (onDelete) onDelete();
+        accept();
+      },
+      this);
   remove->setObjectName("delete_button");
   cancel->setFixedHeight(44);
   remove->setFixedHeight(44);

@@ -1,7 +1,7 @@
 #include "features/login/guide_card.h"
 
-#include "shared/theme/theme.h"
 #include "features/login/login_glyphs.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QPainter>

@@ -67,7 +67,8 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
   m_scroll->setWidgetResizable(false);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(theme::css::rule(QStringLiteral("QScrollArea"), QStringLiteral("background: transparent;")));
+  m_scroll->setStyleSheet(
+      theme::css::rule(QStringLiteral("QScrollArea"), QStringLiteral("background: transparent;")));
   m_scroll->viewport()->setAutoFillBackground(false);
   m_grid->setAutoFillBackground(false);
 
@@ -136,9 +137,7 @@ bool LoginScreen::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QColor LoginScreen::accent() const {
-  return theme::accentColour();
-}
+QColor LoginScreen::accent() const { return theme::accentColour(); }
 
 bool LoginScreen::isShowingEmptyState() const { return m_stack->currentIndex() == 1; }
 

@@ -43,11 +43,13 @@ PlayerFormField::PlayerFormField(char16_t glyph, const QString& label, const QSt
   m_edit->setMinimumHeight(48);
   using theme::css::colour;
   m_edit->setStyleSheet(
-      theme::css::rule(QStringLiteral("QLineEdit"),
-                       theme::css::box(theme::white(12), theme::white(36), 14) + QStringLiteral(" ") +
-                           theme::css::text({theme::colour(theme::kText), 15}) + QStringLiteral(" padding: 0 16px;")) +
-      theme::css::rule(QStringLiteral("QLineEdit:focus"), QStringLiteral("border: 1px solid %1; background: %2;")
-                                                              .arg(colour(theme::white(130)), colour(theme::white(18)))));
+      theme::css::rule(QStringLiteral("QLineEdit"), theme::css::box(theme::white(12), theme::white(36), 14) +
+                                                        QStringLiteral(" ") +
+                                                        theme::css::text({theme::colour(theme::kText), 15}) +
+                                                        QStringLiteral(" padding: 0 16px;")) +
+      theme::css::rule(QStringLiteral("QLineEdit:focus"),
+                       QStringLiteral("border: 1px solid %1; background: %2;")
+                           .arg(colour(theme::white(130)), colour(theme::white(18)))));
   if (kind == Kind::Port) m_edit->setInputMethodHints(Qt::ImhDigitsOnly);
   if (kind == Kind::Address) m_edit->setInputMethodHints(Qt::ImhPreferNumbers);
 

@@ -75,7 +75,8 @@ ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent, MyS
   m_field->setAccessibleDescription(body->text());
   connect(m_field, &QLineEdit::returnPressed, this, &ScanPinDialog::startScan);
 
-  auto* cancel = new FilledButton(0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
+  auto* cancel = new FilledButton(
+      0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
   m_start = new FilledButton(login_glyphs::kSync, QStringLiteral("Start Scan"), accent, [this] { startScan(); }, this);
   cancel->setFixedHeight(46);
   m_start->setFixedHeight(46);

@@ -26,8 +26,9 @@ ServerTile::ServerTile(ServerItemPtr record, Actions actions, QWidget* parent)
   m_warning = new GlassIconButton(login_glyphs::kWarningAmber, kOrange, [this] {
     if (m_actions.onWarning) m_actions.onWarning();
   }, QStringLiteral("Software Update Available"), this);
-  m_menu = new GlassIconButton(login_glyphs::kMoreVert, theme::white(220), [this] { openMenu(); },
-                               QStringLiteral("Player Options"), this);
+  m_menu = new GlassIconButton(
+      login_glyphs::kMoreVert, theme::white(220), [this] { openMenu(); }, QStringLiteral("Player Options"),
+      this);
   m_warning->setObjectName("version_warning_button");
   m_menu->setObjectName("tile_menu_button");
   connect(this, &QAbstractButton::clicked, this, [this] {
@@ -59,10 +60,12 @@ void ServerTile::openMenu() {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setAccessibleName(QStringLiteral("Player Options"));
   menu->setStyleSheet(
-      theme::css::rule(QStringLiteral("QMenu"), theme::css::box(theme::colour(theme::kMenuFill), theme::colour(theme::kHairline), 10) +
-                                                    QStringLiteral(" ") + theme::css::text({theme::colour(theme::kText)}) +
-                                                    QStringLiteral(" padding: 6px;")) +
-      theme::css::rule(QStringLiteral("QMenu::item"), QStringLiteral("padding: 8px 18px; border-radius: 6px;")) +
+      theme::css::rule(QStringLiteral("QMenu"),
+                       theme::css::box(theme::colour(theme::kMenuFill), theme::colour(theme::kHairline), 10) +
+                           QStringLiteral(" ") + theme::css::text({theme::colour(theme::kText)}) +
+                           QStringLiteral(" padding: 6px;")) +
+      theme::css::rule(QStringLiteral("QMenu::item"),
+                       QStringLiteral("padding: 8px 18px; border-radius: 6px;")) +
       theme::css::background(QStringLiteral("QMenu::item:selected"), theme::white(26)));
   menu->addAction(QStringLiteral("Edit Player"), this, [this] {
     if (m_actions.onEdit) m_actions.onEdit();
@@ -100,8 +103,9 @@ void ServerTile::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(box, kRadius, kRadius);
 
   // status
-  const QColor statusColour = !m_record->isMatched ? theme::colour(theme::kDimWhite)
-                              : m_record->isServerOnline ? kGreen : kOrange;
+  const QColor statusColour = !m_record->isMatched       ? theme::colour(theme::kDimWhite)
+                              : m_record->isServerOnline ? kGreen
+                                                         : kOrange;
   p.setPen(Qt::NoPen);
   p.setBrush(statusColour);
   p.drawEllipse(QPointF(20, 26), 4, 4);

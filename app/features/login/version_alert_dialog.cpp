@@ -30,8 +30,9 @@ VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void(
   auto* content = new QWidget;
   content->setObjectName("version_alert_content");
   auto* badge = new QLabel(QStringLiteral("Software Update").toUpper(), content);
-  badge->setStyleSheet(theme::css::badge(theme::colour(theme::kRedAccent), theme::alpha(theme::colour(theme::kRed), 46), 8) +
-                       QStringLiteral(" padding: 4px 10px; ") + theme::css::text({{}, 11, 700}));
+  badge->setStyleSheet(
+      theme::css::badge(theme::colour(theme::kRedAccent), theme::alpha(theme::colour(theme::kRed), 46), 8) +
+      QStringLiteral(" padding: 4px 10px; ") + theme::css::text({{}, 11, 700}));
   auto* title = new QLabel(QStringLiteral("Software Update Available"), content);
   title->setProperty("role", "title");
   auto* message = new QLabel(QStringLiteral("ဖုန်းအက်ပ်နှင့် စနစ်တကျချိတ်ဆက်နိုင်ရန် သင်၏ korvane Main Player Software "
@@ -41,8 +42,9 @@ VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void(
   message->setWordWrap(true);
   auto* box = new QWidget(content);
   box->setObjectName("download_box");
-  box->setStyleSheet(theme::css::rule(QStringLiteral("#download_box"),
-                                      QStringLiteral("background: %1; border-radius: 12px;").arg(theme::css::colour(theme::white(10)))));
+  box->setStyleSheet(theme::css::rule(
+      QStringLiteral("#download_box"),
+      QStringLiteral("background: %1; border-radius: 12px;").arg(theme::css::colour(theme::white(10)))));
   auto* boxLabel = new QLabel(QStringLiteral("DOWNLOAD WEBSITE"), box);
   boxLabel->setStyleSheet(theme::css::text({theme::dimText(140), 11, 700}));
   auto* site = new QLabel(QString::fromLatin1(kDownloadWebsite), box);

@@ -70,7 +70,8 @@ ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QStri
   ok->setMinimumHeight(46);
   ok->setDefault(true);
   ok->setCursor(Qt::PointingHandCursor);
-  ok->setStyleSheet(theme::css::filledButton(accent, theme::colour(theme::kBlack), 12, QStringLiteral("2px solid white"),
+  ok->setStyleSheet(theme::css::filledButton(accent, theme::colour(theme::kBlack), 12,
+                                             QStringLiteral("2px solid white"),
                                              QStringLiteral("font-weight: bold;")));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   column->addWidget(ok);

@@ -53,13 +53,15 @@ class OneLineFirstLabel final : public QLabel {
 }  // namespace
 
 SessionEndScreen::SessionEndScreen(MyStorageController* storage, QWidget* parent) : QWidget(parent) {
-  const QColor accent = storage ? theme::accentFor(storage->settings().primarythemecolor) : theme::accentColour();
+  const QColor accent =
+      storage ? theme::accentFor(storage->settings().primarythemecolor) : theme::accentColour();
   const QColor ink = theme::colour(theme::kText);
   setObjectName("sessionEndScreen");
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(theme::css::rule(
       QStringLiteral("#sessionEndScreen"),
-      QStringLiteral("background: qradialgradient(cx:0.5, cy:0.35, radius:0.9, fx:0.5, fy:0.35, stop:0 %1, stop:1 %2);")
+      QStringLiteral(
+          "background: qradialgradient(cx:0.5, cy:0.35, radius:0.9, fx:0.5, fy:0.35, stop:0 %1, stop:1 %2);")
           .arg(theme::css::colour(theme::colour(theme::kSessionGlow)),
                theme::css::colour(theme::colour(theme::kSessionDeep)))));
 
@@ -97,7 +99,8 @@ SessionEndScreen::SessionEndScreen(MyStorageController* storage, QWidget* parent
   auto* box = new QWidget(content);
   box->setObjectName("sessionActionBox");
   box->setAttribute(Qt::WA_StyledBackground);
-  box->setStyleSheet(theme::css::frame(QStringLiteral("#sessionActionBox"), theme::alpha(accent, 36), accent, 18));
+  box->setStyleSheet(
+      theme::css::frame(QStringLiteral("#sessionActionBox"), theme::alpha(accent, 36), accent, 18));
   // At most 680 wide, and as narrow as the window needs: its lines wrap instead.
   box->setMaximumWidth(680);
   auto* boxColumn = new QVBoxLayout(box);

@@ -155,7 +155,8 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   m_backButton->setToolTip(QStringLiteral("Back"));
   m_backButton->setFocusPolicy(Qt::StrongFocus);
   m_backButton->setStyleSheet(
-      theme::css::rule(QStringLiteral("QToolButton"), QStringLiteral("background: transparent; border: none; padding: 8px;")) +
+      theme::css::rule(QStringLiteral("QToolButton"),
+                       QStringLiteral("background: transparent; border: none; padding: 8px;")) +
       theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
   connect(m_backButton, &QToolButton::clicked, this, &QRscanScreen::_leave);
   barLayout->addWidget(m_backButton);
@@ -190,10 +191,11 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   m_tryAgainButton->setFocusPolicy(Qt::StrongFocus);
   m_tryAgainButton->setCursor(Qt::PointingHandCursor);
   m_tryAgainButton->setStyleSheet(
-      theme::css::rule(QStringLiteral("QToolButton"),
-                       theme::css::text({theme::colour(theme::kBlack), 15, 600}) +
-                           QStringLiteral(" background: %1; border: none; border-radius: 8px; padding: 10px 22px;")
-                               .arg(theme::css::colour(accent))) +
+      theme::css::rule(
+          QStringLiteral("QToolButton"),
+          theme::css::text({theme::colour(theme::kBlack), 15, 600}) +
+              QStringLiteral(" background: %1; border: none; border-radius: 8px; padding: 10px 22px;")
+                  .arg(theme::css::colour(accent))) +
       theme::css::rule(QStringLiteral("QToolButton:focus"), QStringLiteral("border: 2px solid white;")));
   connect(m_tryAgainButton, &QToolButton::clicked, this, &QRscanScreen::_initCameraSequence);
   denied->addSpacing(12);
@@ -207,7 +209,8 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   controls->setContentsMargins(0, 0, 0, 0);
   controls->setSpacing(48);
   m_torchButton = makeRoundButton(kFlashOff, QStringLiteral("OFF"), theme::colour(theme::kWhite), m_controls);
-  m_flipButton = makeRoundButton(kFlipCamera, QStringLiteral("Flip"), theme::colour(theme::kWhite), m_controls);
+  m_flipButton =
+      makeRoundButton(kFlipCamera, QStringLiteral("Flip"), theme::colour(theme::kWhite), m_controls);
   controls->addWidget(m_torchButton);
   controls->addWidget(m_flipButton);
   connect(m_torchButton, &QToolButton::clicked, this, [this] {

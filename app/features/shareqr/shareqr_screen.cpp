@@ -71,7 +71,8 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
                              QWidget* parent)
     : QWidget(parent), m_tablet(tablet) {
   setObjectName(QStringLiteral("shareQrScreen"));
-  const QColor accent = storage ? theme::accentFor(storage->settings().primarythemecolor) : theme::accentColour();
+  const QColor accent =
+      storage ? theme::accentFor(storage->settings().primarythemecolor) : theme::accentColour();
   if (link && link->currentServer()) m_text = link->currentServer()->getWSUrl();
   m_code = qrCodeImage(m_text);
 
@@ -88,7 +89,8 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
   m_backButton->setToolTip(QStringLiteral("Back"));
   m_backButton->setFocusPolicy(Qt::StrongFocus);
   m_backButton->setStyleSheet(
-      theme::css::rule(QStringLiteral("QToolButton"), QStringLiteral("background: transparent; border: none; padding: 8px;")) +
+      theme::css::rule(QStringLiteral("QToolButton"),
+                       QStringLiteral("background: transparent; border: none; padding: 8px;")) +
       theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
   connect(m_backButton, &QToolButton::clicked, this, [this] {
     if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);

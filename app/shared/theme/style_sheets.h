@@ -36,8 +36,9 @@ struct Text {
 [[nodiscard]] QString badge(const QColor& ink, const QColor& fill, int radius);
 // A push button filled with a colour and without a border, its focus shown by a rim; its label set in
 // the given text declarations.
-[[nodiscard]] QString filledButton(const QColor& fill, const QColor& ink, int radius, const QString& focusRim,
-                                   const QString& label = QStringLiteral("font-weight: bold; letter-spacing: 1px;"));
+[[nodiscard]] QString filledButton(
+    const QColor& fill, const QColor& ink, int radius, const QString& focusRim,
+    const QString& label = QStringLiteral("font-weight: bold; letter-spacing: 1px;"));
 // The rim that shows the keyboard focus on what the selector names (a button), with round corners.
 [[nodiscard]] QString focusRim(const QString& selector, const QColor& c, int radius);
 // A box with a fill, a hairline rim and round corners; the same as a rule for a selector.

@@ -29,16 +29,16 @@ inline constexpr QRgb kBlack = 0xFF000000;
 inline constexpr QRgb kRedAccent = 0xFFFF5252;  // power off, mute, stop
 inline constexpr QRgb kAmber = 0xFFFFC107;      // the key stepper
 inline constexpr QRgb kOrangeAccent = 0xFFFFAB40;
-inline constexpr QRgb kGreen = 0xFF43A047;      // success notices
-inline constexpr QRgb kRed = 0xFFE53935;        // error notices, deleting
-inline constexpr QRgb kTeal = 0xFF1DE9B6;       // the tempo stepper
-inline constexpr QRgb kYellow = 0xFFFFD740;     // the header's logout
-inline constexpr QRgb kLightBlue = 0xFF40C4FF;  // the queue
-inline constexpr QRgb kSilver = 0xFFC8CDD4;     // the panel's logout
-inline constexpr QRgb kGrey = 0xFF8A9099;       // a setting that is off
+inline constexpr QRgb kGreen = 0xFF43A047;          // success notices
+inline constexpr QRgb kRed = 0xFFE53935;            // error notices, deleting
+inline constexpr QRgb kTeal = 0xFF1DE9B6;           // the tempo stepper
+inline constexpr QRgb kYellow = 0xFFFFD740;         // the header's logout
+inline constexpr QRgb kLightBlue = 0xFF40C4FF;      // the queue
+inline constexpr QRgb kSilver = 0xFFC8CDD4;         // the panel's logout
+inline constexpr QRgb kGrey = 0xFF8A9099;           // a setting that is off
 inline constexpr QRgb kUnmatchedGrey = 0xFF969BA5;  // a player on another network
-inline constexpr QRgb kSlate = 0xFF37474F;      // plain notices
-inline constexpr QRgb kSloganBar = 0xFF00BCD4;  // the slogan's bar: cyan whatever the theme colour
+inline constexpr QRgb kSlate = 0xFF37474F;          // plain notices
+inline constexpr QRgb kSloganBar = 0xFF00BCD4;      // the slogan's bar: cyan whatever the theme colour
 
 // Icon colours of the navigation entries that have one.
 inline constexpr QRgb kEntryLightGreen = 0xFF9CCC65;
@@ -63,7 +63,7 @@ inline constexpr QRgb kMenuFill = 0xFF1B2230;
 inline constexpr QRgb kTileFill = qRgba(11, 15, 20, 220);
 inline constexpr QRgb kSessionGlow = 0xFF16202B;  // the session-end page, its lit centre and its edge
 inline constexpr QRgb kSessionDeep = 0xFF07090C;
-inline constexpr QRgb kInkOnWhite = 0xFF333333;   // text on the white of a QR code
+inline constexpr QRgb kInkOnWhite = 0xFF333333;  // text on the white of a QR code
 
 // The colours of the background animation, in their base order.
 inline constexpr std::array<QRgb, 20> kAnimationColours = {

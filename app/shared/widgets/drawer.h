@@ -63,7 +63,8 @@ struct DrawerMenuSource {
 
 // The entry list for the settings, the player's feature map and the lit pages of the source, in its
 // fixed order.
-[[nodiscard]] QList<DrawerMenuEntry> drawerMenuItems(const Settings& settings, const DrawerMenuSource& source);
+[[nodiscard]] QList<DrawerMenuEntry> drawerMenuItems(const Settings& settings,
+                                                     const DrawerMenuSource& source);
 
 // The drawer (rows of icon and label) and the 70-wide icon rail (icons, the label as tooltip). Both follow
 // the settings, the feature map, the page index and the drawer flag.
