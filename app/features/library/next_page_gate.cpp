@@ -30,9 +30,12 @@ std::optional<quint64> NextPageGate::begin(ServerDataController& data, int timeo
   data.isLoading.set(true);
   m_pending = token;
   QTimer::singleShot(timeoutMs, this, [this, token, target = QPointer<ServerDataController>(&data)] {
-    if (m_pending != token || !target) return;
-    qCInfo(lcPaging) << "next page request" << token << "got no answer; paging is free again";
-    target->isLoading.set(false);
+    const bool freed = m_pending == token && target;
+    if (freed) {
+      qCInfo(lcPaging) << "next page request" << token << "got no answer; paging is free again";
+      target->isLoading.set(false);
+    }
+    emit expired(token, freed);
   });
   return token;
 }

@@ -30,6 +30,10 @@ class NextPageGate final : public QObject {
   [[nodiscard]] static bool isPageHeld(std::optional<int> limitPageIndex, std::optional<int> pageSize,
                                        int heldPage);
 
+ signals:
+  // A request's time-out ran out; freed tells whether it cleared the flag (it was still pending).
+  void expired(quint64 token, bool freed);
+
  private:
   void watch(ServerDataController& data);
 
