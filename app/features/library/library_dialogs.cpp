@@ -1,7 +1,6 @@
 #include "features/library/library_dialogs.h"
 
-#include "core/constants/theme.h"
-#include "core/helpers/icons.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"

@@ -1,6 +1,6 @@
 #include "features/library/library_screen.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/responsive.h"
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
@@ -54,8 +54,7 @@ LibraryScreen::LibraryScreen(ServerDataController* data, MyStorageController* st
       m_open(std::move(openLibrary)),
       m_showQueue(std::move(showQueue)) {
   setObjectName(QStringLiteral("libraryScreen"));
-  const quint32 argb = storage ? storage->settings().primarythemecolor : 0;
-  m_accent = QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
+  m_accent = theme::accentColour();
   build();
 }
 

@@ -1,7 +1,7 @@
 #include "features/library/media_items.h"
 
 #include "core/commands/library_commands.h"
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/overlay.h"
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
@@ -110,10 +110,7 @@ void MediaItems::bind() {
   connect(m_view, &MediaItemsView::nearEnd, this, &MediaItems::nearEnd);
 }
 
-QColor MediaItems::accent() const {
-  const quint32 argb = m_c.storage ? m_c.storage->settings().primarythemecolor : 0;
-  return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
-}
+QColor MediaItems::accent() const { return theme::accentColour(); }
 
 QString MediaItems::keyOf(const MediaRow& row) const { return m_policy.itemKey ? m_policy.itemKey(row) : row.id(); }
 
