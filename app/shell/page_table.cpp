@@ -2,7 +2,14 @@
 
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
+#include "data/server_data_controller.h"
+#include "features/artists/artist_screen.h"
+#include "features/artists/artists_controller.h"
 #include "features/library/library_detail_controller.h"
+#include "features/library/library_detail_screen.h"
+#include "features/library/library_screen.h"
+#include "features/library/library_swiper_screen.h"
+#include "features/library/open_library.h"
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
@@ -15,6 +22,7 @@
 #include "shell/tabletmain_controller.h"
 
 #include <QHash>
+#include <QPointer>
 
 namespace korvane {
 
@@ -53,6 +61,43 @@ QWidget* editPlayerPage(QWidget* parent) {
 
 QWidget* queuePage(QWidget* parent) {
   return new QueuePlaceholder(Registry::instance().find<TabletMainController>(), parent);
+}
+
+// The library pages: the list with the queue beside it, a library's items with its artists beside them
+// (while the player grants "ar"), and the artists on their own.
+LibraryControllers libraryControllers() {
+  Registry& r = Registry::instance();
+  return {r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<LibraryDetailController>(),
+          r.find<ArtistsController>(), r.find<TabletMainController>()};
+}
+
+QWidget* librariesPage(QWidget* parent) {
+  const LibraryControllers c = libraryControllers();
+  auto* data = Registry::instance().find<ServerDataController>();
+  QPointer<TabletMainController> tablet(c.tablet);
+  return new LibrarySwiperScreen(
+      c.tablet,
+      [c, data, tablet](QWidget* p) {
+        return new LibraryScreen(
+            data, c.storage, c.tablet, [c](const LibraryRow& row) { openLibrary(row, c); },
+            [tablet] {
+              if (tablet) tablet->libraryPage.set(1);
+            },
+            p);
+      },
+      queuePage, parent);
+}
+
+QWidget* artistsPage(QWidget* parent) {
+  return new ArtistScreen(libraryControllers(), Registry::instance().find<ServerDataController>(), parent);
+}
+
+QWidget* libraryDetailPage(QWidget* parent) {
+  const LibraryControllers c = libraryControllers();
+  auto* data = Registry::instance().find<ServerDataController>();
+  return new LibraryDetailSwiperScreen(
+      c.library, c.artists, data, [c, data](QWidget* p) { return new LibraryDetailScreen(c, data, p); },
+      artistsPage, parent);
 }
 
 QWidget* qrScanPage(QWidget* parent) {
@@ -123,10 +168,14 @@ std::vector<PageRow> makeTable() {
        .shell = ShellFlag::HideHeader | ShellFlag::HideBackdrop},  // YtVideoPlayerScreen
       {.id = Admin, .title = "Admin", .drawerEntry = Admin},  // AdminScreen
       {.id = DiskInfo, .title = "Disk Info"},  // DiskInfoWidget
-      {.id = Libraries, .title = unchanged, .drawerEntry = Home},  // LibrarySwiperScreen
-      // LibraryDetailSwiperScreen. A reconnect starts again from home, where the library is chosen.
-      {.id = LibraryDetail, .title = PageTitle::from(currentLibraryName), .drawerEntry = Home, .resumeAt = Home},
-      {.id = Artists, .title = "Artist", .drawerEntry = Home},  // ArtistScreen
+      {.id = Libraries, .build = librariesPage, .title = unchanged, .drawerEntry = Home},
+      // A reconnect starts again from home, where the library is chosen.
+      {.id = LibraryDetail,
+       .build = libraryDetailPage,
+       .title = PageTitle::from(currentLibraryName),
+       .drawerEntry = Home,
+       .resumeAt = Home},
+      {.id = Artists, .build = artistsPage, .title = "Artist", .drawerEntry = Home},
       {.id = Queue, .build = queuePage, .title = unchanged, .flow = transient},
       {.id = LibraryItemPlayer, .title = unchanged, .drawerEntry = Home},  // VideoPlayerRouter
       {.id = OnAir, .title = "On Air", .drawerEntry = OnAir},  // SingScreen

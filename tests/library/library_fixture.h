@@ -9,6 +9,7 @@
 #include "features/library/library_detail_controller.h"
 
 #include <QDir>
+#include <QPalette>
 #include <QTest>
 #include <QWidget>
 
@@ -29,7 +30,8 @@ struct LibraryFixture : LinkFixture {
   // A media row of fields fields (9, 10, ...), with id and title from n.
   static Json row(int id, const QString& title, int fields = 9, int favourite = 0,
                   const QString& path = QStringLiteral("D:\\Media\\Songs/a.mp4")) {
-    Json r = Json::array({id, title.toStdString(), 215, path.toStdString(), 0, "Artist", favourite, "1080p", "2024"});
+    Json r = Json::array(
+        {id, title.toStdString(), 215, path.toStdString(), 0, "Artist", favourite, "1080p", "2024"});
     if (fields > 9) r.push_back("Live");
     while (int(r.size()) > fields) r.erase(r.size() - 1);
     return r;
@@ -41,7 +43,9 @@ struct LibraryFixture : LinkFixture {
     bool applied = false;
     data()->libraryItems.onChange(&context, [&](const MediaRows&) { applied = true; });
     player->sendJson(Json{{"getlibraryitemsv207",
-                           {{"items", rows}, {"limitpageindex", limitPageIndex}, {"pagesize", pageSize},
+                           {{"items", rows},
+                            {"limitpageindex", limitPageIndex},
+                            {"pagesize", pageSize},
                             {"totalpage", totalPage}}}});
     return QTest::qWaitFor([&] { return applied; }, 5000);
   }
@@ -58,8 +62,29 @@ struct LibraryFixture : LinkFixture {
     flushToPlayer();
     QStringList out;
     for (const QString& text : player->receivedTextFrames())
-      if (!text.contains(QLatin1String("\"ping\"")) && !text.contains(QLatin1String("\"flush\""))) out << text;
+      if (!text.contains(QLatin1String("\"ping\"")) && !text.contains(QLatin1String("\"flush\"")))
+        out << text;
     return out;
+  }
+
+  // As sent(), and forgets them: the next call starts from here.
+  QStringList takeSent() {
+    const QStringList frames = sent();
+    player->clearRecords();
+    return frames;
+  }
+  // Everything sent so far has arrived and is forgotten.
+  void mark() { takeSent(); }
+
+  // A window of the app's dark backdrop colour, as the pages sit on it in the main screen.
+  static std::unique_ptr<QWidget> darkWindow(int w, int h) {
+    auto window = std::make_unique<QWidget>();
+    window->resize(w, h);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0x0B, 0x0F, 0x14));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    return window;
   }
 
   static void screenshot(QWidget* widget, const QString& name) {

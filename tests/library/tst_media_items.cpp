@@ -29,11 +29,10 @@ class TestMediaItems : public QObject {
   int researches = 0;
 
   void build() {
-    host = std::make_unique<QWidget>();
-    host->resize(1280, 720);
+    host = LibraryFixture::darkWindow(1280, 720);
     auto policy = libraryItemsPolicy(*f.data(), *f.library(), [this] { ++researches; });
-    items = new MediaItems(std::move(policy),
-                           {f.storage, f.data(), f.link(), f.tablet, f.library()}, host.get());
+    items =
+        new MediaItems(std::move(policy), {f.storage, f.data(), f.link(), f.tablet, f.library()}, host.get());
     items->setGeometry(host->rect());
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
@@ -124,8 +123,7 @@ class TestMediaItems : public QObject {
     QTest::addColumn<QString>("values");
     const QString base = "play_now,addtonext,playlist";
     QTest::newRow("nothing granted, all off") << "{}" << QStringList{} << base + ",fav";
-    QTest::newRow("settings on, nothing granted")
-        << "{}" << QStringList{"device", "remove"} << base + ",fav";
+    QTest::newRow("settings on, nothing granted") << "{}" << QStringList{"device", "remove"} << base + ",fav";
     QTest::newRow("play on device") << R"({"ar":true})" << QStringList{"device"} << base + ",play_local,fav";
     QTest::newRow("ar without its setting") << R"({"ar":true})" << QStringList{} << base + ",fav";
     QTest::newRow("ar as text") << R"({"ar":"true"})" << QStringList{"device"} << base + ",fav";
@@ -134,7 +132,8 @@ class TestMediaItems : public QObject {
     QTest::newRow("del as text") << R"({"del":"true"})" << QStringList{"remove"} << base + ",fav";
     QTest::newRow("del as 1") << R"({"del":1})" << QStringList{"remove"} << base + ",fav";
     QTest::newRow("mark and path") << "{}" << QStringList{"mark", "path"} << base + ",fav,mark_as,path";
-    QTest::newRow("everything") << R"({"ar":true,"del":true})" << QStringList{"device", "mark", "path", "remove"}
+    QTest::newRow("everything") << R"({"ar":true,"del":true})"
+                                << QStringList{"device", "mark", "path", "remove"}
                                 << base + ",play_local,fav,mark_as,path,removefile";
   }
   void menuTable() {
@@ -160,9 +159,12 @@ class TestMediaItems : public QObject {
     QTest::addColumn<int>("flag");
     QTest::addColumn<QString>("firstLabel");
     QTest::addColumn<QString>("firstSent");
-    QTest::newRow("not a favourite") << 0 << "Add to Favorites" << "{'togglefavorite':'1234_video_1'}";
-    QTest::newRow("favourite") << 1 << "Remove Favorite" << "{'togglefavorite':'1234_video_0'}";
-    QTest::newRow("flag 2 counts as a favourite") << 2 << "Remove Favorite" << "{'togglefavorite':'1234_video_0'}";
+    QTest::newRow("not a favourite") << 0 << "Add to Favorites"
+                                     << "{'togglefavorite':'1234_video_1'}";
+    QTest::newRow("favourite") << 1 << "Remove Favorite"
+                               << "{'togglefavorite':'1234_video_0'}";
+    QTest::newRow("flag 2 counts as a favourite") << 2 << "Remove Favorite"
+                                                  << "{'togglefavorite':'1234_video_0'}";
   }
   void favouriteFlip() {
     QFETCH(int, flag);
@@ -180,7 +182,8 @@ class TestMediaItems : public QObject {
     QCOMPARE(openMenu(0)->entryButton("fav")->accessibleName(),
              nowFavorite ? QString("Add to Favorites") : QString("Remove Favorite"));
     items->openMenu()->close();
-    const QString second = QString(firstSent).replace(nowFavorite ? "_1'}" : "_0'}", nowFavorite ? "_0'}" : "_1'}");
+    const QString second =
+        QString(firstSent).replace(nowFavorite ? "_1'}" : "_0'}", nowFavorite ? "_0'}" : "_1'}");
     QCOMPARE(f.sent(), (QStringList{firstSent, second}));
   }
 
@@ -323,12 +326,13 @@ class TestMediaItems : public QObject {
     }
     QTest::mouseClick(dialog->findChild<QPushButton*>("deleteButton"), Qt::LeftButton);
     QTRY_VERIFY(!topDialog());
-    const QString expected = QStringLiteral(
-                                 "\n                {\"dbremovefiles\": {\n\n                                        "
-                                 "\"data\": [\"1001_video\"],\n\n                                        "
-                                 "\"delete_physical\": %1\n\n                                        }\n\n"
-                                 "                  }")
-                                 .arg(digit);
+    const QString expected =
+        QStringLiteral(
+            "\n                {\"dbremovefiles\": {\n\n                                        "
+            "\"data\": [\"1001_video\"],\n\n                                        "
+            "\"delete_physical\": %1\n\n                                        }\n\n"
+            "                  }")
+            .arg(digit);
     QCOMPARE(f.sent(), QStringList{expected});
     QCOMPARE(researches, 1);
     QTRY_COMPARE(f.player->removals().size(), 1);
@@ -386,8 +390,8 @@ class TestMediaItems : public QObject {
       s.isMarkAsEnabled = true;
       s.isShowFilePath = true;
     });
-    QVERIFY(f.pushItems(Json::array({f.row(1, "One", 9, 0, "C:\\Media\\Songs/a.mp4"),
-                                     f.row(2, "Two", 9, 0, "C:/Media/Songs/a.mp4")})));
+    QVERIFY(f.pushItems(Json::array(
+        {f.row(1, "One", 9, 0, "C:\\Media\\Songs/a.mp4"), f.row(2, "Two", 9, 0, "C:/Media/Songs/a.mp4")})));
     QVERIFY(!items->lookFor(0).watchedBadge);
     choose(0, "mark_as");
     QCOMPARE(f.storage->watchedList(), QStringList{"C:/Media/Songs/a.mp4"});

@@ -98,9 +98,9 @@ const PageCase kPages[] = {
     {871, kConnection, "Vidlane", false, "Vidlane", false},
     {999, kConnection, "Admin", false, "Admin", false},
     {1000, kConnection, "Disk Info", false, "", false},
-    {1101, kConnection, "(unchanged)", false, "Home", false},
-    {1102, kConnection, "Karaoke Hits", false, "Home", false},  // the current library's name
-    {1103, kConnection, "Artist", false, "Home", false},
+    {1101, "korvane::LibrarySwiperScreen", "(unchanged)", false, "Home", false},
+    {1102, "korvane::LibraryDetailSwiperScreen", "Karaoke Hits", false, "Home", false},  // the current library's name
+    {1103, "korvane::ArtistScreen", "Artist", false, "Home", false},
     {1200, "korvane::QueuePlaceholder", "(unchanged)", true, "", false},
     {11021, kConnection, "(unchanged)", false, "Home", false},
     {11101, kConnection, "On Air", false, "On Air", false},

@@ -59,7 +59,8 @@ class ArtistCardDelegate final : public QStyledItemDelegate {
     if (!artist) return;
     const bool chosen = m_view->artists()->isChosen(index.row());
     const QColor accent = m_view->accent();
-    const QRectF card = QRectF(QRect(option.rect.topLeft(), m_view->gridSize() - m_view->cardGap())).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF card = QRectF(QRect(option.rect.topLeft(), m_view->gridSize() - m_view->cardGap()))
+                            .adjusted(0.5, 0.5, -0.5, -0.5);
     QPainter& p = *painter;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -87,7 +88,8 @@ class ArtistCardDelegate final : public QStyledItemDelegate {
     QFont font;
     font.setBold(true);
     font.setPixelSize(card.width() >= 150 ? 13 : 11);
-    const QRect text(photo.right() + 12, int(card.top()) + 6, int(card.right()) - photo.right() - 20, int(card.height()) - 12);
+    const QRect text(photo.right() + 12, int(card.top()) + 6, int(card.right()) - photo.right() - 20,
+                     int(card.height()) - 12);
     paintName(p, text, artist->artistName, font, chosen ? accent : QColor(Qt::white));
     if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
       p.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
@@ -132,13 +134,16 @@ void ArtistsModel::refreshMarks() {
   if (!m_artists.isEmpty()) emit dataChanged(index(0), index(int(m_artists.size()) - 1));
 }
 
-int ArtistsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_artists.size()); }
+int ArtistsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(m_artists.size());
+}
 
 QVariant ArtistsModel::data(const QModelIndex& index, int role) const {
   const ArtistPtr artist = artistAt(index.row());
   if (!artist) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return artist->artistName;
-  if (role == Qt::AccessibleDescriptionRole) return isChosen(index.row()) ? QStringLiteral("chosen") : QString();
+  if (role == Qt::AccessibleDescriptionRole)
+    return isChosen(index.row()) ? QStringLiteral("chosen") : QString();
   return {};
 }
 
@@ -159,10 +164,11 @@ ArtistCardsView::ArtistCardsView(ArtistsModel* model, const QColor& accent, QWid
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(false);
-  setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"
-                               "QScrollBar:vertical { background: transparent; width: 6px; }"
-                               "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px; }"
-                               "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  setStyleSheet(
+      QStringLiteral("QListView { background: transparent; border: none; }"
+                     "QScrollBar:vertical { background: transparent; width: 6px; }"
+                     "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
   setViewportMargins(kMargin, kMargin, 2, 0);
   verticalScrollBar()->setSingleStep(24);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -186,7 +192,7 @@ void ArtistCardsView::relayout() {
   m_columns = _getCrossAxisCount(screenWidth);
   const QSize gap = cardGap();
   const int usable = std::max(1, viewport()->width() - 10);
-  const int cardWidth = std::max(1, (usable - gap.width() * (m_columns - 1)) / m_columns);
+  const int cardWidth = std::max(1, (usable - gap.width() * m_columns) / m_columns);
   const double ratio = m_columns == 1 ? 3.5 : 2.8;
   const QSize grid(cardWidth + gap.width(), int(std::lround(cardWidth / ratio)) + gap.height());
   if (grid != gridSize()) setGridSize(grid);
@@ -211,7 +217,8 @@ void ArtistCardsView::mousePressEvent(QMouseEvent* event) {
 void ArtistCardsView::mouseReleaseEvent(QMouseEvent* event) {
   const QPersistentModelIndex pressed = m_pressed;
   m_pressed = QPersistentModelIndex();
-  if (event->button() == Qt::LeftButton && pressed.isValid() && indexAt(event->position().toPoint()) == pressed)
+  if (event->button() == Qt::LeftButton && pressed.isValid() &&
+      indexAt(event->position().toPoint()) == pressed)
     emit tapped(pressed.row());
 }
 

@@ -44,7 +44,8 @@ class ArtistAvatar final : public QWidget {
     clip.addEllipse(circle);
     p.setClipPath(clip);
     p.fillRect(circle, QColor(30, 36, 46));
-    p.drawImage(circle, m_photo.scaled(circle.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    p.drawImage(circle, m_photo.scaled(circle.size().toSize(), Qt::KeepAspectRatioByExpanding,
+                                       Qt::SmoothTransformation));
     p.restore();
     p.setPen(QPen(m_accent, 2.5));
     p.setBrush(Qt::NoBrush);
@@ -89,7 +90,8 @@ class RemoveBadge final : public Pressable {
 
 }  // namespace
 
-ChosenArtistsStrip::ChosenArtistsStrip(const QColor& accent, QWidget* parent) : QWidget(parent), m_accent(accent) {
+ChosenArtistsStrip::ChosenArtistsStrip(const QColor& accent, QWidget* parent)
+    : QWidget(parent), m_accent(accent) {
   setObjectName(QStringLiteral("chosenArtists"));
   setAccessibleName(QStringLiteral("Chosen artists"));
   auto* outer = new QVBoxLayout(this);
@@ -97,9 +99,10 @@ ChosenArtistsStrip::ChosenArtistsStrip(const QColor& accent, QWidget* parent) : 
   m_scroll = new QScrollArea(this);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setWidgetResizable(true);
-  m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                                         "QScrollBar { width: 4px; height: 4px; background: transparent; }"
-                                         "QScrollBar::handle { background: rgba(255,255,255,40); border-radius: 2px; }"));
+  m_scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                     "QScrollBar { width: 4px; height: 4px; background: transparent; }"
+                     "QScrollBar::handle { background: rgba(255,255,255,40); border-radius: 2px; }"));
   m_entries = new QWidget;
   m_layout = new QBoxLayout(QBoxLayout::LeftToRight, m_entries);
   m_layout->setContentsMargins(8, 6, 8, 6);

@@ -33,8 +33,8 @@ QLabel* roleLabel(const QString& text, const char* role, QWidget* parent) {
 
 QFont myanmarFont(int pixelSize) {
   QFont font;
-  font.setFamilies({QStringLiteral("Pyidaungsu"), QStringLiteral("Noto Sans Myanmar"), QStringLiteral("Padauk"),
-                    QStringLiteral("Myanmar Text")});
+  font.setFamilies({QStringLiteral("Pyidaungsu"), QStringLiteral("Noto Sans Myanmar"),
+                    QStringLiteral("Padauk"), QStringLiteral("Myanmar Text")});
   font.setPixelSize(pixelSize);
   return font;
 }
@@ -44,17 +44,20 @@ QPushButton* dialogButton(const QString& text, const QColor& fill, QWidget* pare
   button->setAccessibleName(text);
   button->setCursor(Qt::PointingHandCursor);
   button->setMinimumHeight(42);
-  const QString background = fill.isValid() ? fill.name(QColor::HexArgb) : QStringLiteral("rgba(255,255,255,20)");
-  const QString ink = fill.isValid() && fill.lightness() > 140 ? QStringLiteral("#0a0c10") : QStringLiteral("#ffffff");
-  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px;"
-                                       " padding: 8px 22px; font-size: 14px; font-weight: 700; }"
-                                       "QPushButton:focus { border: 2px solid rgba(255,255,255,200); }")
-                            .arg(background, ink));
+  const QString background =
+      fill.isValid() ? fill.name(QColor::HexArgb) : QStringLiteral("rgba(255,255,255,20)");
+  const QString ink =
+      fill.isValid() && fill.lightness() > 140 ? QStringLiteral("#0a0c10") : QStringLiteral("#ffffff");
+  button->setStyleSheet(
+      QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px;"
+                     " padding: 8px 22px; font-size: 14px; font-weight: 700; }"
+                     "QPushButton:focus { border: 2px solid rgba(255,255,255,200); }")
+          .arg(background, ink));
   return button;
 }
 
-PlayNowConfirmDialog::PlayNowConfirmDialog(const QString& title, const QColor& accent, std::function<void()> onPlay,
-                                           QWidget* parent)
+PlayNowConfirmDialog::PlayNowConfirmDialog(const QString& title, const QColor& accent,
+                                           std::function<void()> onPlay, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("playNowConfirm"));
   setWindowTitle(QStringLiteral("Interrupt Current Media?"));
@@ -151,11 +154,13 @@ RemoveFileDialog::RemoveFileDialog(std::function<void(bool deletePhysical)> onDe
 void RemoveFileDialog::showTick(bool ticked) {
   m_subtitle->setText(ticked ? QStringLiteral("Hard disk ထဲမှပါ အပြီးတိုင် ဖျက်မည်")
                              : QStringLiteral("စာရင်းသာဖျက်မည် (ဖိုင်ကျန်ခဲ့မည်)"));
-  m_subtitle->setStyleSheet(ticked ? QStringLiteral("color: #ff8a80;") : QStringLiteral("color: rgba(255,255,255,150);"));
-  m_tile->setStyleSheet(ticked ? QStringLiteral("#physicalTile { background: rgba(229,57,53,40); border: 1px solid "
-                                                "rgba(229,57,53,120); border-radius: 12px; }")
-                               : QStringLiteral("#physicalTile { background: rgba(255,255,255,10); border: 1px solid "
-                                                "rgba(255,255,255,30); border-radius: 12px; }"));
+  m_subtitle->setStyleSheet(ticked ? QStringLiteral("color: #ff8a80;")
+                                   : QStringLiteral("color: rgba(255,255,255,150);"));
+  m_tile->setStyleSheet(
+      ticked ? QStringLiteral("#physicalTile { background: rgba(229,57,53,40); border: 1px solid "
+                              "rgba(229,57,53,120); border-radius: 12px; }")
+             : QStringLiteral("#physicalTile { background: rgba(255,255,255,10); border: 1px solid "
+                              "rgba(255,255,255,30); border-radius: 12px; }"));
 }
 
 }  // namespace korvane

@@ -37,10 +37,12 @@ void LibraryItemCard::paintEvent(QPaintEvent*) {
   p.setPen(Qt::NoPen);
   p.setBrush(m_accent);
   p.drawEllipse(badge);
-  IconGlyph::paintGlyph(p, badge, m_video ? media_glyphs::kMovie : media_glyphs::kLibraryMusic, QColor(10, 12, 16), 24);
+  IconGlyph::paintGlyph(p, badge, m_video ? media_glyphs::kMovie : media_glyphs::kLibraryMusic,
+                        QColor(10, 12, 16), 24);
   const int textLeft = int(badge.right()) + 16;
   const int textWidth = width() - textLeft - 48;
-  media_paint::elidedText(p, QRect(textLeft, 14, textWidth, 26), m_row.name, media_paint::font(16, true), Qt::white);
+  media_paint::elidedText(p, QRect(textLeft, 14, textWidth, 26), m_row.name, media_paint::font(16, true),
+                          Qt::white);
   media_paint::elidedText(p, QRect(textLeft, 40, textWidth, 20), subtitle(), media_paint::font(12),
                           QColor(255, 255, 255, 150));
   IconGlyph::paintGlyph(p, QRectF(width() - 40, 0, 24, height()), media_glyphs::kArrowForwardIos,

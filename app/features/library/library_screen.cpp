@@ -1,12 +1,12 @@
 #include "features/library/library_screen.h"
 
-#include "shared/theme/theme.h"
 #include "core/helpers/responsive.h"
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/library/library_item_card.h"
 #include "features/remote/remote_control_dialog.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/fade_stack.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
@@ -45,8 +45,9 @@ class FloatingBar final : public QWidget {
 
 }  // namespace
 
-LibraryScreen::LibraryScreen(ServerDataController* data, MyStorageController* storage, TabletMainController* tablet,
-                             OpenLibrary openLibrary, std::function<void()> showQueue, QWidget* parent)
+LibraryScreen::LibraryScreen(ServerDataController* data, MyStorageController* storage,
+                             TabletMainController* tablet, OpenLibrary openLibrary,
+                             std::function<void()> showQueue, QWidget* parent)
     : QWidget(parent),
       m_data(data),
       m_storage(storage),
@@ -93,13 +94,17 @@ QWidget* LibraryScreen::_buildTopBar() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(12, 8, 12, 8);
   QPointer<TabletMainController> tablet(m_tablet);
-  row->addWidget(new ToolIconButton(media_glyphs::kArrowBack, Qt::white, QStringLiteral("Back"), [tablet] {
-    if (tablet) tablet->setSelectedMenuIndex(PageId::Home);
-  }, bar));
+  row->addWidget(new ToolIconButton(
+      media_glyphs::kArrowBack, Qt::white, QStringLiteral("Back"),
+      [tablet] {
+        if (tablet) tablet->setSelectedMenuIndex(PageId::Home);
+      },
+      bar));
   auto* title = new QLabel(QStringLiteral("Media Library"), bar);
   title->setObjectName(QStringLiteral("libraryTitle"));
   title->setAlignment(Qt::AlignCenter);
-  title->setStyleSheet(QStringLiteral("color: white; font-size: 20px; font-weight: 700; background: transparent;"));
+  title->setStyleSheet(
+      QStringLiteral("color: white; font-size: 20px; font-weight: 700; background: transparent;"));
   row->addWidget(title, 1);
   m_barActions = new QWidget(bar);
   auto* place = new QHBoxLayout(m_barActions);
@@ -117,19 +122,29 @@ void LibraryScreen::_buildActions() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
   QPointer<TabletMainController> tablet(m_tablet);
-  m_video = new ToolIconButton(media_glyphs::kMovie, m_accent, QStringLiteral("Video libraries"), [tablet] {
-    if (tablet) tablet->isVideoLibrary.set(true);
-  }, m_actions);
-  m_audio = new ToolIconButton(media_glyphs::kLibraryMusic, m_accent, QStringLiteral("Audio libraries"), [tablet] {
-    if (tablet) tablet->isVideoLibrary.set(false);
-  }, m_actions);
-  auto* queue = new ToolIconButton(media_glyphs::kQueuePlayNext, m_accent, QStringLiteral("Queue"), [this] {
-    if (m_showQueue) m_showQueue();
-  }, m_actions);
+  m_video = new ToolIconButton(
+      media_glyphs::kMovie, m_accent, QStringLiteral("Video libraries"),
+      [tablet] {
+        if (tablet) tablet->isVideoLibrary.set(true);
+      },
+      m_actions);
+  m_audio = new ToolIconButton(
+      media_glyphs::kLibraryMusic, m_accent, QStringLiteral("Audio libraries"),
+      [tablet] {
+        if (tablet) tablet->isVideoLibrary.set(false);
+      },
+      m_actions);
+  auto* queue = new ToolIconButton(
+      media_glyphs::kQueuePlayNext, m_accent, QStringLiteral("Queue"),
+      [this] {
+        if (m_showQueue) m_showQueue();
+      },
+      m_actions);
   queue->setObjectName(QStringLiteral("queueButton"));
   m_actionsDivider = barDivider(Qt::Vertical, m_actions);
-  auto* remote = new ToolIconButton(media_glyphs::kSettingsRemote, m_accent, QStringLiteral("Remote control"),
-                                    [] { RemoteControlDialog::showPanel(); }, m_actions);
+  auto* remote = new ToolIconButton(
+      media_glyphs::kSettingsRemote, m_accent, QStringLiteral("Remote control"),
+      [] { RemoteControlDialog::showPanel(); }, m_actions);
   m_video->setObjectName(QStringLiteral("videoButton"));
   m_audio->setObjectName(QStringLiteral("audioButton"));
   remote->setObjectName(QStringLiteral("remoteButton"));
@@ -167,8 +182,8 @@ void LibraryScreen::resizeEvent(QResizeEvent* event) {
 
 void LibraryScreen::showList() {
   const bool video = !m_tablet || m_tablet->isVideoLibrary();
-  const QList<LibraryRow> rows = m_data ? (video ? m_data->videoLibraries() : m_data->audioLibraries())
-                                        : QList<LibraryRow>{};
+  const QList<LibraryRow> rows =
+      m_data ? (video ? m_data->videoLibraries() : m_data->audioLibraries()) : QList<LibraryRow>{};
   QWidget* previous = m_shown;
   m_shown = _buildListView(rows, video);
   m_lists->showView(m_shown);
@@ -184,11 +199,14 @@ QWidget* LibraryScreen::_buildListView(const QList<LibraryRow>& rows, bool video
     empty->setObjectName(QStringLiteral("libraryEmpty"));
     auto* column = new QVBoxLayout(empty);
     column->addStretch(1);
-    auto* icon = new IconGlyph(video ? media_glyphs::kTheaters : media_glyphs::kMusicNote, QColor(255, 255, 255, 70), 72, empty);
+    auto* icon = new IconGlyph(video ? media_glyphs::kTheaters : media_glyphs::kMusicNote,
+                               QColor(255, 255, 255, 70), 72, empty);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* text = new QLabel(video ? QStringLiteral("No Video Library Found") : QStringLiteral("No Audio Library Found"), empty);
+    auto* text = new QLabel(
+        video ? QStringLiteral("No Video Library Found") : QStringLiteral("No Audio Library Found"), empty);
     text->setObjectName(QStringLiteral("libraryEmptyText"));
-    text->setStyleSheet(QStringLiteral("color: rgba(255,255,255,150); font-size: 16px; background: transparent;"));
+    text->setStyleSheet(
+        QStringLiteral("color: rgba(255,255,255,150); font-size: 16px; background: transparent;"));
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch(2);
     return empty;
@@ -198,9 +216,10 @@ QWidget* LibraryScreen::_buildListView(const QList<LibraryRow>& rows, bool video
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                                       "QScrollBar:vertical { width: 6px; background: transparent; }"
-                                       "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px; }"));
+  scroll->setStyleSheet(QStringLiteral(
+      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+      "QScrollBar:vertical { width: 6px; background: transparent; }"
+      "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px; }"));
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(16, 8, 16, 80);  // room for the floating bar

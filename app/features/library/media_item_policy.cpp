@@ -15,8 +15,8 @@ MediaItemPolicy libraryItemsPolicy(ServerDataController& data, LibraryDetailCont
   p.listName = QStringLiteral("Library items");
   p.source = &data.libraryItems;
   QPointer<LibraryDetailController> owner(&library);
-  p.state = {&library.selectedItems, &library.isSelectionMode, &library.highlightIndex, &library.isShowFileName,
-             [owner](const MediaRowPtr& row) {
+  p.state = {&library.selectedItems, &library.isSelectionMode, &library.highlightIndex,
+             &library.isShowFileName, [owner](const MediaRowPtr& row) {
                if (owner) owner->toggleSelection(row);
              }};
   p.itemKey = [owner](const MediaRow& row) {
@@ -30,7 +30,8 @@ MediaItemPolicy libraryItemsPolicy(ServerDataController& data, LibraryDetailCont
   return p;
 }
 
-MediaItemPolicy favoriteItemsPolicy(ServerDataController& data, FavoriteController& favorites, bool gridCards) {
+MediaItemPolicy favoriteItemsPolicy(ServerDataController& data, FavoriteController& favorites,
+                                    bool gridCards) {
   MediaItemPolicy p;
   p.listName = QStringLiteral("Favorites");
   p.source = &data.favoriteItems;

@@ -1,7 +1,6 @@
 #include "features/library/media_items.h"
 
 #include "core/commands/library_commands.h"
-#include "shared/theme/theme.h"
 #include "core/helpers/overlay.h"
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
@@ -11,6 +10,7 @@
 #include "features/library/row_pictures.h"
 #include "features/library/text_focus.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/media_glyphs.h"
@@ -85,6 +85,10 @@ MediaItems::MediaItems(MediaItemPolicy policy, const MediaItemsControllers& cont
   bind();
 }
 
+MediaItems::~MediaItems() = default;
+
+ItemMenuPanel* MediaItems::openMenu() const { return m_menu; }
+
 void MediaItems::bind() {
   if (m_policy.source) {
     m_policy.source->observe(this, [this](const MediaRows& rows) { m_model->setRows(rows); });
@@ -112,7 +116,9 @@ void MediaItems::bind() {
 
 QColor MediaItems::accent() const { return theme::accentColour(); }
 
-QString MediaItems::keyOf(const MediaRow& row) const { return m_policy.itemKey ? m_policy.itemKey(row) : row.id(); }
+QString MediaItems::keyOf(const MediaRow& row) const {
+  return m_policy.itemKey ? m_policy.itemKey(row) : row.id();
+}
 
 MediaRowLook MediaItems::lookFor(int index) const {
   MediaRowLook look;
@@ -124,7 +130,8 @@ MediaRowLook MediaItems::lookFor(int index) const {
   look.lengthText = printDuration(row->lengthSeconds());
   if (row->fields().size() > 8) look.info = std::array<QString, 3>{row->info(0), row->info(1), row->info(2)};
   look.pathText = getFileName(row->filePath(), s.isShowFileName && s.isShowFileName->get());
-  if (m_c.storage && m_c.storage->settings().isMarkAsEnabled && m_c.storage->checkWatchedItem(row->filePath()))
+  if (m_c.storage && m_c.storage->settings().isMarkAsEnabled &&
+      m_c.storage->checkWatchedItem(row->filePath()))
     look.watchedBadge = m_c.storage->watchedString();
   look.thumbnail = rowThumbnail(*row);
   look.selected = s.selectedItems && s.selectedItems->get().contains(row);
@@ -160,17 +167,19 @@ void MediaItems::_handleLongPress(int index) {
 QList<MenuEntry> MediaItems::menuEntries(const MediaRowPtr& row) const {
   const Settings* settings = m_c.storage ? &m_c.storage->settings() : nullptr;
   const auto granted = [this](const char* key) { return m_c.data && m_c.data->isGranted(key); };
-  QList<MenuEntry> entries{iconEntry("play_now", media_glyphs::kPlayCircleFilled, "Play Now", accent().rgba()),
-                           iconEntry("addtonext", media_glyphs::kPlaylistAdd, "Add to Next", kLightGrey),
-                           iconEntry("playlist", media_glyphs::kPlaylistAdd, "Add to Playlist", kLightGrey),
-                           MenuEntry::divider()};
+  QList<MenuEntry> entries{
+      iconEntry("play_now", media_glyphs::kPlayCircleFilled, "Play Now", accent().rgba()),
+      iconEntry("addtonext", media_glyphs::kPlaylistAdd, "Add to Next", kLightGrey),
+      iconEntry("playlist", media_glyphs::kPlaylistAdd, "Add to Playlist", kLightGrey), MenuEntry::divider()};
   if (granted("ar") && settings && settings->isPlayOnDevice)
     entries << iconEntry("play_local", media_glyphs::kDevices, "Play on Device", kBlue);
   entries << MenuEntry::divider();
-  entries << (row->isFavorite() ? iconEntry("fav", media_glyphs::kFavorite, "Remove Favorite", theme::kRed)
-                                : iconEntry("fav", media_glyphs::kFavoriteBorder, "Add to Favorites", kLightGrey));
+  entries << (row->isFavorite()
+                  ? iconEntry("fav", media_glyphs::kFavorite, "Remove Favorite", theme::kRed)
+                  : iconEntry("fav", media_glyphs::kFavoriteBorder, "Add to Favorites", kLightGrey));
   if (settings && settings->isMarkAsEnabled) {
-    const QString label = QStringLiteral("Mark as ") + (m_c.storage ? m_c.storage->watchedString() : QString());
+    const QString label =
+        QStringLiteral("Mark as ") + (m_c.storage ? m_c.storage->watchedString() : QString());
     const bool watched = m_c.storage && m_c.storage->checkWatchedItem(row->filePath());
     entries << (watched ? iconEntry("mark_as", media_glyphs::kCheckCircle, label, kGreen)
                         : iconEntry("mark_as", media_glyphs::kRadioUnchecked, label, kGrey));
@@ -181,8 +190,9 @@ QList<MenuEntry> MediaItems::menuEntries(const MediaRowPtr& row) const {
                       : iconEntry("path", media_glyphs::kFolderOpen, "Show Filename", kLightGrey));
   }
   if (m_policy.allowsRemoval && settings && settings->allowRemoveFileInDB && granted("del")) {
-    entries << MenuEntry{"removefile", "Remove File from DB",
-                         [](QWidget* parent) { return _buildProfessionalMenuItem(QColor::fromRgba(theme::kRed), parent); }};
+    entries << MenuEntry{"removefile", "Remove File from DB", [](QWidget* parent) {
+                           return _buildProfessionalMenuItem(QColor::fromRgba(theme::kRed), parent);
+                         }};
   }
   return entries;
 }
@@ -214,7 +224,8 @@ void MediaItems::_buildPopupMenu(int index) {
   // The mark and file-name entries follow their values while the menu is open.
   const auto follow = [this, menu, row](const auto&) {
     for (const MenuEntry& entry : menuEntries(row))
-      if (entry.value == QLatin1String("mark_as") || entry.value == QLatin1String("path")) menu->updateEntry(entry);
+      if (entry.value == QLatin1String("mark_as") || entry.value == QLatin1String("path"))
+        menu->updateEntry(entry);
   };
   if (m_c.storage) {
     m_c.storage->watchedList.onChange(menu, follow);
@@ -224,7 +235,8 @@ void MediaItems::_buildPopupMenu(int index) {
 
   // Opened 45 below the top of the menu button, its right edge at the button's.
   const QRect button = m_view->menuButtonRect(index);
-  const QPoint anchor = m_view->viewport()->mapToGlobal(QPoint(button.right() - ItemMenuPanel::kWidth + 1, button.top() + 45));
+  const QPoint anchor =
+      m_view->viewport()->mapToGlobal(QPoint(button.right() - ItemMenuPanel::kWidth + 1, button.top() + 45));
   menu->openAt(anchor);
 }
 
@@ -236,7 +248,8 @@ void MediaItems::runAction(const QString& value, const MediaRowPtr& row) {
   const QString key = keyOf(*row);
   if (value == QLatin1String("play_now")) {
     const PlayState state = m_c.data ? m_c.data->playState() : PlayState::Stop;
-    if (state == PlayState::Play || state == PlayState::Pause) return _confirmPlayNow(cmd::addToAndPlay(key), row->title());
+    if (state == PlayState::Play || state == PlayState::Pause)
+      return _confirmPlayNow(cmd::addToAndPlay(key), row->title());
     return send(cmd::addToAndPlay(key));
   }
   if (value == QLatin1String("addtonext")) return send(cmd::addToNext(key));
@@ -256,7 +269,8 @@ void MediaItems::runAction(const QString& value, const MediaRowPtr& row) {
     return;
   }
   if (value == QLatin1String("path")) {
-    if (m_policy.state.isShowFileName) m_policy.state.isShowFileName->set(!m_policy.state.isShowFileName->get());
+    if (m_policy.state.isShowFileName)
+      m_policy.state.isShowFileName->set(!m_policy.state.isShowFileName->get());
     return;
   }
   if (value == QLatin1String("removefile") && m_policy.allowsRemoval) return _showRemoveDialog(row);
@@ -271,9 +285,14 @@ void MediaItems::_confirmPlayNow(const QString& command, const QString& title) {
 
 void MediaItems::_handlePlay(const MediaRowPtr& row) {
   switch (m_policy.deviceFocus) {
-    case DeviceFocus::TextFieldLosesIt: takeTextFocusAway(); break;
-    case DeviceFocus::FreshTarget: m_focusTarget->setFocus(Qt::OtherFocusReason); break;
-    case DeviceFocus::Unchanged: break;
+    case DeviceFocus::TextFieldLosesIt:
+      takeTextFocusAway();
+      break;
+    case DeviceFocus::FreshTarget:
+      m_focusTarget->setFocus(Qt::OtherFocusReason);
+      break;
+    case DeviceFocus::Unchanged:
+      break;
   }
   if (!m_c.data || !m_c.data->isGranted("ar") || !m_c.library) return;
   m_c.library->playTitle.set(row->title());

@@ -33,12 +33,13 @@ class MediaItems final : public QWidget {
   Q_OBJECT
  public:
   MediaItems(MediaItemPolicy policy, const MediaItemsControllers& controllers, QWidget* parent = nullptr);
+  ~MediaItems() override;
 
   [[nodiscard]] MediaItemsView* view() const { return m_view; }
   [[nodiscard]] MediaRowsModel* model() const { return m_model; }
   void setLayoutKind(MediaItemsView::Layout layout, bool mobile) { m_view->setLayoutKind(layout, mobile); }
   // The menu that is open, if any.
-  [[nodiscard]] ItemMenuPanel* openMenu() const { return m_menu; }
+  [[nodiscard]] ItemMenuPanel* openMenu() const;
   // The menu's entries for a row, in order, as they stand now (dividers left out).
   [[nodiscard]] QStringList menuValuesFor(int row) const;
   // What a row shows now.

@@ -2,17 +2,21 @@
 
 #include "data/models/artist_record.h"
 #include "data/models/media_row.h"
+#include "shared/widgets/thumb_image_cache.h"
 
 namespace korvane {
 
 QImage rowThumbnail(const MediaRow& row) {
-  if (row.thumbnail().isEmpty()) return {};
-  return {};
+  const QString text = row.thumbnail();
+  if (text.isEmpty()) return {};
+  return ThumbImageCache::providerFor(text, row.filePath())->image();
 }
 
 QImage artistPhoto(const ArtistRecord& artist, int width) {
   if (artist.artistPhoto.isEmpty() || width <= 0) return {};
-  return {};
+  return ThumbImageCache::providerFor(artist.artistPhoto, QStringLiteral("artist:%1").arg(artist.artistId),
+                                      width)
+      ->image();
 }
 
 }  // namespace korvane

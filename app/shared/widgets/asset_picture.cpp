@@ -31,7 +31,8 @@ const QImage& assetPicture(const QString& stem) {
 
 QPixmap coverPixmap(const QImage& image, const QSize& size) {
   if (image.isNull() || size.isEmpty()) return {};
-  const QString key = QStringLiteral("cover|%1|%2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
+  const QString key =
+      QStringLiteral("cover|%1|%2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
   QPixmap pixmap;
   if (QPixmapCache::find(key, &pixmap)) return pixmap;
   const QImage scaled = image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);

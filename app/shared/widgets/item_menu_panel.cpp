@@ -141,7 +141,9 @@ void ItemMenuPanel::paintEvent(QPaintEvent*) {
 void ItemMenuPanel::keyPressEvent(QKeyEvent* event) {
   const int at = m_buttons.indexOf(qobject_cast<QAbstractButton*>(focusWidget()));
   switch (event->key()) {
-    case Qt::Key_Escape: close(); return;
+    case Qt::Key_Escape:
+      close();
+      return;
     case Qt::Key_Down:
       if (!m_buttons.isEmpty()) m_buttons[(at + 1) % m_buttons.size()]->setFocus(Qt::TabFocusReason);
       return;
@@ -149,7 +151,8 @@ void ItemMenuPanel::keyPressEvent(QKeyEvent* event) {
       if (!m_buttons.isEmpty())
         m_buttons[(at <= 0 ? m_buttons.size() : at) - 1]->setFocus(Qt::BacktabFocusReason);
       return;
-    default: QWidget::keyPressEvent(event);
+    default:
+      QWidget::keyPressEvent(event);
   }
 }
 

@@ -18,11 +18,13 @@ ListFooter::ListFooter(const QColor& accent, QWidget* parent) : QWidget(parent),
   m_spinner->hide();
   m_left = new QLabel(this);
   m_left->setObjectName(QStringLiteral("footerCount"));
-  m_left->setStyleSheet(QStringLiteral("color: rgba(255,255,255,200); font-size: 13px; background: transparent;"));
+  m_left->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,200); font-size: 13px; background: transparent;"));
   m_page = new QLabel(this);
   m_page->setObjectName(QStringLiteral("footerPage"));
-  m_page->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 700; background: transparent;")
-                            .arg(accent.name()));
+  m_page->setStyleSheet(
+      QStringLiteral("color: %1; font-size: 13px; font-weight: 700; background: transparent;")
+          .arg(accent.name()));
   row->addWidget(m_spinner);
   row->addWidget(m_left);
   row->addStretch(1);

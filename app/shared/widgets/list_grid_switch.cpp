@@ -21,7 +21,9 @@ ListGridSwitch::ListGridSwitch(Qt::Orientation orientation, const QColor& accent
   });
 }
 
-QSize ListGridSwitch::sizeHint() const { return m_orientation == Qt::Horizontal ? QSize(75, 38) : QSize(38, 70); }
+QSize ListGridSwitch::sizeHint() const {
+  return m_orientation == Qt::Horizontal ? QSize(75, 38) : QSize(38, 70);
+}
 
 void ListGridSwitch::setGrid(bool grid) {
   setAccessibleDescription(grid ? QStringLiteral("Grid") : QStringLiteral("List"));
@@ -56,9 +58,12 @@ void ListGridSwitch::paintEvent(QPaintEvent*) {
   p.setBrush(m_accent);
   p.drawEllipse(knob);
   const QRectF listSpot(start, QSizeF(knobSide, knobSide));
-  const QRectF gridSpot(horizontal ? start + QPointF(travel, 0) : start + QPointF(0, travel), QSizeF(knobSide, knobSide));
-  IconGlyph::paintGlyph(p, listSpot, media_glyphs::kViewList, m_knob < 0.5 ? QColor(10, 12, 16) : QColor(255, 255, 255, 170), 18);
-  IconGlyph::paintGlyph(p, gridSpot, media_glyphs::kGridView, m_knob >= 0.5 ? QColor(10, 12, 16) : QColor(255, 255, 255, 170), 18);
+  const QRectF gridSpot(horizontal ? start + QPointF(travel, 0) : start + QPointF(0, travel),
+                        QSizeF(knobSide, knobSide));
+  IconGlyph::paintGlyph(p, listSpot, media_glyphs::kViewList,
+                        m_knob < 0.5 ? QColor(10, 12, 16) : QColor(255, 255, 255, 170), 18);
+  IconGlyph::paintGlyph(p, gridSpot, media_glyphs::kGridView,
+                        m_knob >= 0.5 ? QColor(10, 12, 16) : QColor(255, 255, 255, 170), 18);
   paintFocusRing(p, box, radius, Qt::white);
 }
 

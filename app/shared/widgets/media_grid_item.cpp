@@ -42,14 +42,17 @@ void MediaGridItem::paint(QPainter& painter, const QRect& rect, const MediaRowLo
   const int thumbHeight = inner.height() * 3 / 5;
   const QRect thumb(inner.left(), inner.top(), inner.width(), thumbHeight);
   media_paint::picture(painter, thumb, look.thumbnail, radius, false);
-  media_paint::badge(painter, QPoint(thumb.right() - 6, thumb.bottom() - 6), look.lengthText, Qt::white, true, true);
-  if (look.watchedBadge) media_paint::badge(painter, inner.topLeft() + QPoint(8, 8), *look.watchedBadge, look.accent);
+  media_paint::badge(painter, QPoint(thumb.right() - 6, thumb.bottom() - 6), look.lengthText, Qt::white, true,
+                     true);
+  if (look.watchedBadge)
+    media_paint::badge(painter, inner.topLeft() + QPoint(8, 8), *look.watchedBadge, look.accent);
 
   const QRect lower(inner.left(), thumb.bottom() + 1, inner.width(), inner.bottom() - thumb.bottom());
   if (!look.highlighted) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shade;
+    shade.setFillRule(Qt::WindingFill);
     shade.addRoundedRect(lower, radius, radius);
     shade.addRect(QRect(lower.left(), lower.top(), lower.width(), lower.height() / 2));
     painter.fillPath(shade.simplified(), QColor(0, 0, 0, 90));
@@ -64,7 +67,9 @@ void MediaGridItem::paint(QPainter& painter, const QRect& rect, const MediaRowLo
   };
   std::vector<Line> lines{{0, look.title, 0}};
   if (look.extraLine) lines.push_back({0, *look.extraLine, 1});
-  if (look.info) lines.push_back({media_glyphs::kMovie, (*look.info)[0] + QStringLiteral(" • ") + (*look.info)[1] + u'x' + (*look.info)[2], 2});
+  if (look.info)
+    lines.push_back({media_glyphs::kMovie,
+                     (*look.info)[0] + QStringLiteral(" • ") + (*look.info)[1] + u'x' + (*look.info)[2], 2});
   lines.push_back({media_glyphs::kFile, look.pathText, 2});
   const int slot = lower.height() / int(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {

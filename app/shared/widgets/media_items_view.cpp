@@ -64,11 +64,12 @@ MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_TranslucentBackground);
   viewport()->setAutoFillBackground(false);
-  setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"
-                               "QScrollBar:vertical { background: transparent; width: 6px; }"
-                               "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px;"
-                               " min-height: 30px; }"
-                               "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  setStyleSheet(
+      QStringLiteral("QListView { background: transparent; border: none; }"
+                     "QScrollBar:vertical { background: transparent; width: 6px; }"
+                     "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px;"
+                     " min-height: 30px; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
   verticalScrollBar()->setSingleStep(24);
 
   m_longPress->setSingleShot(true);
@@ -82,7 +83,8 @@ MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
   });
   // Keyboard users start on the first row, also when the rows arrive while the list has the focus.
   const auto startOnFirstRow = [this] {
-    if (hasFocus() && !currentIndex().isValid() && m_model->rowCount() > 0) setCurrentIndex(m_model->index(0));
+    if (hasFocus() && !currentIndex().isValid() && m_model->rowCount() > 0)
+      setCurrentIndex(m_model->index(0));
   };
   connect(m_model, &QAbstractItemModel::rowsInserted, this, startOnFirstRow);
   connect(m_model, &QAbstractItemModel::modelReset, this, startOnFirstRow);
@@ -110,11 +112,13 @@ void MediaItemsView::setLayoutKind(Layout layout, bool mobile) {
 void MediaItemsView::relayout() {
   // Columns at most this wide, as many as the width needs; the cards share the width left by the gaps.
   const int maxExtent = m_layout == Layout::List ? 600 : (m_mobile ? 500 : 250);
+  // The viewport starts after the left margin; the same margin stays free at the right.
   const int usable = std::max(1, viewport()->width() - m_margin);
   m_columns = std::max(1, int(std::ceil(double(usable) / double(maxExtent + m_gap.width()))));
-  const int cellWidth = std::max(1, (usable - m_gap.width() * (m_columns - 1)) / m_columns);
+  const int cellWidth = std::max(1, (usable - m_gap.width() * m_columns) / m_columns);
   const double ratio = m_mobile ? 1.4 : 0.8;
-  const int cellHeight = m_layout == Layout::List ? MediaListItem::kHeight : int(std::lround(cellWidth / ratio));
+  const int cellHeight =
+      m_layout == Layout::List ? MediaListItem::kHeight : int(std::lround(cellWidth / ratio));
   const QSize grid(cellWidth + m_gap.width(), cellHeight + m_gap.height());
   if (grid != gridSize()) setGridSize(grid);
 }
@@ -208,7 +212,8 @@ void MediaItemsView::keyPressEvent(QKeyEvent* event) {
           return;
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   const int before = verticalScrollBar()->value();

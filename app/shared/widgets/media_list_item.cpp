@@ -59,20 +59,23 @@ void MediaListItem::paint(QPainter& painter, const QRect& rect, const MediaRowLo
 
   const QRect thumb = thumbnailRect(rect);
   const int right = look.menuButton ? menuButtonRect(rect).left() - 4 : rect.right() - kPad;
-  const QRect column(thumb.right() + 14, rect.top() + kPad, right - thumb.right() - 14, rect.height() - 2 * kPad);
+  const QRect column(thumb.right() + 14, rect.top() + kPad, right - thumb.right() - 14,
+                     rect.height() - 2 * kPad);
   const QRect titleLine(column.left(), column.top() + 4, column.width(), 24);
   media_paint::elidedText(painter, titleLine, look.title, media_paint::font(16, true),
                           look.highlighted ? look.accent : QColor(Qt::white));
   _buildSubtitle(painter, column, titleLine.bottom() + 4, look);
 
   if (look.menuButton) {
-    IconGlyph::paintGlyph(painter, menuButtonRect(rect), media_glyphs::kMoreVert, QColor(255, 255, 255, 200), 24);
+    IconGlyph::paintGlyph(painter, menuButtonRect(rect), media_glyphs::kMoreVert, QColor(255, 255, 255, 200),
+                          24);
   }
 }
 
 void MediaListItem::_buildThumbnail(QPainter& painter, const QRect& rect, const MediaRowLook& look) {
   media_paint::picture(painter, rect, look.thumbnail, 10);
-  if (look.watchedBadge) media_paint::badge(painter, rect.topLeft() + QPoint(6, 6), *look.watchedBadge, look.accent);
+  if (look.watchedBadge)
+    media_paint::badge(painter, rect.topLeft() + QPoint(6, 6), *look.watchedBadge, look.accent);
   if (look.selected) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -84,7 +87,8 @@ void MediaListItem::_buildThumbnail(QPainter& painter, const QRect& rect, const 
   }
 }
 
-void MediaListItem::_buildSubtitle(QPainter& painter, const QRect& column, int top, const MediaRowLook& look) {
+void MediaListItem::_buildSubtitle(QPainter& painter, const QRect& column, int top,
+                                   const MediaRowLook& look) {
   const QColor dim(255, 255, 255, 170);
   int y = top;
   if (look.extraLine) {
@@ -93,13 +97,16 @@ void MediaListItem::_buildSubtitle(QPainter& painter, const QRect& column, int t
     y += 22;
   }
   const QRect line(column.left(), y, column.width(), 20);
-  IconGlyph::paintGlyph(painter, QRect(line.left(), line.top() + 2, 16, 16), media_glyphs::kSchedule, look.accent, 15);
+  IconGlyph::paintGlyph(painter, QRect(line.left(), line.top() + 2, 16, 16), media_glyphs::kSchedule,
+                        look.accent, 15);
   QString text = look.lengthText;
-  if (look.info) text += QStringLiteral("  ") + (*look.info)[0] + QStringLiteral("▷") + (*look.info)[1] + u'x' + (*look.info)[2];
+  if (look.info)
+    text += QStringLiteral("  ") + (*look.info)[0] + QStringLiteral("▷") + (*look.info)[1] + u'x' +
+            (*look.info)[2];
   media_paint::elidedText(painter, line.adjusted(22, 0, 0, 0), text, media_paint::font(13), dim);
   y += 22;
-  media_paint::elidedText(painter, QRect(column.left(), y, column.width(), 18), look.pathText, media_paint::font(11),
-                          QColor(160, 166, 176));
+  media_paint::elidedText(painter, QRect(column.left(), y, column.width(), 18), look.pathText,
+                          media_paint::font(11), QColor(160, 166, 176));
 }
 
 }  // namespace korvane

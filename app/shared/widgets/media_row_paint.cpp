@@ -16,8 +16,8 @@ QFont font(int pixelSize, bool bold) {
   return f;
 }
 
-int elidedText(QPainter& painter, const QRect& rect, const QString& text, const QFont& f, const QColor& colour,
-               Qt::Alignment align) {
+int elidedText(QPainter& painter, const QRect& rect, const QString& text, const QFont& f,
+               const QColor& colour, Qt::Alignment align) {
   const QFontMetrics metrics(f);
   const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
   painter.setFont(f);
@@ -26,11 +26,11 @@ int elidedText(QPainter& painter, const QRect& rect, const QString& text, const 
   return metrics.horizontalAdvance(shown);
 }
 
-void badge(QPainter& painter, const QPoint& anchor, const QString& text, const QColor& colour, bool alignRight,
-           bool alignBottom) {
+void badge(QPainter& painter, const QPoint& anchor, const QString& text, const QColor& colour,
+           bool alignRight, bool alignBottom) {
   const QFont f = font(11, true);
   const QFontMetrics metrics(f);
-  const QSize size(std::min(metrics.horizontalAdvance(text) + 12, 160), metrics.height() + 4);
+  const QSize size(std::min(metrics.horizontalAdvance(text) + 16, 160), metrics.height() + 4);
   QRect box(anchor, size);
   if (alignRight) box.moveRight(anchor.x());
   if (alignBottom) box.moveBottom(anchor.y());
@@ -48,6 +48,7 @@ void picture(QPainter& painter, const QRect& rect, const QImage& image, qreal ra
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath clip;
+  clip.setFillRule(Qt::WindingFill);
   clip.addRoundedRect(rect, radius, radius);
   if (!roundBottom) clip.addRect(QRect(rect.left(), rect.center().y(), rect.width(), rect.height() / 2 + 1));
   painter.setClipPath(clip.simplified());

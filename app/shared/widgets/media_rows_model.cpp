@@ -24,16 +24,21 @@ void MediaRowsModel::setRows(const MediaRows& rows) {
   endResetModel();
 }
 
-int MediaRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int MediaRowsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(m_rows.size());
+}
 
 QVariant MediaRowsModel::data(const QModelIndex& index, int role) const {
   const MediaRowPtr row = rowAt(index.row());
   if (!row) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return row->title();
-    case Qt::AccessibleDescriptionRole: return printDuration(row->lengthSeconds()) + u' ' + getFileName(row->filePath(), false);
-    default: return {};
+    case Qt::AccessibleTextRole:
+      return row->title();
+    case Qt::AccessibleDescriptionRole:
+      return printDuration(row->lengthSeconds()) + u' ' + getFileName(row->filePath(), false);
+    default:
+      return {};
   }
 }
 

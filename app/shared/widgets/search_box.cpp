@@ -25,13 +25,14 @@ SearchBox::SearchBox(const QString& hint, const QColor& accent, QWidget* parent)
   m_method->setAccessibleName(QStringLiteral("Search method"));
   for (const char* method : {"start", "contain", "end"})
     m_method->addItem(QString::fromLatin1(method).toUpper(), QString::fromLatin1(method));
-  m_method->setStyleSheet(QStringLiteral("QComboBox { color: %1; background: transparent; border: none;"
-                                         " font-size: 12px; font-weight: 700; padding: 2px 4px; }"
-                                         "QComboBox:focus { border: 1px solid rgba(255,255,255,160); border-radius: 6px; }"
-                                         "QComboBox::drop-down { width: 14px; border: none; }"
-                                         "QComboBox QAbstractItemView { background: #1b2230; color: %1;"
-                                         " selection-background-color: rgba(255,255,255,30); }")
-                              .arg(accent.name()));
+  m_method->setStyleSheet(
+      QStringLiteral("QComboBox { color: %1; background: transparent; border: none;"
+                     " font-size: 12px; font-weight: 700; padding: 2px 4px; }"
+                     "QComboBox:focus { border: 1px solid rgba(255,255,255,160); border-radius: 6px; }"
+                     "QComboBox::drop-down { width: 14px; border: none; }"
+                     "QComboBox QAbstractItemView { background: #1b2230; color: %1;"
+                     " selection-background-color: rgba(255,255,255,30); }")
+          .arg(accent.name()));
   row->addWidget(m_method);
 
   auto* divider = new QWidget(this);
@@ -51,8 +52,9 @@ SearchBox::SearchBox(const QString& hint, const QColor& accent, QWidget* parent)
   m_field->installEventFilter(this);
   row->addWidget(m_field, 1);
 
-  m_clear = new ToolIconButton(media_glyphs::kClose, QColor(255, 255, 255, 200), QStringLiteral("Clear search"),
-                               [this] { emit clearPressed(); }, this);
+  m_clear = new ToolIconButton(
+      media_glyphs::kClose, QColor(255, 255, 255, 200), QStringLiteral("Clear search"),
+      [this] { emit clearPressed(); }, this);
   m_clear->setFixedSize(34, 34);
   row->addWidget(m_clear);
 

@@ -3,15 +3,35 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 namespace korvane {
 
+namespace {
+
+// The panel's dark glass, rounded on its open side.
+class PanelGlass final : public QWidget {
+ public:
+  explicit PanelGlass(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 36), 1));
+    p.setBrush(QColor(14, 18, 24, 238));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, 20, -0.5), 22, 22);
+  }
+};
+
+}  // namespace
+
 SlideInPanel::SlideInPanel(QWidget* page) : QWidget(page), m_page(page) {
   setObjectName(QStringLiteral("slideInLayer"));
-  m_panel = new QWidget(page);
+  m_panel = new PanelGlass(page);
   m_panel->setObjectName(QStringLiteral("slideInPanel"));
   auto* layout = new QVBoxLayout(m_panel);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -11,7 +11,8 @@ ToolIconButton::ToolIconButton(char16_t glyph, const QColor& colour, const QStri
     : Pressable(parent), m_glyph(glyph), m_colour(colour) {
   setLabel(label);
   setFixedSize(sizeHint());
-  if (onPressed) connect(this, &QAbstractButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
+  if (onPressed)
+    connect(this, &QAbstractButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
 }
 
 void ToolIconButton::setGlyph(char16_t glyph) {

@@ -1,0 +1,149 @@
+// Benchmark (not a test): the library detail page at 1280 x 720 in a real window (run it under Xvfb),
+// connected to a fake player whose library holds 5000 rows with JPEG thumbnails, page size 100. It scrolls
+// to the end, asking for every page on the way as a user would, and back to the top, and prints the median,
+// 95th percentile and longest frame, the peak and final resident memory, and how many pictures were decoded.
+#include "app_fixture.h"
+
+#include "core/helpers/registry.h"
+#include "core/helpers/timings.h"
+#include "data/server_data_controller.h"
+#include "features/artists/artists_controller.h"
+#include "features/library/library_detail_controller.h"
+#include "features/library/library_detail_screen.h"
+#include "features/library/media_items.h"
+#include "features/library/open_library.h"
+#include "features/remote/websocket_controller.h"
+#include "shared/widgets/thumb_image_cache.h"
+
+#include <fake_player.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace korvane;
+
+namespace {
+
+// A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMb(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field))
+      return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+  return 0;
+}
+
+double percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5))];
+}
+
+// One frame: the scroll moves by step and the window draws (synchronously), plus what the event loop had
+// waiting (frames from the player, timers).
+double frame(QScrollBar* bar, int step, QWidget* viewport) {
+  QElapsedTimer clock;
+  clock.start();
+  bar->setValue(bar->value() + step);
+  viewport->repaint();
+  QCoreApplication::processEvents();
+  return double(clock.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_LOGGING_RULES", "korvane.*.info=false;korvane.*.debug=false;korvane.fakeplayer.*=false");
+  QApplication app(argc, argv);
+  const int rows = argc > 1 ? std::max(100, atoi(argv[1])) : 5000;
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    std::fprintf(stderr, "note: offscreen platform; run under xvfb-run for window figures\n");
+
+  testing::FakeConnectivity connectivity;
+  FakePlayer player;
+  player.setHost(QStringLiteral("127.0.0.1"));
+  player.setWsPort(0);
+  player.setWebPort(0);
+  player.setCatalogSize(rows);
+  if (!player.start()) return std::fprintf(stderr, "fake player: %s\n", qPrintable(player.errorString())), 1;
+
+  QTemporaryDir store;
+  MyStorageController* storage = testing::startAppServices(store.path());
+  Registry& r = Registry::instance();
+  storage->settings.edit().tvmodePort = QString::number(player.webPort());
+  storage->settings.edit().pageSize = QStringLiteral("100");
+  storage->settings.refresh();
+  player.setAdminKey(storage->settings().adminKey);
+  auto server = std::make_shared<ServerItem>();
+  server->serverID = ServerItem::newId();
+  server->serverName = QStringLiteral("Bench");
+  server->serverIP = QStringLiteral("127.0.0.1");
+  server->serverPort = QString::number(player.wsPort());
+  auto* link = r.find<WebsocketController>();
+  link->currentServer.set(server);
+  link->onCheckAndConnect(false);
+  if (!QTest::qWaitFor([&] { return link->isConnected(); }, 10000))
+    return std::fprintf(stderr, "no connection\n"), 1;
+
+  auto* data = r.find<ServerDataController>();
+  const LibraryControllers c{link, storage, r.find<LibraryDetailController>(), r.find<ArtistsController>(),
+                             r.find<TabletMainController>()};
+  LibraryDetailScreen screen(c, data);
+  screen.resize(1280, 720);
+  screen.show();
+  if (!QTest::qWaitForWindowExposed(&screen)) return std::fprintf(stderr, "no window\n"), 1;
+  openLibrary(LibraryRow{QStringLiteral("1"), QStringLiteral("Karaoke"), QStringLiteral("video")}, c);
+  if (!QTest::qWaitFor([&] { return data->libraryItems().size() >= 100; }, 10000))
+    return std::fprintf(stderr, "no first page\n"), 1;
+
+  MediaItemsView* view = screen.items()->view();
+  QScrollBar* bar = view->verticalScrollBar();
+  const int step = 37;  // pixels per frame: a brisk fling
+  std::vector<double> frames;
+  std::vector<double> rssSamples;
+  const double rssBefore = statusMb("VmRSS");
+  // Down to the end of the whole library: at the end of what is loaded the page asks for more (as a user's
+  // scroll would); the wait for the player is not a frame.
+  while (true) {
+    if (bar->value() >= bar->maximum()) {
+      if (int(data->libraryItems().size()) >= rows) break;
+      const qsizetype held = data->libraryItems().size();
+      (void)QTest::qWaitFor([&] { return data->libraryItems().size() > held; }, 10000);
+      if (data->libraryItems().size() == held)
+        return std::fprintf(stderr, "paging stopped at %lld\n", qlonglong(held)), 1;
+      continue;
+    }
+    frames.push_back(frame(bar, step, view->viewport()));
+    if (frames.size() % 200 == 0) rssSamples.push_back(statusMb("VmRSS"));
+  }
+  const double rssAtEnd = statusMb("VmRSS");
+  while (bar->value() > 0) {
+    frames.push_back(frame(bar, -step, view->viewport()));
+    if (frames.size() % 200 == 0) rssSamples.push_back(statusMb("VmRSS"));
+  }
+
+  std::printf("rows %lld, page size 100, %zu frames of %d px at 1280x720 (%s)\n",
+              qlonglong(data->libraryItems().size()), frames.size(), step,
+              qPrintable(QGuiApplication::platformName()));
+  std::printf("frame ms: median %.2f  p95 %.2f  max %.2f\n", percentile(frames, 0.5),
+              percentile(frames, 0.95), *std::max_element(frames.begin(), frames.end()));
+  std::printf("RSS MB: before %.1f  at the end %.1f  back at the top %.1f  peak %.1f\n", rssBefore, rssAtEnd,
+              statusMb("VmRSS"), statusMb("VmHWM"));
+  std::printf("RSS samples MB:");
+  for (size_t i = 0; i < rssSamples.size(); i += std::max<size_t>(1, rssSamples.size() / 12))
+    std::printf(" %.0f", rssSamples[i]);
+  std::printf("\npictures decoded %d, cache entries %d (bound %d)\n", ThumbImageCache::decodeCount(),
+              ThumbImageCache::size(), ThumbImageCache::kCapacity);
+  Registry::instance().reset();
+  player.stop();
+  return 0;
+}
