@@ -15,12 +15,13 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/widgets/thumb_image_cache.h"
 
-#include <fake_player.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,25 +70,39 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "note: offscreen platform; run under xvfb-run for window figures\n");
 
   testing::FakeConnectivity connectivity;
-  FakePlayer player;
-  player.setHost(QStringLiteral("127.0.0.1"));
-  player.setWsPort(0);
-  player.setWebPort(0);
-  player.setCatalogSize(rows);
-  if (!player.start()) return std::fprintf(stderr, "fake player: %s\n", qPrintable(player.errorString())), 1;
+  // The player runs as its own program, so that its work (pictures for every page) is not in the frames.
+  QProcess player;
+  player.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/korvane-fake-player"));
+  player.setArguments({QStringLiteral("--ws-port"), QStringLiteral("0"), QStringLiteral("--web-port"), QStringLiteral("0"),
+                       QStringLiteral("--items"), QString::number(rows), QStringLiteral("--admin-key"),
+                       QStringLiteral("bench")});
+  player.setProcessChannelMode(QProcess::SeparateChannels);
+  player.start();
+  if (!player.waitForStarted(5000)) return std::fprintf(stderr, "the fake player did not start\n"), 1;
+  QString announced;
+  while (!announced.contains(QLatin1String("web ")) && player.waitForReadyRead(5000))
+    announced += QString::fromUtf8(player.readAllStandardOutput());
+  // "Fake Player: ws://127.0.0.1:<ws port>  web http://127.0.0.1:<web port>"
+  const QRegularExpressionMatch ports =
+      QRegularExpression(QStringLiteral("ws://127\\.0\\.0\\.1:(\\d+)\\s+web http://127\\.0\\.0\\.1:(\\d+)")).match(announced);
+  if (!ports.hasMatch()) return std::fprintf(stderr, "no ports from the fake player: %s\n", qPrintable(announced)), 1;
+  const QString wsPort = ports.captured(1);
+  const QString webPort = ports.captured(2);
 
   QTemporaryDir store;
   MyStorageController* storage = testing::startAppServices(store.path());
   Registry& r = Registry::instance();
-  storage->settings.edit().tvmodePort = QString::number(player.webPort());
+  storage->settings.edit().tvmodePort = webPort;
   storage->settings.edit().pageSize = QStringLiteral("100");
+  // The fake player's key: a refused admin check would put the settings (and the page size) back to their
+  // defaults.
+  storage->settings.edit().adminKey = QStringLiteral("bench");
   storage->settings.refresh();
-  player.setAdminKey(storage->settings().adminKey);
   auto server = std::make_shared<ServerItem>();
   server->serverID = ServerItem::newId();
   server->serverName = QStringLiteral("Bench");
   server->serverIP = QStringLiteral("127.0.0.1");
-  server->serverPort = QString::number(player.wsPort());
+  server->serverPort = wsPort;
   auto* link = r.find<WebsocketController>();
   link->currentServer.set(server);
   link->onCheckAndConnect(false);
@@ -105,21 +120,32 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitFor([&] { return data->libraryItems().size() >= 100; }, 10000))
     return std::fprintf(stderr, "no first page\n"), 1;
 
+  QObject watcher;
+  if (qEnvironmentVariableIsSet("KR_BENCH_TRACE"))
+    data->libraryItems.onChange(&watcher, [data](const MediaRows& rows) {
+      std::fprintf(stderr, "rows %lld first %s last %s page %d/%d limit %d\n", qlonglong(rows.size()),
+                   rows.isEmpty() ? "-" : qPrintable(rows.first()->id()), rows.isEmpty() ? "-" : qPrintable(rows.last()->id()),
+                   data->currentPage(), data->totalPage(), data->limitPageIndex());
+    });
   MediaItemsView* view = screen.items()->view();
   QScrollBar* bar = view->verticalScrollBar();
   const int step = 37;  // pixels per frame: a brisk fling
   std::vector<double> frames;
   std::vector<double> rssSamples;
   const double rssBefore = statusMb("VmRSS");
+  int retries = 0;
   // Down to the end of the whole library: at the end of what is loaded the page asks for more (as a user's
   // scroll would); the wait for the player is not a frame.
   while (true) {
     if (bar->value() >= bar->maximum()) {
       if (int(data->libraryItems().size()) >= rows) break;
-      const qsizetype held = data->libraryItems().size();
-      (void)QTest::qWaitFor([&] { return data->libraryItems().size() > held; }, 10000);
-      if (data->libraryItems().size() == held)
-        return std::fprintf(stderr, "paging stopped at %lld\n", qlonglong(held)), 1;
+      // At the end of what is loaded: wait for the page on its way to lengthen the list; when none comes
+      // (a request timed out), scroll back a little and on again, as a user would.
+      const int end = bar->maximum();
+      if (!QTest::qWaitFor([&] { return bar->maximum() > end; }, 8000)) {
+        if (++retries > 20) return std::fprintf(stderr, "paging stopped at %lld rows\n", qlonglong(data->libraryItems().size())), 1;
+        bar->setValue(end - 120);
+      }
       continue;
     }
     frames.push_back(frame(bar, step, view->viewport()));
@@ -131,6 +157,11 @@ int main(int argc, char** argv) {
     if (frames.size() % 200 == 0) rssSamples.push_back(statusMb("VmRSS"));
   }
 
+  {
+    QSet<QString> ids;
+    for (const MediaRowPtr& row : data->libraryItems()) ids.insert(row->id());
+    std::printf("distinct ids %lld\n", qlonglong(ids.size()));
+  }
   std::printf("rows %lld, page size 100, %zu frames of %d px at 1280x720 (%s)\n",
               qlonglong(data->libraryItems().size()), frames.size(), step,
               qPrintable(QGuiApplication::platformName()));
@@ -141,9 +172,11 @@ int main(int argc, char** argv) {
   std::printf("RSS samples MB:");
   for (size_t i = 0; i < rssSamples.size(); i += std::max<size_t>(1, rssSamples.size() / 12))
     std::printf(" %.0f", rssSamples[i]);
+  std::printf("\nrequests asked again after a time-out: %d", retries);
   std::printf("\npictures decoded %d, cache entries %d (bound %d)\n", ThumbImageCache::decodeCount(),
               ThumbImageCache::size(), ThumbImageCache::kCapacity);
   Registry::instance().reset();
-  player.stop();
+  player.terminate();
+  player.waitForFinished(3000);
   return 0;
 }

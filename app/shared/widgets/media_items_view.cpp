@@ -6,6 +6,7 @@
 #include "shared/widgets/media_rows_model.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,12 +15,36 @@
 #include <QTimer>
 
 #include <cmath>
+#include <list>
 
 namespace korvane {
 
 namespace {
 
-// Draws each row from its look; the cell's gap to the next cell stays empty.
+// What a drawing of a row depends on: its look, its size and the layout.
+size_t lookKey(const MediaRowLook& look, const QSize& size, MediaItemsView::Layout layout) {
+  QtPrivate::QHashCombine combine;
+  size_t seed = 0;
+  seed = combine(seed, look.title);
+  seed = combine(seed, look.extraLine.value_or(QStringLiteral("\x01")));
+  seed = combine(seed, look.lengthText);
+  if (look.info) {
+    for (const QString& part : *look.info) seed = combine(seed, part);
+  }
+  seed = combine(seed, look.pathText);
+  seed = combine(seed, look.watchedBadge.value_or(QStringLiteral("\x01")));
+  seed = combine(seed, look.thumbnail.cacheKey());
+  seed = combine(seed, look.accent.rgba());
+  seed = combine(seed, (int(look.selected) << 0) | (int(look.highlighted) << 1) | (int(look.menuButton) << 2) |
+                           (int(look.focused) << 3) | (int(bool(look.info)) << 4) | (int(layout) << 5));
+  seed = combine(seed, size.width());
+  seed = combine(seed, size.height());
+  return seed;
+}
+
+// Draws each row from its look; the cell's gap to the next cell stays empty. A row's drawing is kept for
+// as long as its look and size stay the same, so scrolling mostly copies drawings: a bounded number of
+// them, the least recently drawn leaving first.
 class MediaItemDelegate final : public QStyledItemDelegate {
  public:
   explicit MediaItemDelegate(MediaItemsView* view) : QStyledItemDelegate(view), m_view(view) {}
@@ -28,11 +53,7 @@ class MediaItemDelegate final : public QStyledItemDelegate {
     MediaRowLook look = m_view->lookOf(index.row());
     look.focused = (option.state & QStyle::State_HasFocus) && m_view->hasFocus();
     const QRect rect(option.rect.topLeft(), m_view->gridSize() - m_view->cellGap());
-    if (m_view->layoutKind() == MediaItemsView::Layout::List) {
-      MediaListItem::paint(*painter, rect, look);
-    } else {
-      MediaGridItem::paint(*painter, rect, look);
-    }
+    painter->drawPixmap(rect.topLeft(), drawing(look, rect.size(), painter->device()->devicePixelRatioF()));
   }
 
   [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -40,7 +61,37 @@ class MediaItemDelegate final : public QStyledItemDelegate {
   }
 
  private:
+  QPixmap drawing(const MediaRowLook& look, const QSize& size, qreal ratio) const {
+    const size_t key = lookKey(look, size, m_view->layoutKind()) ^ qHash(qRound(ratio * 100));
+    if (const auto it = m_index.constFind(key); it != m_index.constEnd()) {
+      m_drawings.splice(m_drawings.end(), m_drawings, *it);
+      return m_drawings.back().second;
+    }
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+      QPainter p(&pixmap);
+      const QRect area(QPoint(0, 0), size);
+      if (m_view->layoutKind() == MediaItemsView::Layout::List) {
+        MediaListItem::paint(p, area, look);
+      } else {
+        MediaGridItem::paint(p, area, look);
+      }
+    }
+    m_drawings.emplace_back(key, pixmap);
+    m_index.insert(key, std::prev(m_drawings.end()));
+    while (m_drawings.size() > size_t(MediaItemsView::kKeptDrawings)) {
+      m_index.remove(m_drawings.front().first);
+      m_drawings.pop_front();
+    }
+    return pixmap;
+  }
+
   MediaItemsView* m_view;
+  using Drawings = std::list<std::pair<size_t, QPixmap>>;
+  mutable Drawings m_drawings;
+  mutable QHash<size_t, Drawings::iterator> m_index;
 };
 
 }  // namespace

@@ -43,6 +43,8 @@ class MediaItemsView final : public QListView {
 
   // How close to the end a scroll has to come to ask for more.
   static constexpr int kNearEndPx = 50;
+  // How many row drawings are kept for scrolling back (about three screens of rows).
+  static constexpr int kKeptDrawings = 60;
 
  signals:
   void tapped(int row);
