@@ -513,6 +513,27 @@ class TestLibraryPages : public QObject {
     QVERIFY(!f.artists()->isKeyboardOpen());
   }
 
+  // Everything a user can press or type into has a name, on a wide screen and on a phone.
+  void controlsAreNamed_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("desktop") << 1280;
+    QTest::newRow("phone") << 500;
+  }
+  void controlsAreNamed() {
+    QFETCH(int, width);
+    QVERIFY(f.pushGas(Json{{"ar", true}}));
+    choose(12, 3);
+    useLibrary("3", "video");
+    auto* page = showDetail(width, 800);
+    QVERIFY(f.pushItems(rowsFrom(1, 3)));
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(page) || w->focusPolicy() == Qt::NoFocus) continue;
+      if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+          qobject_cast<QAbstractItemView*>(w))
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className() + (" " + w->objectName())));
+    }
+  }
+
   // ---- screenshots ----
 
   void screenshots() {

@@ -10,6 +10,8 @@
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/media_row_text.h"
 #include "shared/widgets/media_rows_model.h"
+#include "shared/widgets/thumb_image_cache.h"
+#include "core/commands/library_commands.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -104,6 +106,29 @@ class TestMediaItems : public QObject {
     QFETCH(bool, whole);
     QFETCH(QString, text);
     QCOMPARE(getFileName(path, whole), text);
+  }
+
+  // The fake player's own rows: JPEG thumbnails decoded at the rows' width through the shared cache, rows
+  // without one or with broken text drawn with the placeholder, every fourth row with a tenth field.
+  void thumbnailsFromThePlayer() {
+    f.link()->sendCommandToPlayer(cmd::libraryItemsFirstPage({"1", "video", 40, "contain", "ASC"}, "", {}));
+    QTRY_COMPARE(f.data()->libraryItems().size(), 25);
+    const MediaRows rows = f.data()->libraryItems();
+    int pictures = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+      const int number = i + 1;
+      const QImage thumbnail = items->lookFor(i).thumbnail;
+      const bool broken = number % 17 == 0 || number % 19 == 0 || number % 10 == 3;
+      QCOMPARE(thumbnail.isNull(), broken);
+      if (!thumbnail.isNull()) QCOMPARE(thumbnail.width(), ThumbImageCache::kDefaultWidth);
+      pictures += thumbnail.isNull() ? 0 : 1;
+      QCOMPARE(rows[i]->extraLine().has_value(), number % 4 == 0);
+    }
+    QCOMPARE(pictures, 20);
+    // Drawn again, the pictures come from the cache.
+    const int decoded = ThumbImageCache::decodeCount();
+    for (int i = 0; i < rows.size(); ++i) (void)items->lookFor(i);
+    QCOMPARE(ThumbImageCache::decodeCount(), decoded);
   }
 
   // Rows of 8, 9 and 10 fields: the info line from 9 fields on, the extra line from 10.
