@@ -1,9 +1,15 @@
 #include "shell/page_table.h"
 
+#include "core/helpers/registry.h"
+#include "data/my_storage_controller.h"
+#include "data/server_data_controller.h"
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
+#include "features/remote/websocket_controller.h"
+#include "features/setting/settings_screen.h"
 #include "shell/queue_placeholder.h"
+#include "shell/tabletmain_controller.h"
 
 #include <QHash>
 
@@ -16,6 +22,12 @@ using Builder = std::function<QWidget*(QWidget*)>;
 template <typename T>
 Builder make() {
   return [](QWidget* parent) -> QWidget* { return new T(parent); };
+}
+
+QWidget* settingsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new SettingsScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
+                            r.find<ServerDataController>(), parent);
 }
 
 const QString kUnchanged = QStringLiteral("\x01");  // marks "the title stays as it is" in the table below
@@ -47,7 +59,7 @@ const QHash<int, Row>& table() {
       {101, {make<NewServerScreen>(), "New Player"}},
       {102, {make<EditServerScreen>(), "Edit Player"}},
       {103, {{}, "QR Scan"}},          // QRscanScreen
-      {111, {{}, "Setting"}},          // SettingsScreen
+      {111, {settingsPage, "Setting"}},
       {123, {{}, "TV Mode"}},          // WebViewScreen on the TV-mode address
       {781, {{}, kUnchanged}},         // VideoScreen
       {871, {{}, "Vidlane"}},          // YtVideoPlayerScreen

@@ -32,6 +32,7 @@ struct Timings {
   int splashBlinkMs = 2000;
   int splashLeaveMs = 5000;
   int clockTickMs = 1000;
+  int unlockBusyMs = 2000;  // the settings lock card's busy state after an unlock request
   // coalescing of bursts of state changes into one rebuild
   int burstDelayMs = 16;
   int burstMaxMs = 100;
