@@ -103,7 +103,7 @@ struct SettingsFixture : AppFixture {
     return texts;
   }
 
-  // The page as the main screen builds it for page index 111, in a window of the given size.
+  // The page as the main screen builds it for its page index, in a window of the given size.
   SettingsScreen* open(QSize size = {1000, 1000}) {
     host = std::make_unique<QWidget>();
     host->setObjectName("testWindow");
@@ -111,7 +111,7 @@ struct SettingsFixture : AppFixture {
     host->setStyleSheet(QStringLiteral("#testWindow { background: #0b0f14; }"));
     auto* layout = new QVBoxLayout(host.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget* page = pageEntryFor(111).build(host.get());
+    QWidget* page = pageEntryFor(toIndex(PageId::Settings)).build(host.get());
     auto* screen = qobject_cast<SettingsScreen*>(page);
     if (!screen) return nullptr;
     layout->addWidget(page);

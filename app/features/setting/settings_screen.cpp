@@ -103,7 +103,7 @@ QWidget* SettingsScreen::_buildAppBar() {
   line->setContentsMargins(16, 8, 16, 8);
   line->setSpacing(12);
   m_home = new GlassIconButton(kHomeGlyph, QColor(255, 255, 255, 220), [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(0);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
   }, QStringLiteral("Home"), m_appBar);
   auto* title = new QLabel(QStringLiteral("Settings"), m_appBar);
   title->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
@@ -138,7 +138,7 @@ QWidget* SettingsScreen::_buildAccessDeniedScreen() {
 
   connect(m_lock, &SettingsLockCard::unlockRequested, this, &SettingsScreen::_handleUnlock);
   connect(m_lock, &SettingsLockCard::homeRequested, this, [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(0);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
   });
   connect(m_lock, &SettingsLockCard::eyeToggled, this, [this] { m_state.obscureUnlockKey.set(!m_state.obscureUnlockKey()); });
   // What is typed here is a key: hidden from the log from its first keystroke.
