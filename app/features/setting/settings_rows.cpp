@@ -228,11 +228,13 @@ SettingsRow* SettingsRowFactory::inputTile(const QString& label, char16_t glyph,
     row->setErrorSource([field, check] { return check(field->text()); });
   }
   QPointer<SettingsRow> guard(row);
-  QObject::connect(field, &QLineEdit::textChanged, field, [guard, check, onChange = std::move(onChange)](const QString& text) {
-    if (guard) guard->showError();
-    if (check && check(text)) return;
-    onChange(text);
-  });
+  QObject::connect(field, &QLineEdit::textChanged, field,
+                   [edits = m_edits, guard, check, onChange = std::move(onChange)](const QString& text) {
+                     if (guard) guard->showError();
+                     // Refused text is a change all the same: SAVE CHANGES then says why nothing is stored.
+                     if (check && check(text)) return edits.markChanged();
+                     onChange(text);
+                   });
   // A value changed elsewhere shows here, but never over what the user is typing.
   row->onSync([field, value = std::move(value), check] {
     if (field->hasFocus() || (check && check(field->text()))) return;
