@@ -14,6 +14,7 @@
 #include "shared/widgets/switch.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -208,6 +209,46 @@ class TestSettingsPage : public QObject {
     f.tablet->setSelectedMenuIndex(PageId::Settings);
     screen->lockCard()->homeButton()->click();
     QCOMPARE(f.tablet->selectedMenuIndex(), toIndex(PageId::Home));
+  }
+
+  // The key fields show "•" for every character until their eye (bound to the store's flag) is pressed.
+  void keyFieldsAreMasked_data() {
+    QTest::addColumn<QString>("row");
+    QTest::newRow("admin key") << "Admin Key (Security)";
+    QTest::newRow("user key") << "User Key";
+    QTest::newRow("TV mode password") << "TV Mode Password";
+  }
+  void keyFieldsAreMasked() {
+    QFETCH(QString, row);
+    SettingsScreen* screen = unlocked();
+    QVERIFY(screen);
+    SettingsRow* target = rowNamed(screen, row);
+    reveal(screen, target);
+    auto* field = controlOf<QLineEdit>(target);
+    Observable<bool>& hidden = row == "User Key"           ? f.storage->isUserKeyHidden
+                               : row == "TV Mode Password" ? f.storage->isTvmodePasswordHidden
+                                                           : f.storage->isAdminKeyHidden;
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
+    QCOMPARE(field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field), 0x2022);
+    QCOMPARE(field->text(), row == "User Key" ? Settings::kDefaultUserKey
+                            : row == "TV Mode Password" ? Settings::kDefaultTvmodePassword : Settings::kDefaultAdminKey);
+    auto* eye = namedIn<QAbstractButton>(target, "Show " + row);
+    QVERIFY(eye);
+    eye->click();
+    QVERIFY(!hidden());
+    QCOMPARE(field->echoMode(), QLineEdit::Normal);
+    QCOMPARE(eye->accessibleName(), "Hide " + row);
+    // The flag belongs to the store: the next visit shows the field as it was left.
+    f.host.reset();
+    screen = f.open();
+    QTRY_VERIFY(screen->isShowingSettings());
+    reveal(screen, rowNamed(screen, row));
+    QCOMPARE(controlOf<QLineEdit>(rowNamed(screen, row))->echoMode(), QLineEdit::Normal);
+    // The lock card's own field is masked the same way.
+    QCOMPARE(screen->lockCard()->keyInput()->echoMode(), QLineEdit::Password);
+    QCOMPARE(screen->lockCard()->keyInput()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                                screen->lockCard()->keyInput()),
+             0x2022);
   }
 
   // ---- search and layouts ----------------------------------------------------------------------------
