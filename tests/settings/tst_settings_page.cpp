@@ -752,12 +752,27 @@ class TestSettingsPage : public QObject {
 
   // ---- reach -----------------------------------------------------------------------------------------
 
-  // With every panel open, Tab visits every control of the page, and each has a name.
+  // Tab visits every control of the page, and each has a name: in portrait with every panel open, in
+  // landscape the list and the selected section.
+  void everyControlNamedAndReachedByTab_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("section");
+    QTest::newRow("portrait") << QSize(900, 1000) << -1;
+    QTest::newRow("landscape, keys") << QSize(1400, 900) << 5;
+    QTest::newRow("landscape, bottom bar") << QSize(1400, 900) << 8;
+  }
   void everyControlNamedAndReachedByTab() {
-    SettingsScreen* screen = unlocked({900, 1000});
+    QFETCH(QSize, window);
+    QFETCH(int, section);
+    SettingsScreen* screen = unlocked(window);
     QVERIFY(screen);
-    for (SectionPanel* panel : screen->portraitView()->panels()) {
-      if (!panel->isOpen()) static_cast<QAbstractButton*>(panel->header())->click();
+    if (section < 0) {
+      for (SectionPanel* panel : screen->portraitView()->panels()) {
+        if (!panel->isOpen()) static_cast<QAbstractButton*>(panel->header())->click();
+      }
+    } else {
+      static_cast<QAbstractButton*>(screen->landscapeView()->entries().at(section)->button())->click();
+      QCOMPARE(screen->landscapeView()->shownSection(), section);
     }
     QList<QWidget*> controls;
     for (QWidget* w : f.host->findChildren<QWidget*>()) {
@@ -767,7 +782,7 @@ class TestSettingsPage : public QObject {
       QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className() + (" " + w->objectName())));
       if (w->isEnabled()) controls << w;
     }
-    QVERIFY(controls.size() > 90);
+    QVERIFY(controls.size() > (section < 0 ? 90 : 14));
     screen->searchField()->setFocus();
     QSet<QWidget*> reached;
     const auto allReached = [&] {

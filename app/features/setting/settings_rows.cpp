@@ -11,6 +11,7 @@
 #include "shared/widgets/switch.h"
 
 #include <QComboBox>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,7 @@ SettingsRow* SettingsRowFactory::dropdownTile(const QString& label, char16_t gly
   combo->setAccessibleName(label);
   combo->setFocusPolicy(Qt::StrongFocus);
   combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  combo->setMaximumWidth(240);  // a long value from the player must not push the row apart
   combo->setStyleSheet(comboSheet(m_edits.accent()));
   line->addWidget(combo);
   const auto fill = [combo, options, current] {
@@ -185,8 +187,10 @@ SettingsRow* SettingsRowFactory::dropdownTile(const QString& label, char16_t gly
       if (text != current()) onChange(text);
     });
   } else {
-    combo->setEnabled(false);
-    if (row->title()) row->title()->setEnabled(false);
+    row->setEnabled(false);
+    auto* faint = new QGraphicsOpacityEffect(row);
+    faint->setOpacity(0.45);
+    row->setGraphicsEffect(faint);
   }
   row->onAccent([combo](const QColor& c) { combo->setStyleSheet(comboSheet(c)); });
   return row;
