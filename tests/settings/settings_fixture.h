@@ -98,7 +98,8 @@ struct SettingsFixture : AppFixture {
   [[nodiscard]] QStringList frames() const {
     QStringList texts = player->receivedTextFrames();
     texts.removeAll(cmd::ping());
-    texts.erase(std::remove_if(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("{\"flush\""); }),
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [](const QString& t) { return t.startsWith("{\"flush\""); }),
                 texts.end());
     return texts;
   }

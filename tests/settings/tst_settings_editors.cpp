@@ -11,8 +11,8 @@
 #include "features/setting/settings_portrait_view.h"
 #include "features/setting/theme_color_dialog.h"
 #include "shared/widgets/chip.h"
-#include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/pressable.h"
 #include "shared/widgets/switch.h"
 #include "shell/tablet_bottom_bar.h"
@@ -78,7 +78,7 @@ class TestSettingsEditors : public QObject {
   void barMoves_data() {
     QTest::addColumn<QString>("how");  // "drag below last", "drag in place", "ctrl+down", "ctrl+up"
     QTest::addColumn<int>("entry");
-    QTest::addColumn<int>("homeAt");   // where "home" ends up
+    QTest::addColumn<int>("homeAt");  // where "home" ends up
     QTest::addColumn<bool>("moved");
     QTest::newRow("the first dragged below the last") << "drag below last" << 0 << 19 << true;
     QTest::newRow("dropped where it was") << "drag in place" << 0 << 0 << false;
@@ -101,15 +101,17 @@ class TestSettingsEditors : public QObject {
     QWidget* handle = moving->handle();
     if (how.startsWith("drag")) {
       const QPoint grab = handle->rect().center();
-      const QPoint drop = how == "drag in place" ? moving->geometry().center()
-                                                 : QPoint(moving->geometry().center().x(), editor->height() - 2);
+      const QPoint drop = how == "drag in place"
+                              ? moving->geometry().center()
+                              : QPoint(moving->geometry().center().x(), editor->height() - 2);
       QTest::mousePress(handle, Qt::LeftButton, {}, grab);
       QTest::mouseMove(handle, handle->mapFrom(editor, QPoint(drop.x(), (drop.y() + grab.y()) / 2)));
       QTest::mouseMove(handle, handle->mapFrom(editor, drop));
       QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFrom(editor, drop));
     } else {
       moving->visibilitySwitch()->setFocus();
-      QTest::keyClick(moving->visibilitySwitch(), how == "ctrl+up" ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+      QTest::keyClick(moving->visibilitySwitch(), how == "ctrl+up" ? Qt::Key_Up : Qt::Key_Down,
+                      Qt::ControlModifier);
     }
     const QStringList after = barIds(f.storage->settings());
     QCOMPARE(after.indexOf("home"), homeAt);
@@ -158,7 +160,8 @@ class TestSettingsEditors : public QObject {
     for (BottomBarEntry* e : screen->catalog()->barEditor->entries()) {
       if (!e->isHidden()) kept << e->button().label;
     }
-    QCOMPARE(kept, (QStringList{"Home", "TV Mode", "OSD", "Stop", "Vol -", "Tempo", "Vol +", "Audio Tracks"}));
+    QCOMPARE(kept,
+             (QStringList{"Home", "TV Mode", "OSD", "Stop", "Vol -", "Tempo", "Vol +", "Audio Tracks"}));
     QCOMPARE(screen->catalog()->barEditor->entries().size(), 20);
     screen->clearSearchButton()->click();
     QTest::keyClicks(screen->searchField(), "vol");
@@ -171,13 +174,27 @@ class TestSettingsEditors : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("press");  // "OK", "CANCEL" or "Enter"
     QTest::addColumn<QString>("added");  // "": nothing added
-    QTest::newRow("a new keyword") << "secret" << "OK" << "secret";
-    QTest::newRow("Enter confirms, blanks removed") << "  gore " << "Enter" << "gore";
-    QTest::newRow("listed already, blanks around it") << " adult " << "OK" << "";
-    QTest::newRow("another letter case is another keyword") << "Adult" << "OK" << "Adult";
-    QTest::newRow("empty") << "" << "OK" << "";
-    QTest::newRow("blank") << "   " << "OK" << "";
-    QTest::newRow("cancelled") << "secret" << "CANCEL" << "";
+    QTest::newRow("a new keyword") << "secret"
+                                   << "OK"
+                                   << "secret";
+    QTest::newRow("Enter confirms, blanks removed") << "  gore "
+                                                    << "Enter"
+                                                    << "gore";
+    QTest::newRow("listed already, blanks around it") << " adult "
+                                                      << "OK"
+                                                      << "";
+    QTest::newRow("another letter case is another keyword") << "Adult"
+                                                            << "OK"
+                                                            << "Adult";
+    QTest::newRow("empty") << ""
+                           << "OK"
+                           << "";
+    QTest::newRow("blank") << "   "
+                           << "OK"
+                           << "";
+    QTest::newRow("cancelled") << "secret"
+                               << "CANCEL"
+                               << "";
   }
   void addKeyword() {
     QFETCH(QString, typed);
@@ -239,8 +256,10 @@ class TestSettingsEditors : public QObject {
     QTest::addColumn<QString>("shade");  // then chosen among the shades ("": none)
     QTest::addColumn<uint>("final");
     QTest::newRow("cyan 500, green chosen") << 0xFF00BCD4u << "Green" << 0xFF4CAF50u << "" << 0xFF4CAF50u;
-    QTest::newRow("cyan 700 keeps its shade when cyan is chosen") << 0xFF0097A7u << "Cyan" << 0xFF0097A7u << "" << 0xFF0097A7u;
-    QTest::newRow("green, then its shade 700") << 0xFF00BCD4u << "Green" << 0xFF4CAF50u << "Green 700" << 0xFF388E3Cu;
+    QTest::newRow("cyan 700 keeps its shade when cyan is chosen")
+        << 0xFF0097A7u << "Cyan" << 0xFF0097A7u << "" << 0xFF0097A7u;
+    QTest::newRow("green, then its shade 700")
+        << 0xFF00BCD4u << "Green" << 0xFF4CAF50u << "Green 700" << 0xFF388E3Cu;
   }
   void themeColour() {
     QFETCH(uint, start);
@@ -301,7 +320,8 @@ class TestSettingsEditors : public QObject {
       reached.insert(QApplication::focusWidget());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    for (Pressable* circle : colours->picker()->circles()) QVERIFY2(reached.contains(circle), qPrintable(circle->accessibleName()));
+    for (Pressable* circle : colours->picker()->circles())
+      QVERIFY2(reached.contains(circle), qPrintable(circle->accessibleName()));
     QVERIFY(reached.contains(colours->doneButton()));
     QVERIFY(saveScreenshot(colours, "settings_color_picker.png"));
     colours->doneButton()->click();

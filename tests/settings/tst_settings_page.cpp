@@ -14,10 +14,10 @@
 #include "shared/widgets/switch.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -25,7 +25,8 @@ using namespace korvane::testing;
 namespace {
 
 const QString kPlayerKey = QStringLiteral("778899");
-const QString kDefaultUpdateYt = QStringLiteral("{'action': 'update_yt', 'rs': '1080p', 'ys': 'true', 'sl': 'en'}");
+const QString kDefaultUpdateYt =
+    QStringLiteral("{'action': 'update_yt', 'rs': '1080p', 'ys': 'true', 'sl': 'en'}");
 
 bool isCheckAdmin(const QString& frame) { return frame.contains(QLatin1String("chkadmin")); }
 
@@ -131,12 +132,13 @@ class TestSettingsPage : public QObject {
     QTest::addColumn<QString>("frame");  // the chkadmin frame the player gets; empty: none
     QTest::addColumn<bool>("unlocks");
     QTest::addColumn<QString>("error");
-    QTest::newRow("right key, blanks around it") << " 778899 " << false << "{'chkadmin': '778899'}" << true << "";
+    QTest::newRow("right key, blanks around it")
+        << " 778899 " << false << "{'chkadmin': '778899'}" << true << "";
     QTest::newRow("wrong key") << "111111" << false << "{'chkadmin': '111111'}" << false << "";
     QTest::newRow("blank") << "   " << false << "" << false << "";
     QTest::newRow("Enter does not unlock") << "778899" << true << "" << false << "";
-    QTest::newRow("a quote the quote rule would drop") << "77'8899" << false << "" << false
-                                                       << "Key must not contain ' or \\";
+    QTest::newRow("a quote the quote rule would drop")
+        << "77'8899" << false << "" << false << "Key must not contain ' or \\";
   }
   void unlock() {
     QFETCH(QString, typed);
@@ -168,7 +170,8 @@ class TestSettingsPage : public QObject {
     QVERIFY(!card->unlockButton()->spinner()->isVisibleTo(card));
     QVERIFY(f.flush());
     QStringList sent = f.frames();
-    sent.erase(std::remove_if(sent.begin(), sent.end(), [](const QString& t) { return !isCheckAdmin(t); }), sent.end());
+    sent.erase(std::remove_if(sent.begin(), sent.end(), [](const QString& t) { return !isCheckAdmin(t); }),
+               sent.end());
     QCOMPARE(sent, frame.isEmpty() ? QStringList{} : QStringList{frame});
     if (frame.isEmpty()) return;
     if (unlocks) {
@@ -230,8 +233,9 @@ class TestSettingsPage : public QObject {
                                                            : f.storage->isAdminKeyHidden;
     QCOMPARE(field->echoMode(), QLineEdit::Password);
     QCOMPARE(field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field), 0x2022);
-    QCOMPARE(field->text(), row == "User Key" ? Settings::kDefaultUserKey
-                            : row == "TV Mode Password" ? Settings::kDefaultTvmodePassword : Settings::kDefaultAdminKey);
+    QCOMPARE(field->text(), row == "User Key"           ? Settings::kDefaultUserKey
+                            : row == "TV Mode Password" ? Settings::kDefaultTvmodePassword
+                                                        : Settings::kDefaultAdminKey);
     auto* eye = namedIn<QAbstractButton>(target, "Show " + row);
     QVERIFY(eye);
     eye->click();
@@ -246,8 +250,8 @@ class TestSettingsPage : public QObject {
     QCOMPARE(controlOf<QLineEdit>(rowNamed(screen, row))->echoMode(), QLineEdit::Normal);
     // The lock card's own field is masked the same way.
     QCOMPARE(screen->lockCard()->keyInput()->echoMode(), QLineEdit::Password);
-    QCOMPARE(screen->lockCard()->keyInput()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
-                                                                screen->lockCard()->keyInput()),
+    QCOMPARE(screen->lockCard()->keyInput()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter,
+                                                                nullptr, screen->lockCard()->keyInput()),
              0x2022);
   }
 
@@ -262,26 +266,34 @@ class TestSettingsPage : public QObject {
     QTest::addColumn<int>("marks");
     const QSize portrait(1000, 1000);
     const QSize landscape(1001, 1000);
-    const QStringList all = {"App Appearance",     "Content Privacy", "Search & Display",
-                             "Header Options",     "Popup Menu Options", "Security & Keys",
-                             "Add-On Features",    "Session End Display Settings", "Bottom Bar Customization",
-                             "Vidlane Settings"};
+    const QStringList all = {
+        "App Appearance",           "Content Privacy", "Search & Display", "Header Options",
+        "Popup Menu Options",       "Security & Keys", "Add-On Features",  "Session End Display Settings",
+        "Bottom Bar Customization", "Vidlane Settings"};
     QTest::newRow("blanks around Port") << " Port " << portrait << QStringList{"Security & Keys"}
                                         << QStringList{"TV Mode Port"} << "TV Mode Port" << 1;
-    QTest::newRow("privacy: the title only") << "privacy" << portrait << QStringList{"Content Privacy"} << QStringList{}
-                                             << "" << 0;
-    QTest::newRow("o, landscape") << "o" << landscape << all
-                                  << QStringList{"Theme Color", "Show Border Frame", "Upload Custom Wallpaper",
-                                                 "Background Animation", "Multi-Color Mode", "Animation Speed",
-                                                 "Media Libraries Layout", "Home Screen Layout"}
+    QTest::newRow("privacy: the title only")
+        << "privacy" << portrait << QStringList{"Content Privacy"} << QStringList{} << "" << 0;
+    QTest::newRow("o, landscape") << "o" << landscape << all << QStringList{"Theme Color",
+                                                                            "Show Border Frame",
+                                                                            "Upload Custom Wallpaper",
+                                                                            "Background Animation",
+                                                                            "Multi-Color Mode",
+                                                                            "Animation Speed",
+                                                                            "Media Libraries Layout",
+                                                                            "Home Screen Layout"}
                                   << "Show Power Button" << 3;
     QTest::newRow("vol") << "vol" << portrait << QStringList{} << QStringList{} << "" << 0;
     QTest::newRow("no match, landscape") << "zzz" << landscape << QStringList{} << QStringList{} << "" << 0;
     QTest::newRow("no match, portrait") << "zzz" << portrait << QStringList{} << QStringList{} << "" << 0;
-    QTest::newRow("empty, square window") << "" << portrait << all
-                                          << QStringList{"Theme Color", "Show Border Frame", "Upload Custom Wallpaper",
-                                                         "Background Animation", "Multi-Color Mode", "Animation Speed",
-                                                         "Media Libraries Layout", "Home Screen Layout"}
+    QTest::newRow("empty, square window") << "" << portrait << all << QStringList{"Theme Color",
+                                                                                  "Show Border Frame",
+                                                                                  "Upload Custom Wallpaper",
+                                                                                  "Background Animation",
+                                                                                  "Multi-Color Mode",
+                                                                                  "Animation Speed",
+                                                                                  "Media Libraries Layout",
+                                                                                  "Home Screen Layout"}
                                           << "" << 0;
   }
   void search() {
@@ -317,7 +329,8 @@ class TestSettingsPage : public QObject {
       QCOMPARE(label->textFormat(), Qt::RichText);
     }
     for (SettingsRow* row : screen->catalog()->allRows()) {
-      if (row->title() && row->title()->markedCount() == 0) QCOMPARE(row->title()->textFormat(), Qt::PlainText);
+      if (row->title() && row->title()->markedCount() == 0)
+        QCOMPARE(row->title()->textFormat(), Qt::PlainText);
     }
     if (landscape) {
       QCOMPARE(screen->landscapeView()->noSettingsText()->isVisibleTo(f.host.get()), kept.isEmpty());
@@ -325,7 +338,8 @@ class TestSettingsPage : public QObject {
       if (!kept.isEmpty()) QCOMPARE(screen->landscapeView()->heading()->accessibleName(), kept.front());
     } else {
       int panelsShown = 0;
-      for (SectionPanel* panel : screen->portraitView()->panels()) panelsShown += panel->isVisibleTo(f.host.get());
+      for (SectionPanel* panel : screen->portraitView()->panels())
+        panelsShown += panel->isVisibleTo(f.host.get());
       QCOMPARE(panelsShown, int(kept.size()));
     }
     // Clearing brings every section back.
@@ -341,8 +355,13 @@ class TestSettingsPage : public QObject {
     QVERIFY(html.contains("&amp;"));
     QVERIFY(!html.contains("<b>"));
     QCOMPARE(settings_search::pieces("Show Power Button", "o"),
-             (QList<settings_search::Piece>{{"Sh", false}, {"o", true}, {"w P", false}, {"o", true}, {"wer Butt", false},
-                                            {"o", true}, {"n", false}}));
+             (QList<settings_search::Piece>{{"Sh", false},
+                                            {"o", true},
+                                            {"w P", false},
+                                            {"o", true},
+                                            {"wer Butt", false},
+                                            {"o", true},
+                                            {"n", false}}));
     QCOMPARE(settings_search::pieces("aaaa", "aa").size(), 2);  // no overlap
   }
 
@@ -406,7 +425,8 @@ class TestSettingsPage : public QObject {
   void rowChangesAndSave_data() {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("key");       // stored key under "appsettings", "credential:<key>" or "watchedstring"
+    QTest::addColumn<QString>(
+        "key");  // stored key under "appsettings", "credential:<key>" or "watchedstring"
     QTest::addColumn<QString>("stored");    // the value as JSON
     QTest::addColumn<bool>("refreshes");    // the settings holder is refreshed by the change
     QTest::addColumn<bool>("unsaved");      // SAVE CHANGES turns on
@@ -447,23 +467,37 @@ class TestSettingsPage : public QObject {
     setting("Main Message", "type:Time is up", "sessionMessage", "\"Time is up\"");
     setting("Appreciation Message", "type:Thanks", "sessionSubMessage", "\"Thanks\"");
     setting("Action Box Title", "type:More time?", "sessionActionTitle", "\"More time?\"");
-    setting("Action Box Description", "type:Ask at the counter", "sessionActionDesc", "\"Ask at the counter\"");
+    setting("Action Box Description", "type:Ask at the counter", "sessionActionDesc",
+            "\"Ask at the counter\"");
     // The keys: set and flagged without a refresh, stored only in the credential store.
-    QTest::newRow("Admin Key (Security)") << "Admin Key (Security)" << "type:554433" << "credential:adminkey"
+    QTest::newRow("Admin Key (Security)") << "Admin Key (Security)"
+                                          << "type:554433"
+                                          << "credential:adminkey"
                                           << "\"554433\"" << false << true << kDefaultUpdateYt;
-    QTest::newRow("User Key") << "User Key" << "type:112233" << "credential:userkey" << "\"112233\"" << false << true
-                              << kDefaultUpdateYt;
-    QTest::newRow("TV Mode Password") << "TV Mode Password" << "type:nightowls" << "credential:tvmodepassword"
+    QTest::newRow("User Key") << "User Key"
+                              << "type:112233"
+                              << "credential:userkey"
+                              << "\"112233\"" << false << true << kDefaultUpdateYt;
+    QTest::newRow("TV Mode Password") << "TV Mode Password"
+                                      << "type:nightowls"
+                                      << "credential:tvmodepassword"
                                       << "\"nightowls\"" << false << true << kDefaultUpdateYt;
     // The watched-mark label is stored at once and needs no SAVE CHANGES.
-    QTest::newRow("Mark as Symbol") << "Mark as Symbol" << "type:Seen" << "watchedstring" << "\"Seen\"" << false
-                                    << false << "";
+    QTest::newRow("Mark as Symbol") << "Mark as Symbol"
+                                    << "type:Seen"
+                                    << "watchedstring"
+                                    << "\"Seen\"" << false << false << "";
     // The player's own values go back in "update_yt".
-    QTest::newRow("Max Resolution") << "Max Resolution" << "choose:720p" << "" << "" << true << true
+    QTest::newRow("Max Resolution") << "Max Resolution"
+                                    << "choose:720p"
+                                    << ""
+                                    << "" << true << true
                                     << "{'action': 'update_yt', 'rs': '720p', 'ys': 'true', 'sl': 'en'}";
     QTest::newRow("Show Vidlane Auto Subtitle")
-        << "Show Vidlane Auto Subtitle" << "toggle" << "" << "" << true << true
-        << "{'action': 'update_yt', 'rs': '1080p', 'ys': 'false', 'sl': 'en'}";
+        << "Show Vidlane Auto Subtitle"
+        << "toggle"
+        << ""
+        << "" << true << true << "{'action': 'update_yt', 'rs': '1080p', 'ys': 'false', 'sl': 'en'}";
   }
   void rowChangesAndSave() {
     QFETCH(QString, row);
@@ -499,7 +533,8 @@ class TestSettingsPage : public QObject {
     QCOMPARE(f.frames().filter("update_yt"), updateYt.isEmpty() ? QStringList{} : QStringList{updateYt});
     const Json appsettings = f.onDisk("appsettings");
     // The secrets never reach the store file, whatever was typed.
-    for (const char* secret : {"adminkey", "userkey", "tvmodepassword"}) QCOMPARE(appsettings.value(secret, "?"), "");
+    for (const char* secret : {"adminkey", "userkey", "tvmodepassword"})
+      QCOMPARE(appsettings.value(secret, "?"), "");
     if (key.startsWith(QLatin1String("credential:"))) {
       const std::string name = key.mid(11).toStdString();
       QTRY_COMPARE(f.credentials().value(name, Json()), parseJson(stored.toStdString()).value());
@@ -519,9 +554,15 @@ class TestSettingsPage : public QObject {
     QTest::addColumn<QString>("gas");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("subtitleOn");
-    QTest::newRow("no rs") << R"({"ar":true})" << "1080p" << "false";
-    QTest::newRow("rs among the options, ys the text true") << R"({"ar":true,"rs":"480p","ys":"true"})" << "480p" << "true";
-    QTest::newRow("rs outside the options, ys 1") << R"({"ar":true,"rs":"999p","ys":1})" << "999p" << "true";
+    QTest::newRow("no rs") << R"({"ar":true})"
+                           << "1080p"
+                           << "false";
+    QTest::newRow("rs among the options, ys the text true") << R"({"ar":true,"rs":"480p","ys":"true"})"
+                                                            << "480p"
+                                                            << "true";
+    QTest::newRow("rs outside the options, ys 1") << R"({"ar":true,"rs":"999p","ys":1})"
+                                                  << "999p"
+                                                  << "true";
   }
   void maxResolutionShowsWhatIsSent() {
     QFETCH(QString, gas);
@@ -535,7 +576,8 @@ class TestSettingsPage : public QObject {
     auto* combo = controlOf<QComboBox>(rowNamed(screen, "Max Resolution"));
     QCOMPARE(combo->currentText(), shown);
     QCOMPARE(combo->itemText(0), shown == "999p" ? shown : QString("144p"));  // a stranger goes in front
-    QCOMPARE(controlOf<Switch>(rowNamed(screen, "Show Vidlane Auto Subtitle"))->isChecked(), subtitleOn == "true");
+    QCOMPARE(controlOf<Switch>(rowNamed(screen, "Show Vidlane Auto Subtitle"))->isChecked(),
+             subtitleOn == "true");
     auto* language = controlOf<QComboBox>(rowNamed(screen, "Subtitle Language"));
     QVERIFY(!language->isEnabled());
     QCOMPARE(language->currentText(), QString("en"));
@@ -543,7 +585,8 @@ class TestSettingsPage : public QObject {
     controlOf<QAbstractButton>(rowNamed(screen, "Show Power Button"))->click();
     screen->saveButton()->click();
     QVERIFY(f.flush());
-    QVERIFY2(f.frames().filter("update_yt").value(0).contains("'rs': '" + shown + "'"), qPrintable(f.frames().join('\n')));
+    QVERIFY2(f.frames().filter("update_yt").value(0).contains("'rs': '" + shown + "'"),
+             qPrintable(f.frames().join('\n')));
   }
 
   // Rows come and go with the settings and the player's map while the user types elsewhere; an orientation
@@ -573,11 +616,14 @@ class TestSettingsPage : public QObject {
     const Case cases[] = {
         {"Remove File from DB", [&](bool on) { pushGas("del", on); }},
         {"Enable User Files", [&](bool on) { pushGas("fs", on); }},
-        {"Multi-Color Mode", [&](bool on) { setting([on](Settings& s) { s.aniType = on ? "Default" : "None"; }); }},
+        {"Multi-Color Mode",
+         [&](bool on) { setting([on](Settings& s) { s.aniType = on ? "Default" : "None"; }); }},
         {"Mark as Symbol", [&](bool on) { setting([on](Settings& s) { s.isMarkAsEnabled = on; }); }},
         {"Reset to Default Wallpaper",
          [&](bool on) {
-           setting([on](Settings& s) { s.backgroundimagedata = on ? std::optional<QString>("iVBORw0KGgo=") : std::nullopt; });
+           setting([on](Settings& s) {
+             s.backgroundimagedata = on ? std::optional<QString>("iVBORw0KGgo=") : std::nullopt;
+           });
          }},
     };
     for (const Case& c : cases) {
@@ -617,16 +663,26 @@ class TestSettingsPage : public QObject {
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<QString>("holds");  // what the setting holds: the last text that could be used ("": as before)
+    QTest::addColumn<QString>(
+        "holds");  // what the setting holds: the last text that could be used ("": as before)
     const QString port = "Port must be 1 to 65535";
     const QString quote = "Key must not contain ' or \\";
-    QTest::newRow("port 0") << "TV Mode Port" << "0" << port << "";
-    QTest::newRow("port 65536") << "TV Mode Port" << "65536" << port << "6553";
-    QTest::newRow("port empty") << "TV Mode Port" << "" << port << "";
-    QTest::newRow("admin key blank") << "Admin Key (Security)" << "" << "Admin Key must not be blank" << "";
-    QTest::newRow("admin key with a quote") << "Admin Key (Security)" << "ab'cd" << quote << "ab";
-    QTest::newRow("admin key with a backslash") << "Admin Key (Security)" << "ab\\cd" << quote << "ab";
-    QTest::newRow("user key with a quote") << "User Key" << "us'er" << quote << "us";
+    QTest::newRow("port 0") << "TV Mode Port"
+                            << "0" << port << "";
+    QTest::newRow("port 65536") << "TV Mode Port"
+                                << "65536" << port << "6553";
+    QTest::newRow("port empty") << "TV Mode Port"
+                                << "" << port << "";
+    QTest::newRow("admin key blank") << "Admin Key (Security)"
+                                     << ""
+                                     << "Admin Key must not be blank"
+                                     << "";
+    QTest::newRow("admin key with a quote") << "Admin Key (Security)"
+                                            << "ab'cd" << quote << "ab";
+    QTest::newRow("admin key with a backslash") << "Admin Key (Security)"
+                                                << "ab\\cd" << quote << "ab";
+    QTest::newRow("user key with a quote") << "User Key"
+                                           << "us'er" << quote << "us";
   }
   void refusedInputStoresNothing() {
     QFETCH(QString, row);
@@ -646,8 +702,12 @@ class TestSettingsPage : public QObject {
     QCOMPARE(error->text(), reason);
     // The refused text never reaches the settings (typed key by key, the last usable text did).
     const Settings& now = f.storage->settings();
-    const QString held = row == "TV Mode Port" ? now.tvmodePort : row == "User Key" ? now.userKey : now.adminKey;
-    const QString earlier = row == "TV Mode Port" ? before.tvmodePort : row == "User Key" ? before.userKey : before.adminKey;
+    const QString held = row == "TV Mode Port" ? now.tvmodePort
+                         : row == "User Key"   ? now.userKey
+                                               : now.adminKey;
+    const QString earlier = row == "TV Mode Port" ? before.tvmodePort
+                            : row == "User Key"   ? before.userKey
+                                                  : before.adminKey;
     QCOMPARE(held, holds.isEmpty() ? earlier : holds);
     QVERIFY(screen->saveButton()->isEnabled());
     screen->saveButton()->click();
@@ -680,10 +740,14 @@ class TestSettingsPage : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("a PNG") << "png" << "Wallpaper Updated" << true;
-    QTest::newRow("not an image") << "text" << "Wallpaper Not Supported" << false;
-    QTest::newRow("a PNG over 16 MB") << "big" << "Wallpaper Not Supported" << false;
-    QTest::newRow("a PNG of exactly 16 MB") << "limit" << "Wallpaper Updated" << true;
+    QTest::newRow("a PNG") << "png"
+                           << "Wallpaper Updated" << true;
+    QTest::newRow("not an image") << "text"
+                                  << "Wallpaper Not Supported" << false;
+    QTest::newRow("a PNG over 16 MB") << "big"
+                                      << "Wallpaper Not Supported" << false;
+    QTest::newRow("a PNG of exactly 16 MB") << "limit"
+                                            << "Wallpaper Updated" << true;
   }
   void wallpaper() {
     QFETCH(QString, file);
@@ -699,7 +763,10 @@ class TestSettingsPage : public QObject {
       text.write("not a picture");
       *f.pickedPath = text.fileName();
     } else {
-      *f.pickedPath = writeImage(dir.path(), "wall.png", file == "big" ? limit + 1 : file == "limit" ? limit : 0);
+      *f.pickedPath = writeImage(dir.path(), "wall.png",
+                                 file == "big"     ? limit + 1
+                                 : file == "limit" ? limit
+                                                   : 0);
     }
     QVERIFY(!f.pickedPath->isEmpty());
     SettingsRow* reset = rowNamed(screen, "Reset to Default Wallpaper");
@@ -779,7 +846,8 @@ class TestSettingsPage : public QObject {
       const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w);
       if (!control || !w->isVisibleTo(f.host.get())) continue;
-      QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className() + (" " + w->objectName())));
+      QVERIFY2(!w->accessibleName().isEmpty(),
+               qPrintable(w->metaObject()->className() + (" " + w->objectName())));
       if (w->isEnabled()) controls << w;
     }
     QVERIFY(controls.size() > (section < 0 ? 90 : 14));

@@ -10,10 +10,12 @@
 
 namespace korvane {
 
-AddKeywordDialog::AddKeywordDialog(const QColor& accent, std::function<void(const QString&)> onOk, QWidget* parent)
+AddKeywordDialog::AddKeywordDialog(const QColor& accent, std::function<void(const QString&)> onOk,
+                                   QWidget* parent)
     : QDialog(parent),
       m_input(new QLineEdit(this)),
-      m_cancel(new SettingsButton(QStringLiteral("CANCEL"), SettingsButton::Style::Text, QColor(255, 255, 255, 190), this)),
+      m_cancel(new SettingsButton(QStringLiteral("CANCEL"), SettingsButton::Style::Text,
+                                  QColor(255, 255, 255, 190), this)),
       m_ok(new SettingsButton(QStringLiteral("OK"), SettingsButton::Style::Text, accent, this)),
       m_onOk(std::move(onOk)) {
   setObjectName("addKeywordDialog");

@@ -17,7 +17,8 @@ class SettingsButton;
 class AddKeywordDialog final : public QDialog {
   Q_OBJECT
  public:
-  AddKeywordDialog(const QColor& accent, std::function<void(const QString& keyword)> onOk, QWidget* parent = nullptr);
+  AddKeywordDialog(const QColor& accent, std::function<void(const QString& keyword)> onOk,
+                   QWidget* parent = nullptr);
 
   [[nodiscard]] QLineEdit* input() const { return m_input; }
   [[nodiscard]] SettingsButton* okButton() const { return m_ok; }

@@ -23,7 +23,8 @@ constexpr char16_t kDragHandle = 0xe25d;
 // too, so that keyboard users can move the entry with Ctrl+Up and Ctrl+Down.
 class DragHandle final : public Pressable {
  public:
-  DragHandle(BottomBarEditor* editor, BottomBarEntry* entry) : Pressable(entry), m_editor(editor), m_entry(entry) {
+  DragHandle(BottomBarEditor* editor, BottomBarEntry* entry)
+      : Pressable(entry), m_editor(editor), m_entry(entry) {
     setFixedSize(32, 32);
     setCursor(Qt::OpenHandCursor);
   }
@@ -70,7 +71,8 @@ BottomBarEntry::BottomBarEntry(BottomBarEditor* editor, const BottomBarButton& b
   line->setSpacing(10);
   m_handle = new DragHandle(editor, this);
   m_label = new HighlightLabel(button.label, this);
-  m_label->setStyleSheet(QStringLiteral("color: rgba(255,255,255,225); font-size: 14px; background: transparent;"));
+  m_label->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,225); font-size: 14px; background: transparent;"));
   m_label->setAccent(accent);
   m_switch = new Switch(accent, this);
   m_switch->setChecked(button.isVisible);

@@ -20,7 +20,8 @@ ExclusionChips::ExclusionChips(std::function<QStringList(const QString&)> onDele
   m_flow = new FlowLayout(host, 8, 8);
   layout->addWidget(host);
   m_empty = plainTextLabel(QStringLiteral("No keywords added"), this);
-  m_empty->setStyleSheet(QStringLiteral("color: rgba(255,255,255,120); font-size: 13px; font-style: italic; background: transparent;"));
+  m_empty->setStyleSheet(QStringLiteral(
+      "color: rgba(255,255,255,120); font-size: 13px; font-style: italic; background: transparent;"));
   layout->addWidget(m_empty);
 }
 
@@ -56,9 +57,11 @@ void ExclusionChips::setKeywords(const QStringList& keywords) {
     chip->show();
     m_chips << chip;
   }
-  for (int i = 1; i < m_chips.size(); ++i) setTabOrder(m_chips.at(i - 1)->deleteButton(), m_chips.at(i)->deleteButton());
+  for (int i = 1; i < m_chips.size(); ++i)
+    setTabOrder(m_chips.at(i - 1)->deleteButton(), m_chips.at(i)->deleteButton());
   m_empty->setVisible(keywords.isEmpty());
-  if (focusedAt >= 0 && !m_chips.isEmpty()) m_chips.at(std::min(focusedAt, int(m_chips.size()) - 1))->deleteButton()->setFocus();
+  if (focusedAt >= 0 && !m_chips.isEmpty())
+    m_chips.at(std::min(focusedAt, int(m_chips.size()) - 1))->deleteButton()->setFocus();
   updateGeometry();
 }
 

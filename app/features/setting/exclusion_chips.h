@@ -20,7 +20,8 @@ class FlowLayout;
 class ExclusionChips final : public QWidget {
   Q_OBJECT
  public:
-  explicit ExclusionChips(std::function<QStringList(const QString& keyword)> onDelete, QWidget* parent = nullptr);
+  explicit ExclusionChips(std::function<QStringList(const QString& keyword)> onDelete,
+                          QWidget* parent = nullptr);
 
   // Shows the keywords (nothing is rebuilt when they are the ones shown).
   void setKeywords(const QStringList& keywords);

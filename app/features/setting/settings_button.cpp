@@ -46,7 +46,8 @@ void SettingsButton::setBusy(bool busy) {
 
 QSize SettingsButton::sizeHint() const {
   const QFontMetrics fm(font());
-  return {fm.horizontalAdvance(m_label) + (m_style == Style::Filled ? 44 : 24), m_style == Style::Filled ? 44 : 36};
+  return {fm.horizontalAdvance(m_label) + (m_style == Style::Filled ? 44 : 24),
+          m_style == Style::Filled ? 44 : 36};
 }
 
 void SettingsButton::changeEvent(QEvent* event) {

@@ -128,11 +128,11 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     rows << reset;
     rows << make.sectionLabel("Overlay Animation");
     rows << make.dropdownTile("Background Animation", glyph::kAnimation, kPurple,
-                              {"None", "Default", "Hearts Up", "Stars Up", "Bubble"}, value(&Settings::aniType),
-                              set(&Settings::aniType));
+                              {"None", "Default", "Hearts Up", "Stars Up", "Bubble"},
+                              value(&Settings::aniType), set(&Settings::aniType));
     const auto animated = [e] { return e.settings().aniType != QLatin1String("None"); };
-    SettingsRow* multi = make.switchTile("Multi-Color Mode", glyph::kGradient, kAmber, value(&Settings::isMultiColor),
-                                         set(&Settings::isMultiColor));
+    SettingsRow* multi = make.switchTile("Multi-Color Mode", glyph::kGradient, kAmber,
+                                         value(&Settings::isMultiColor), set(&Settings::isMultiColor));
     multi->setCondition(animated);
     rows << multi;
     SettingsRow* speed = make.sliderTile(value(&Settings::animSpeed), set(&Settings::animSpeed));
@@ -141,12 +141,20 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     rows << make.sectionLabel("Layout Settings");
     rows << make.dropdownTile(
         "Media Libraries Layout", glyph::kGrid, kTeal, {"Grid", "Horizontal"},
-        [e] { return e.settings().isMediaLibraryGrid ? QStringLiteral("Grid") : QStringLiteral("Horizontal"); },
-        [e](const QString& choice) { e.updateSetting([&](Settings& r) { r.isMediaLibraryGrid = choice == "Grid"; }); });
+        [e] {
+          return e.settings().isMediaLibraryGrid ? QStringLiteral("Grid") : QStringLiteral("Horizontal");
+        },
+        [e](const QString& choice) {
+          e.updateSetting([&](Settings& r) { r.isMediaLibraryGrid = choice == "Grid"; });
+        });
     rows << make.dropdownTile(
         "Home Screen Layout", glyph::kTab, kGreen, {"Swipeable Tabs", "Classic Grid"},
-        [e] { return e.settings().isTabMode ? QStringLiteral("Swipeable Tabs") : QStringLiteral("Classic Grid"); },
-        [e](const QString& choice) { e.updateSetting([&](Settings& r) { r.isTabMode = choice == "Swipeable Tabs"; }); });
+        [e] {
+          return e.settings().isTabMode ? QStringLiteral("Swipeable Tabs") : QStringLiteral("Classic Grid");
+        },
+        [e](const QString& choice) {
+          e.updateSetting([&](Settings& r) { r.isTabMode = choice == "Swipeable Tabs"; });
+        });
     catalog.sections.append({"App Appearance", glyph::kPalette, QColor(0xFF38BDF8), rows, nullptr});
   }
 
@@ -178,8 +186,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     rows << make.dropdownTile("Number Of Items", glyph::kNumbered, kAmber,
                               {"6", "8", "10", "20", "30", "50", "100", "200"}, value(&Settings::pageSize),
                               set(&Settings::pageSize));
-    rows << make.switchTile("Multi-Artist Selection", glyph::kGroup, kPurple, value(&Settings::isMultiSelectMode),
-                            set(&Settings::isMultiSelectMode));
+    rows << make.switchTile("Multi-Artist Selection", glyph::kGroup, kPurple,
+                            value(&Settings::isMultiSelectMode), set(&Settings::isMultiSelectMode));
     catalog.sections.append({"Search & Display", glyph::kSearch, QColor(0xFFFB923C), rows, nullptr});
   }
 
@@ -206,15 +214,17 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
                             set(&Settings::isPlayOnDevice));
     rows << make.switchTile("Show Filename", glyph::kDescription, kTeal, value(&Settings::isShowFilePath),
                             set(&Settings::isShowFilePath));
-    SettingsRow* remove = make.switchTile("Remove File from DB", glyph::kDeleteForever, kRed,
-                                          value(&Settings::allowRemoveFileInDB), set(&Settings::allowRemoveFileInDB));
+    SettingsRow* remove =
+        make.switchTile("Remove File from DB", glyph::kDeleteForever, kRed,
+                        value(&Settings::allowRemoveFileInDB), set(&Settings::allowRemoveFileInDB));
     remove->setCondition(granted("del"));
     rows << remove;
     rows << make.switchTile("Enable Watched Mark", glyph::kDoneAll, kGreen, value(&Settings::isMarkAsEnabled),
                             set(&Settings::isMarkAsEnabled));
     // Stored at once under "watchedstring"; the unsaved-changes flag is not touched.
     SettingsRow* mark = make.inputTile(
-        "Mark as Symbol", glyph::kLabel, kAmber, [storage] { return storage ? storage->watchedString() : QString(); },
+        "Mark as Symbol", glyph::kLabel, kAmber,
+        [storage] { return storage ? storage->watchedString() : QString(); },
         [e](const QString& text) { e.setWatchedLabel(text); });
     mark->setCondition(value(&Settings::isMarkAsEnabled));
     rows << mark;
@@ -226,22 +236,27 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     QList<SettingsRow*> rows;
     if (storage) {
       const auto write = [e](QString Settings::*field) {
-        return [e, field](const QString& text) { e.changeWithoutRefresh([&](Settings& r) { r.*field = text; }); };
+        return [e, field](const QString& text) {
+          e.changeWithoutRefresh([&](Settings& r) { r.*field = text; });
+        };
       };
-      rows << make.securityInputTile("Admin Key (Security)", glyph::kKey, kRed, storage->adminKeyController,
-                                     storage->isAdminKeyHidden, write(&Settings::adminKey), [](const QString& t) {
-                                       return settings_rules::keyError(t, settings_rules::KeyKind::AdminKey);
-                                     });
-      rows << make.securityInputTile("User Key", glyph::kPerson, kBlue, storage->userKeyController,
-                                     storage->isUserKeyHidden, write(&Settings::userKey), [](const QString& t) {
-                                       return settings_rules::keyError(t, settings_rules::KeyKind::UserKey);
-                                     });
-      rows << make.securityInputTile("TV Mode Password", glyph::kLock, kPurple, storage->tvmodePasswordController,
-                                     storage->isTvmodePasswordHidden, write(&Settings::tvmodePassword));
+      rows << make.securityInputTile(
+          "Admin Key (Security)", glyph::kKey, kRed, storage->adminKeyController, storage->isAdminKeyHidden,
+          write(&Settings::adminKey),
+          [](const QString& t) { return settings_rules::keyError(t, settings_rules::KeyKind::AdminKey); });
+      rows << make.securityInputTile(
+          "User Key", glyph::kPerson, kBlue, storage->userKeyController, storage->isUserKeyHidden,
+          write(&Settings::userKey),
+          [](const QString& t) { return settings_rules::keyError(t, settings_rules::KeyKind::UserKey); });
+      rows << make.securityInputTile("TV Mode Password", glyph::kLock, kPurple,
+                                     storage->tvmodePasswordController, storage->isTvmodePasswordHidden,
+                                     write(&Settings::tvmodePassword));
     }
     rows << make.inputTile(
         "TV Mode Port", glyph::kEthernet, kTeal, value(&Settings::tvmodePort),
-        [e](const QString& text) { e.updateSetting([&](Settings& r) { r.tvmodePort = QString::number(text.toInt()); }); },
+        [e](const QString& text) {
+          e.updateSetting([&](Settings& r) { r.tvmodePort = QString::number(text.toInt()); });
+        },
         settings_rules::portError, QStringLiteral("[0-9]{0,5}"));
     catalog.sections.append({"Security & Keys", glyph::kShield, QColor(0xFFF43F5E), rows, nullptr});
   }
@@ -298,14 +313,16 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
            &Settings::sessionMessage},
           {"Appreciation Message", "e.g. Thanks for using our service", &storage->sessionSubMessageController,
            glyph::kFavorite, &Settings::sessionSubMessage},
-          {"Action Box Title", "e.g. Want to extend time?", &storage->sessionActionTitleController, glyph::kHelp,
-           &Settings::sessionActionTitle},
+          {"Action Box Title", "e.g. Want to extend time?", &storage->sessionActionTitleController,
+           glyph::kHelp, &Settings::sessionActionTitle},
           {"Action Box Description", "e.g. Please contact counter", &storage->sessionActionDescController,
            glyph::kInfo, &Settings::sessionActionDesc},
       };
-      for (const Text& t : texts) rows << make.textFieldTile(t.label, t.hint, *t.holder, t.icon, set(t.field));
+      for (const Text& t : texts)
+        rows << make.textFieldTile(t.label, t.hint, *t.holder, t.icon, set(t.field));
     }
-    catalog.sections.append({"Session End Display Settings", glyph::kDisplay, QColor(0xFF60A5FA), rows, nullptr});
+    catalog.sections.append(
+        {"Session End Display Settings", glyph::kDisplay, QColor(0xFF60A5FA), rows, nullptr});
   }
 
   // 9. Bottom Bar Customization
@@ -331,7 +348,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     row->onQuery([editor](const QString& q) { editor->setQuery(q); });
     row->onAccent([editor](const QColor& c) { editor->setAccent(c); });
     catalog.barEditor = editor;
-    catalog.sections.append({"Bottom Bar Customization", glyph::kDashboard, QColor(0xFFFBBF24), {row}, nullptr});
+    catalog.sections.append(
+        {"Bottom Bar Customization", glyph::kDashboard, QColor(0xFFFBBF24), {row}, nullptr});
   }
 
   // 10. Vidlane Settings: the player's own values, in the remote's copy of its feature map.
@@ -341,14 +359,16 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     // Shows what SAVE CHANGES sends for it: the player's value, or "1080p" when it has none.
     rows << make.dropdownTile(
         "Max Resolution", glyph::kQuality, kBlue,
-        {"144p", "240p", "360p", "480p", "720p", "1080p", "1440p", "2160p", "2880p", "3072p", "4320p", "5760p", "8640p"},
+        {"144p", "240p", "360p", "480p", "720p", "1080p", "1440p", "2160p", "2880p", "3072p", "4320p",
+         "5760p", "8640p"},
         [e] { return MyStorageController::onlineVideoValue(e.featureMap(), "rs"); },
         [e](const QString& choice) { e.updateFeatureMap([&](Json& m) { m["rs"] = choice.toStdString(); }); });
     rows << make.switchTile(
-        "Show Vidlane Auto Subtitle", glyph::kSubtitles, kAmber, [e] { return settings_rules::subtitlesOn(e.featureMap()); },
+        "Show Vidlane Auto Subtitle", glyph::kSubtitles, kAmber,
+        [e] { return settings_rules::subtitlesOn(e.featureMap()); },
         [e](bool on) { e.updateFeatureMap([&](Json& m) { m["ys"] = on; }); });
-    rows << make.dropdownTile("Subtitle Language", glyph::kLanguage, kGrey, {"en"}, [] { return QStringLiteral("en"); },
-                              {});
+    rows << make.dropdownTile("Subtitle Language", glyph::kLanguage, kGrey, {"en"},
+                              [] { return QStringLiteral("en"); }, {});
     catalog.sections.append({"Vidlane Settings", glyph::kSubscriptions, QColor(), rows, nullptr});
   }
 

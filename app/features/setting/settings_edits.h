@@ -20,7 +20,8 @@ class Settings;
 // change the record and set the flag without a refresh; the watched-mark label is stored at once.
 class SettingsEdits final {
  public:
-  SettingsEdits(MyStorageController* storage, ServerDataController* data) : m_storage(storage), m_data(data) {}
+  SettingsEdits(MyStorageController* storage, ServerDataController* data)
+      : m_storage(storage), m_data(data) {}
 
   void updateSetting(const std::function<void(Settings&)>& change) const;
   // The player's feature map ("rs", "ys"): the remote's copy, through the same rule.
@@ -45,9 +46,9 @@ class SettingsEdits final {
 
 // The view state of one visit of the settings page; it goes when the page goes.
 struct SettingsViewState {
-  Observable<QString> searchQuery;            // the search text without surrounding white space
-  Observable<int> selectedSectionIndex{0};    // landscape: position among the sections the search keeps
-  Observable<int> expandedSectionIndex{0};    // the section opened last, as a position in the full list
+  Observable<QString> searchQuery;          // the search text without surrounding white space
+  Observable<int> selectedSectionIndex{0};  // landscape: position among the sections the search keeps
+  Observable<int> expandedSectionIndex{0};  // the section opened last, as a position in the full list
   Observable<bool> isUnlocking{false};
   Observable<bool> obscureUnlockKey{true};
 };

@@ -33,20 +33,24 @@ const QString kScrollSheet = QStringLiteral(
 
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent) {
   auto* scroll = new QScrollArea(parent);
-  content->setObjectName(content->objectName().isEmpty() ? QStringLiteral("settingsPane") : content->objectName());
+  content->setObjectName(content->objectName().isEmpty() ? QStringLiteral("settingsPane")
+                                                         : content->objectName());
   content->setAttribute(Qt::WA_TranslucentBackground);
   scroll->setWidget(content);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(kScrollSheet + QStringLiteral("#%1 { background: transparent; }").arg(content->objectName()));
+  scroll->setStyleSheet(kScrollSheet +
+                        QStringLiteral("#%1 { background: transparent; }").arg(content->objectName()));
   scroll->viewport()->setAutoFillBackground(false);
   return scroll;
 }
 
 class EntryButton final : public Pressable {
  public:
-  explicit EntryButton(QWidget* parent) : Pressable(parent) { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+  explicit EntryButton(QWidget* parent) : Pressable(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
   [[nodiscard]] QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(260, 52); }
 
  protected:
@@ -86,7 +90,8 @@ SectionListEntry::SectionListEntry(const SettingsSection& section, int index, QW
   m_badgeIcon->setFont(icons::font(20));
   m_badgeIcon->setFixedSize(36, 36);
   m_badgeIcon->setAlignment(Qt::AlignCenter);
-  m_title->setStyleSheet(QStringLiteral("color: rgba(255,255,255,225); font-size: 13px; background: transparent;"));
+  m_title->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,225); font-size: 13px; background: transparent;"));
   // The list is 280 wide: a long title gives way rather than push the arrow out.
   m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   m_arrow->setFont(icons::font(20));
@@ -199,7 +204,8 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
     m_entries << entry;
   }
   m_noSettings->setAlignment(Qt::AlignCenter);
-  m_noSettings->setStyleSheet(QStringLiteral("color: rgba(255,255,255,120); font-size: 14px; padding: 24px; background: transparent;"));
+  m_noSettings->setStyleSheet(QStringLiteral(
+      "color: rgba(255,255,255,120); font-size: 14px; padding: 24px; background: transparent;"));
   listLayout->addWidget(m_noSettings);
   listLayout->addStretch(1);
   m_listScroll = transparentScroll(list, this);
@@ -212,7 +218,8 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
   auto* headingLine = new QHBoxLayout;
   headingLine->setSpacing(12);
   m_headingIcon->setFont(icons::font(26));
-  m_headingText->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
+  m_headingText->setStyleSheet(
+      QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
   m_headingText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   headingLine->addWidget(m_headingIcon);
   headingLine->addWidget(m_headingText, 1);
@@ -223,7 +230,8 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
   room->setFixedHeight(160);
   detailLayout->addWidget(room);
   m_noDetails->setAlignment(Qt::AlignCenter);
-  m_noDetails->setStyleSheet(QStringLiteral("color: rgba(255,255,255,120); font-size: 15px; padding: 40px; background: transparent;"));
+  m_noDetails->setStyleSheet(QStringLiteral(
+      "color: rgba(255,255,255,120); font-size: 15px; padding: 40px; background: transparent;"));
   detailLayout->addWidget(m_noDetails);
   detailLayout->addStretch(1);
   m_detailScroll = transparentScroll(m_detail, this);
@@ -235,7 +243,8 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
   layout->addWidget(m_detailScroll, 1);
 
   m_state.expandedSectionIndex.observe(this, [this](int remembered) {
-    for (SectionListEntry* entry : std::as_const(m_entries)) entry->setRemembered(entry->index() == remembered);
+    for (SectionListEntry* entry : std::as_const(m_entries))
+      entry->setRemembered(entry->index() == remembered);
   });
   m_state.selectedSectionIndex.onChange(this, [this](int) { showSelection(); });
 }
@@ -251,7 +260,8 @@ void SettingsLandscapeView::setKept(const QList<int>& kept) {
   const bool searching = !m_state.searchQuery().isEmpty();
   for (SectionListEntry* entry : std::as_const(m_entries)) {
     const bool shown = kept.contains(entry->index());
-    if (shown && !entry->wasShown) entry->markOpen = searching || entry->index() == m_state.expandedSectionIndex();
+    if (shown && !entry->wasShown)
+      entry->markOpen = searching || entry->index() == m_state.expandedSectionIndex();
     entry->wasShown = shown;
     entry->setVisible(shown);
     entry->title()->setQuery(m_state.searchQuery());
@@ -276,7 +286,8 @@ void SettingsLandscapeView::showSelection() {
   m_headingIcon->setVisible(section >= 0);
   m_headingText->setVisible(section >= 0);
   const bool sectionChanged = section != m_shown;
-  if (m_active && (sectionChanged || (section >= 0 && m_sections.at(section).body->parentWidget() != m_frosted))) {
+  if (m_active &&
+      (sectionChanged || (section >= 0 && m_sections.at(section).body->parentWidget() != m_frosted))) {
     for (int i = 0; i < m_sections.size(); ++i) {
       QWidget* body = m_sections.at(i).body;
       if (i == section) {

@@ -21,7 +21,8 @@ constexpr char16_t kVisibilityOff = 0xe8f5;
 
 QString inputSheet(const QColor& accent) {
   return QStringLiteral(
-             "QLineEdit { background: rgba(255,255,255,12); color: #ffffff; border: 1px solid rgba(255,255,255,40);"
+             "QLineEdit { background: rgba(255,255,255,12); color: #ffffff; border: 1px solid "
+             "rgba(255,255,255,40);"
              " border-radius: 14px; padding: 11px 12px; font-size: 17px; lineedit-password-character: 8226; }"
              "QLineEdit:focus { border: 1px solid %1; }")
       .arg(accent.name());
@@ -33,8 +34,9 @@ SettingsLockCard::SettingsLockCard(const QColor& accent, QWidget* parent)
       m_accent(accent),
       m_lock(new QLabel(icons::text(kLock), this)),
       m_input(new QLineEdit(this)),
-      m_eye(new GlassIconButton(kVisibility, QColor(255, 255, 255, 170), [this] { emit eyeToggled(); },
-                                QStringLiteral("Show Admin Key"), this)),
+      m_eye(new GlassIconButton(
+          kVisibility, QColor(255, 255, 255, 170), [this] { emit eyeToggled(); },
+          QStringLiteral("Show Admin Key"), this)),
       m_error(plainTextLabel({}, this)),
       m_unlock(new SettingsButton(QStringLiteral("UNLOCK NOW"), SettingsButton::Style::Filled, accent, this)),
       m_home(new SettingsButton(QStringLiteral("GO BACK HOME"), SettingsButton::Style::Text, accent, this)) {
@@ -49,7 +51,8 @@ SettingsLockCard::SettingsLockCard(const QColor& accent, QWidget* parent)
   auto* hint = new QLabel(QStringLiteral("Enter Admin Key to unlock settings."), this);
   hint->setAlignment(Qt::AlignCenter);
   hint->setWordWrap(true);
-  hint->setStyleSheet(QStringLiteral("color: rgba(255,255,255,160); font-size: 14px; background: transparent;"));
+  hint->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,160); font-size: 14px; background: transparent;"));
   m_input->setPlaceholderText(QStringLiteral("Enter Admin Key"));
   m_input->setAccessibleName(QStringLiteral("Admin Key"));
   m_input->setAlignment(Qt::AlignCenter);
@@ -92,7 +95,8 @@ void SettingsLockCard::setObscured(bool obscured) {
   m_input->setFont(f);
   m_eye->setAccessibleName(obscured ? QStringLiteral("Show Admin Key") : QStringLiteral("Hide Admin Key"));
   m_eye->setToolTip(m_eye->accessibleName());
-  if (auto* glyph = qobject_cast<IconGlyph*>(m_eye->iconView())) glyph->setGlyph(obscured ? kVisibility : kVisibilityOff);
+  if (auto* glyph = qobject_cast<IconGlyph*>(m_eye->iconView()))
+    glyph->setGlyph(obscured ? kVisibility : kVisibilityOff);
 }
 
 void SettingsLockCard::setBusy(bool busy) { m_unlock->setBusy(busy); }

@@ -23,7 +23,9 @@ constexpr char16_t kExpandLess = 0xe5ce;
 // The header of a panel: the whole line is one button.
 class PanelHeader final : public Pressable {
  public:
-  explicit PanelHeader(QWidget* parent) : Pressable(parent) { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+  explicit PanelHeader(QWidget* parent) : Pressable(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
   [[nodiscard]] QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(200, 56); }
 
  protected:
@@ -58,7 +60,8 @@ SectionPanel::SectionPanel(const SettingsSection& section, int index, QWidget* p
   m_icon->setFont(icons::font(24));
   m_arrow->setFont(icons::font(22));
   m_arrow->setStyleSheet(QStringLiteral("color: rgba(255,255,255,150); background: transparent;"));
-  m_title->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 16px; font-weight: 600; background: transparent;"));
+  m_title->setStyleSheet(
+      QStringLiteral("color: #ffffff; font-size: 16px; font-weight: 600; background: transparent;"));
   line->addWidget(m_icon);
   line->addWidget(m_title, 1);
   line->addWidget(m_arrow);
@@ -118,7 +121,11 @@ void SectionPanel::paintEvent(QPaintEvent*) {
 
 SettingsPortraitView::SettingsPortraitView(const QList<SettingsSection>& sections, SettingsViewState& state,
                                            QWidget* parent)
-    : QWidget(parent), m_sections(sections), m_state(state), m_scroll(new QScrollArea(this)), m_bottomRoom(new QWidget) {
+    : QWidget(parent),
+      m_sections(sections),
+      m_state(state),
+      m_scroll(new QScrollArea(this)),
+      m_bottomRoom(new QWidget) {
   setObjectName("settingsPortrait");
   auto* column = new QWidget;
   column->setObjectName("settingsPortraitColumn");
@@ -139,11 +146,12 @@ SettingsPortraitView::SettingsPortraitView(const QList<SettingsSection>& section
   m_scroll->setWidgetResizable(true);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(QStringLiteral(
-      "QScrollArea, #settingsPortraitColumn { background: transparent; }"
-      "QScrollBar:vertical { background: transparent; width: 4px; }"
-      "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; min-height: 30px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  m_scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, #settingsPortraitColumn { background: transparent; }"
+                     "QScrollBar:vertical { background: transparent; width: 4px; }"
+                     "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; "
+                     "min-height: 30px; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
   m_scroll->viewport()->setAutoFillBackground(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +175,8 @@ void SettingsPortraitView::placeBottomRoom() {
 }
 
 void SettingsPortraitView::adopt() {
-  for (int i = 0; i < m_panels.size() && i < m_sections.size(); ++i) m_panels.at(i)->adopt(m_sections.at(i).body);
+  for (int i = 0; i < m_panels.size() && i < m_sections.size(); ++i)
+    m_panels.at(i)->adopt(m_sections.at(i).body);
 }
 
 void SettingsPortraitView::setKept(const QList<int>& kept) {

@@ -24,7 +24,8 @@ struct SettingsViewState;
 class SettingsPortraitView final : public QWidget {
   Q_OBJECT
  public:
-  SettingsPortraitView(const QList<SettingsSection>& sections, SettingsViewState& state, QWidget* parent = nullptr);
+  SettingsPortraitView(const QList<SettingsSection>& sections, SettingsViewState& state,
+                       QWidget* parent = nullptr);
 
   // Puts every section's rows into its panel.
   void adopt();

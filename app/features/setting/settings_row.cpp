@@ -13,11 +13,13 @@ namespace korvane {
 SettingsRow::SettingsRow(const QString& label, RowType type, QWidget* parent)
     : QWidget(parent), m_label(label), m_type(type), m_column(new QVBoxLayout(this)) {
   setObjectName(QStringLiteral("settingsRow_") + label);
-  m_column->setContentsMargins(type == RowType::SectionLabel ? 6 : 4, type == RowType::SectionLabel ? 14 : 2, 4, 2);
+  m_column->setContentsMargins(type == RowType::SectionLabel ? 6 : 4, type == RowType::SectionLabel ? 14 : 2,
+                               4, 2);
   m_column->setSpacing(6);
 }
 
-QHBoxLayout* SettingsRow::addLine(char16_t glyph, const QColor& iconColour, bool markLabel, QWidget* lineOwner) {
+QHBoxLayout* SettingsRow::addLine(char16_t glyph, const QColor& iconColour, bool markLabel,
+                                  QWidget* lineOwner) {
   auto* line = new QHBoxLayout;
   line->setContentsMargins(10, 6, 10, 6);
   line->setSpacing(14);
@@ -27,16 +29,19 @@ QHBoxLayout* SettingsRow::addLine(char16_t glyph, const QColor& iconColour, bool
     m_icon->setFont(icons::font(22));
     m_icon->setFixedWidth(26);
     m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(iconColour.name(QColor::HexArgb)));
+    m_icon->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(iconColour.name(QColor::HexArgb)));
     line->addWidget(m_icon);
   }
   if (markLabel) {
     m_title = new HighlightLabel(m_label, owner);
-    m_title->setStyleSheet(QStringLiteral("color: rgba(255,255,255,225); font-size: 15px; background: transparent;"));
+    m_title->setStyleSheet(
+        QStringLiteral("color: rgba(255,255,255,225); font-size: 15px; background: transparent;"));
     line->addWidget(m_title, 1);
   } else {
     QLabel* plain = plainTextLabel(m_label, owner);
-    plain->setStyleSheet(QStringLiteral("color: rgba(255,255,255,225); font-size: 15px; background: transparent;"));
+    plain->setStyleSheet(
+        QStringLiteral("color: rgba(255,255,255,225); font-size: 15px; background: transparent;"));
     line->addWidget(plain, 1);
   }
   if (lineOwner) {

@@ -34,7 +34,8 @@ class SettingsRow final : public QWidget {
 
   // The top line of an ordinary row: an icon, the label (marked by the search unless told otherwise) and
   // room at its end for the control. A button row puts the line into a button that fills the row.
-  QHBoxLayout* addLine(char16_t glyph, const QColor& iconColour, bool markLabel = true, QWidget* lineOwner = nullptr);
+  QHBoxLayout* addLine(char16_t glyph, const QColor& iconColour, bool markLabel = true,
+                       QWidget* lineOwner = nullptr);
   // Room under the top line.
   [[nodiscard]] QVBoxLayout* column() const { return m_column; }
   [[nodiscard]] HighlightLabel* title() const { return m_title; }

@@ -45,12 +45,14 @@ QColor withAlpha(QColor c, qreal alpha) {
 
 QString comboSheet(const QColor& accent) {
   return QStringLiteral(
-             "QComboBox { color: %1; background: rgba(255,255,255,13); border: 1px solid rgba(255,255,255,36);"
+             "QComboBox { color: %1; background: rgba(255,255,255,13); border: 1px solid "
+             "rgba(255,255,255,36);"
              " border-radius: 10px; padding: 5px 12px; font-size: 14px; font-weight: 600; min-width: 96px; }"
              "QComboBox:focus { border: 1px solid %1; }"
              "QComboBox:disabled { color: rgba(255,255,255,70); border: 1px solid rgba(255,255,255,18); }"
              "QComboBox::drop-down { border: none; width: 18px; }"
-             "QComboBox QAbstractItemView { background: #1b2230; color: #eceff4; border: 1px solid rgba(255,255,255,30);"
+             "QComboBox QAbstractItemView { background: #1b2230; color: #eceff4; border: 1px solid "
+             "rgba(255,255,255,30);"
              " selection-background-color: %2; outline: none; }")
       .arg(accent.name(), rgba(withAlpha(accent, 0.3)));
 }
@@ -64,7 +66,8 @@ QString fieldSheet(const QColor& accent, bool framed) {
         .arg(accent.name());
   }
   return QStringLiteral(
-             "QLineEdit { background: rgba(255,255,255,10); border: 1px solid rgba(255,255,255,36); border-radius: 12px;"
+             "QLineEdit { background: rgba(255,255,255,10); border: 1px solid rgba(255,255,255,36); "
+             "border-radius: 12px;"
              " color: #eceff4; font-size: 15px; padding: 9px 12px; lineedit-password-character: 8226; }"
              "QLineEdit:focus { border: 1px solid %1; }")
       .arg(accent.name());
@@ -79,7 +82,8 @@ void bindField(QLineEdit* field, TextValue& holder) {
     const QSignalBlocker quiet(field);
     field->setText(text);
   });
-  QObject::connect(field, &QLineEdit::textChanged, field, [&holder](const QString& text) { holder.set(text); });
+  QObject::connect(field, &QLineEdit::textChanged, field,
+                   [&holder](const QString& text) { holder.set(text); });
 }
 
 // The round swatch of the theme colour at the end of its row.
@@ -110,7 +114,9 @@ class Swatch final : public QWidget {
 // A row that is a button as a whole: it lights under the mouse and carries the focus ring.
 class RowButton final : public Pressable {
  public:
-  explicit RowButton(QWidget* parent) : Pressable(parent) { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); }
+  explicit RowButton(QWidget* parent) : Pressable(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
   void setAccent(const QColor& c) {
     m_accent = c;
     update();
@@ -140,14 +146,16 @@ QString SettingsRowFactory::percentText(double value) {
 }
 
 SettingsRow* SettingsRowFactory::switchTile(const QString& label, char16_t glyph, const QColor& iconColour,
-                                            std::function<bool()> value, std::function<void(bool)> onChange) const {
+                                            std::function<bool()> value,
+                                            std::function<void(bool)> onChange) const {
   auto* row = new SettingsRow(label, RowType::Tile);
   QHBoxLayout* line = row->addLine(glyph, iconColour);
   auto* toggle = new Switch(m_edits.accent(), row);
   toggle->setAccessibleName(label);
   toggle->setChecked(value());
   line->addWidget(toggle);
-  QObject::connect(toggle, &QAbstractButton::toggled, toggle, [onChange = std::move(onChange)](bool on) { onChange(on); });
+  QObject::connect(toggle, &QAbstractButton::toggled, toggle,
+                   [onChange = std::move(onChange)](bool on) { onChange(on); });
   row->onSync([toggle, value = std::move(value)] {
     const QSignalBlocker quiet(toggle);
     toggle->setChecked(value());
@@ -183,9 +191,10 @@ SettingsRow* SettingsRowFactory::dropdownTile(const QString& label, char16_t gly
   fill();
   row->onSync(fill);
   if (onChange) {
-    QObject::connect(combo, &QComboBox::textActivated, combo, [combo, current, onChange = std::move(onChange)](const QString& text) {
-      if (text != current()) onChange(text);
-    });
+    QObject::connect(combo, &QComboBox::textActivated, combo,
+                     [combo, current, onChange = std::move(onChange)](const QString& text) {
+                       if (text != current()) onChange(text);
+                     });
   } else {
     row->setEnabled(false);
     auto* faint = new QGraphicsOpacityEffect(row);
@@ -213,8 +222,9 @@ SettingsRow* SettingsRowFactory::actionTile(const QString& label, char16_t glyph
 }
 
 SettingsRow* SettingsRowFactory::inputTile(const QString& label, char16_t glyph, const QColor& iconColour,
-                                           std::function<QString()> value, std::function<void(const QString&)> onChange,
-                                           Check check, const QString& allowed) const {
+                                           std::function<QString()> value,
+                                           std::function<void(const QString&)> onChange, Check check,
+                                           const QString& allowed) const {
   auto* row = new SettingsRow(label, RowType::Tile);
   QHBoxLayout* line = row->addLine(glyph, iconColour);
   auto* field = new QLineEdit(row);
@@ -224,7 +234,8 @@ SettingsRow* SettingsRowFactory::inputTile(const QString& label, char16_t glyph,
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   field->setFrame(false);
   field->setStyleSheet(fieldSheet(m_edits.accent(), false));
-  if (!allowed.isEmpty()) field->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), field));
+  if (!allowed.isEmpty())
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(allowed), field));
   field->setText(value());
   line->addWidget(field);
   if (check) {
@@ -251,9 +262,11 @@ SettingsRow* SettingsRowFactory::inputTile(const QString& label, char16_t glyph,
   return row;
 }
 
-SettingsRow* SettingsRowFactory::securityInputTile(const QString& label, char16_t glyph, const QColor& iconColour,
-                                                   TextValue& holder, Observable<bool>& obscure,
-                                                   std::function<void(const QString&)> write, Check check) const {
+SettingsRow* SettingsRowFactory::securityInputTile(const QString& label, char16_t glyph,
+                                                   const QColor& iconColour, TextValue& holder,
+                                                   Observable<bool>& obscure,
+                                                   std::function<void(const QString&)> write,
+                                                   Check check) const {
   auto* row = new SettingsRow(label, RowType::Tile);
   row->addLine(glyph, iconColour);
   auto* fieldLine = new QHBoxLayout;
@@ -264,8 +277,9 @@ SettingsRow* SettingsRowFactory::securityInputTile(const QString& label, char16_
   field->setMaximumWidth(300);
   field->setStyleSheet(fieldSheet(m_edits.accent(), true));
   fieldLine->addWidget(field, 1);
-  auto* eye = new GlassIconButton(kVisibility, QColor(255, 255, 255, 170), [&obscure] { obscure.set(!obscure.get()); },
-                                  QStringLiteral("Show ") + label, row);
+  auto* eye = new GlassIconButton(
+      kVisibility, QColor(255, 255, 255, 170), [&obscure] { obscure.set(!obscure.get()); },
+      QStringLiteral("Show ") + label, row);
   fieldLine->addWidget(eye);
   fieldLine->addStretch(0);
   row->column()->addLayout(fieldLine);
@@ -280,27 +294,31 @@ SettingsRow* SettingsRowFactory::securityInputTile(const QString& label, char16_
     field->setFont(f);
     eye->setAccessibleName((hidden ? QStringLiteral("Show ") : QStringLiteral("Hide ")) + label);
     eye->setToolTip(eye->accessibleName());
-    if (auto* glyphView = qobject_cast<IconGlyph*>(eye->iconView())) glyphView->setGlyph(hidden ? kVisibility : kVisibilityOff);
+    if (auto* glyphView = qobject_cast<IconGlyph*>(eye->iconView()))
+      glyphView->setGlyph(hidden ? kVisibility : kVisibilityOff);
   });
   bindField(field, holder);
   QPointer<SettingsRow> guard(row);
-  QObject::connect(field, &QLineEdit::textChanged, field, [edits = m_edits, guard, check, write = std::move(write)](const QString& text) {
-    if (guard) guard->showError();
-    if (check && check(text)) {
-      edits.markChanged();
-      return;
-    }
-    write(text);
-  });
+  QObject::connect(field, &QLineEdit::textChanged, field,
+                   [edits = m_edits, guard, check, write = std::move(write)](const QString& text) {
+                     if (guard) guard->showError();
+                     if (check && check(text)) {
+                       edits.markChanged();
+                       return;
+                     }
+                     write(text);
+                   });
   row->onAccent([field](const QColor& c) { field->setStyleSheet(fieldSheet(c, true)); });
   return row;
 }
 
 SettingsRow* SettingsRowFactory::textFieldTile(const QString& label, const QString& hint, TextValue& holder,
-                                               char16_t glyph, std::function<void(const QString&)> onChange) const {
+                                               char16_t glyph,
+                                               std::function<void(const QString&)> onChange) const {
   auto* row = new SettingsRow(label, RowType::Tile);
   auto* title = new HighlightLabel(label, row);
-  title->setStyleSheet(QStringLiteral("color: rgba(255,255,255,170); font-size: 12px; background: transparent;"));
+  title->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,170); font-size: 12px; background: transparent;"));
   title->setAccent(m_edits.accent());
   auto* titleLine = new QHBoxLayout;
   titleLine->setContentsMargins(14, 6, 10, 0);
@@ -318,7 +336,8 @@ SettingsRow* SettingsRowFactory::textFieldTile(const QString& label, const QStri
   field->setContentsMargins(10, 0, 10, 6);
   row->column()->addWidget(field);
   bindField(field, holder);
-  QObject::connect(field, &QLineEdit::textChanged, field, [onChange = std::move(onChange)](const QString& text) { onChange(text); });
+  QObject::connect(field, &QLineEdit::textChanged, field,
+                   [onChange = std::move(onChange)](const QString& text) { onChange(text); });
   row->onQuery([title](const QString& q) { title->setQuery(q); });
   row->onAccent([field, title](const QColor& c) {
     field->setStyleSheet(fieldSheet(c, true));
@@ -327,12 +346,14 @@ SettingsRow* SettingsRowFactory::textFieldTile(const QString& label, const QStri
   return row;
 }
 
-SettingsRow* SettingsRowFactory::sliderTile(std::function<double()> value, std::function<void(double)> onChange) const {
+SettingsRow* SettingsRowFactory::sliderTile(std::function<double()> value,
+                                            std::function<void(double)> onChange) const {
   const QString label = QStringLiteral("Animation Speed");
   auto* row = new SettingsRow(label, RowType::Tile);
   QHBoxLayout* line = row->addLine(kSpeed, QColor(255, 255, 255, 170));
   auto* percent = plainTextLabel(percentText(value()), row);
-  percent->setStyleSheet(QStringLiteral("color: rgba(255,255,255,200); font-size: 14px; font-weight: 600; background: transparent;"));
+  percent->setStyleSheet(QStringLiteral(
+      "color: rgba(255,255,255,200); font-size: 14px; font-weight: 600; background: transparent;"));
   line->addWidget(percent);
   auto* slider = new QSlider(Qt::Horizontal, row);
   slider->setAccessibleName(label);
@@ -342,9 +363,11 @@ SettingsRow* SettingsRowFactory::sliderTile(std::function<double()> value, std::
   slider->setPageStep(200);
   const auto sheet = [](const QColor& c) {
     return QStringLiteral(
-               "QSlider::groove:horizontal { height: 4px; background: rgba(255,255,255,40); border-radius: 2px; }"
+               "QSlider::groove:horizontal { height: 4px; background: rgba(255,255,255,40); border-radius: "
+               "2px; }"
                "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
-               "QSlider::handle:horizontal { background: %1; width: 16px; height: 16px; margin: -6px 0; border-radius: 8px; }"
+               "QSlider::handle:horizontal { background: %1; width: 16px; height: 16px; margin: -6px 0; "
+               "border-radius: 8px; }"
                "QSlider::handle:horizontal:focus { border: 2px solid white; }")
         .arg(c.name());
   };
@@ -394,12 +417,15 @@ SettingsRow* SettingsRowFactory::sectionLabel(const QString& text) const {
   line->setSpacing(10);
   auto* bar = new QWidget(row);
   bar->setFixedSize(4, 16);
-  const auto barSheet = [](const QColor& c) { return QStringLiteral("background: %1; border-radius: 2px;").arg(c.name()); };
+  const auto barSheet = [](const QColor& c) {
+    return QStringLiteral("background: %1; border-radius: 2px;").arg(c.name());
+  };
   bar->setStyleSheet(barSheet(m_edits.accent()));
   QLabel* heading = plainTextLabel(text.toUpper(), row);
   heading->setAccessibleName(text);
-  heading->setStyleSheet(QStringLiteral(
-      "color: rgba(255,255,255,150); font-size: 12px; font-weight: 700; letter-spacing: 1.5px; background: transparent;"));
+  heading->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,150); font-size: 12px; font-weight: 700; letter-spacing: "
+                     "1.5px; background: transparent;"));
   line->addWidget(bar);
   line->addWidget(heading, 1);
   row->column()->addLayout(line);

@@ -23,25 +23,26 @@ class SettingsRowFactory final {
   explicit SettingsRowFactory(const SettingsEdits& edits) : m_edits(edits) {}
 
   // An on/off switch at the row's end.
-  SettingsRow* switchTile(const QString& label, char16_t glyph, const QColor& iconColour, std::function<bool()> value,
-                          std::function<void(bool)> onChange) const;
+  SettingsRow* switchTile(const QString& label, char16_t glyph, const QColor& iconColour,
+                          std::function<bool()> value, std::function<void(bool)> onChange) const;
   // A drop-down at the row's end; a current value that is none of the options shows as an extra first
   // entry. Without a handler the row is disabled and faint.
-  SettingsRow* dropdownTile(const QString& label, char16_t glyph, const QColor& iconColour, QStringList options,
-                            std::function<QString()> current, std::function<void(const QString&)> onChange) const;
+  SettingsRow* dropdownTile(const QString& label, char16_t glyph, const QColor& iconColour,
+                            QStringList options, std::function<QString()> current,
+                            std::function<void(const QString&)> onChange) const;
   // The whole row is a button, with a forward arrow at its end.
   SettingsRow* actionTile(const QString& label, char16_t glyph, const QColor& iconColour,
                           std::function<void()> onTap) const;
   // A one-line input 110 wide at the row's end. Typing takes only what allowed (a regular expression)
   // matches, when given; text the check refuses shows its reason under the row and is not handed on.
-  SettingsRow* inputTile(const QString& label, char16_t glyph, const QColor& iconColour, std::function<QString()> value,
-                         std::function<void(const QString&)> onChange, Check check = {},
-                         const QString& allowed = {}) const;
+  SettingsRow* inputTile(const QString& label, char16_t glyph, const QColor& iconColour,
+                         std::function<QString()> value, std::function<void(const QString&)> onChange,
+                         Check check = {}, const QString& allowed = {}) const;
   // A masked input under the label, bound to a text holder of the store and its obscure flag, with an eye
   // button that toggles the flag. Text the check refuses stays in the holder but is not handed on.
-  SettingsRow* securityInputTile(const QString& label, char16_t glyph, const QColor& iconColour, TextValue& holder,
-                                 Observable<bool>& obscure, std::function<void(const QString&)> write,
-                                 Check check = {}) const;
+  SettingsRow* securityInputTile(const QString& label, char16_t glyph, const QColor& iconColour,
+                                 TextValue& holder, Observable<bool>& obscure,
+                                 std::function<void(const QString&)> write, Check check = {}) const;
   // A full-width framed input bound to a text holder, the label as its title above it.
   SettingsRow* textFieldTile(const QString& label, const QString& hint, TextValue& holder, char16_t glyph,
                              std::function<void(const QString&)> onChange) const;

@@ -11,7 +11,8 @@ std::optional<QString> portError(const QString& text) {
 }
 
 std::optional<QString> keyError(const QString& text, KeyKind kind) {
-  if (kind == KeyKind::AdminKey && text.trimmed().isEmpty()) return QStringLiteral("Admin Key must not be blank");
+  if (kind == KeyKind::AdminKey && text.trimmed().isEmpty())
+    return QStringLiteral("Admin Key must not be blank");
   if (text.contains(u'\'') || text.contains(u'\\')) return QStringLiteral("Key must not contain ' or \\");
   return std::nullopt;
 }

@@ -51,8 +51,8 @@ NoticeStyle styleOf(MyStorageController::NoticeKind kind) {
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
-                               ServerDataController* data, QWidget* parent)
+SettingsScreen::SettingsScreen(WebsocketController* link, MyStorageController* storage,
+                               TabletMainController* tablet, ServerDataController* data, QWidget* parent)
     : QWidget(parent),
       m_link(link),
       m_storage(storage),
@@ -102,11 +102,15 @@ QWidget* SettingsScreen::_buildAppBar() {
   auto* line = new QHBoxLayout(m_appBar);
   line->setContentsMargins(16, 8, 16, 8);
   line->setSpacing(12);
-  m_home = new GlassIconButton(kHomeGlyph, QColor(255, 255, 255, 220), [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
-  }, QStringLiteral("Home"), m_appBar);
+  m_home = new GlassIconButton(
+      kHomeGlyph, QColor(255, 255, 255, 220),
+      [this] {
+        if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
+      },
+      QStringLiteral("Home"), m_appBar);
   auto* title = new QLabel(QStringLiteral("Settings"), m_appBar);
-  title->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
+  title->setStyleSheet(
+      QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
   line->addWidget(m_home);
   line->addWidget(title, 1);
   line->addWidget(_buildSaveButton());
@@ -114,7 +118,8 @@ QWidget* SettingsScreen::_buildAppBar() {
 }
 
 SettingsButton* SettingsScreen::_buildSaveButton() {
-  m_save = new SettingsButton(QStringLiteral("SAVE CHANGES"), SettingsButton::Style::Filled, accent(), m_appBar);
+  m_save =
+      new SettingsButton(QStringLiteral("SAVE CHANGES"), SettingsButton::Style::Filled, accent(), m_appBar);
   m_save->setObjectName("settingsSaveButton");
   connect(m_save, &QAbstractButton::clicked, this, &SettingsScreen::_handleSave);
   return m_save;
@@ -140,7 +145,8 @@ QWidget* SettingsScreen::_buildAccessDeniedScreen() {
   connect(m_lock, &SettingsLockCard::homeRequested, this, [this] {
     if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
   });
-  connect(m_lock, &SettingsLockCard::eyeToggled, this, [this] { m_state.obscureUnlockKey.set(!m_state.obscureUnlockKey()); });
+  connect(m_lock, &SettingsLockCard::eyeToggled, this,
+          [this] { m_state.obscureUnlockKey.set(!m_state.obscureUnlockKey()); });
   // What is typed here is a key: hidden from the log from its first keystroke.
   connect(m_lock->keyInput(), &QLineEdit::textChanged, this, [this](const QString& text) {
     log::setSecrets(kUnlockSecretSource, {text, text.trimmed()});
@@ -155,8 +161,9 @@ QWidget* SettingsScreen::_buildSearchField() {
   auto* box = new QWidget;
   box->setObjectName("settingsSearchBox");
   box->setAttribute(Qt::WA_StyledBackground);
-  box->setStyleSheet(QStringLiteral(
-      "#settingsSearchBox { background: rgba(255,255,255,12); border: 1px solid rgba(255,255,255,36); border-radius: 16px; }"));
+  box->setStyleSheet(
+      QStringLiteral("#settingsSearchBox { background: rgba(255,255,255,12); border: 1px solid "
+                     "rgba(255,255,255,36); border-radius: 16px; }"));
   auto* line = new QHBoxLayout(box);
   line->setContentsMargins(14, 4, 6, 4);
   line->setSpacing(8);
@@ -167,10 +174,12 @@ QWidget* SettingsScreen::_buildSearchField() {
   m_search->setPlaceholderText(QStringLiteral("Search Settings"));
   m_search->setAccessibleName(QStringLiteral("Search Settings"));
   m_search->setFrame(false);
-  m_search->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: transparent; border: none; color: #ffffff; font-size: 15px; padding: 8px 0; }"));
-  m_clearSearch = new GlassIconButton(kCloseGlyph, QColor(255, 255, 255, 190), [this] { m_search->clear(); },
-                                      QStringLiteral("Clear search"), box);
+  m_search->setStyleSheet(
+      QStringLiteral("QLineEdit { background: transparent; border: none; color: #ffffff; font-size: 15px; "
+                     "padding: 8px 0; }"));
+  m_clearSearch = new GlassIconButton(
+      kCloseGlyph, QColor(255, 255, 255, 190), [this] { m_search->clear(); }, QStringLiteral("Clear search"),
+      box);
   line->addWidget(mark);
   line->addWidget(m_search, 1);
   line->addWidget(m_clearSearch);
@@ -178,7 +187,8 @@ QWidget* SettingsScreen::_buildSearchField() {
     m_state.searchQuery.set(settings_search::normalised(text));
     m_state.selectedSectionIndex.set(0);
   });
-  m_state.searchQuery.observe(m_clearSearch, [this](const QString& query) { m_clearSearch->setVisible(!query.isEmpty()); });
+  m_state.searchQuery.observe(m_clearSearch,
+                              [this](const QString& query) { m_clearSearch->setVisible(!query.isEmpty()); });
   return box;
 }
 
@@ -278,7 +288,9 @@ bool SettingsScreen::isLandscape() const {
   return w->width() > w->height();
 }
 
-bool SettingsScreen::isShowingSettings() const { return m_settingsPage && m_body->currentWidget() == m_settingsPage; }
+bool SettingsScreen::isShowingSettings() const {
+  return m_settingsPage && m_body->currentWidget() == m_settingsPage;
+}
 
 void SettingsScreen::applyLayout() {
   if (!m_catalog) return;
@@ -337,7 +349,8 @@ void SettingsScreen::_handleUnlock() {
   const QString key = m_lock->keyInput()->text().trimmed();
   if (key.isEmpty()) return;
   // A key the quote rule would change is not the key the player gets: refused here, before it is used.
-  if (const std::optional<QString> reason = settings_rules::keyError(key, settings_rules::KeyKind::AdminKey)) {
+  if (const std::optional<QString> reason =
+          settings_rules::keyError(key, settings_rules::KeyKind::AdminKey)) {
     m_lock->showError(*reason);
     return;
   }
@@ -358,8 +371,8 @@ void SettingsScreen::_handleSave() {
     for (SettingsRow* row : m_catalog->allRows()) {
       if (const std::optional<QString> reason = row->error()) {
         row->showError();
-        Overlay::instance().showSnackBar(QStringLiteral("Not saved"), row->label() + QStringLiteral(": ") + *reason,
-                                         NoticeStyle::Error);
+        Overlay::instance().showSnackBar(QStringLiteral("Not saved"),
+                                         row->label() + QStringLiteral(": ") + *reason, NoticeStyle::Error);
         return;
       }
     }
@@ -385,7 +398,8 @@ void SettingsScreen::_openColorPicker() {
     edits.updateSetting([colour](Settings& s) { s.primarythemecolor = colour; });
   });
   if (m_storage) {
-    m_storage->settings.onChange(dialog, [dialog, edits](const Settings&) { dialog->setAccent(edits.accent()); });
+    m_storage->settings.onChange(dialog,
+                                 [dialog, edits](const Settings&) { dialog->setAccent(edits.accent()); });
   }
   Overlay::instance().openDialog(dialog);
 }

@@ -33,8 +33,9 @@ QString markedHtml(const QString& text, const QString& query) {
   QString html;
   for (const Piece& piece : parts) {
     const QString escaped = piece.text.toHtmlEscaped();
-    html += piece.marked ? QStringLiteral("<span style=\"color:#ffffff; font-weight:700;\">%1</span>").arg(escaped)
-                         : escaped;
+    html += piece.marked
+                ? QStringLiteral("<span style=\"color:#ffffff; font-weight:700;\">%1</span>").arg(escaped)
+                : escaped;
   }
   // Rich text collapses runs of blanks; the label keeps them as typed.
   return QStringLiteral("<span style=\"white-space:pre;\">%1</span>").arg(html);

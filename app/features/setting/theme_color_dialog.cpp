@@ -97,15 +97,18 @@ QWidget* circleGrid(QWidget* parent, FlowLayout** layout) {
 }  // namespace
 
 MaterialColorPicker::MaterialColorPicker(QRgb current, std::function<void(QRgb)> onColour, QWidget* parent)
-    : QWidget(parent), m_selection(current), m_onColour(std::move(onColour)), m_pages(new QStackedWidget(this)) {
+    : QWidget(parent),
+      m_selection(current),
+      m_onColour(std::move(onColour)),
+      m_pages(new QStackedWidget(this)) {
   setObjectName("materialColorPicker");
   const auto& all = material_palette::families();
 
   FlowLayout* familyFlow = nullptr;
   QWidget* familyPage = circleGrid(m_pages, &familyFlow);
   for (int f = 0; f < int(all.size()); ++f) {
-    auto* circle = new ColourCircle(all[f].shades[material_palette::kPrimaryShade], QString::fromLatin1(all[f].name),
-                                    familyPage);
+    auto* circle = new ColourCircle(all[f].shades[material_palette::kPrimaryShade],
+                                    QString::fromLatin1(all[f].name), familyPage);
     connect(circle, &QAbstractButton::clicked, this, [this, f] { chooseFamily(f); });
     familyFlow->addWidget(circle);
     m_familyCircles << circle;
@@ -119,7 +122,8 @@ MaterialColorPicker::MaterialColorPicker(QRgb current, std::function<void(QRgb)>
   m_back = new BackArrow(shadePage);
   connect(m_back, &QAbstractButton::clicked, this, &MaterialColorPicker::showFamilies);
   m_shadeTitle = plainTextLabel({}, shadePage);
-  m_shadeTitle->setStyleSheet(QStringLiteral("color: rgba(255,255,255,200); font-size: 14px; background: transparent;"));
+  m_shadeTitle->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,200); font-size: 14px; background: transparent;"));
   shadeHead->addWidget(m_back);
   shadeHead->addWidget(m_shadeTitle, 1);
   shadeLayout->addLayout(shadeHead);

@@ -58,7 +58,8 @@ class MaterialColorPicker final : public QWidget {
 class ThemeColorDialog final : public QDialog {
   Q_OBJECT
  public:
-  ThemeColorDialog(QRgb current, const QColor& accent, std::function<void(QRgb)> onColour, QWidget* parent = nullptr);
+  ThemeColorDialog(QRgb current, const QColor& accent, std::function<void(QRgb)> onColour,
+                   QWidget* parent = nullptr);
 
   [[nodiscard]] MaterialColorPicker* picker() const { return m_picker; }
   [[nodiscard]] SettingsButton* doneButton() const { return m_done; }

@@ -49,7 +49,8 @@ Chip::Chip(const QString& text, Deletable deletable, const QColor& accent, QWidg
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 4, deletable == Deletable::Yes ? 5 : 12, 4);
   layout->setSpacing(6);
-  m_label->setStyleSheet(QStringLiteral("color: rgba(255,255,255,230); font-size: 13px; background: transparent;"));
+  m_label->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,230); font-size: 13px; background: transparent;"));
   layout->addWidget(m_label);
   if (deletable == Deletable::Yes) {
     auto* mark = new ChipDeleteMark(this);

@@ -18,8 +18,8 @@ class Chip final : public QWidget {
  public:
   enum class Deletable { No, Yes };
 
-  explicit Chip(const QString& text, Deletable deletable = Deletable::No, const QColor& accent = QColor(0xFF00BCD4),
-                QWidget* parent = nullptr);
+  explicit Chip(const QString& text, Deletable deletable = Deletable::No,
+                const QColor& accent = QColor(0xFF00BCD4), QWidget* parent = nullptr);
 
   [[nodiscard]] QString text() const { return m_text; }
   void setAccent(const QColor& accent);

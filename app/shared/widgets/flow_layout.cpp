@@ -87,7 +87,8 @@ int FlowLayout::place(const QRect& rect, bool apply) const {
       lineHeight = 0;
       lineEmpty = true;
     }
-    if (apply) item->setGeometry(QRect(QPoint(x, y), QSize(std::min(hint.width(), area.width()), hint.height())));
+    if (apply)
+      item->setGeometry(QRect(QPoint(x, y), QSize(std::min(hint.width(), area.width()), hint.height())));
     x += hint.width() + m_hSpacing;
     lineHeight = std::max(lineHeight, hint.height());
     lineEmpty = false;
