@@ -2,6 +2,7 @@
 
 #include "features/setting/settings_button.h"
 #include "features/setting/settings_dialog_style.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ AddKeywordDialog::AddKeywordDialog(const QColor& accent, std::function<void(cons
   setAccessibleName(windowTitle());
   setStyleSheet(settings_style::dialogSheet());
   setFixedWidth(380);
-  auto* title = new QLabel(windowTitle(), this);
+  auto* title = plainTextLabel(windowTitle(), this);
   title->setProperty("role", "title");
   m_input->setPlaceholderText(QStringLiteral("e.g. +18, secret"));
   m_input->setAccessibleName(QStringLiteral("Keyword"));

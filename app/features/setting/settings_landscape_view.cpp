@@ -79,9 +79,9 @@ SectionListEntry::SectionListEntry(const SettingsSection& section, int index, QW
       m_index(index),
       m_badge(section.badge),
       m_button(new EntryButton(this)),
-      m_badgeIcon(new QLabel(icons::text(section.icon), m_button)),
+      m_badgeIcon(plainTextLabel(icons::text(section.icon), m_button)),
       m_title(new HighlightLabel(section.title, m_button)),
-      m_arrow(new QLabel(icons::text(kArrowRight), m_button)) {
+      m_arrow(plainTextLabel(icons::text(kArrowRight), m_button)) {
   setObjectName(QStringLiteral("settingsEntry_") + section.title);
   m_button->setAccessibleName(section.title);
   auto* line = new QHBoxLayout(m_button);
@@ -182,7 +182,7 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
       m_park(park),
       m_noSettings(plainTextLabel(QStringLiteral("No settings found"))),
       m_detail(new QWidget),
-      m_headingIcon(new QLabel),
+      m_headingIcon(plainTextLabel()),
       m_headingText(plainTextLabel()),
       m_frosted(new FrostedPanel),
       m_noDetails(plainTextLabel(QStringLiteral("No details available"))) {

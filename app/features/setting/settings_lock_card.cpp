@@ -32,7 +32,7 @@ QString inputSheet(const QColor& accent) {
 SettingsLockCard::SettingsLockCard(const QColor& accent, QWidget* parent)
     : QWidget(parent),
       m_accent(accent),
-      m_lock(new QLabel(icons::text(kLock), this)),
+      m_lock(plainTextLabel(icons::text(kLock), this)),
       m_input(new QLineEdit(this)),
       m_eye(new GlassIconButton(
           kVisibility, QColor(255, 255, 255, 170), [this] { emit eyeToggled(); },
@@ -44,11 +44,11 @@ SettingsLockCard::SettingsLockCard(const QColor& accent, QWidget* parent)
   setFixedWidth(kWidth);
   m_lock->setFont(icons::font(56));
   m_lock->setAlignment(Qt::AlignCenter);
-  auto* heading = new QLabel(QStringLiteral("ACCESS RESTRICTED"), this);
+  auto* heading = plainTextLabel(QStringLiteral("ACCESS RESTRICTED"), this);
   heading->setAlignment(Qt::AlignCenter);
   heading->setStyleSheet(QStringLiteral(
       "color: #ffffff; font-size: 20px; font-weight: 800; letter-spacing: 2px; background: transparent;"));
-  auto* hint = new QLabel(QStringLiteral("Enter Admin Key to unlock settings."), this);
+  auto* hint = plainTextLabel(QStringLiteral("Enter Admin Key to unlock settings."), this);
   hint->setAlignment(Qt::AlignCenter);
   hint->setWordWrap(true);
   hint->setStyleSheet(

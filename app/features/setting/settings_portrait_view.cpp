@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "features/setting/highlight_label.h"
 #include "features/setting/settings_edits.h"
+#include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
 
 #include <QGuiApplication>
@@ -48,8 +49,8 @@ SectionPanel::SectionPanel(const SettingsSection& section, int index, QWidget* p
       m_index(index),
       m_header(new PanelHeader(this)),
       m_title(new HighlightLabel(section.title, m_header)),
-      m_icon(new QLabel(icons::text(section.icon), m_header)),
-      m_arrow(new QLabel(icons::text(kExpandMore), m_header)),
+      m_icon(plainTextLabel(icons::text(section.icon), m_header)),
+      m_arrow(plainTextLabel(icons::text(kExpandMore), m_header)),
       m_content(new QWidget(this)),
       m_contentLayout(new QVBoxLayout(m_content)) {
   setObjectName(QStringLiteral("settingsPanel_") + section.title);

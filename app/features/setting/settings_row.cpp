@@ -25,7 +25,7 @@ QHBoxLayout* SettingsRow::addLine(char16_t glyph, const QColor& iconColour, bool
   line->setSpacing(14);
   QWidget* owner = lineOwner ? lineOwner : this;
   if (glyph) {
-    m_icon = new QLabel(icons::text(glyph), owner);
+    m_icon = plainTextLabel(icons::text(glyph), owner);
     m_icon->setFont(icons::font(22));
     m_icon->setFixedWidth(26);
     m_icon->setAlignment(Qt::AlignCenter);

@@ -212,7 +212,7 @@ SettingsRow* SettingsRowFactory::actionTile(const QString& label, char16_t glyph
   button->setAccessibleName(label);
   button->setAccent(m_edits.accent());
   QHBoxLayout* line = row->addLine(glyph, iconColour, true, button);
-  auto* arrow = new QLabel(icons::text(kArrowForward), button);
+  auto* arrow = plainTextLabel(icons::text(kArrowForward), button);
   arrow->setFont(icons::font(16));
   arrow->setStyleSheet(QStringLiteral("color: rgba(255,255,255,110); background: transparent;"));
   line->addWidget(arrow);
@@ -323,7 +323,7 @@ SettingsRow* SettingsRowFactory::textFieldTile(const QString& label, const QStri
   auto* titleLine = new QHBoxLayout;
   titleLine->setContentsMargins(14, 6, 10, 0);
   titleLine->setSpacing(8);
-  auto* icon = new QLabel(icons::text(glyph), row);
+  auto* icon = plainTextLabel(icons::text(glyph), row);
   icon->setFont(icons::font(16));
   icon->setStyleSheet(QStringLiteral("color: rgba(255,255,255,150); background: transparent;"));
   titleLine->addWidget(icon);

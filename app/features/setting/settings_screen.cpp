@@ -108,7 +108,7 @@ QWidget* SettingsScreen::_buildAppBar() {
         if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
       },
       QStringLiteral("Home"), m_appBar);
-  auto* title = new QLabel(QStringLiteral("Settings"), m_appBar);
+  auto* title = plainTextLabel(QStringLiteral("Settings"), m_appBar);
   title->setStyleSheet(
       QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
   line->addWidget(m_home);
@@ -167,7 +167,7 @@ QWidget* SettingsScreen::_buildSearchField() {
   auto* line = new QHBoxLayout(box);
   line->setContentsMargins(14, 4, 6, 4);
   line->setSpacing(8);
-  auto* mark = new QLabel(icons::text(kSearchGlyph), box);
+  auto* mark = plainTextLabel(icons::text(kSearchGlyph), box);
   mark->setFont(icons::font(20));
   mark->setStyleSheet(QStringLiteral("color: rgba(255,255,255,150); background: transparent;"));
   m_search = new QLineEdit(box);

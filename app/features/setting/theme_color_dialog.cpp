@@ -207,7 +207,7 @@ ThemeColorDialog::ThemeColorDialog(QRgb current, const QColor& accent, std::func
   setWindowTitle(QStringLiteral("Select Theme Color"));
   setAccessibleName(windowTitle());
   setStyleSheet(settings_style::dialogSheet());
-  auto* title = new QLabel(windowTitle(), this);
+  auto* title = plainTextLabel(windowTitle(), this);
   title->setProperty("role", "title");
   connect(m_done, &QAbstractButton::clicked, this, &QDialog::accept);
   auto* buttons = new QHBoxLayout;
