@@ -274,7 +274,7 @@ class TestDiscovery : public QObject {
     QVERIFY(!r->isMatched);
     QVERIFY(!r->isServerOnline);
     QCOMPARE(f.servers().size(), 3);
-    // Stored as such (once the store's writer has put it on disk).
+    // Stored as such (the store writes in the background: wait for it first).
     QVERIFY(f.storage->storage().flush());
     StorageSetup setup;
     setup.directory = f.storeDir->path();
