@@ -1,7 +1,8 @@
 #include "features/setting/add_keyword_dialog.h"
 
 #include "features/setting/settings_button.h"
-#include "features/setting/settings_dialog_style.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
@@ -15,8 +16,8 @@ AddKeywordDialog::AddKeywordDialog(const QColor& accent, std::function<void(cons
                                    QWidget* parent)
     : QDialog(parent),
       m_input(new QLineEdit(this)),
-      m_cancel(new SettingsButton(QStringLiteral("CANCEL"), SettingsButton::Style::Text,
-                                  QColor(255, 255, 255, 190), this)),
+      m_cancel(
+          new SettingsButton(QStringLiteral("CANCEL"), SettingsButton::Style::Text, theme::white(190), this)),
       m_ok(new SettingsButton(QStringLiteral("OK"), SettingsButton::Style::Text, accent, this)),
       m_onOk(std::move(onOk)) {
   setObjectName("addKeywordDialog");

@@ -3,6 +3,8 @@
 #include "core/helpers/icons.h"
 #include "features/setting/highlight_label.h"
 #include "features/setting/settings_search.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/pressable.h"
 #include "shared/widgets/switch.h"
 
@@ -50,9 +52,9 @@ class DragHandle final : public Pressable {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(icons::font(22));
-    p.setPen(QColor(255, 255, 255, m_dragging ? 230 : 120));
+    p.setPen(theme::white(m_dragging ? 230 : 120));
     p.drawText(rect(), Qt::AlignCenter, icons::text(kDragHandle));
-    paintFocusRing(p, rect(), 8, Qt::white);
+    paintFocusRing(p, rect(), 8, theme::colour(theme::kWhite));
   }
 
  private:
@@ -71,8 +73,7 @@ BottomBarEntry::BottomBarEntry(BottomBarEditor* editor, const BottomBarButton& b
   line->setSpacing(10);
   m_handle = new DragHandle(editor, this);
   m_label = new HighlightLabel(button.label, this);
-  m_label->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,225); font-size: 14px; background: transparent;"));
+  m_label->setStyleSheet(settings_style::text(theme::white(225), 14));
   m_label->setAccent(accent);
   m_switch = new Switch(accent, this);
   m_switch->setChecked(button.isVisible);

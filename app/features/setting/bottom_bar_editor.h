@@ -2,6 +2,8 @@
 
 #include "data/models/bottom_bar_button.h"
 
+#include "shared/theme/palette.h"
+
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -52,7 +54,7 @@ class BottomBarEditor final : public QWidget {
   QList<BottomBarEntry*> m_entries;
   QVBoxLayout* m_layout;
   QString m_query;
-  QColor m_accent{0xFF00BCD4};
+  QColor m_accent = theme::colour(theme::kDefaultAccent);
   int m_dropLineY = -1;  // the insertion mark while dragging
 };
 

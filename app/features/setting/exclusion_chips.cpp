@@ -1,5 +1,6 @@
 #include "features/setting/exclusion_chips.h"
 
+#include "features/setting/settings_style.h"
 #include "shared/widgets/chip.h"
 #include "shared/widgets/flow_layout.h"
 #include "shared/widgets/plain_text_label.h"
@@ -20,8 +21,8 @@ ExclusionChips::ExclusionChips(std::function<QStringList(const QString&)> onDele
   m_flow = new FlowLayout(host, 8, 8);
   layout->addWidget(host);
   m_empty = plainTextLabel(QStringLiteral("No keywords added"), this);
-  m_empty->setStyleSheet(QStringLiteral(
-      "color: rgba(255,255,255,120); font-size: 13px; font-style: italic; background: transparent;"));
+  m_empty->setStyleSheet(settings_style::text(settings_style::dimText(), 13) +
+                         QStringLiteral(" font-style: italic;"));
   layout->addWidget(m_empty);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/theme/palette.h"
+
 #include <QColor>
 #include <QList>
 #include <QStringList>
@@ -34,7 +36,7 @@ class ExclusionChips final : public QWidget {
   std::function<QStringList(const QString&)> m_onDelete;
   QStringList m_shown;
   bool m_built = false;
-  QColor m_accent{0xFF00BCD4};
+  QColor m_accent = theme::colour(theme::kDefaultAccent);
   QList<Chip*> m_chips;
   FlowLayout* m_flow;
   QLabel* m_empty;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/theme/palette.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -31,7 +33,7 @@ class HighlightLabel final : public QLabel {
 
   QString m_source;
   QString m_query;
-  QColor m_accent{0xFF00BCD4};
+  QColor m_accent = theme::colour(theme::kDefaultAccent);
   int m_marked = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "features/setting/settings_button.h"
 
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
 
 #include <QEvent>
@@ -15,7 +16,7 @@ SettingsButton::SettingsButton(const QString& label, Style style, const QColor& 
       m_style(style),
       m_accent(accent),
       m_fade(new QVariantAnimation(this)),
-      m_spinner(new SmallSpinner(Qt::black, 16, this)) {
+      m_spinner(new SmallSpinner(theme::colour(theme::kBlack), 16, this)) {
   setAccessibleName(label);
   m_spinner->hide();
   m_fade->setDuration(kFadeMs);
@@ -77,20 +78,15 @@ void SettingsButton::paintEvent(QPaintEvent*) {
   const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
   const qreal radius = std::min(box.height() / 2, 14.0);
   const qreal t = m_enabledLevel;
-  const auto mix = [t](const QColor& faint, const QColor& full) {
-    return QColor::fromRgbF(faint.redF() + (full.redF() - faint.redF()) * t,
-                            faint.greenF() + (full.greenF() - faint.greenF()) * t,
-                            faint.blueF() + (full.blueF() - faint.blueF()) * t,
-                            faint.alphaF() + (full.alphaF() - faint.alphaF()) * t);
-  };
+  const auto mix = [t](const QColor& faint, const QColor& full) { return theme::mix(faint, full, t); };
   if (m_style == Style::Filled) {
     QColor full = m_accent;
     if (isDown()) full = full.darker(115);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(mix(QColor(255, 255, 255, 20), full));
+    painter.setBrush(mix(theme::white(20), full));
     painter.drawRoundedRect(box, radius, radius);
     if (!m_busy) {
-      painter.setPen(mix(QColor(255, 255, 255, 80), Qt::black));
+      painter.setPen(mix(theme::white(80), theme::colour(theme::kBlack)));
       painter.drawText(rect(), Qt::AlignCenter, m_label);
     }
   } else {
@@ -101,10 +97,11 @@ void SettingsButton::paintEvent(QPaintEvent*) {
       painter.setBrush(tint);
       painter.drawRoundedRect(box, radius, radius);
     }
-    painter.setPen(mix(QColor(255, 255, 255, 80), m_accent));
+    painter.setPen(mix(theme::white(80), m_accent));
     painter.drawText(rect(), Qt::AlignCenter, m_label);
   }
-  paintFocusRing(painter, rect(), radius + 1, m_style == Style::Filled ? Qt::white : m_accent.lighter(130));
+  paintFocusRing(painter, rect(), radius + 1,
+                 m_style == Style::Filled ? theme::colour(theme::kWhite) : m_accent.lighter(130));
 }
 
 }  // namespace korvane

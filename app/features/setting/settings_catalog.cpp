@@ -6,6 +6,7 @@
 #include "features/setting/settings_edits.h"
 #include "features/setting/settings_rows.h"
 #include "features/setting/settings_rules.h"
+#include "shared/theme/theme.h"
 
 #include <QVBoxLayout>
 
@@ -70,16 +71,27 @@ constexpr char16_t kSubtitles = 0xe048;
 constexpr char16_t kLanguage = 0xe894;
 }  // namespace glyph
 
-// Icon colours of the rows.
-const QColor kBlue(0xFF64B5F6);
-const QColor kPink(0xFFF06292);
-const QColor kAmber(0xFFFFCA28);
-const QColor kGreen(0xFF81C784);
-const QColor kPurple(0xFFBA68C8);
-const QColor kTeal(0xFF4DB6AC);
-const QColor kOrange(0xFFFFB74D);
-const QColor kRed(0xFFE57373);
-const QColor kGrey(0xFFB0BEC5);
+// Icon colours of the rows: the theme's entry colours.
+const QColor kBlue = theme::colour(theme::kEntryBlue);
+const QColor kPink = theme::colour(theme::kRedAccent);
+const QColor kAmber = theme::colour(theme::kEntryYellow);
+const QColor kGreen = theme::colour(theme::kEntryGreen);
+const QColor kPurple = theme::colour(theme::kLightBlue);
+const QColor kTeal = theme::colour(theme::kEntryCyan);
+const QColor kOrange = theme::colour(theme::kEntryOrange);
+const QColor kRed = theme::colour(theme::kEntryRed);
+const QColor kGrey = theme::colour(theme::kSilver);
+
+// The badge colours of the landscape section list, one per section (the last takes the theme colour).
+constexpr QRgb kBadgeAppearance = 0xFF38BDF8;
+constexpr QRgb kBadgePrivacy = 0xFFFB7185;
+constexpr QRgb kBadgeSearch = 0xFFFB923C;
+constexpr QRgb kBadgeHeader = 0xFF2DD4BF;
+constexpr QRgb kBadgeMenu = 0xFFA78BFA;
+constexpr QRgb kBadgeSecurity = 0xFFF43F5E;
+constexpr QRgb kBadgeAddOns = 0xFF34D399;
+constexpr QRgb kBadgeSessionEnd = 0xFF60A5FA;
+constexpr QRgb kBadgeBottomBar = 0xFFFBBF24;
 
 QWidget* bodyOf(const QList<SettingsRow*>& rows) {
   auto* body = new QWidget;
@@ -155,7 +167,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
         [e](const QString& choice) {
           e.updateSetting([&](Settings& r) { r.isTabMode = choice == "Swipeable Tabs"; });
         });
-    catalog.sections.append({"App Appearance", glyph::kPalette, QColor(0xFF38BDF8), rows, nullptr});
+    catalog.sections.append(
+        {"App Appearance", glyph::kPalette, QColor::fromRgba(kBadgeAppearance), rows, nullptr});
   }
 
   // 2. Content Privacy
@@ -175,7 +188,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     catalog.chips = chips;
     rows << chipsRow;
     rows << make.actionTile("Add New Keyword", glyph::kAddCircle, kGreen, actions.openAddKeyword);
-    catalog.sections.append({"Content Privacy", glyph::kPrivacy, QColor(0xFFFB7185), rows, nullptr});
+    catalog.sections.append(
+        {"Content Privacy", glyph::kPrivacy, QColor::fromRgba(kBadgePrivacy), rows, nullptr});
   }
 
   // 3. Search & Display
@@ -188,7 +202,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
                               set(&Settings::pageSize));
     rows << make.switchTile("Multi-Artist Selection", glyph::kGroup, kPurple,
                             value(&Settings::isMultiSelectMode), set(&Settings::isMultiSelectMode));
-    catalog.sections.append({"Search & Display", glyph::kSearch, QColor(0xFFFB923C), rows, nullptr});
+    catalog.sections.append(
+        {"Search & Display", glyph::kSearch, QColor::fromRgba(kBadgeSearch), rows, nullptr});
   }
 
   // 4. Header Options
@@ -204,7 +219,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
                             set(&Settings::isShowPower));
     rows << make.switchTile("Show Header Title", glyph::kTitle, kGreen, value(&Settings::isShowHeader),
                             set(&Settings::isShowHeader));
-    catalog.sections.append({"Header Options", glyph::kHeader, QColor(0xFF2DD4BF), rows, nullptr});
+    catalog.sections.append(
+        {"Header Options", glyph::kHeader, QColor::fromRgba(kBadgeHeader), rows, nullptr});
   }
 
   // 5. Popup Menu Options
@@ -228,7 +244,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
         [e](const QString& text) { e.setWatchedLabel(text); });
     mark->setCondition(value(&Settings::isMarkAsEnabled));
     rows << mark;
-    catalog.sections.append({"Popup Menu Options", glyph::kMenu, QColor(0xFFA78BFA), rows, nullptr});
+    catalog.sections.append(
+        {"Popup Menu Options", glyph::kMenu, QColor::fromRgba(kBadgeMenu), rows, nullptr});
   }
 
   // 6. Security & Keys
@@ -258,7 +275,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
           e.updateSetting([&](Settings& r) { r.tvmodePort = QString::number(text.toInt()); });
         },
         settings_rules::portError, QStringLiteral("[0-9]{0,5}"));
-    catalog.sections.append({"Security & Keys", glyph::kShield, QColor(0xFFF43F5E), rows, nullptr});
+    catalog.sections.append(
+        {"Security & Keys", glyph::kShield, QColor::fromRgba(kBadgeSecurity), rows, nullptr});
   }
 
   // 7. Add-On Features
@@ -292,7 +310,8 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
       }
       rows << row;
     }
-    catalog.sections.append({"Add-On Features", glyph::kExtension, QColor(0xFF34D399), rows, nullptr});
+    catalog.sections.append(
+        {"Add-On Features", glyph::kExtension, QColor::fromRgba(kBadgeAddOns), rows, nullptr});
   }
 
   // 8. Session End Display Settings
@@ -322,7 +341,7 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
         rows << make.textFieldTile(t.label, t.hint, *t.holder, t.icon, set(t.field));
     }
     catalog.sections.append(
-        {"Session End Display Settings", glyph::kDisplay, QColor(0xFF60A5FA), rows, nullptr});
+        {"Session End Display Settings", glyph::kDisplay, QColor::fromRgba(kBadgeSessionEnd), rows, nullptr});
   }
 
   // 9. Bottom Bar Customization
@@ -349,7 +368,7 @@ SettingsCatalog buildSettingsCatalog(const SettingsEdits& edits, const CatalogAc
     row->onAccent([editor](const QColor& c) { editor->setAccent(c); });
     catalog.barEditor = editor;
     catalog.sections.append(
-        {"Bottom Bar Customization", glyph::kDashboard, QColor(0xFFFBBF24), {row}, nullptr});
+        {"Bottom Bar Customization", glyph::kDashboard, QColor::fromRgba(kBadgeBottomBar), {row}, nullptr});
   }
 
   // 10. Vidlane Settings: the player's own values, in the remote's copy of its feature map.

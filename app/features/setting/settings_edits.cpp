@@ -1,8 +1,8 @@
 #include "features/setting/settings_edits.h"
 
-#include "core/constants/theme.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
+#include "shared/theme/theme.h"
 
 namespace korvane {
 
@@ -52,9 +52,6 @@ const Settings& SettingsEdits::settings() const { return m_storage ? m_storage->
 
 const Json& SettingsEdits::featureMap() const { return m_data ? m_data->gas : emptyMap(); }
 
-QColor SettingsEdits::accent() const {
-  const quint32 argb = settings().primarythemecolor;
-  return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
-}
+QColor SettingsEdits::accent() const { return theme::accentFor(settings().primarythemecolor); }
 
 }  // namespace korvane

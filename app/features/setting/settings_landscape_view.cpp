@@ -3,6 +3,9 @@
 #include "core/helpers/icons.h"
 #include "features/setting/highlight_label.h"
 #include "features/setting/settings_edits.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
@@ -25,12 +28,6 @@ constexpr char16_t kArrowDown = 0xe313;   // keyboard_arrow_down
 constexpr char16_t kArrowRight = 0xe315;  // keyboard_arrow_right
 constexpr qreal kBlurSigma = 15.0;
 
-const QString kScrollSheet = QStringLiteral(
-    "QScrollArea { background: transparent; }"
-    "QScrollBar:vertical { background: transparent; width: 4px; }"
-    "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; min-height: 30px; }"
-    "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }");
-
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent) {
   auto* scroll = new QScrollArea(parent);
   content->setObjectName(content->objectName().isEmpty() ? QStringLiteral("settingsPane")
@@ -40,8 +37,7 @@ QScrollArea* transparentScroll(QWidget* content, QWidget* parent) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(kScrollSheet +
-                        QStringLiteral("#%1 { background: transparent; }").arg(content->objectName()));
+  scroll->setStyleSheet(settings_style::scrollSheet(content->objectName()));
   scroll->viewport()->setAutoFillBackground(false);
   return scroll;
 }
@@ -59,16 +55,14 @@ class EntryButton final : public Pressable {
     p.setRenderHint(QPainter::Antialiasing);
     if (isHovered()) {
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 255, 255, 8));
+      p.setBrush(theme::white(8));
       p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
     }
-    paintFocusRing(p, rect(), 12, Qt::white);
+    paintFocusRing(p, rect(), 12, theme::colour(theme::kWhite));
   }
 };
 
-QString rgbaCss(QColor c, qreal alpha) {
-  return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(int(alpha * 255));
-}
+QString rgbaCss(const QColor& c, qreal opacity) { return theme::css::colour(theme::tint(c, opacity)); }
 
 }  // namespace
 
@@ -90,12 +84,11 @@ SectionListEntry::SectionListEntry(const SettingsSection& section, int index, QW
   m_badgeIcon->setFont(icons::font(20));
   m_badgeIcon->setFixedSize(36, 36);
   m_badgeIcon->setAlignment(Qt::AlignCenter);
-  m_title->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,225); font-size: 13px; background: transparent;"));
+  m_title->setStyleSheet(settings_style::text(theme::white(225), 13));
   // The list is 280 wide: a long title gives way rather than push the arrow out.
   m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   m_arrow->setFont(icons::font(20));
-  m_arrow->setStyleSheet(QStringLiteral("color: rgba(255,255,255,120); background: transparent;"));
+  m_arrow->setStyleSheet(theme::css::label(theme::white(120)));
   line->addWidget(m_badgeIcon);
   line->addWidget(m_title, 1);
   line->addWidget(m_arrow);
@@ -142,7 +135,7 @@ void SectionListEntry::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 18));
+  p.setBrush(theme::white(18));
   p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
   p.setBrush(m_accent);
   p.drawRoundedRect(QRectF(1, height() / 2.0 - 12, 4, 24), 2, 2);
@@ -167,8 +160,8 @@ void FrostedPanel::paintEvent(QPaintEvent*) {
   p.setClipPath(clip);
   m_backdrop->paint(p, rect());
   p.restore();
-  p.fillPath(clip, QColor(255, 255, 255, 13));
-  p.setPen(QPen(QColor(255, 255, 255, 26), 1));
+  p.fillPath(clip, theme::white(13));
+  p.setPen(QPen(theme::white(26), 1));
   p.drawPath(clip);
 }
 
@@ -204,8 +197,8 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
     m_entries << entry;
   }
   m_noSettings->setAlignment(Qt::AlignCenter);
-  m_noSettings->setStyleSheet(QStringLiteral(
-      "color: rgba(255,255,255,120); font-size: 14px; padding: 24px; background: transparent;"));
+  m_noSettings->setStyleSheet(settings_style::text(settings_style::dimText(), 14) +
+                              QStringLiteral(" padding: 24px;"));
   listLayout->addWidget(m_noSettings);
   listLayout->addStretch(1);
   m_listScroll = transparentScroll(list, this);
@@ -218,8 +211,7 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
   auto* headingLine = new QHBoxLayout;
   headingLine->setSpacing(12);
   m_headingIcon->setFont(icons::font(26));
-  m_headingText->setStyleSheet(
-      QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
+  m_headingText->setStyleSheet(settings_style::text(theme::colour(theme::kWhite), 20, 700));
   m_headingText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   headingLine->addWidget(m_headingIcon);
   headingLine->addWidget(m_headingText, 1);
@@ -230,8 +222,8 @@ SettingsLandscapeView::SettingsLandscapeView(const QList<SettingsSection>& secti
   room->setFixedHeight(160);
   detailLayout->addWidget(room);
   m_noDetails->setAlignment(Qt::AlignCenter);
-  m_noDetails->setStyleSheet(QStringLiteral(
-      "color: rgba(255,255,255,120); font-size: 15px; padding: 40px; background: transparent;"));
+  m_noDetails->setStyleSheet(settings_style::text(settings_style::dimText(), 15) +
+                             QStringLiteral(" padding: 40px;"));
   detailLayout->addWidget(m_noDetails);
   detailLayout->addStretch(1);
   m_detailScroll = transparentScroll(m_detail, this);

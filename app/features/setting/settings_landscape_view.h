@@ -2,6 +2,8 @@
 
 #include "features/setting/settings_catalog.h"
 
+#include "shared/theme/palette.h"
+
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -70,7 +72,7 @@ class SettingsLandscapeView final : public QWidget {
   QLabel* m_headingText;
   FrostedPanel* m_frosted;
   QLabel* m_noDetails;
-  QColor m_accent{0xFF00BCD4};
+  QColor m_accent = theme::colour(theme::kDefaultAccent);
 };
 
 // One entry of the landscape section list: the badge, the marked title and an arrow pointing down for
@@ -104,7 +106,7 @@ class SectionListEntry final : public QWidget {
 
   int m_index;
   QColor m_badge;  // invalid: the accent
-  QColor m_accent{0xFF00BCD4};
+  QColor m_accent = theme::colour(theme::kDefaultAccent);
   bool m_selected = false;
   bool m_remembered = false;
   QWidget* m_button;

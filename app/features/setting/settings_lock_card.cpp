@@ -2,6 +2,8 @@
 
 #include "core/helpers/icons.h"
 #include "features/setting/settings_button.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/plain_text_label.h"
@@ -19,14 +21,6 @@ constexpr char16_t kLock = 0xe897;
 constexpr char16_t kVisibility = 0xe8f4;
 constexpr char16_t kVisibilityOff = 0xe8f5;
 
-QString inputSheet(const QColor& accent) {
-  return QStringLiteral(
-             "QLineEdit { background: rgba(255,255,255,12); color: #ffffff; border: 1px solid "
-             "rgba(255,255,255,40);"
-             " border-radius: 14px; padding: 11px 12px; font-size: 17px; lineedit-password-character: 8226; }"
-             "QLineEdit:focus { border: 1px solid %1; }")
-      .arg(accent.name());
-}
 }  // namespace
 
 SettingsLockCard::SettingsLockCard(const QColor& accent, QWidget* parent)
@@ -35,8 +29,8 @@ SettingsLockCard::SettingsLockCard(const QColor& accent, QWidget* parent)
       m_lock(plainTextLabel(icons::text(kLock), this)),
       m_input(new QLineEdit(this)),
       m_eye(new GlassIconButton(
-          kVisibility, QColor(255, 255, 255, 170), [this] { emit eyeToggled(); },
-          QStringLiteral("Show Admin Key"), this)),
+          kVisibility, theme::white(170), [this] { emit eyeToggled(); }, QStringLiteral("Show Admin Key"),
+          this)),
       m_error(plainTextLabel({}, this)),
       m_unlock(new SettingsButton(QStringLiteral("UNLOCK NOW"), SettingsButton::Style::Filled, accent, this)),
       m_home(new SettingsButton(QStringLiteral("GO BACK HOME"), SettingsButton::Style::Text, accent, this)) {
@@ -46,20 +40,18 @@ SettingsLockCard::SettingsLockCard(const QColor& accent, QWidget* parent)
   m_lock->setAlignment(Qt::AlignCenter);
   auto* heading = plainTextLabel(QStringLiteral("ACCESS RESTRICTED"), this);
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(QStringLiteral(
-      "color: #ffffff; font-size: 20px; font-weight: 800; letter-spacing: 2px; background: transparent;"));
+  heading->setStyleSheet(settings_style::text(theme::colour(theme::kWhite), 20, 800, 2));
   auto* hint = plainTextLabel(QStringLiteral("Enter Admin Key to unlock settings."), this);
   hint->setAlignment(Qt::AlignCenter);
   hint->setWordWrap(true);
-  hint->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,160); font-size: 14px; background: transparent;"));
+  hint->setStyleSheet(settings_style::text(theme::white(160), 14));
   m_input->setPlaceholderText(QStringLiteral("Enter Admin Key"));
   m_input->setAccessibleName(QStringLiteral("Admin Key"));
   m_input->setAlignment(Qt::AlignCenter);
   m_error->setObjectName("lockCardError");
   m_error->setAlignment(Qt::AlignCenter);
   m_error->setWordWrap(true);
-  m_error->setStyleSheet(QStringLiteral("color: #ff6b6b; font-size: 12px; background: transparent;"));
+  m_error->setStyleSheet(settings_style::text(settings_style::errorText(), 12));
   m_error->hide();
   m_unlock->setMinimumHeight(48);
   connect(m_unlock, &QAbstractButton::clicked, this, &SettingsLockCard::unlockRequested);
@@ -110,7 +102,7 @@ void SettingsLockCard::showError(const QString& reason) {
 void SettingsLockCard::setAccent(const QColor& accent) {
   m_accent = accent;
   m_lock->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(accent.name()));
-  m_input->setStyleSheet(inputSheet(accent));
+  m_input->setStyleSheet(settings_style::lockInputSheet(accent));
   m_unlock->setAccent(accent);
   m_home->setAccent(accent);
   update();
@@ -120,8 +112,8 @@ void SettingsLockCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  p.setPen(QPen(QColor(255, 255, 255, 30), 1));
-  p.setBrush(QColor(20, 26, 34, 215));
+  p.setPen(QPen(theme::white(30), 1));
+  p.setBrush(theme::alpha(theme::colour(theme::kSurface), 215));
   p.drawRoundedRect(box, 24, 24);
 }
 

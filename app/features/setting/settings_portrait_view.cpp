@@ -3,6 +3,9 @@
 #include "core/helpers/icons.h"
 #include "features/setting/highlight_label.h"
 #include "features/setting/settings_edits.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
 
@@ -35,10 +38,10 @@ class PanelHeader final : public Pressable {
     p.setRenderHint(QPainter::Antialiasing);
     if (isHovered()) {
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 255, 255, 10));
+      p.setBrush(theme::white(10));
       p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 14, 14);
     }
-    paintFocusRing(p, rect(), 14, Qt::white);
+    paintFocusRing(p, rect(), 14, theme::colour(theme::kWhite));
   }
 };
 
@@ -60,9 +63,8 @@ SectionPanel::SectionPanel(const SettingsSection& section, int index, QWidget* p
   line->setSpacing(14);
   m_icon->setFont(icons::font(24));
   m_arrow->setFont(icons::font(22));
-  m_arrow->setStyleSheet(QStringLiteral("color: rgba(255,255,255,150); background: transparent;"));
-  m_title->setStyleSheet(
-      QStringLiteral("color: #ffffff; font-size: 16px; font-weight: 600; background: transparent;"));
+  m_arrow->setStyleSheet(theme::css::label(theme::white(150)));
+  m_title->setStyleSheet(settings_style::text(theme::colour(theme::kWhite), 16, 600));
   line->addWidget(m_icon);
   line->addWidget(m_title, 1);
   line->addWidget(m_arrow);
@@ -113,10 +115,10 @@ void SectionPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  QColor rim = m_remembered ? m_accent : QColor(255, 255, 255);
+  QColor rim = m_remembered ? m_accent : theme::colour(theme::kWhite);
   rim.setAlphaF(m_remembered ? 0.55 : 0.08);
   p.setPen(QPen(rim, m_remembered ? 1.5 : 1));
-  p.setBrush(QColor(255, 255, 255, m_remembered ? 12 : 6));
+  p.setBrush(theme::white(m_remembered ? 12 : 6));
   p.drawRoundedRect(box, 16, 16);
 }
 
@@ -147,12 +149,7 @@ SettingsPortraitView::SettingsPortraitView(const QList<SettingsSection>& section
   m_scroll->setWidgetResizable(true);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, #settingsPortraitColumn { background: transparent; }"
-                     "QScrollBar:vertical { background: transparent; width: 4px; }"
-                     "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; "
-                     "min-height: 30px; }"
-                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  m_scroll->setStyleSheet(settings_style::scrollSheet(column->objectName()));
   m_scroll->viewport()->setAutoFillBackground(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,8 @@
 
 #include "features/setting/settings_catalog.h"
 
+#include "shared/theme/palette.h"
+
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -80,7 +82,7 @@ class SectionPanel final : public QWidget {
   int m_index;
   bool m_open = false;
   bool m_remembered = false;
-  QColor m_accent{0xFF00BCD4};
+  QColor m_accent = theme::colour(theme::kDefaultAccent);
   QWidget* m_header;
   HighlightLabel* m_title;
   QLabel* m_icon;

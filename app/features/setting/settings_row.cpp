@@ -2,6 +2,8 @@
 
 #include "core/helpers/icons.h"
 #include "features/setting/highlight_label.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
@@ -35,13 +37,11 @@ QHBoxLayout* SettingsRow::addLine(char16_t glyph, const QColor& iconColour, bool
   }
   if (markLabel) {
     m_title = new HighlightLabel(m_label, owner);
-    m_title->setStyleSheet(
-        QStringLiteral("color: rgba(255,255,255,225); font-size: 15px; background: transparent;"));
+    m_title->setStyleSheet(settings_style::text(theme::white(225), 15));
     line->addWidget(m_title, 1);
   } else {
     QLabel* plain = plainTextLabel(m_label, owner);
-    plain->setStyleSheet(
-        QStringLiteral("color: rgba(255,255,255,225); font-size: 15px; background: transparent;"));
+    plain->setStyleSheet(settings_style::text(theme::white(225), 15));
     line->addWidget(plain, 1);
   }
   if (lineOwner) {
@@ -56,7 +56,7 @@ QHBoxLayout* SettingsRow::addLine(char16_t glyph, const QColor& iconColour, bool
 void SettingsRow::addErrorLine() {
   m_errorLine = plainTextLabel({}, this);
   m_errorLine->setObjectName("settingsRowError");
-  m_errorLine->setStyleSheet(QStringLiteral("color: #ff6b6b; font-size: 12px; background: transparent;"));
+  m_errorLine->setStyleSheet(settings_style::text(settings_style::errorText(), 12));
   m_errorLine->setContentsMargins(50, 0, 10, 4);
   m_errorLine->hide();
   m_column->addWidget(m_errorLine);

@@ -4,6 +4,9 @@
 #include "features/setting/highlight_label.h"
 #include "features/setting/settings_edits.h"
 #include "features/setting/settings_rules.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/plain_text_label.h"
@@ -34,44 +37,8 @@ constexpr char16_t kVisibilityOff = 0xe8f5;
 constexpr char16_t kSpeed = 0xe9e4;
 constexpr char16_t kColorLens = 0xe3b7;
 
-QString rgba(const QColor& c) {
-  return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
-QColor withAlpha(QColor c, qreal alpha) {
-  c.setAlphaF(alpha);
-  return c;
-}
-
-QString comboSheet(const QColor& accent) {
-  return QStringLiteral(
-             "QComboBox { color: %1; background: rgba(255,255,255,13); border: 1px solid "
-             "rgba(255,255,255,36);"
-             " border-radius: 10px; padding: 5px 12px; font-size: 14px; font-weight: 600; min-width: 96px; }"
-             "QComboBox:focus { border: 1px solid %1; }"
-             "QComboBox:disabled { color: rgba(255,255,255,70); border: 1px solid rgba(255,255,255,18); }"
-             "QComboBox::drop-down { border: none; width: 18px; }"
-             "QComboBox QAbstractItemView { background: #1b2230; color: #eceff4; border: 1px solid "
-             "rgba(255,255,255,30);"
-             " selection-background-color: %2; outline: none; }")
-      .arg(accent.name(), rgba(withAlpha(accent, 0.3)));
-}
-
-QString fieldSheet(const QColor& accent, bool framed) {
-  if (!framed) {
-    return QStringLiteral(
-               "QLineEdit { background: transparent; border: none; border-bottom: 1px solid transparent;"
-               " color: #eceff4; font-size: 15px; padding: 2px 2px; }"
-               "QLineEdit:focus { border-bottom: 1px solid %1; }")
-        .arg(accent.name());
-  }
-  return QStringLiteral(
-             "QLineEdit { background: rgba(255,255,255,10); border: 1px solid rgba(255,255,255,36); "
-             "border-radius: 12px;"
-             " color: #eceff4; font-size: 15px; padding: 9px 12px; lineedit-password-character: 8226; }"
-             "QLineEdit:focus { border: 1px solid %1; }")
-      .arg(accent.name());
-}
+using settings_style::comboSheet;
+using settings_style::fieldSheet;
 
 // A text field that follows a text holder: the holder's value shows in it unless it is the same text,
 // and every edit goes into the holder before the handler hears of it.
@@ -102,7 +69,7 @@ class Swatch final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 150), 2));
+    p.setPen(QPen(theme::white(150), 2));
     p.setBrush(m_colour);
     p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
   }
@@ -129,14 +96,14 @@ class RowButton final : public Pressable {
     p.setRenderHint(QPainter::Antialiasing);
     if (isHovered() || isDown()) {
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 255, 255, isDown() ? 26 : 14));
+      p.setBrush(theme::white(isDown() ? 26 : 14));
       p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
     }
     paintFocusRing(p, rect(), 12, m_accent.lighter(130));
   }
 
  private:
-  QColor m_accent{0xFF00BCD4};
+  QColor m_accent = theme::accentColour();
 };
 
 }  // namespace
@@ -214,7 +181,7 @@ SettingsRow* SettingsRowFactory::actionTile(const QString& label, char16_t glyph
   QHBoxLayout* line = row->addLine(glyph, iconColour, true, button);
   auto* arrow = plainTextLabel(icons::text(kArrowForward), button);
   arrow->setFont(icons::font(16));
-  arrow->setStyleSheet(QStringLiteral("color: rgba(255,255,255,110); background: transparent;"));
+  arrow->setStyleSheet(theme::css::label(theme::white(110)));
   line->addWidget(arrow);
   QObject::connect(button, &QAbstractButton::clicked, button, [onTap = std::move(onTap)] { onTap(); });
   row->onAccent([button](const QColor& c) { button->setAccent(c); });
@@ -278,7 +245,7 @@ SettingsRow* SettingsRowFactory::securityInputTile(const QString& label, char16_
   field->setStyleSheet(fieldSheet(m_edits.accent(), true));
   fieldLine->addWidget(field, 1);
   auto* eye = new GlassIconButton(
-      kVisibility, QColor(255, 255, 255, 170), [&obscure] { obscure.set(!obscure.get()); },
+      kVisibility, theme::white(170), [&obscure] { obscure.set(!obscure.get()); },
       QStringLiteral("Show ") + label, row);
   fieldLine->addWidget(eye);
   fieldLine->addStretch(0);
@@ -317,15 +284,14 @@ SettingsRow* SettingsRowFactory::textFieldTile(const QString& label, const QStri
                                                std::function<void(const QString&)> onChange) const {
   auto* row = new SettingsRow(label, RowType::Tile);
   auto* title = new HighlightLabel(label, row);
-  title->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,170); font-size: 12px; background: transparent;"));
+  title->setStyleSheet(settings_style::text(theme::white(170), 12));
   title->setAccent(m_edits.accent());
   auto* titleLine = new QHBoxLayout;
   titleLine->setContentsMargins(14, 6, 10, 0);
   titleLine->setSpacing(8);
   auto* icon = plainTextLabel(icons::text(glyph), row);
   icon->setFont(icons::font(16));
-  icon->setStyleSheet(QStringLiteral("color: rgba(255,255,255,150); background: transparent;"));
+  icon->setStyleSheet(theme::css::label(theme::white(150)));
   titleLine->addWidget(icon);
   titleLine->addWidget(title, 1);
   row->column()->addLayout(titleLine);
@@ -350,10 +316,9 @@ SettingsRow* SettingsRowFactory::sliderTile(std::function<double()> value,
                                             std::function<void(double)> onChange) const {
   const QString label = QStringLiteral("Animation Speed");
   auto* row = new SettingsRow(label, RowType::Tile);
-  QHBoxLayout* line = row->addLine(kSpeed, QColor(255, 255, 255, 170));
+  QHBoxLayout* line = row->addLine(kSpeed, theme::white(170));
   auto* percent = plainTextLabel(percentText(value()), row);
-  percent->setStyleSheet(QStringLiteral(
-      "color: rgba(255,255,255,200); font-size: 14px; font-weight: 600; background: transparent;"));
+  percent->setStyleSheet(settings_style::text(theme::white(200), 14, 600));
   line->addWidget(percent);
   auto* slider = new QSlider(Qt::Horizontal, row);
   slider->setAccessibleName(label);
@@ -361,17 +326,7 @@ SettingsRow* SettingsRowFactory::sliderTile(std::function<double()> value,
   slider->setRange(200, 3000);
   slider->setSingleStep(50);
   slider->setPageStep(200);
-  const auto sheet = [](const QColor& c) {
-    return QStringLiteral(
-               "QSlider::groove:horizontal { height: 4px; background: rgba(255,255,255,40); border-radius: "
-               "2px; }"
-               "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
-               "QSlider::handle:horizontal { background: %1; width: 16px; height: 16px; margin: -6px 0; "
-               "border-radius: 8px; }"
-               "QSlider::handle:horizontal:focus { border: 2px solid white; }")
-        .arg(c.name());
-  };
-  slider->setStyleSheet(sheet(m_edits.accent()));
+  slider->setStyleSheet(settings_style::sliderSheet(m_edits.accent()));
   slider->setValue(int(std::lround(value() * 1000)));
   slider->setContentsMargins(50, 0, 14, 6);
   row->column()->addWidget(slider);
@@ -386,7 +341,7 @@ SettingsRow* SettingsRowFactory::sliderTile(std::function<double()> value,
     const QSignalBlocker quiet(slider);
     slider->setValue(int(std::lround(now * 1000)));
   });
-  row->onAccent([slider, sheet](const QColor& c) { slider->setStyleSheet(sheet(c)); });
+  row->onAccent([slider](const QColor& c) { slider->setStyleSheet(settings_style::sliderSheet(c)); });
   return row;
 }
 
@@ -417,15 +372,11 @@ SettingsRow* SettingsRowFactory::sectionLabel(const QString& text) const {
   line->setSpacing(10);
   auto* bar = new QWidget(row);
   bar->setFixedSize(4, 16);
-  const auto barSheet = [](const QColor& c) {
-    return QStringLiteral("background: %1; border-radius: 2px;").arg(c.name());
-  };
+  const auto barSheet = [](const QColor& c) { return theme::css::badge(c, c, 2); };
   bar->setStyleSheet(barSheet(m_edits.accent()));
   QLabel* heading = plainTextLabel(text.toUpper(), row);
   heading->setAccessibleName(text);
-  heading->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,150); font-size: 12px; font-weight: 700; letter-spacing: "
-                     "1.5px; background: transparent;"));
+  heading->setStyleSheet(settings_style::text(theme::white(150), theme::kTypeHint, 700, 1.5));
   line->addWidget(bar);
   line->addWidget(heading, 1);
   row->column()->addLayout(line);

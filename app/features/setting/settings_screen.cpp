@@ -17,7 +17,10 @@
 #include "features/setting/settings_row.h"
 #include "features/setting/settings_rules.h"
 #include "features/setting/settings_search.h"
+#include "features/setting/settings_style.h"
 #include "features/setting/theme_color_dialog.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shell/tabletmain_controller.h"
@@ -103,14 +106,13 @@ QWidget* SettingsScreen::_buildAppBar() {
   line->setContentsMargins(16, 8, 16, 8);
   line->setSpacing(12);
   m_home = new GlassIconButton(
-      kHomeGlyph, QColor(255, 255, 255, 220),
+      kHomeGlyph, theme::white(220),
       [this] {
         if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
       },
       QStringLiteral("Home"), m_appBar);
   auto* title = plainTextLabel(QStringLiteral("Settings"), m_appBar);
-  title->setStyleSheet(
-      QStringLiteral("color: #ffffff; font-size: 20px; font-weight: 700; background: transparent;"));
+  title->setStyleSheet(settings_style::text(theme::colour(theme::kWhite), 20, 700));
   line->addWidget(m_home);
   line->addWidget(title, 1);
   line->addWidget(_buildSaveButton());
@@ -162,24 +164,22 @@ QWidget* SettingsScreen::_buildSearchField() {
   box->setObjectName("settingsSearchBox");
   box->setAttribute(Qt::WA_StyledBackground);
   box->setStyleSheet(
-      QStringLiteral("#settingsSearchBox { background: rgba(255,255,255,12); border: 1px solid "
-                     "rgba(255,255,255,36); border-radius: 16px; }"));
+      theme::css::frame(QStringLiteral("#settingsSearchBox"), theme::white(12), theme::white(36), 16));
   auto* line = new QHBoxLayout(box);
   line->setContentsMargins(14, 4, 6, 4);
   line->setSpacing(8);
   auto* mark = plainTextLabel(icons::text(kSearchGlyph), box);
   mark->setFont(icons::font(20));
-  mark->setStyleSheet(QStringLiteral("color: rgba(255,255,255,150); background: transparent;"));
+  mark->setStyleSheet(theme::css::label(theme::white(150)));
   m_search = new QLineEdit(box);
   m_search->setPlaceholderText(QStringLiteral("Search Settings"));
   m_search->setAccessibleName(QStringLiteral("Search Settings"));
   m_search->setFrame(false);
-  m_search->setStyleSheet(
-      QStringLiteral("QLineEdit { background: transparent; border: none; color: #ffffff; font-size: 15px; "
-                     "padding: 8px 0; }"));
+  m_search->setStyleSheet(theme::css::rule(
+      QStringLiteral("QLineEdit"), settings_style::text(theme::colour(theme::kWhite), theme::kTypeBody) +
+                                       QStringLiteral(" border: none; padding: 8px 0;")));
   m_clearSearch = new GlassIconButton(
-      kCloseGlyph, QColor(255, 255, 255, 190), [this] { m_search->clear(); }, QStringLiteral("Clear search"),
-      box);
+      kCloseGlyph, theme::white(190), [this] { m_search->clear(); }, QStringLiteral("Clear search"), box);
   line->addWidget(mark);
   line->addWidget(m_search, 1);
   line->addWidget(m_clearSearch);

@@ -1,5 +1,8 @@
 #include "features/setting/settings_search.h"
 
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
+
 namespace korvane::settings_search {
 
 QString normalised(const QString& typed) { return typed.trimmed(); }
@@ -33,9 +36,9 @@ QString markedHtml(const QString& text, const QString& query) {
   QString html;
   for (const Piece& piece : parts) {
     const QString escaped = piece.text.toHtmlEscaped();
-    html += piece.marked
-                ? QStringLiteral("<span style=\"color:#ffffff; font-weight:700;\">%1</span>").arg(escaped)
-                : escaped;
+    html += piece.marked ? QStringLiteral("<span style=\"color:%1; font-weight:700;\">%2</span>")
+                               .arg(theme::css::colour(theme::colour(theme::kWhite)), escaped)
+                         : escaped;
   }
   // Rich text collapses runs of blanks; the label keeps them as typed.
   return QStringLiteral("<span style=\"white-space:pre;\">%1</span>").arg(html);

@@ -3,7 +3,8 @@
 #include "core/helpers/icons.h"
 #include "features/setting/material_palette.h"
 #include "features/setting/settings_button.h"
-#include "features/setting/settings_dialog_style.h"
+#include "features/setting/settings_style.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/flow_layout.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
@@ -47,15 +48,15 @@ class ColourCircle final : public Pressable {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = QColor::fromRgba(m_colour);
-    p.setPen(isHovered() ? QPen(QColor(255, 255, 255, 160), 2) : Qt::NoPen);
+    p.setPen(isHovered() ? QPen(theme::white(160), 2) : Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
     if (m_checked) {
       p.setFont(icons::font(24));
-      p.setPen(qGray(m_colour) > 160 ? Qt::black : Qt::white);
+      p.setPen(qGray(m_colour) > 160 ? theme::colour(theme::kBlack) : theme::colour(theme::kWhite));
       p.drawText(rect(), Qt::AlignCenter, icons::text(kCheck));
     }
-    paintFocusRing(p, rect(), width() / 2.0, Qt::white);
+    paintFocusRing(p, rect(), width() / 2.0, theme::colour(theme::kWhite));
   }
 
  private:
@@ -78,13 +79,13 @@ class BackArrow final : public Pressable {
     p.setRenderHint(QPainter::Antialiasing);
     if (isHovered()) {
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(255, 255, 255, 20));
+      p.setBrush(theme::white(20));
       p.drawEllipse(rect());
     }
     p.setFont(icons::font(22));
-    p.setPen(QColor(255, 255, 255, 220));
+    p.setPen(theme::white(220));
     p.drawText(rect(), Qt::AlignCenter, icons::text(kArrowBack));
-    paintFocusRing(p, rect(), height() / 2.0, Qt::white);
+    paintFocusRing(p, rect(), height() / 2.0, theme::colour(theme::kWhite));
   }
 };
 
@@ -122,8 +123,7 @@ MaterialColorPicker::MaterialColorPicker(QRgb current, std::function<void(QRgb)>
   m_back = new BackArrow(shadePage);
   connect(m_back, &QAbstractButton::clicked, this, &MaterialColorPicker::showFamilies);
   m_shadeTitle = plainTextLabel({}, shadePage);
-  m_shadeTitle->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,200); font-size: 14px; background: transparent;"));
+  m_shadeTitle->setStyleSheet(settings_style::text(theme::white(200), 14));
   shadeHead->addWidget(m_back);
   shadeHead->addWidget(m_shadeTitle, 1);
   shadeLayout->addLayout(shadeHead);

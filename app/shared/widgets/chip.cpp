@@ -1,6 +1,8 @@
 #include "shared/widgets/chip.h"
 
 #include "core/helpers/icons.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
 
@@ -31,7 +33,7 @@ class ChipDeleteMark final : public Pressable {
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
     painter.setFont(icons::font(14));
-    painter.setPen(QColor(255, 255, 255, 220));
+    painter.setPen(theme::white(220));
     painter.drawText(rect(), Qt::AlignCenter, icons::text(icons::kClose));
     paintFocusRing(painter, rect(), height() / 2.0, m_colour.lighter(130));
   }
@@ -43,18 +45,20 @@ class ChipDeleteMark final : public Pressable {
 }  // namespace
 
 Chip::Chip(const QString& text, Deletable deletable, const QColor& accent, QWidget* parent)
-    : QWidget(parent), m_text(text), m_accent(accent), m_label(plainTextLabel(text, this)) {
+    : QWidget(parent),
+      m_text(text),
+      m_accent(accent.isValid() ? accent : theme::accentColour()),
+      m_label(plainTextLabel(text, this)) {
   setAccessibleName(text);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(12, 4, deletable == Deletable::Yes ? 5 : 12, 4);
   layout->setSpacing(6);
-  m_label->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,230); font-size: 13px; background: transparent;"));
+  m_label->setStyleSheet(theme::css::text({theme::white(230), 13, 0, 0, true}));
   layout->addWidget(m_label);
   if (deletable == Deletable::Yes) {
     auto* mark = new ChipDeleteMark(this);
-    mark->setColour(accent);
+    mark->setColour(m_accent);
     mark->setAccessibleName(QStringLiteral("Remove ") + text);
     mark->setToolTip(mark->accessibleName());
     connect(mark, &QAbstractButton::clicked, this, &Chip::deleteRequested);

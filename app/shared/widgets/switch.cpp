@@ -1,5 +1,7 @@
 #include "shared/widgets/switch.h"
 
+#include "shared/theme/theme.h"
+
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -11,7 +13,7 @@ constexpr qreal kTrackWidth = 44;
 constexpr qreal kTrackHeight = 24;
 }  // namespace
 
-Switch::Switch(QWidget* parent) : Switch(QColor(0xFF00BCD4), parent) {}
+Switch::Switch(QWidget* parent) : Switch(theme::accentColour(), parent) {}
 
 Switch::Switch(const QColor& onColour, QWidget* parent)
     : Pressable(parent), m_onColour(onColour), m_slide(new QVariantAnimation(this)) {
@@ -61,14 +63,7 @@ void Switch::paintEvent(QPaintEvent*) {
                      QSizeF(kTrackWidth, kTrackHeight));
   const qreal radius = kTrackHeight / 2;
 
-  QColor off(255, 255, 255, 40);
-  QColor on = m_onColour;
-  on.setAlphaF(0.55);
-  QColor fill = off;
-  fill.setRedF(off.redF() + (on.redF() - off.redF()) * m_knob);
-  fill.setGreenF(off.greenF() + (on.greenF() - off.greenF()) * m_knob);
-  fill.setBlueF(off.blueF() + (on.blueF() - off.blueF()) * m_knob);
-  fill.setAlphaF(off.alphaF() + (on.alphaF() - off.alphaF()) * m_knob);
+  QColor fill = theme::mix(theme::white(40), theme::tint(m_onColour, 0.55), m_knob);
   if (!isEnabled()) fill.setAlphaF(fill.alphaF() * 0.4);
   painter.setPen(Qt::NoPen);
   painter.setBrush(fill);
@@ -78,7 +73,7 @@ void Switch::paintEvent(QPaintEvent*) {
   const qreal left = track.left() + 3;
   const qreal right = track.right() - 3 - knobSize;
   const QRectF knob(QPointF(left + (right - left) * m_knob, track.top() + 3), QSizeF(knobSize, knobSize));
-  QColor knobColour = m_knob > 0.5 ? m_onColour : QColor(255, 255, 255, 200);
+  QColor knobColour = m_knob > 0.5 ? m_onColour : theme::white(200);
   if (!isEnabled()) knobColour.setAlphaF(knobColour.alphaF() * 0.4);
   painter.setBrush(knobColour);
   painter.drawEllipse(knob);

@@ -15,7 +15,7 @@ namespace korvane {
 class Switch final : public Pressable {
   Q_OBJECT
  public:
-  explicit Switch(QWidget* parent = nullptr);
+  explicit Switch(QWidget* parent = nullptr);  // on-colour: the accent of the moment
   explicit Switch(const QColor& onColour, QWidget* parent = nullptr);
 
   void setOnColour(const QColor& colour);
