@@ -134,10 +134,9 @@ struct SettingsFixture : AppFixture {
     return all.is_object() && all.contains(key) ? all[key] : Json();
   }
 
-  // What the credential store holds ({"adminkey": ..., ...}), once its writes are done.
+  // What the credential store holds now ({"adminkey": ..., ...}); its writes land on the next turns of the
+  // event loop, so callers wait for the value they expect (QTRY_*).
   Json credentials() {
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
     const QString text = keychain->entries.value(QStringLiteral("settings-secrets"));
     return parseJson(text.toStdString()).value_or(Json::object());
   }
