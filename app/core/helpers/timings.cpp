@@ -15,7 +15,9 @@ void Timings::scale(double factor) {
                    &backoffSecondMs, &autoConnectCooldownMs, &networkEventDelayMs,
                    &tornDownCooldownResetMs, &probeInfoTimeoutMs, &probeLegacyTimeoutMs, &probeFailedWaitMs,
                    &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryNetworkInfoTimeoutMs, &discoveryLegacyTimeoutMs,
-                   &splashBlinkMs, &splashLeaveMs, &clockTickMs, &burstDelayMs, &burstMaxMs};
+                   &splashBlinkMs, &splashLeaveMs, &clockTickMs, &burstDelayMs, &burstMaxMs,
+                   &slowLoadHintMs, &playPauseGuardMs, &titleRetryMs, &playVideoTimeoutMs,
+                   &streamResolveTimeoutMs, &imageLoadTimeoutMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }
