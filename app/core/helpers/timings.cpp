@@ -15,6 +15,7 @@ void Timings::scale(double factor) {
                    &backoffSecondMs, &autoConnectCooldownMs, &networkEventDelayMs,
                    &tornDownCooldownResetMs, &probeInfoTimeoutMs, &probeLegacyTimeoutMs, &probeFailedWaitMs,
                    &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryNetworkInfoTimeoutMs, &discoveryLegacyTimeoutMs,
+                   &qrPermissionWaitMs, &cameraRetryGapMs, &qrSettleMs,
                    &splashBlinkMs, &splashLeaveMs, &clockTickMs, &burstDelayMs, &burstMaxMs,
                    &slowLoadHintMs, &playPauseGuardMs, &titleRetryMs, &playVideoTimeoutMs,
                    &streamResolveTimeoutMs, &imageLoadTimeoutMs};
