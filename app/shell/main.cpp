@@ -4,6 +4,7 @@
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/remote/connection_failed_dialog.h"
+#include "features/player/player_pages.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/widgets/ai_hud_frame.h"
 #include "shared/widgets/drawer.h"
@@ -25,6 +26,7 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   setStyleSheet("#tabletMainScreen { background: black; }");
   m_storage = storagecontroller();
   m_tablet = tabletcontroller();
+  registerVideoController();  // the device players' shared state, kept if one is registered already
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);

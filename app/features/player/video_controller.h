@@ -2,15 +2,14 @@
 
 #include "core/helpers/controller.h"
 #include "core/helpers/observable.h"
+#include "features/player/desktop_playback_controller.h"
+#include "shared/widgets/embedded_web_view.h"
 
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
 namespace korvane {
-
-class DesktopPlaybackController;
-class EmbeddedWebView;
 
 // The shared state of the stream player: what the item menus hand over (address, title, the page to
 // return to) and the current load, shown either in the playback engine or, for the online video service,
