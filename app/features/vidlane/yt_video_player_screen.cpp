@@ -40,8 +40,9 @@ class AspectBox final : public QWidget {
   explicit AspectBox(QWidget* parent) : QWidget(parent) {}
   void setChild(QWidget* child) {
     m_child = child;
-    child->setParent(this);
+    if (child->parentWidget() != this) child->setParent(this);
     place();
+    child->show();
   }
 
  protected:

@@ -11,7 +11,7 @@ namespace korvane {
 
 DesktopVideoView::DesktopVideoView(int videoOutputId, QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("background: black;"));
+  setStyleSheet(QStringLiteral("korvane--DesktopVideoView { background: black; }"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   if (videoOutputId > 0)
