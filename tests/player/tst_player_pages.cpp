@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,11 +42,14 @@ namespace {
 
 const QString kId = QStringLiteral("aB3_dEf-9hK");
 
+// What the display shows where the window is (web pages and dialogs included).
 void screenshot(QWidget* w, const QString& name) {
   const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR");
   if (dir.isEmpty()) return;
   QDir().mkpath(dir);
-  w->grab().save(dir + "/player_" + name + ".png");
+  QCoreApplication::processEvents();
+  const QRect area = w->frameGeometry();
+  w->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(dir + "/player_" + name + ".png");
 }
 
 QAbstractButton* buttonNamed(QWidget* root, const QString& name) {
@@ -179,6 +183,8 @@ class TestPlayerPages : public QObject {
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel*>("videoInfoText")->text(),
              QStringLiteral("File: \\\\nas\\share\\Movies\\clip.mp4\nDuration: 0:00:30"));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->move(m_window->geometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     screenshot(m_window.get(), "61_video_info");
     dialog->accept();
 
@@ -400,6 +406,20 @@ class TestPlayerPages : public QObject {
       return src;
     };
     QTRY_COMPARE_WITH_TIMEOUT(readSource(), expected, 15000);
+    QString inner;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          bool done = false;
+          web->evaluate("var f = document.querySelector('iframe'); (f && f.contentDocument && f.contentDocument.body)"
+                        " ? f.contentDocument.body.innerText : ''",
+                        [&](const QVariant& v, bool) {
+                          inner = v.toString();
+                          done = true;
+                        });
+          QTest::qWaitFor([&] { return done; }, 5000);
+          return inner.contains(kId);
+        }(),
+        15000);
     screenshot(m_window.get(), "871_webview");
     QVERIFY(press(page, "Close"));
     QCOMPARE(f.tablet->selectedMenuIndex(), 8);

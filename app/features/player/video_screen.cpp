@@ -152,6 +152,7 @@ void VideoScreen::_buildCustomOverlay() {
   auto* titles = new QVBoxLayout;
   titles->setSpacing(0);
   auto* titleLine = new QHBoxLayout;
+  titleLine->setSpacing(6);
   m_sourceLabel = plainTextLabel(QString(), m_topBar);
   m_sourceLabel->setStyleSheet(QStringLiteral("color: #42A5F5; font-weight: bold;"));
   m_titleLabel = plainTextLabel(QString(), m_topBar);
