@@ -16,8 +16,8 @@ packages=(
   xvfb xauth pulseaudio pulseaudio-utils ffmpeg dbus
   # stream addresses of online videos for the device player
   yt-dlp
-  # Windows host: cross compiler and Wine
-  g++-mingw-w64-x86-64 wine64
+  # Windows host: cross compiler, Wine, and Python for the host tests' driver
+  g++-mingw-w64-x86-64 wine64 python3
 )
 
 missing=()

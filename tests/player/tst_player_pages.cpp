@@ -402,7 +402,7 @@ class TestPlayerPages : public QObject {
         src = v.toString();
         done = true;
       });
-      QTest::qWaitFor([&] { return done; }, 5000);
+      (void)QTest::qWaitFor([&] { return done; }, 5000);
       return src;
     };
     QTRY_COMPARE_WITH_TIMEOUT(readSource(), expected, 15000);
@@ -416,7 +416,7 @@ class TestPlayerPages : public QObject {
                           inner = v.toString();
                           done = true;
                         });
-          QTest::qWaitFor([&] { return done; }, 5000);
+          (void)QTest::qWaitFor([&] { return done; }, 5000);
           return inner.contains(kId);
         }(),
         15000);
