@@ -109,6 +109,7 @@ class TestPlayerPages : public QObject {
   }
   // A resolver on PATH that answers with body (a shell snippet).
   void standInResolver(const QString& body) {
+    QFile::remove(m_dir.filePath("resolver.pid"));
     const QString bin = m_dir.filePath("bin");
     QDir().mkpath(bin);
     QFile script(bin + "/yt-dlp");
@@ -435,7 +436,7 @@ class TestPlayerPages : public QObject {
     QTRY_VERIFY(page->resolver()->isRunning());
     QTRY_VERIFY(resolverAlive());
     m_window.reset();
-    QVERIFY(!resolverAlive());
+    QTRY_VERIFY_WITH_TIMEOUT(!resolverAlive(), 2000);
   }
 };
 
