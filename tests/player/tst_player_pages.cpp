@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fake_playback_engine.h"
 #include "link_fixture.h"
 #include "media_fixture.h"
 #include "video_libraries_plugin.h"
@@ -268,6 +269,58 @@ class TestPlayerPages : public QObject {
     QCOMPARE(Overlay::instance().notices().back().message, text);
     if (spinner) QVERIFY(qobject_cast<CenteredLoadingIndicator*>(router->player()->body()));
     else QTRY_VERIFY(qobject_cast<DesktopVideoView*>(router->player()->body()));
+  }
+
+  // Without the playback library the player-file page shows the error view; Retry fails again with it.
+  void playerFileWithoutLibrary() {
+    engine::messenger().setMethodHandler("korvane/video_libraries", [](const QString&, const QVariant&,
+                                                                       const engine::MethodReply& r) {
+      r.error("not_found", "The playback library (libmpv) could not be loaded; device playback is off.");
+    });
+    Registry::instance().dispose<DesktopPlaybackController>();
+    auto* router = showPage<VideoPlayerRouter>(playerFilePage(window()));
+    QTRY_VERIFY(buttonNamed(router->player(), "Retry"));
+    QTRY_COMPARE(Overlay::instance().notices().size(), size_t(1));
+    QVERIFY(press(router->player(), "Retry"));
+    QTRY_COMPARE(Overlay::instance().notices().size(), size_t(2));
+    QCOMPARE(Overlay::instance().notices().back().message,
+             QStringLiteral("Exception: The playback library (libmpv) could not be loaded; device playback is off."));
+    screenshot(m_window.get(), "61_no_library");
+  }
+
+  // A first load slower than the hint's time shows the orange hint under "Loading video..."; a fast one
+  // never does on that page.
+  void streamPageSlowHint_data() {
+    QTest::addColumn<int>("openMs");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("slow") << 1500 << true;
+    QTest::newRow("fast") << 0 << false;
+  }
+  void streamPageSlowHint() {
+    QFETCH(int, openMs);
+    QFETCH(bool, hint);
+    Timings::current().slowLoadHintMs = 300;
+    FakeEngines engines;
+    engines.script->opens.insert("http://127.0.0.1/slow.m3u8", {openMs, {}});
+    auto* video = Registry::instance().find<VideoController>();
+    video->videoUrl.set("http://127.0.0.1/slow.m3u8");
+    auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
+    QTRY_VERIFY(video->isLoading());
+    if (hint) {
+      QTRY_VERIFY(page->showsSlowHint());
+      QVERIFY(video->isLoading());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!video->isLoading(), 5000);
+    QTRY_COMPARE(engines.script->answered, 1);
+    // A later slow load on the same page: the hint shows at once after a slow first load, never after a
+    // fast one (it stays once set, so the end tells whether it ever showed).
+    QTRY_VERIFY(!page->isHintTimerPending());
+    engines.script->opens.insert("http://127.0.0.1/next.m3u8", {1000, {}});
+    page->_playOverlayChannel("http://127.0.0.1/next.m3u8", "Next");
+    QVERIFY(video->isLoading());
+    QCOMPARE(page->showsSlowHint(), hint);
+    QTRY_COMPARE_WITH_TIMEOUT(engines.script->answered, 2, 5000);
+    QCOMPARE(page->showsSlowHint(), hint);
   }
 
   // The stream page plays a TV channel, shows the TV-groups panel, starts another channel from it,

@@ -124,6 +124,8 @@ VideoScreen::~VideoScreen() {
   }
 }
 
+bool VideoScreen::isHintTimerPending() const { return m_loadingTimer && m_loadingTimer->isActive(); }
+
 void VideoScreen::_initTimer() {
   m_loadingTimer = new QTimer(this);
   m_loadingTimer->setSingleShot(true);

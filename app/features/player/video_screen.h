@@ -34,6 +34,8 @@ class VideoScreen final : public QWidget {
 
   [[nodiscard]] bool isGroupOverlayOpen() const { return m_isGroupOverlayOpen; }
   [[nodiscard]] bool showsSlowHint() const { return m_showSlowHint; }
+  // The one-shot hint timer of this page entry has not fired yet.
+  [[nodiscard]] bool isHintTimerPending() const;
   [[nodiscard]] TvGroupsPanel* groupsPanel() const { return m_panel; }
   [[nodiscard]] QWidget* mainContent() const { return m_content; }
 
