@@ -1,7 +1,7 @@
 #include "features/player/video_player_desktop.h"
 
 #include "core/commands/player_commands.h"
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "core/routes/page_ids.h"

@@ -2,7 +2,7 @@
 
 #include "core/commands/library_commands.h"
 #include "core/commands/player_commands.h"
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/timings.h"
 #include "core/routes/page_ids.h"
@@ -80,8 +80,8 @@ VideoScreen::VideoScreen(const QString& address, VideoController* video, TabletM
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#videoScreen { background: black; }"));
   setFocusPolicy(Qt::StrongFocus);
-  m_accent = QColor::fromRgba(storage && storage->settings().primarythemecolor ? storage->settings().primarythemecolor
-                                                                              : theme::kDefaultAccent);
+  Q_UNUSED(storage);
+  m_accent = theme::accentColour();
   m_contentHost = new QWidget(this);
   auto* hostLayout = new QVBoxLayout(m_contentHost);
   hostLayout->setContentsMargins(0, 0, 0, 0);

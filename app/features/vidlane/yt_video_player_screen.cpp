@@ -1,7 +1,7 @@
 #include "features/vidlane/yt_video_player_screen.h"
 
 #include "core/commands/player_commands.h"
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
@@ -263,9 +263,7 @@ void YtVideoPlayerScreen::_showPopupMenu() {
   menu->setAccessibleName(QStringLiteral("Queue menu"));
   const QString watch = OnlineVideoHosts::current().watchUrl(m_currentVideoId).toString(QUrl::FullyEncoded);
   const QString title = m_title;
-  const QColor accent = QColor::fromRgba(m_storage && m_storage->settings().primarythemecolor
-                                             ? m_storage->settings().primarythemecolor
-                                             : theme::kDefaultAccent);
+  const QColor accent = theme::accentColour();
   const auto send = [this](const QString& command) {
     if (m_link) m_link->sendCommandToPlayer(command);
   };
