@@ -8,11 +8,14 @@
 #include "features/player/video_controller.h"
 #include "features/vidlane/stream_resolver.h"
 #include "features/vidlane/yt_video_player_screen.h"
+#include "shared/widgets/embedded_web_view.h"
 
 #include <engine/channels.h>
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include "fake_playback_engine.h"
 #include "video_libraries_plugin.h"
@@ -175,6 +178,61 @@ class TestVideoController : public QObject {
     QCOMPARE(engines.script->calls, (QStringList{"pause", "play"}));
     video.pauseVideo();
     QVERIFY(!video.isPlaying());
+  }
+
+  // The embed page's title is read after it loads; a read that answers after another load began is
+  // dropped, so the later load's title stays.
+  void titleFetch_data() {
+    QTest::addColumn<bool>("overtaken");
+    QTest::newRow("current") << false;
+    QTest::newRow("overtaken") << true;
+  }
+  void titleFetch() {
+    QFETCH(bool, overtaken);
+    FakeEngines engines;
+    auto answered = std::make_shared<int>(0);
+    engine::messenger().registerViewFactory("korvane/web_view", [answered](int id, const QVariant&, QWidget* parent) {
+      auto* view = new QWidget(parent);
+      view->setProperty("korvane.viewId", id);
+      engine::messenger().setMethodHandler(
+          QStringLiteral("korvane/web_view/%1").arg(id),
+          [answered](const QString& method, const QVariant& args, const engine::MethodReply& reply) {
+            if (method != "evaluate" || args.toMap().value("script") != "document.title;") {
+              reply.success();
+              return;
+            }
+            QTimer::singleShot(200, [answered, reply] {
+              ++*answered;
+              reply.success(QStringLiteral("A Song - YouTube"));
+            });
+          });
+      return view;
+    });
+    VideoController video;
+    video.title.set("Handed over");
+    video.initializePlayer("https://www.youtube.com/watch?v=" + kId);
+    QVERIFY(video.isYouTubeReady());
+    EmbeddedWebView web(EmbeddedWebView::Options{});
+    QVERIFY(web.hasView());
+    video.setWebViewController(&web);
+    video.onInAppYouTubePageLoaded();
+    QVERIFY(video.isFetchingTitle());
+    if (overtaken) {
+      video.title.set("Channel B");
+      video.initializePlayer("http://127.0.0.1/b.m3u8");
+    }
+    QTRY_COMPARE(*answered, 1);
+    QCoreApplication::processEvents();
+    if (overtaken) {
+      QCOMPARE(video.title(), QStringLiteral("Channel B"));
+      QVERIFY(video.youTubeTitle().isEmpty());
+      QCOMPARE(video.displayTitle(), QStringLiteral("Channel B"));
+    } else {
+      QTRY_COMPARE(video.youTubeTitle(), QStringLiteral("A Song"));
+      QCOMPARE(video.title(), QStringLiteral("A Song"));
+      QCOMPARE(video.displayTitle(), QStringLiteral("A Song"));
+      QVERIFY(!video.isFetchingTitle());
+    }
   }
 
   void pauseWithoutEngineKeepsState() {
