@@ -197,6 +197,18 @@ void VideoOutputView::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
+// The controls show as soon as the keyboard reaches the view, so Tab can go on into them; keys the view
+// does not use go on to the page around it.
+void VideoOutputView::focusInEvent(QFocusEvent* event) {
+  showControls();
+  QWidget::focusInEvent(event);
+}
+
+void VideoOutputView::keyPressEvent(QKeyEvent* event) {
+  showControls();
+  QWidget::keyPressEvent(event);
+}
+
 bool VideoOutputView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::Enter || event->type() == QEvent::KeyPress)
     showControls();

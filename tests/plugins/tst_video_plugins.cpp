@@ -1,6 +1,7 @@
 // The video-libraries and video-output plug-ins against the real libmpv, with a small file made here.
 #include <QLibrary>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -92,6 +93,15 @@ class TestVideoPlugins : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(c->framesRendered() > 5, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(litShare(view->grab().toImage()) > 0.5, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(c->position() > 0.3, 5000);
+
+    // The keyboard reaches the controls: focus on the view shows them, Tab goes on to a named one.
+    view->setFocus();
+    auto* shown = static_cast<VideoOutputView*>(view);
+    QTRY_VERIFY(shown->controlsShown());
+    QTest::keyClick(view, Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused != view && view->isAncestorOf(focused));
+    QVERIFY(!focused->accessibleName().isEmpty());
 
     window.hide();
     QCoreApplication::processEvents();
