@@ -1,4 +1,5 @@
 // korvane-idle-bench [--seconds N] [--settle N] [--repeat N] [--types "None,Default,..."] [--screenshots DIR]
+//                    [--memory-detail] [--verbose]
 //
 // What the remote costs while it does nothing. For each background animation it starts the real host
 // (korvane_remote beside this program) with a fresh home whose store holds one player, the fake player
@@ -150,6 +151,8 @@ struct Options {
   QString minimalBinary;
   QString display;
   QString screenshots;
+  bool memoryDetail = false;
+  bool verbose = false;
 };
 
 Sample measureApp(const Options& options, const QString& aniType) {
@@ -196,10 +199,18 @@ Sample measureApp(const Options& options, const QString& aniType) {
     return sample;
   }
   sample.connectSeconds = double(sinceStart.elapsed()) / 1000.0;
-  spinFor(options.settleMs);
   const qint64 pid = app.processId();
+  if (options.verbose) {
+    std::fprintf(stderr, "app \"%s\": pid %lld, connected after %.1f s, log %s\n", qPrintable(aniType),
+                 static_cast<long long>(pid), sample.connectSeconds, qPrintable(log));
+  }
+  spinFor(options.settleMs);
   sample.memory = probe::memory(pid);
   sample.mapped = probe::mappedLibraries(pid);
+  if (options.memoryDetail) {
+    std::printf("  largest resident mappings of the app with \"%s\":\n", qPrintable(aniType));
+    for (const auto& [path, mb] : probe::largestMappings(pid, 15)) std::printf("    %7.1f MB  %s\n", mb, qPrintable(path));
+  }
   if (!options.screenshots.isEmpty()) {
     QString name = aniType;
     name.replace(' ', '-');
@@ -286,7 +297,11 @@ int main(int argc, char** argv) {
   const QCommandLineOption shotsOption(QStringLiteral("screenshots"),
                                        QStringLiteral("Save a screenshot of each run's screen into this folder."),
                                        QStringLiteral("folder"));
-  parser.addOptions({secondsOption, settleOption, repeatOption, typesOption, shotsOption});
+  const QCommandLineOption detailOption(QStringLiteral("memory-detail"),
+                                        QStringLiteral("Also list the app's largest resident mappings."));
+  const QCommandLineOption verboseOption(QStringLiteral("verbose"),
+                                         QStringLiteral("Tell each app's process id once it is connected."));
+  parser.addOptions({secondsOption, settleOption, repeatOption, typesOption, shotsOption, detailOption, verboseOption});
   parser.process(application);
 
   Options options;
@@ -302,6 +317,8 @@ int main(int argc, char** argv) {
   options.appBinary = here.filePath(QStringLiteral("korvane_remote"));
   options.minimalBinary = here.filePath(QStringLiteral("korvane-idle-minimal"));
   options.screenshots = parser.value(shotsOption);
+  options.memoryDetail = parser.isSet(detailOption);
+  options.verbose = parser.isSet(verboseOption);
   if (!options.screenshots.isEmpty()) QDir().mkpath(options.screenshots);
 
   XServer x;

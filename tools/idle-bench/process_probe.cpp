@@ -1,9 +1,12 @@
 #include "process_probe.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace probe {
 
@@ -31,6 +34,25 @@ Memory memory(qint64 pid) {
     if (line.startsWith("RssAnon:")) result.anonMb = kb();
   }
   return result;
+}
+
+QList<QPair<QString, double>> largestMappings(qint64 pid, int count) {
+  QFile file(QStringLiteral("/proc/%1/smaps").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QHash<QString, double> kbByFile;
+  QString current;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const QList<QByteArray> parts = line.simplified().split(' ');
+    if (parts.size() >= 5 && parts.first().contains('-') && !line.endsWith("kB")) {
+      current = parts.size() >= 6 ? QString::fromUtf8(parts.at(5)) : QStringLiteral("[anon]");
+    } else if (line.startsWith("Rss:") && parts.size() >= 2) {
+      kbByFile[current] += parts.at(1).toDouble();
+    }
+  }
+  QList<QPair<QString, double>> sorted;
+  for (auto it = kbByFile.cbegin(); it != kbByFile.cend(); ++it) sorted.append({it.key(), it.value() / 1024.0});
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  return sorted.mid(0, count);
 }
 
 const QList<Library>& watchedLibraries() {

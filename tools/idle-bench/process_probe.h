@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 // What the bench reads of a running process from /proc: CPU time of all its threads, resident memory and
@@ -15,6 +16,9 @@ struct Memory {
   double anonMb = 0;
 };
 [[nodiscard]] Memory memory(qint64 pid);
+
+// The mapped files (and "[anon]" for anonymous memory) holding the most resident memory, largest first.
+[[nodiscard]] QList<QPair<QString, double>> largestMappings(qint64 pid, int count);
 
 // One library family the bench looks for in /proc/<pid>/maps.
 struct Library {
