@@ -24,7 +24,8 @@ constexpr double kWallpaperSigma = 5.0;
 constexpr double kWallpaperTint = 0.30;
 constexpr double kWallpaperScale = 2.0;  // the blurred wallpaper is kept at half size
 
-// The border frame, drawn over the animation layer and under the content.
+// The border frame, drawn over the animation layer and under the content. It covers the whole area but
+// draws only along the edges, so a repaint elsewhere (a particle moving) skips it.
 class FrameOverlay final : public QWidget {
  public:
   explicit FrameOverlay(QWidget* parent) : QWidget(parent) {
@@ -35,7 +36,8 @@ class FrameOverlay final : public QWidget {
   QColor colour;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    if (!event->region().intersects(HudFramePainter::inkRegion(size()))) return;
     QPainter painter(this);
     HudFramePainter::paint(painter, size(), colour);
   }
@@ -79,6 +81,8 @@ void AiHudFrame::setConfig(const HudBackdropConfig& config) {
   _buildBackgroundImageOnly();
   _buildAnimationLayer();
   m_frame->update();
+  // The page, the frame or its colour behind the glass may have changed.
+  BackdropBlur::invalidateWithin(this);
 }
 
 void AiHudFrame::_buildBackgroundImageOnly() {
@@ -153,6 +157,7 @@ void AiHudFrame::resizeEvent(QResizeEvent* event) {
 
 void AiHudFrame::renderWallpaper() {
   m_renderedValid = true;
+  ++m_wallpaperRenders;
   const QSize small(std::max(1, int(std::ceil(width() / kWallpaperScale))),
                     std::max(1, int(std::ceil(height() / kWallpaperScale))));
   QImage image(small, QImage::Format_ARGB32_Premultiplied);
@@ -168,17 +173,25 @@ void AiHudFrame::renderWallpaper() {
       if (fallback.isValid()) fallback.render(&painter, coverRect(fallback.defaultSize(), small));
     }
   }
-  m_rendered = BackdropBlur::blurred(image, kWallpaperSigma / kWallpaperScale);
-  QPainter tint(&m_rendered);
-  tint.fillRect(m_rendered.rect(), QColor::fromRgbF(0, 0, 0, kWallpaperTint));
+  QImage blurred = BackdropBlur::blurred(image, kWallpaperSigma / kWallpaperScale);
+  {
+    QPainter tint(&blurred);
+    tint.fillRect(blurred.rect(), QColor::fromRgbF(0, 0, 0, kWallpaperTint));
+  }
+  // Scaled up once to the frame's pixels, opaque: a repaint of any part is then a plain copy.
+  const qreal ratio = devicePixelRatioF();
+  m_rendered = QImage();  // let go of the old one first: the new one takes its memory
+  m_rendered = QImage(size() * ratio, QImage::Format_RGB32);
+  m_rendered.setDevicePixelRatio(ratio);
+  QPainter scale(&m_rendered);
+  scale.setRenderHint(QPainter::SmoothPixmapTransform);
+  scale.drawImage(QRectF(rect()), blurred);
 }
 
 void AiHudFrame::paintEvent(QPaintEvent* event) {
-  if (!m_renderedValid) renderWallpaper();
+  if (!m_renderedValid || m_rendered.deviceIndependentSize() != QSizeF(size())) renderWallpaper();
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setClipRegion(event->region());
-  painter.drawImage(QRectF(rect()), m_rendered);
+  for (const QRect& part : event->region()) painter.drawImage(part, m_rendered, QRectF(part.topLeft() * m_rendered.devicePixelRatio(), part.size() * m_rendered.devicePixelRatio()));
 }
 
 }  // namespace korvane

@@ -3,12 +3,13 @@
 #include <QColor>
 #include <QWidget>
 
-class QVariantAnimation;
+class QSequentialAnimationGroup;
 
 namespace korvane {
 
 // The sliding slogan line at the top of the home menu: slides in from the right, stays, slides out to the
-// left, every 6.2 s; scaled down to fit its width, never up. It animates only while visible.
+// left, every 6.2 s; scaled down to fit its width, never up. It animates only while visible, and repaints
+// only while it moves: the still part of the cycle costs no frames.
 class AnimatedSlogan final : public QWidget {
   Q_OBJECT
  public:
@@ -29,7 +30,9 @@ class AnimatedSlogan final : public QWidget {
 
  private:
   QColor m_accent;
-  QVariantAnimation* m_cycle;
+  void setProgress(double progress);
+
+  QSequentialAnimationGroup* m_cycle;
   double m_progress = 0;
 };
 

@@ -331,6 +331,26 @@ void HudGlobalHeader::paintEvent(QPaintEvent*) {
 
   // The watermark: widely spaced, scaled to fit, slightly tilted in perspective, behind everything.
   if (m_watermark.isEmpty()) return;
+  const Watermark& w = m_watermarkCache;
+  if (w.text != m_watermark || w.box != box || w.font != font() || w.colour != m_theme ||
+      w.ratio != devicePixelRatioF()) {
+    renderWatermark(box);
+  }
+  if (!m_watermarkCache.image.isNull()) p.drawImage(m_watermarkCache.origin, m_watermarkCache.image);
+}
+
+// Laying out and filling the text's outline takes milliseconds; the header repaints whenever something
+// moves behind it, so the result is kept as an image.
+void HudGlobalHeader::renderWatermark(const QRectF& box) {
+  ++m_watermarkRenders;
+  Watermark& w = m_watermarkCache;
+  w.text = m_watermark;
+  w.box = box;
+  w.font = font();
+  w.colour = m_theme;
+  w.ratio = devicePixelRatioF();
+  w.image = QImage();
+
   QFont f = font();
   f.setWeight(QFont::Black);
   f.setPixelSize(int(box.height() * 0.62));
@@ -338,13 +358,23 @@ void HudGlobalHeader::paintEvent(QPaintEvent*) {
   QFontMetricsF fm(f);
   const qreal textWidth = fm.horizontalAdvance(m_watermark);
   const qreal scale = std::min(1.0, box.width() * 0.9 / std::max(1.0, textWidth));
-  p.save();
-  p.setClipRect(box);
   QTransform tilt;
   tilt.translate(box.center().x(), box.center().y());
   tilt.rotate(18, Qt::XAxis);
   tilt.scale(scale, scale);
-  p.setTransform(tilt);
+  QPainterPath path;
+  path.addText(-textWidth / 2, fm.ascent() / 2 - fm.descent() / 2, f, m_watermark);
+  const QRect area = tilt.map(path).boundingRect().intersected(box).toAlignedRect().adjusted(-1, -1, 1, 1);
+  if (area.isEmpty()) return;
+
+  w.origin = area.topLeft();
+  w.image = QImage(area.size() * w.ratio, QImage::Format_ARGB32_Premultiplied);
+  w.image.setDevicePixelRatio(w.ratio);
+  w.image.fill(Qt::transparent);
+  QPainter p(&w.image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setClipRect(box.translated(-w.origin));
+  p.setTransform(tilt * QTransform::fromTranslate(-w.origin.x(), -w.origin.y()));
   QLinearGradient grad(-textWidth / 2, 0, textWidth / 2, 0);
   QColor a = m_theme;
   a.setAlphaF(0.05);
@@ -353,10 +383,7 @@ void HudGlobalHeader::paintEvent(QPaintEvent*) {
   grad.setColorAt(0, a);
   grad.setColorAt(0.5, b);
   grad.setColorAt(1, a);
-  QPainterPath path;
-  path.addText(-textWidth / 2, fm.ascent() / 2 - fm.descent() / 2, f, m_watermark);
   p.fillPath(path, grad);
-  p.restore();
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -38,6 +39,9 @@ class HudGlobalHeader final : public QWidget {
 
   [[nodiscard]] bool isMobileArrangement() const { return m_mobile; }
   [[nodiscard]] QString watermark() const { return m_watermark; }
+  // How many times the watermark has been drawn afresh: once per text, size, font and colour, however
+  // often the header repaints.
+  [[nodiscard]] int watermarkRenderCount() const { return m_watermarkRenders; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,6 +69,7 @@ class HudGlobalHeader final : public QWidget {
   void tick();
   void refresh();
   void chooseArrangement();
+  void renderWatermark(const QRectF& box);
 
   Arrangement m_tablet;
   Arrangement m_mobileA;
@@ -73,6 +78,17 @@ class HudGlobalHeader final : public QWidget {
   bool m_mobile = false;
   QString m_watermark;
   QColor m_theme;
+  // The watermark as last drawn, with what it was drawn for.
+  struct Watermark {
+    QString text;
+    QRectF box;
+    QFont font;
+    QColor colour;
+    qreal ratio = 0;
+    QImage image;
+    QPointF origin;
+  } m_watermarkCache;
+  int m_watermarkRenders = 0;
 };
 
 }  // namespace korvane

@@ -5,14 +5,17 @@
 #include <QColor>
 #include <QList>
 #include <QRandomGenerator>
+#include <QRegion>
 #include <QWidget>
 
+class QPainter;
 class QTimer;
 
 namespace korvane {
 
 // Base of the backdrop's animation layers: advances one step per displayed frame while visible (and not
-// at all while hidden), lets every touch pass through, and picks the colours of its particles.
+// at all while hidden), lets every touch pass through, and picks the colours of its particles. Each repaint
+// covers only where particles were and are now, so the window around and above them is left alone.
 class AnimationLayer : public QWidget {
   Q_OBJECT
  public:
@@ -24,10 +27,17 @@ class AnimationLayer : public QWidget {
   // How many particles or objects the layer holds now.
   [[nodiscard]] virtual int count() const = 0;
 
-  // One frame: moves everything and repaints.
+  // One frame: moves everything and repaints what moved.
   void step();
+  // Where the particles are drawn now: the union of their bounding boxes, within the layer.
+  [[nodiscard]] virtual QRegion inkRegion() const = 0;
+  // What the last step asked to repaint: where particles were drawn before it and where they are now.
+  [[nodiscard]] const QRegion& lastDirtyRegion() const { return m_lastDirty; }
 
+  // One displayed frame, the unit of every speed. The clock ticks every kStepsPerTick frames and takes that
+  // many steps at once: the same motion per second and the same paths, half as many repaints.
   static constexpr int kFrameMs = 16;
+  static constexpr int kStepsPerTick = 2;
 
  protected:
   virtual void advance() = 0;
@@ -47,6 +57,11 @@ class AnimationLayer : public QWidget {
   double m_animSpeed = 1.0;
   QRandomGenerator m_random;
   QTimer* m_frames = nullptr;
+  QRegion m_painted;  // where the particles were when the last repaint was asked for
+  QRegion m_lastDirty;
+
+  void tick();
+  void markMoved();
 };
 
 // Base of the hearts and stars: particles that come in below the bottom edge, rise and fade out near the
@@ -58,11 +73,20 @@ class RisingParticlesLayer : public AnimationLayer {
 
   [[nodiscard]] int count() const override { return int(m_particles.size()); }
   [[nodiscard]] const QList<RisingParticle>& particles() const { return m_particles; }
+  [[nodiscard]] QRegion inkRegion() const override;
 
  protected:
   // One frame: perhaps a new particle (draws in this order: colour, x, size, speed, opacity), then every
   // particle rises by its speed, fades below the rule's line and leaves above the top or once invisible.
   void rise(const RisingRule& rule);
+  // Where one particle draws, as the kind's painter tells.
+  [[nodiscard]] virtual QRectF inkBox(const RisingParticle& particle) const = 0;
+  // The particle's sprite, as the kind's painter makes it.
+  [[nodiscard]] virtual ParticleSprite makeSprite(const RisingParticle& particle, qreal ratio) const = 0;
+  // Draws the particles with the kind's painter.
+  virtual void paintParticles(QPainter& painter, const QList<RisingParticle>& particles) const = 0;
+  // Draws the particles in the repainted area, each from its sprite.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QList<RisingParticle> m_particles;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegion>
 #include <QSizeF>
 
 class QPainter;
@@ -12,6 +13,8 @@ namespace korvane {
 class HudFramePainter final {
  public:
   static void paint(QPainter& painter, const QSizeF& size, const QColor& colour);
+  // Where the frame draws: bands along the edges, the corners and the two stripe groups.
+  [[nodiscard]] static QRegion inkRegion(const QSize& size);
 
  private:
   static void _drawTechStripes(QPainter& painter, double x0, double y0);
