@@ -126,7 +126,7 @@ void ensureApplication() {
   // Images of a few megabytes come and go (wallpaper, grabs, decoded thumbnails). With the allocator's
   // moving threshold a freed one raises it, later ones are carved from the heap, and what they leave
   // behind is never given back: a fixed threshold keeps every large buffer in its own mapping.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 #endif
   // No Qt::AA_ShareOpenGLContexts here: with it the application makes a GL context at once, which maps
   // the GL driver (with software GL its compiler too) though nothing draws with GL. The web view plug-in

@@ -4,6 +4,7 @@
 #include "shared/widgets/hud/floating_hearts_frame.h"
 #include "shared/widgets/hud/floating_stars_frame.h"
 #include "shared/widgets/hud/hud_frame_painter.h"
+#include "shared/widgets/hud/image_bands.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
 
@@ -25,7 +26,8 @@ constexpr double kWallpaperTint = 0.30;
 constexpr double kWallpaperScale = 2.0;  // the blurred wallpaper is kept at half size
 
 // The border frame, drawn over the animation layer and under the content. It covers the whole area but
-// draws only along the edges, so a repaint elsewhere (a particle moving) skips it.
+// draws only near the edges: it is drawn once per size and colour into four strips along the edges, of
+// which a repaint places only the parts it touches.
 class FrameOverlay final : public QWidget {
  public:
   explicit FrameOverlay(QWidget* parent) : QWidget(parent) {
@@ -33,14 +35,55 @@ class FrameOverlay final : public QWidget {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
   }
-  QColor colour;
+
+  void setColour(const QColor& colour) {
+    if (colour == m_colour) return;
+    m_colour = colour;
+    m_strips.clear();
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (!event->region().intersects(HudFramePainter::inkRegion(size()))) return;
+    const qreal ratio = devicePixelRatioF();
+    if (m_strips.isEmpty() || m_stripsSize != size() || m_stripsRatio != ratio) renderStrips(ratio);
     QPainter painter(this);
-    HudFramePainter::paint(painter, size(), colour);
+    for (const Strip& strip : std::as_const(m_strips)) {
+      drawImageInBands(painter, strip.area.topLeft(), strip.image, event->region());
+    }
   }
+
+ private:
+  struct Strip {
+    QRect area;
+    QImage image;
+  };
+
+  void renderStrips(qreal ratio) {
+    m_strips.clear();
+    m_stripsSize = size();
+    m_stripsRatio = ratio;
+    const int w = width();
+    const int h = height();
+    const int reach = std::min({HudFramePainter::kReach, w / 2, h / 2});
+    const QRect areas[] = {{0, 0, w, reach}, {0, h - reach, w, reach}, {0, reach, reach, h - 2 * reach},
+                           {w - reach, reach, reach, h - 2 * reach}};
+    for (const QRect& area : areas) {
+      if (area.isEmpty()) continue;
+      Strip strip{area, QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied)};
+      strip.image.setDevicePixelRatio(ratio);
+      strip.image.fill(Qt::transparent);
+      QPainter painter(&strip.image);
+      painter.translate(-area.topLeft());
+      HudFramePainter::paint(painter, size(), m_colour);
+      m_strips.append(strip);
+    }
+  }
+
+  QColor m_colour;
+  QList<Strip> m_strips;
+  QSize m_stripsSize;
+  qreal m_stripsRatio = 0;
 };
 
 QRectF coverRect(const QSizeF& image, const QSizeF& area) {
@@ -55,7 +98,7 @@ QRectF coverRect(const QSizeF& image, const QSizeF& area) {
 AiHudFrame::AiHudFrame(QWidget* content, QWidget* parent) : QWidget(parent), m_content(content) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   auto* frame = new FrameOverlay(this);
-  frame->colour = m_config.primaryThemeColor;
+  frame->setColour(m_config.primaryThemeColor);
   m_frame = frame;
   if (m_content) m_content->setParent(this);
   _buildBackgroundImageOnly();
@@ -77,10 +120,9 @@ bool AiHudFrame::isBorderFrameShown() const { return !m_frame->isHidden(); }
 void AiHudFrame::setConfig(const HudBackdropConfig& config) {
   if (config == m_config) return;
   m_config = config;
-  static_cast<FrameOverlay*>(m_frame)->colour = m_config.primaryThemeColor;
+  static_cast<FrameOverlay*>(m_frame)->setColour(m_config.primaryThemeColor);
   _buildBackgroundImageOnly();
   _buildAnimationLayer();
-  m_frame->update();
   // The page, the frame or its colour behind the glass may have changed.
   BackdropBlur::invalidateWithin(this);
 }
@@ -191,7 +233,7 @@ void AiHudFrame::renderWallpaper() {
 void AiHudFrame::paintEvent(QPaintEvent* event) {
   if (!m_renderedValid || m_rendered.deviceIndependentSize() != QSizeF(size())) renderWallpaper();
   QPainter painter(this);
-  for (const QRect& part : event->region()) painter.drawImage(part, m_rendered, QRectF(part.topLeft() * m_rendered.devicePixelRatio(), part.size() * m_rendered.devicePixelRatio()));
+  drawImageInBands(painter, QPointF(0, 0), m_rendered, event->region());
 }
 
 }  // namespace korvane

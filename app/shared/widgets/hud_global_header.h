@@ -39,8 +39,8 @@ class HudGlobalHeader final : public QWidget {
 
   [[nodiscard]] bool isMobileArrangement() const { return m_mobile; }
   [[nodiscard]] QString watermark() const { return m_watermark; }
-  // How many times the watermark has been drawn afresh: once per text, size, font and colour, however
-  // often the header repaints.
+  // How many times the faint box with the watermark has been drawn afresh: once per text, size, font and
+  // colour, however often the header repaints.
   [[nodiscard]] int watermarkRenderCount() const { return m_watermarkRenders; }
 
  protected:
@@ -78,7 +78,7 @@ class HudGlobalHeader final : public QWidget {
   bool m_mobile = false;
   QString m_watermark;
   QColor m_theme;
-  // The watermark as last drawn, with what it was drawn for.
+  // The box with the watermark as last drawn, with what it was drawn for.
   struct Watermark {
     QString text;
     QRectF box;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace korvane {
 
 AnimationLayer::AnimationLayer(const QColor& baseColour, bool isMultiColor, const QList<QColor>& colours,
@@ -22,12 +24,17 @@ AnimationLayer::AnimationLayer(const QColor& baseColour, bool isMultiColor, cons
   // next frame.
   BackdropBlur::excludeFromBackdrops(this);
   m_frames = new QTimer(this);
-  m_frames->setInterval(kFrameMs * kStepsPerTick);
+  m_frames->setInterval(kFrameMs * m_stepsPerRepaint);
   m_frames->setTimerType(Qt::PreciseTimer);
   connect(m_frames, &QTimer::timeout, this, &AnimationLayer::tick);
 }
 
 bool AnimationLayer::isAnimating() const { return m_frames->isActive(); }
+
+void AnimationLayer::setStepsPerRepaint(int steps) {
+  m_stepsPerRepaint = std::max(1, steps);
+  m_frames->setInterval(kFrameMs * m_stepsPerRepaint);
+}
 
 void AnimationLayer::step() {
   advance();
@@ -35,7 +42,7 @@ void AnimationLayer::step() {
 }
 
 void AnimationLayer::tick() {
-  for (int i = 0; i < kStepsPerTick; ++i) advance();
+  for (int i = 0; i < m_stepsPerRepaint; ++i) advance();
   markMoved();
 }
 
@@ -44,6 +51,7 @@ void AnimationLayer::markMoved() {
   m_lastDirty = m_painted | now;
   m_painted = now;
   if (!m_lastDirty.isEmpty()) update(m_lastDirty);
+  emit moved(m_lastDirty);
 }
 
 QColor AnimationLayer::drawColour() {

@@ -34,13 +34,22 @@ class AnimationLayer : public QWidget {
   // What the last step asked to repaint: where particles were drawn before it and where they are now.
   [[nodiscard]] const QRegion& lastDirtyRegion() const { return m_lastDirty; }
 
-  // One displayed frame, the unit of every speed. The clock ticks every kStepsPerTick frames and takes that
-  // many steps at once: the same motion per second and the same paths, half as many repaints.
+  // How many steps one repaint takes (see setStepsPerRepaint).
+  [[nodiscard]] int stepsPerRepaint() const { return m_stepsPerRepaint; }
+
+  // One displayed frame, the unit of every speed.
   static constexpr int kFrameMs = 16;
-  static constexpr int kStepsPerTick = 2;
+
+ signals:
+  // After every step or tick of the clock, with the area it asked to repaint.
+  void moved(const QRegion& dirty);
 
  protected:
   virtual void advance() = 0;
+  // The clock ticks every steps frames and takes that many steps at once: the same motion per second and
+  // the same paths with a fraction of the repaints. Each kind picks it so that its fastest particle moves
+  // only a few pixels from one repaint to the next (2 unless set).
+  void setStepsPerRepaint(int steps);
 
   // A uniform draw in [0, 1).
   [[nodiscard]] double draw() { return m_random.generateDouble(); }
@@ -57,6 +66,7 @@ class AnimationLayer : public QWidget {
   double m_animSpeed = 1.0;
   QRandomGenerator m_random;
   QTimer* m_frames = nullptr;
+  int m_stepsPerRepaint = 2;
   QRegion m_painted;  // where the particles were when the last repaint was asked for
   QRegion m_lastDirty;
 

@@ -30,20 +30,6 @@ void HudFramePainter::paint(QPainter& painter, const QSizeF& size, const QColor&
   painter.restore();
 }
 
-QRegion HudFramePainter::inkRegion(const QSize& size) {
-  const int w = size.width();
-  const int h = size.height();
-  constexpr int kBand = 4;     // the outline and the brackets' half width, rounded up
-  constexpr int kCorner = 48;  // the brackets' legs and the chamfers
-  QRegion region = QRegion(0, 0, w, h).subtracted(QRegion(kBand, kBand, w - 2 * kBand, h - 2 * kBand));
-  for (const QPoint corner : {QPoint(0, 0), QPoint(w - kCorner, 0), QPoint(0, h - kCorner), QPoint(w - kCorner, h - kCorner)})
-    region += QRect(corner, QSize(kCorner, kCorner));
-  // The stripes: 7 lines 12 apart, each 8 across and 15 down, 4 wide.
-  region += QRect(w - 110 - 3, 10 - 3, 12 * 6 + 8 + 6, 15 + 6);
-  region += QRect(45 - 3, h - 35 - 3, 12 * 6 + 8 + 6, 15 + 6);
-  return region;
-}
-
 void HudFramePainter::_drawTechStripes(QPainter& painter, double x0, double y0) {
   for (int k = 0; k < 7; ++k) painter.drawLine(QPointF(x0 + 12 * k, y0), QPointF(x0 + 12 * k + 8, y0 + 15));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QRegion>
 #include <QSizeF>
 
 class QPainter;
@@ -13,8 +12,9 @@ namespace korvane {
 class HudFramePainter final {
  public:
   static void paint(QPainter& painter, const QSizeF& size, const QColor& colour);
-  // Where the frame draws: bands along the edges, the corners and the two stripe groups.
-  [[nodiscard]] static QRegion inkRegion(const QSize& size);
+  // Everything the frame draws lies within this distance of the edges (the 45-pixel brackets with their
+  // width, the stripes).
+  static constexpr int kReach = 48;
 
  private:
   static void _drawTechStripes(QPainter& painter, double x0, double y0);

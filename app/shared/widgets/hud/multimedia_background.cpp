@@ -23,6 +23,9 @@ const std::array<char16_t, 15> kIcons = {
 MultimediaBackground::MultimediaBackground(const QColor& baseColour, bool isMultiColor,
                                            const QList<QColor>& colours, QWidget* parent)
     : AnimationLayer(baseColour, isMultiColor, colours, parent) {
+  // The slowest layer: at most 0.0022 of the height per step (under 5 pixels per repaint on a 720-pixel
+  // window at three steps a repaint), and turning at most 0.02 radians per step.
+  setStepsPerRepaint(3);
   for (int i = 0; i < kObjects; ++i) {
     AnimatedEntertainmentObject object;
     object.x = draw();

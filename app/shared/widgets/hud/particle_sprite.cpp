@@ -1,8 +1,9 @@
 #include "shared/widgets/hud/particle_sprite.h"
 
+#include "shared/widgets/hud/image_bands.h"
+
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,28 +27,24 @@ ParticleSprite ParticleSprite::render(const QRectF& box, qreal ratio, const std:
 
 void ParticleSprite::draw(QPainter& painter, const QPointF& anchor, double rotation, double opacity) const {
   if (!isValid()) return;
-  painter.save();
+  // Dozens of sprites per frame: the painter's state is set and put back by hand, which is far cheaper
+  // than save() and restore() (those also restore the clip).
+  const QTransform base = painter.worldTransform();
+  const qreal baseOpacity = painter.opacity();
+  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+  QTransform place = QTransform::fromTranslate(anchor.x(), anchor.y());
+  if (rotation != 0) place.rotate(rotation * 180.0 / std::numbers::pi);
+  painter.setWorldTransform(place * base);
+  painter.setOpacity(baseOpacity * opacity);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   // The image's own edge is transparent: an antialiased edge of the turned image would only cost time.
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.translate(anchor);
-  if (rotation != 0) painter.rotate(rotation * 180.0 / std::numbers::pi);
-  painter.setOpacity(painter.opacity() * opacity);
-  // Qt's raster painter hands a fill of 96 lines or more to its worker threads and waits for them, which
-  // for a small image costs more than the drawing: a taller sprite is placed in bands of fewer lines,
-  // short enough to stay below that even when turned.
-  constexpr int kBandLines = 48;
-  const qreal ratio = image.devicePixelRatio();
-  if (image.height() <= kBandLines) {
-    painter.drawImage(offset, image);
-  } else {
-    for (int top = 0; top < image.height(); top += kBandLines) {
-      const QRectF source(0, top, image.width(), std::min(kBandLines, image.height() - top));
-      const QRectF target(offset.x(), offset.y() + top / ratio, source.width() / ratio, source.height() / ratio);
-      painter.drawImage(target, image, source);
-    }
-  }
-  painter.restore();
+  drawImageInBands(painter, offset, image);
+  painter.setRenderHint(QPainter::Antialiasing, antialiased);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+  painter.setOpacity(baseOpacity);
+  painter.setWorldTransform(base);
 }
 
 }  // namespace korvane
