@@ -25,8 +25,9 @@ void startRemote();
 
 void startCoreServices() {
   Registry& registry = Registry::instance();
-  // The store opens and loads first; the rest starts once the secrets are in, so that the first admin
-  // check carries the stored key.
+  // The store opens and loads first; the rest starts once the secrets are in, or once the credential
+  // store is overdue. The link waits for the secrets themselves, so its first admin check carries the
+  // stored key.
   auto* storage = registry.putPermanent(new MyStorageController);
   storage->initStorage([] { startRemote(); });
 }

@@ -1,5 +1,8 @@
 #include "core/life_cycle_controller.h"
 
+#include "core/helpers/registry.h"
+#include "features/remote/websocket_controller.h"
+
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -16,9 +19,16 @@ void LifeCycleController::handleStateChange(Qt::ApplicationState state) {
   m_lastState = state;
   // Only a return to the foreground counts as "resumed"; the desktop has no edge-to-edge mode to restore.
   if (state != Qt::ApplicationActive || previous == Qt::ApplicationActive) return;
-  QTimer::singleShot(0, this, [this] {
-    if (m_resumeAction) m_resumeAction();
-  });
+  QTimer::singleShot(0, this, &LifeCycleController::resumeLink);
+}
+
+void LifeCycleController::resumeLink() {
+  // Before the first route registers the link there is nothing to resume.
+  Registry& registry = Registry::instance();
+  if (!registry.isRegistered<WebsocketController>()) return;
+  WebsocketController* link = registry.find<WebsocketController>();
+  if (!link || link->isConnected() || link->isConnecting()) return;
+  link->onCheckAndConnect(true);
 }
 
 }  // namespace korvane

@@ -2,8 +2,6 @@
 
 #include "core/helpers/controller.h"
 
-#include <functional>
-
 namespace korvane {
 
 // Follows the application's life cycle: when the window becomes active again it asks the link, at the
@@ -13,14 +11,10 @@ class LifeCycleController final : public Controller {
  public:
   LifeCycleController();
 
-  // What "reconnect silently if idle" means; set by the start-up once the link exists.
-  void setResumeAction(std::function<void()> action) { m_resumeAction = std::move(action); }
-
-  // The platform's state change (public for tests).
-  void handleStateChange(Qt::ApplicationState state);
-
  private:
-  std::function<void()> m_resumeAction;
+  void handleStateChange(Qt::ApplicationState state);
+  void resumeLink();
+
   Qt::ApplicationState m_lastState = Qt::ApplicationActive;
 };
 

@@ -66,6 +66,8 @@ MyStorageController::MyStorageController(StorageSetup setup, QObject* parent)
   connect(m_secrets.get(), &SecretStore::saved, this, [this](bool ok) {
     if (!ok) m_savedSecrets = StoredSecrets{};  // try again with the next save
   });
+  // A credential store that takes too long does not hold up the start; its answer still counts when it comes.
+  connect(m_secrets.get(), &SecretStore::loadOverdue, this, &MyStorageController::finishLoading);
   settings.onChange(this, [this](const Settings&) { updateLogSecrets(); });
   updateLogSecrets();
 }
@@ -106,6 +108,7 @@ void MyStorageController::getAllSettings() {
   loaded.adminKey = m_clearSecrets.adminKey.value_or(defaults.adminKey);
   loaded.userKey = m_clearSecrets.userKey.value_or(defaults.userKey);
   loaded.tvmodePassword = m_clearSecrets.tvmodePassword.value_or(defaults.tvmodePassword);
+  m_heldSecrets = {loaded.adminKey, loaded.userKey, loaded.tvmodePassword};
   for (QString Settings::*text : {&Settings::sessionTitle, &Settings::sessionMessage, &Settings::sessionSubMessage,
                                   &Settings::sessionActionTitle, &Settings::sessionActionDesc}) {
     if ((loaded.*text).isEmpty()) loaded.*text = defaults.*text;
@@ -179,52 +182,105 @@ void MyStorageController::getWatchedString() {
 
 void MyStorageController::getFavChList() { readListKey(kFavChannels, favChannels); }
 
-void MyStorageController::applySecrets(const StoredSecrets& secrets) {
-  m_secretsLoaded = true;
-  if (m_secretsSavedEarly) {
-    // The settings were saved before the credential store answered: what is in memory now is newer.
-    finishLoading();
-    return;
-  }
-  m_savedSecrets = secrets;
+void MyStorageController::applySecrets(const StoredSecrets& stored) {
+  // A secret the user changed (or saved) while the credential store was answering stays as the user set
+  // it; every other one takes the stored value. What is written back never replaces a stored value by one
+  // that was only held until the answer came.
+  struct Secret {
+    QString Settings::*field;
+    TextValue* text;
+    std::optional<QString> StoredSecrets::*value;
+  };
+  const Secret secrets[] = {{&Settings::adminKey, &adminKeyController, &StoredSecrets::adminKey},
+                            {&Settings::userKey, &userKeyController, &StoredSecrets::userKey},
+                            {&Settings::tvmodePassword, &tvmodePasswordController, &StoredSecrets::tvmodePassword}};
   Settings& s = settings.edit();
-  if (secrets.adminKey) s.adminKey = *secrets.adminKey;
-  if (secrets.userKey) s.userKey = *secrets.userKey;
-  if (secrets.tvmodePassword) s.tvmodePassword = *secrets.tvmodePassword;
-  settings.refresh();
-  fillTextFields();
-  if (!m_clearSecrets.isEmpty()) {
-    qCInfo(lcStorage) << "the stored settings held secrets in clear; moving them to the credential store";
-    saveAllSettings(settings.get().toMap());
+  StoredSecrets toStore;
+  for (const Secret& secret : secrets) {
+    const std::optional<QString>& value = stored.*secret.value;
+    const QString held = (m_heldSecrets.*secret.value).value_or(QString());
+    if (value) {
+      if (s.*secret.field == held) s.*secret.field = *value;
+      if (secret.text->get() == held) secret.text->set(*value);
+    }
+    const std::optional<QString>& early = m_savedEarly.*secret.value;
+    toStore.*secret.value = early ? early : value ? value : m_clearSecrets.*secret.value;
   }
+  m_heldSecrets = StoredSecrets{};
+  m_savedEarly = StoredSecrets{};
+  m_savedSecrets = stored;
+  settings.refresh();
+  if (toStore != stored) {
+    m_savedSecrets = toStore;
+    m_secrets->save(toStore);
+  }
+  migrateClearSecrets();
+  secretsLoaded.set(true);
   finishLoading();
 }
 
+void MyStorageController::migrateClearSecrets() {
+  if (m_clearSecrets.isEmpty()) return;
+  m_clearSecrets = StoredSecrets{};
+  std::optional<Json> stored = m_storage->value(kAppSettings);
+  if (!stored) return;
+  Json blank = withoutSecrets(*stored);
+  if (blank == *stored) return;  // a save has already written them empty
+  qCInfo(lcStorage) << "the stored settings held secrets in clear; moving them to the credential store";
+  m_storage->write(kAppSettings, std::move(blank));
+}
+
 void MyStorageController::finishLoading() {
+  if (m_ready) return;
   m_ready = true;
   emit storageReady();
   if (m_readyCallback) std::exchange(m_readyCallback, nullptr)();
 }
 
-void MyStorageController::saveAllSettings(const Json& map) {
-  StoredSecrets secrets = m_savedSecrets;
+void MyStorageController::whenSecretsLoaded(const QObject* context, std::function<void()> fn) {
+  if (secretsLoaded.get()) return fn();
+  connect(secretsLoaded.notifier(), &ObservableNotifier::changed, context, std::move(fn), Qt::SingleShotConnection);
+}
+
+void MyStorageController::saveAllSettings(Json map) {
+  StoredSecrets inMap;
   if (map.is_object()) {
     for (const char* key : kSecretKeys) {
       const auto it = map.find(key);
-      if (it != map.end() && it->is_string()) secretField(secrets, key) = QString::fromStdString(it->get<std::string>());
+      if (it != map.end() && it->is_string()) secretField(inMap, key) = QString::fromStdString(it->get<std::string>());
     }
   }
-  m_storage->write(kAppSettings, withoutSecrets(map));
+  m_storage->write(kAppSettings, withoutSecrets(std::move(map)));
+  keepSecrets(std::move(inMap));
+}
+
+void MyStorageController::keepSecrets(StoredSecrets inMap) {
+  if (!secretsLoaded.get()) {
+    // The stored secrets are not known yet; what memory holds for them (the defaults) must not go over
+    // them. Only a secret the user changed is kept, and written when the stored ones have arrived.
+    for (const char* key : kSecretKeys) {
+      const std::optional<QString>& value = secretField(inMap, key);
+      secretField(m_savedEarly, key) = value != secretField(m_heldSecrets, key) ? value : std::nullopt;
+    }
+    return;
+  }
   m_clearSecrets = StoredSecrets{};
+  StoredSecrets secrets = m_savedSecrets;
+  for (const char* key : kSecretKeys) {
+    if (secretField(inMap, key)) secretField(secrets, key) = secretField(inMap, key);
+  }
   if (secrets != m_savedSecrets) {
-    if (!m_secretsLoaded) m_secretsSavedEarly = true;
     m_savedSecrets = secrets;
     m_secrets->save(secrets);
   }
 }
 
 void MyStorageController::saveSettings(SaveOrigin origin) {
-  saveAllSettings(settings.get().toMap());
+  // The map is built from a copy (which shares the wallpaper's text) on the store's writer thread: with a
+  // large wallpaper, building it here would hold up the UI thread.
+  const Settings& current = settings.get();
+  m_storage->write(kAppSettings, [copy = current] { return withoutSecrets(copy.toMap()); });
+  keepSecrets({current.adminKey, current.userKey, current.tvmodePassword});
   updateLogSecrets();
   if (origin == SaveOrigin::SettingsScreen) {
     // The player's own online-video settings, possibly changed on the settings screen, go back unchanged.

@@ -45,11 +45,14 @@ class MyStorageController final : public Controller {
   ~MyStorageController() override;
 
   // Loads every stored key. Settings, players, watched list and channels are in place when it returns;
-  // the secrets follow from the credential store, and ready (and storageReady) comes once they are in:
-  // at once when they come from the owner-only file, else when the credential store answers or times out.
-  // The link should start only after ready, so the first admin-key check carries the stored key.
+  // the secrets follow from the credential store. ready (and storageReady) comes once they are in, or once
+  // the credential store has kept the start waiting for secretTimeoutMs; secretsLoaded turns true when
+  // they are in, however late, and their values then replace the defaults held until then.
   void initStorage(std::function<void()> ready = {});
   [[nodiscard]] bool isReady() const { return m_ready; }
+  // Runs fn once the secrets are in: now when they are, else when they arrive (not after context is gone).
+  // Whatever sends the admin key to the player waits for this, so it never sends a key that was not read.
+  void whenSecretsLoaded(const QObject* context, std::function<void()> fn);
 
   void getAllSettings();
   void restoreServerList();
@@ -62,8 +65,9 @@ class MyStorageController final : public Controller {
   // the settings screen's save also emits the "update_yt" command with the player's own values.
   void saveSettings(SaveOrigin origin);
   // Writes a settings map under "appsettings"; its three secrets go to the credential store, the map on
-  // disk carries them empty.
-  void saveAllSettings(const Json& map);
+  // disk carries them empty. Until the secrets are in, only a secret the user changed is kept for the
+  // credential store, and written once the stored ones have arrived.
+  void saveAllSettings(Json map);
   // The player's answer to the admin-key check: accepted keeps the settings and saves them; refused puts
   // every setting back to its default but keeps the web port, then saves. Neither sends anything.
   void applyAdminCheck(bool accepted);
@@ -107,9 +111,10 @@ class MyStorageController final : public Controller {
   Observable<bool> isUserKeyHidden{true};
   Observable<bool> isAdminKeyHidden{true};
   Observable<bool> isTvmodePasswordHidden{true};
+  Observable<bool> secretsLoaded{false};
 
  signals:
-  // The settings (secrets included) are loaded.
+  // The settings are loaded and the start may go on (the secrets are in, or overdue: see initStorage).
   void storageReady();
   // A command for the player (only "update_yt" after the settings screen's save); the link sends it.
   void commandForPlayer(const QString& command);
@@ -118,9 +123,12 @@ class MyStorageController final : public Controller {
 
  private:
   void applySecrets(const StoredSecrets& secrets);
+  // Hands the secrets of a saved settings map to the secret store (or keeps them until it has answered).
+  void keepSecrets(StoredSecrets inMap);
   void updateLogSecrets() const;
   void fillTextFields();
   void finishLoading();
+  void migrateClearSecrets();
   void readListKey(const char* key, Observable<QStringList>& target);
 
   std::unique_ptr<KeyValueStore> m_storage;
@@ -128,10 +136,10 @@ class MyStorageController final : public Controller {
   std::unique_ptr<ImageFilePicker> m_picker;
   std::function<Json()> m_featureMap;
   std::function<void()> m_readyCallback;
-  StoredSecrets m_savedSecrets;      // what the secret store holds as far as this run knows
-  StoredSecrets m_clearSecrets;      // secrets found in clear in an older "appsettings"
-  bool m_secretsLoaded = false;
-  bool m_secretsSavedEarly = false;  // a save came before the credential store answered
+  StoredSecrets m_savedSecrets;     // what the secret store holds as far as this run knows
+  StoredSecrets m_clearSecrets;     // secrets found in clear in an older "appsettings"
+  StoredSecrets m_heldSecrets;      // the values in memory until the secrets are in (defaults or clear ones)
+  StoredSecrets m_savedEarly;       // secrets the user saved before the stored ones arrived
   bool m_serverListUnreadable = false;  // the stored list failed to read and has not been replaced
   bool m_serverListKeptAside = false;
   bool m_ready = false;

@@ -26,23 +26,6 @@ int clampToInt(double value) {
   return int(value);
 }
 
-int clampToInt(qint64 value) {
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return int(value);
-}
-
-bool readInteger(const Json& object, const char* key, int* out, QString* error) {
-  const auto it = object.find(key);
-  if (it == object.end() || !it->is_number_integer()) {
-    if (error) *error = QStringLiteral("\"%1\" must be an integer").arg(QLatin1String(key));
-    return false;
-  }
-  *out = it->is_number_unsigned() ? clampToInt(qint64(std::min<quint64>(it->get<quint64>(), quint64(INT64_MAX))))
-                                  : clampToInt(it->get<qint64>());
-  return true;
-}
-
 }  // namespace
 
 ServerDataController::ServerDataController(ExclusionTest isExcluded) : m_isExcluded(std::move(isExcluded)) {}
@@ -64,7 +47,6 @@ void ServerDataController::setCurrentPosition(double seconds) {
     m_percent.set(progressOf(seconds, m_duration.get()));
   }
   m_position.set(seconds);
-  m_playState.set(QStringLiteral("play"));
 }
 
 void ServerDataController::setDuration(double seconds) {
@@ -79,7 +61,6 @@ void ServerDataController::setDuration(double seconds) {
     m_percent.set(progressOf(m_position.get(), seconds));
     m_duration.set(seconds);
   }
-  m_playState.set(QStringLiteral("play"));
 }
 
 void ServerDataController::resetPercent() {
@@ -98,92 +79,51 @@ void ServerDataController::setGas(const Json& featureMap) {
   if (featureMap.is_object()) gas = featureMap;
 }
 
-bool ServerDataController::setItemData(const Json& data, QString* error) {
-  bool itemsChanged = false;
-  // Whatever happens, readers of the list hear of a change and the busy mark does not stay on.
-  auto finish = [&](bool ok) {
-    isLoading.set(false);
-    if (itemsChanged) m_libraryItems.refresh();
-    return ok;
-  };
-  auto fail = [&](const QString& reason) {
-    if (error) *error = reason;
-    return finish(false);
-  };
+void ServerDataController::setItemData(const protocol::LibraryItemsPage& page) {
+  isLoading.set(false);
+  if (!page.limitPageIndex) return;
 
-  if (!data.is_object()) return fail(QStringLiteral("library items must be an object"));
-
-  // 1. The rows, without the excluded titles.
+  // A first page replaces the list, any other page is appended; excluded titles are dropped.
+  const int limit = *page.limitPageIndex;
   MediaRows rows;
-  const auto items = data.find("items");
-  if (items != data.end() && !items->is_null()) {
-    if (!items->is_array()) return fail(QStringLiteral("\"items\" must be a list"));
-    for (const Json& fields : *items) {
-      QString reason;
-      MediaRowPtr row = MediaRow::fromJson(fields, &reason);
-      if (!row) return fail(reason);
-      if (!isExcluded(row->title())) rows.append(std::move(row));
-    }
+  for (const MediaRowPtr& row : page.rows) {
+    if (!isExcluded(row->title())) rows.append(row);
   }
-
-  // 2. A first page replaces the list, any other page is appended.
-  int limit = 0;
-  if (!readInteger(data, "limitpageindex", &limit, error)) return finish(false);
   if (limit == 0) {
     m_libraryItems.edit() = std::move(rows);
   } else {
     m_libraryItems.edit().append(rows);
   }
-  itemsChanged = true;
-
-  // 3. and 4. The paging values.
   m_limitPageIndex.set(limit);
-  int size = 0;
-  if (!readInteger(data, "pagesize", &size, error)) return finish(false);
-  m_pageSize.set(size);
-  const auto total = data.find("totalpage");
-  if (total == data.end() || !total->is_number()) return fail(QStringLiteral("\"totalpage\" must be a number"));
-  m_totalPage.set(clampToInt(std::round(total->get<double>())));
 
-  // 5. The page just received, from 1; a page size of 0 cannot place it, so it counts as the first.
-  if (m_libraryItems.get().isEmpty()) {
-    m_currentPage.set(0);
-  } else if (size == 0) {
-    m_currentPage.set(1);
-  } else {
-    m_currentPage.set(clampToInt(std::round(double(limit) / double(size) + 1.0)));
+  if (page.pageSize) {
+    const int size = *page.pageSize;
+    m_pageSize.set(size);
+    if (page.totalPage) {
+      m_totalPage.set(*page.totalPage);
+      // The page just received, from 1; a page size of 0 cannot place it, so it counts as the first.
+      if (m_libraryItems.get().isEmpty()) {
+        m_currentPage.set(0);
+      } else if (size == 0) {
+        m_currentPage.set(1);
+      } else {
+        m_currentPage.set(clampToInt(std::round(double(limit) / double(size) + 1.0)));
+      }
+    }
   }
-  return finish(true);
+  m_libraryItems.refresh();
 }
 
-bool ServerDataController::setPlaylist(const Json& items, bool randomMode, QString* error) {
-  auto fail = [&](const QString& reason) {
-    if (error) *error = reason;
-    m_playlist.refresh();
-    return false;
-  };
-  m_playlist.edit().items.clear();
-  if (!items.is_array()) return fail(QStringLiteral("queue items must be a list"));
-  QList<PlaylistItem> queue;
-  queue.reserve(qsizetype(items.size()));
-  for (const Json& entry : items) {
-    if (!entry.is_object()) return fail(QStringLiteral("a queue item must be an object"));
-    const auto fileid = entry.find("fileid");
-    const auto filepath = entry.find("filepath");
-    const auto title = entry.find("title");
-    if (fileid == entry.end() || !fileid->is_number_integer())
-      return fail(QStringLiteral("\"fileid\" must be an integer"));
-    if (filepath == entry.end() || !filepath->is_string()) return fail(QStringLiteral("\"filepath\" must be a text"));
-    if (title == entry.end() || !title->is_string()) return fail(QStringLiteral("\"title\" must be a text"));
-    queue.append(PlaylistItem{fileid->is_number_unsigned() ? qint64(std::min<quint64>(fileid->get<quint64>(), INT64_MAX))
-                                                           : fileid->get<qint64>(),
-                              toQString(title->get<std::string>()), toQString(filepath->get<std::string>())});
-  }
+void ServerDataController::setPlaylist(QList<PlaylistItem> items, bool randomMode) {
   Playlist& playlist = m_playlist.edit();
-  playlist.items = std::move(queue);
+  playlist.items = std::move(items);
   playlist.randomMode = randomMode;
   m_playlist.refresh();
-  return true;
+}
+
+void ServerDataController::clearQueue() {
+  m_playlist.edit().items.clear();
+  m_playlist.refresh();
 }
 
 void ServerDataController::clearLibraries() {
@@ -241,7 +181,7 @@ void ServerDataController::resetForLostLink() { m_keyboards.set({}); }
 
 void ServerDataController::resetForLogout() {
   m_keyboards.set({});
-  m_playState.set(QStringLiteral("stop"));
+  m_playState.set(PlayState::Stop);
   m_position.set(0.0);
   m_duration.set(0.0);
   m_percent.set(0.0);

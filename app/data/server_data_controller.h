@@ -3,6 +3,8 @@
 #include "core/helpers/controller.h"
 #include "core/helpers/json.h"
 #include "core/helpers/observable.h"
+#include "core/protocol/messages.h"
+#include "core/protocol/play_state.h"
 #include "data/models/library_row.h"
 #include "data/models/media_row.h"
 #include "data/models/playlist.h"
@@ -31,7 +33,7 @@ class ServerDataController final : public Controller {
   [[nodiscard]] bool isExcluded(const QString& text) const { return m_isExcluded && m_isExcluded(text); }
 
   // What the player reports, in its own words and units.
-  const Observable<QString>& playState = m_playState;
+  const Observable<PlayState>& playState = m_playState;
   const Observable<double>& position = m_position;
   const Observable<double>& percent = m_percent;  // always within 0 to 1
   const Observable<int>& currentIndex = m_currentIndex;
@@ -66,8 +68,9 @@ class ServerDataController final : public Controller {
   // True when the feature map holds the boolean true under key.
   [[nodiscard]] bool isGranted(const char* key) const;
 
-  // Update functions of the message dispatcher.
-  void setPlayState(const QString& state) { m_playState.set(state); }
+  // Update functions of the message dispatcher. A position or duration report does not touch the play
+  // state: the dispatcher decides it once per frame.
+  void setPlayState(PlayState state) { m_playState.set(state); }
   void setCurrentPosition(double seconds);
   void setDuration(double seconds);
   void resetPercent();
@@ -83,12 +86,14 @@ class ServerDataController final : public Controller {
   void setKeyboards(QList<Json> layouts) { m_keyboards.set(std::move(layouts)); }
   // A copy of the "gas" object; a value that is not an object is ignored.
   void setGas(const Json& featureMap);
-  // One page of library items (the object of "getlibraryitemsv207"). A value of the wrong type stops at
-  // that step: false, with the reason in *error; the steps before stay done, the busy mark is cleared.
-  bool setItemData(const Json& data, QString* error = nullptr);
-  // The queue from the list under "items" of "getplaylistitems"; notifies the queue's observers. A wrong
-  // entry leaves the queue empty: false, with the reason in *error.
-  bool setPlaylist(const Json& items, bool randomMode, QString* error = nullptr);
+  // One page of library items ("getlibraryitemsv207"), without the excluded titles: the rows replace the
+  // list on a first page and are appended otherwise. Only the values the page holds are applied (a page
+  // that stopped early leaves the rest as they are); the busy mark is cleared in any case.
+  void setItemData(const protocol::LibraryItemsPage& page);
+  // The queue of "getplaylistitems" with its random mode; notifies the queue's observers.
+  void setPlaylist(QList<PlaylistItem> items, bool randomMode);
+  // Empties the queue (a queue message with a refused entry); notifies the queue's observers.
+  void clearQueue();
   // Empties both library lists.
   void clearLibraries();
   // Appends a library to the list of its lower-cased kind; false (nothing kept) for any other kind.
@@ -108,7 +113,7 @@ class ServerDataController final : public Controller {
 
  private:
   ExclusionTest m_isExcluded;
-  Observable<QString> m_playState{QStringLiteral("stop")};
+  Observable<PlayState> m_playState{PlayState::Stop};
   Observable<double> m_position{0.0};
   Observable<double> m_percent{0.0};
   Observable<int> m_currentIndex{1};

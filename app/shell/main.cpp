@@ -1,7 +1,12 @@
 #include "shell/main.h"
 
+#include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
+#include "features/remote/connection_failed_dialog.h"
+#include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/ai_hud_frame.h"
 #include "shared/widgets/drawer.h"
 #include "shell/page_table.h"
@@ -19,7 +24,7 @@ namespace korvane {
 TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("tabletMainScreen");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#tabletMainScreen { background: black; }");
+  setStyleSheet(theme::css::background(QStringLiteral("#tabletMainScreen"), theme::colour(theme::kBlack)));
   m_storage = storagecontroller();
   m_tablet = tabletcontroller();
 
@@ -36,9 +41,19 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
     });
     m_tablet->currentColorSet.onChange(this, [this](const QList<QColor>&) { applyBackdrop(); });
   } else {
-    showIndex(10);
+    showIndex(toIndex(PageId::Connection));
   }
   if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+  if (WebsocketController* link = websocketcontroller()) {
+    connect(link, &WebsocketController::connectionFailed, this, &TabletMainScreen::_showConnectionFailedDialog);
+  }
+}
+
+void TabletMainScreen::_showConnectionFailedDialog(const QString& title, const QString& message) {
+  Overlay& overlay = Overlay::instance();
+  if (overlay.isDialogOpen()) return;  // never on top of another dialog
+  overlay.openDialog(new ConnectionFailedDialog(title, message, theme::accentColour()));
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
 }
 
 QWidget* TabletMainScreen::tabletGetScreen(int index, QWidget* parent) {
@@ -67,10 +82,11 @@ void TabletMainScreen::applyBackdrop() {
   config.animSpeed = s.animSpeed;
   config.isMultiColor = s.isMultiColor;
   config.isBorderFrame = s.isBorderFrame;
-  if (s.primarythemecolor) config.primaryThemeColor = QColor::fromRgba(s.primarythemecolor);
+  config.primaryThemeColor = theme::accentColour();
   if (m_tablet) {
     config.currentColorSet = m_tablet->currentColorSet();
     config.selectedMenuIndex = m_tablet->selectedMenuIndex();
+    config.decorationHidden = shellFlagsOf(config.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);
   }
   m_frame->setConfig(config);
 }

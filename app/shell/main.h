@@ -21,6 +21,8 @@ class TabletMainScreen final : public QWidget {
   // A new page for index (parented to parent); sets the page title when the table gives one.
   QWidget* tabletGetScreen(int index, QWidget* parent = nullptr);
   void _closeSidebars();
+  // The link's report of a connect that failed for good, as a dialog unless another one is open.
+  void _showConnectionFailedDialog(const QString& title, const QString& message);
 
   [[nodiscard]] ShellLayout* shell() const { return m_shell; }
   [[nodiscard]] AiHudFrame* frame() const { return m_frame; }

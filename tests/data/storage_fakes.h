@@ -5,31 +5,50 @@
 #include "data/storage/secret_backend.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace korvane::test {
 
-// A credential store in memory that answers on the next turn of the event loop, like a real one.
+// A credential store in memory that answers on the next turn of the event loop, like a real one; with
+// holdReads it answers a read only when the test calls answerHeldReads (a store slow to unlock).
 class FakeSecretBackend final : public SecretBackend {
  public:
   struct State {
     QHash<QString, QString> entries;
     bool available = true;
     int writes = 0;
+    bool holdReads = false;
+    QList<std::function<void()>> heldReads;
+
+    void answerHeldReads() {
+      holdReads = false;
+      for (const auto& answer : std::exchange(heldReads, {})) answer();
+    }
   };
 
   explicit FakeSecretBackend(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
   void read(const QString& key, QObject* context,
             std::function<void(Status, const QString&, const QString&)> done) override {
-    QTimer::singleShot(0, context, [state = m_state, key, done] {
+    QPointer<QObject> guard(context);
+    auto answer = [state = m_state, key, done, guard] {
+      if (!guard) return;
       if (!state->available) return done(Status::Unavailable, QString(), QStringLiteral("no service"));
       if (!state->entries.contains(key)) return done(Status::NotFound, QString(), QString());
       done(Status::Ok, state->entries.value(key), QString());
-    });
+    };
+    if (m_state->holdReads) {
+      m_state->heldReads.append(answer);
+    } else {
+      QTimer::singleShot(0, context, answer);
+    }
   }
 
   void write(const QString& key, const QString& value, QObject* context,

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+Q_LOGGING_CATEGORY(lcTest, "korvane.test")
+
 using namespace korvane;
 using korvane::test::FakeImageFilePicker;
 using korvane::test::FakeSecretBackend;
@@ -25,6 +27,12 @@ QByteArray readAll(const QString& path) {
 
 Json fileJson(const QString& path) { return parseJson(readAll(path).toStdString()).value_or(Json()); }
 
+// The store file once the store's last write reached it.
+Json onDisk(MyStorageController& c) {
+  if (!c.storage().flush()) return Json();
+  return fileJson(c.storage().filePath());
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
@@ -35,6 +43,7 @@ struct Fixture {
   QTemporaryDir dir;
   std::shared_ptr<FakeSecretBackend::State> keychain = std::make_shared<FakeSecretBackend::State>();
   std::shared_ptr<QString> pickedPath = std::make_shared<QString>();
+  int secretTimeoutMs = 1500;
 
   [[nodiscard]] QString storePath() const { return dir.filePath("store.json"); }
   [[nodiscard]] QString secretsPath() const { return dir.filePath("secrets.json"); }
@@ -44,7 +53,7 @@ struct Fixture {
     setup.directory = dir.path();
     setup.secretBackend = backend ? std::move(backend) : std::make_unique<FakeSecretBackend>(keychain);
     setup.imagePicker = std::make_unique<FakeImageFilePicker>(pickedPath);
-    setup.secretTimeoutMs = 1500;
+    setup.secretTimeoutMs = secretTimeoutMs;
     auto c = std::make_unique<MyStorageController>(std::move(setup));
     c->initStorage();
     if (!QTest::qWaitFor([&] { return c->isReady(); }, 5000)) return nullptr;
@@ -70,6 +79,8 @@ class TestStorageController : public QObject {
   void secretsStayOutOfTheStoreWithAWorkingCredentialStore();
   void secretsInClearAreMovedToTheCredentialStore();
   void secretsFallBackToAnOwnerOnlyFile();
+  void slowCredentialStoreIsWaitedForAndNotOverwritten_data();
+  void slowCredentialStoreIsWaitedForAndNotOverwritten();
   void pickBackgroundImage_data();
   void pickBackgroundImage();
 };
@@ -127,7 +138,7 @@ void TestStorageController::unreadablePlayerListIsNotReplacedByAnEmptyOne() {
   QCOMPARE(QDir(f.dir.path()).entryList({"serverlist.bad-*.json"}, QDir::Files).size(), 1);
 
   c->storeServerList();  // for example after deleting from an empty list
-  QCOMPARE(fileJson(f.storePath()), *parseJson(stored.toStdString()));
+  QCOMPARE(onDisk(*c), *parseJson(stored.toStdString()));
 
   auto added = std::make_shared<ServerItem>();
   added->serverID = ServerItem::newId();
@@ -135,7 +146,7 @@ void TestStorageController::unreadablePlayerListIsNotReplacedByAnEmptyOne() {
   c->serverList.edit().servers.append(added);
   c->storeServerList();
   c->serverList.refresh();
-  const Json written = fileJson(f.storePath())["serverlist"];
+  const Json written = onDisk(*c)["serverlist"];
   QCOMPARE(written["servers"].size(), size_t(1));
   QCOMPARE(written["servers"][0]["serverIP"].get<std::string>(), std::string("127.0.0.8"));
 }
@@ -170,7 +181,7 @@ void TestStorageController::playersAreRestoredWithoutAChosenIndex() {
   // The player last connected is the default from now on, in memory as on disk.
   second.isServerOnline = false;
   QVERIFY(c->defaultServer == second);
-  QCOMPARE(fileJson(f.storePath())["defaultserver"]["serverIP"].get<std::string>(), std::string("127.0.0.3"));
+  QCOMPARE(onDisk(*c)["defaultserver"]["serverIP"].get<std::string>(), std::string("127.0.0.3"));
 }
 
 void TestStorageController::watchedListUsesForwardSlashes() {
@@ -180,7 +191,7 @@ void TestStorageController::watchedListUsesForwardSlashes() {
   QSignalSpy changes(c->watchedList.notifier(), &ObservableNotifier::changed);
   c->toggleWatchedList(R"(C:\Music\Duet One.mp3)");
   QCOMPARE(c->watchedList.get(), QStringList{"C:/Music/Duet One.mp3"});
-  QCOMPARE(fileJson(f.storePath())["watchedlist"].dump(), std::string(R"(["C:/Music/Duet One.mp3"])"));
+  QCOMPARE(onDisk(*c)["watchedlist"].dump(), std::string(R"(["C:/Music/Duet One.mp3"])"));
   QVERIFY(c->checkWatchedItem(R"(C:\Music\Duet One.mp3)"));
   QVERIFY(c->checkWatchedItem("C:/Music/Duet One.mp3"));
   QVERIFY(!c->checkWatchedItem("c:/music/duet one.mp3"));
@@ -188,7 +199,7 @@ void TestStorageController::watchedListUsesForwardSlashes() {
   c->toggleWatchedList("C:/Music/Duet One.mp3");
   QVERIFY(c->watchedList.get().isEmpty());
   QVERIFY(!c->checkWatchedItem(R"(C:\Music\Duet One.mp3)"));
-  QCOMPARE(fileJson(f.storePath())["watchedlist"].dump(), std::string("[]"));
+  QCOMPARE(onDisk(*c)["watchedlist"].dump(), std::string("[]"));
   QCOMPARE(changes.count(), 2);
 }
 
@@ -225,7 +236,7 @@ void TestStorageController::saveSettingsPushesOnlineVideoSettingsOnlyFromTheSett
 
   c->saveSettings(SaveOrigin(origin));
   QVERIFY(!c->isSettingsChanged.get());
-  QCOMPARE(fileJson(f.storePath())["appsettings"]["aniType"].get<std::string>(), std::string("Bubble"));
+  QCOMPARE(onDisk(*c)["appsettings"]["aniType"].get<std::string>(), std::string("Bubble"));
   if (command.isEmpty()) {
     QCOMPARE(commands.count(), 0);
   } else {
@@ -255,13 +266,13 @@ void TestStorageController::refusedAdminKeyResetsAllButTheWebPort() {
   QCOMPARE(after.aniType, QStringLiteral("Default"));
   QCOMPARE(after.excludedList.size(), 6);
   QVERIFY(!after.isAdminUser);
-  Json stored = fileJson(f.storePath())["appsettings"];
+  Json stored = onDisk(*c)["appsettings"];
   QCOMPARE(stored["tvmodeport"].get<std::string>(), std::string("6000"));
   QCOMPARE(stored["aniType"].get<std::string>(), std::string("Default"));
 
   c->applyAdminCheck(true);
   QVERIFY(c->settings.get().isAdminUser);
-  stored = fileJson(f.storePath())["appsettings"];
+  stored = onDisk(*c)["appsettings"];
   QVERIFY(!stored.contains("isAdminUser"));
   QCOMPARE(stored.size(), size_t(46));
   QCOMPARE(commands.count(), 0);
@@ -283,8 +294,8 @@ void TestStorageController::secretsStayOutOfTheStoreWithAWorkingCredentialStore(
     QCOMPARE(saved.first().first().toBool(), true);
     QCOMPARE(c->secretStore().mode(), SecretStore::Mode::CredentialStore);
   }
-  const QByteArray onDisk = readAll(f.storePath());
-  for (const char* secret : {"555111", "999333", "abcdefghij"}) QVERIFY2(!onDisk.contains(secret), secret);
+  const QByteArray bytes = readAll(f.storePath());
+  for (const char* secret : {"555111", "999333", "abcdefghij"}) QVERIFY2(!bytes.contains(secret), secret);
   const Json stored = fileJson(f.storePath())["appsettings"];
   for (const char* key : {"adminkey", "userkey", "tvmodepassword"}) QCOMPARE(stored[key].get<std::string>(), std::string());
   QVERIFY(!QFile::exists(f.secretsPath()));
@@ -308,6 +319,7 @@ void TestStorageController::secretsInClearAreMovedToTheCredentialStore() {
   auto c = f.controller();
   QVERIFY(c);
   QCOMPARE(c->settings.get().adminKey, QStringLiteral("246810"));
+  QVERIFY(c->storage().flush());
   QVERIFY(!readAll(f.storePath()).contains("246810"));
   QTRY_COMPARE(f.keychain->writes, 1);
   QVERIFY(f.keychain->entries.begin().value().contains("246810"));
@@ -328,7 +340,7 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
       s.adminKey = key;
       s.tvmodePassword = "abcdefghij";
       c->settings.refresh();
-      qCWarning(QLoggingCategory("korvane.test")) << "saving with the key" << key;
+      qCWarning(lcTest) << "saving with the key" << key;
       c->saveSettings(SaveOrigin::SettingsScreen);
       QVERIFY(saved.wait(5000));
       QCOMPARE(saved.last().first().toBool(), true);
@@ -342,8 +354,8 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   QCOMPARE(::stat(QFile::encodeName(f.secretsPath()).constData(), &info), 0);
   QCOMPARE(int(info.st_mode & 0777), 0600);
   QVERIFY(readAll(f.secretsPath()).contains("555222"));
-  const QByteArray onDisk = readAll(f.storePath());
-  QVERIFY(!onDisk.contains("555222") && !onDisk.contains("abcdefghij"));
+  const QByteArray bytes = readAll(f.storePath());
+  QVERIFY(!bytes.contains("555222") && !bytes.contains("abcdefghij"));
   QCOMPARE(lines.filter("no credential store available").size(), 1);
   QVERIFY(lines.filter("saving with the key ***").size() == 2);
   for (const QString& line : lines) QVERIFY2(!line.contains("555") && !line.contains("abcdefghij"), qPrintable(line));
@@ -356,6 +368,68 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   QCOMPARE(reloaded->tvmodePasswordController.get(), QStringLiteral("abcdefghij"));
   QCOMPARE(::stat(QFile::encodeName(f.secretsPath()).constData(), &info), 0);
   QCOMPARE(int(info.st_mode & 0777), 0600);
+}
+
+void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten_data() {
+  QTest::addColumn<QString>("entry");  // what the credential store holds; empty: nothing
+  QTest::addColumn<bool>("available");
+  QTest::addColumn<QString>("written");  // the secrets written afterwards, wherever they went
+  QTest::newRow("stored keys arrive late")
+      << R"({"adminkey":"555111","userkey":"999333","tvmodepassword":"abcdefghij"})" << true
+      << R"({"adminkey":"555111","userkey":"777000","tvmodepassword":"abcdefghij"})";
+  QTest::newRow("nothing stored, said late") << "" << true << R"({"userkey":"777000"})";
+  QTest::newRow("credential store gives up late") << "" << false << R"({"userkey":"777000"})";
+}
+
+void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten() {
+  QFETCH(QString, entry);
+  QFETCH(bool, available);
+  QFETCH(QString, written);
+  Fixture f;
+  f.secretTimeoutMs = 50;
+  if (!entry.isEmpty()) f.keychain->entries.insert("settings-secrets", entry);
+  f.keychain->available = available;
+  f.keychain->holdReads = true;
+  auto c = f.controller();  // ready once the credential store is overdue
+  QVERIFY(c);
+  QVERIFY(!c->secretsLoaded());
+  int waiting = 0;
+  QObject link;
+  c->whenSecretsLoaded(&link, [&waiting] { ++waiting; });
+
+  // Saves before the answer: one with the defaults still in memory, one with a user key typed in.
+  c->saveSettings(SaveOrigin::ConnectionPin);
+  c->settings.edit().userKey = "777000";
+  c->settings.refresh();
+  c->saveSettings(SaveOrigin::SettingsScreen);
+  QVERIFY(!QFile::exists(f.secretsPath()));
+  QCOMPARE(waiting, 0);
+
+  f.keychain->answerHeldReads();
+  QTRY_VERIFY(c->secretsLoaded());
+  QCOMPARE(waiting, 1);
+  const Settings& s = c->settings.get();
+  const Json stored = entry.isEmpty() ? Json::object() : *parseJson(entry.toStdString());
+  const QString admin = QString::fromStdString(stored.value("adminkey", Settings::kDefaultAdminKey.toStdString()));
+  QCOMPARE(s.adminKey, admin);
+  QCOMPARE(c->adminKeyController.get(), admin);
+  QCOMPARE(s.userKey, QStringLiteral("777000"));
+  QCOMPARE(s.tvmodePassword,
+           QString::fromStdString(stored.value("tvmodepassword", Settings::kDefaultTvmodePassword.toStdString())));
+
+  // One write, after the answer, with what was read and what the user changed; no default over anything.
+  const Json expected = *parseJson(written.toStdString());
+  if (available) {
+    QTRY_COMPARE(f.keychain->writes, 1);
+    QCOMPARE(*parseJson(f.keychain->entries.value("settings-secrets").toStdString()), expected);
+    QVERIFY(!QFile::exists(f.secretsPath()));
+  } else {
+    QTRY_VERIFY(QFile::exists(f.secretsPath()));
+    QCOMPARE(fileJson(f.secretsPath()), expected);
+    QCOMPARE(f.keychain->writes, 0);
+  }
+  const QByteArray store = (c->storage().flush(), readAll(f.storePath()));
+  QVERIFY(!store.contains("777000") && !store.contains("555111"));
 }
 
 void TestStorageController::pickBackgroundImage_data() {
@@ -402,7 +476,7 @@ void TestStorageController::pickBackgroundImage() {
   QCOMPARE(settingsChanged.count(), updated ? 1 : 0);
   QCOMPARE(c->settings.get().backgroundimagedata.has_value(), updated);
   if (updated) QCOMPARE(c->settings.get().backgroundimagedata->toLatin1(), readAll(path).toBase64());
-  QVERIFY(!fileJson(f.storePath()).contains("appsettings"));  // stored only with the next save
+  QVERIFY(!onDisk(*c).contains("appsettings"));  // stored only with the next save
 }
 
 QTEST_MAIN(TestStorageController)

@@ -5,11 +5,13 @@
 #include "app_fixture.h"
 
 #include "core/helpers/log.h"
+#include "features/admin/admin_controller.h"
 #include "features/remote/websocket_controller.h"
 
 #include <fake_player.h>
 
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +42,8 @@ class LogRecorder {
 
 struct LinkFixture : AppFixture {
   std::unique_ptr<FakeConnectivity> connectivity;
-  std::unique_ptr<FakePlayer> player;
+  std::unique_ptr<FakePlayer> player;  // 127.0.0.1
+  std::unique_ptr<FakePlayer> other;   // 127.0.0.2 on the same ports, started by startOtherPlayer()
 
   // Builds the controllers; the fake player listens on 127.0.0.1 with free ports.
   void setUp(double timerScale = 0.05) {
@@ -61,9 +64,31 @@ struct LinkFixture : AppFixture {
 
   void tearDown() {
     stopApp();
-    if (player) player->stop();
+    for (auto* p : {player.get(), other.get()}) {
+      if (p) p->stop();
+    }
     player.reset();
+    other.reset();
     connectivity.reset();
+  }
+
+  // A second player on its own loopback address with the same ports (the web port is one setting).
+  FakePlayer* startOtherPlayer() {
+    other = std::make_unique<FakePlayer>();
+    other->setHost("127.0.0.2");
+    other->setWsPort(player->wsPort());
+    other->setWebPort(player->webPort());
+    other->setAdminKey(storage->settings().adminKey);
+    return other->start() ? other.get() : nullptr;
+  }
+
+  // A loopback port that nobody listens on.
+  static quint16 closedPort() {
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0)) return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
   }
 
   // A stored player record for the fake player (the caller picks it as the link's current player).
@@ -77,6 +102,30 @@ struct LinkFixture : AppFixture {
     link()->currentServer.set(item);
     link()->onCheckAndConnect(silent);
     return QTest::qWaitFor([&] { return link()->isConnected(); }, timeoutMs);
+  }
+
+  // Sends a marker text frame and waits until the fake player has it: every frame the remote sent before
+  // has reached the player then (one socket keeps the order).
+  bool flushToPlayer(int timeoutMs = 5000) {
+    static int serial = 0;
+    const QString marker = QStringLiteral("{\"flush\":%1}").arg(++serial);
+    link()->sendData(marker);
+    return QTest::qWaitFor([&] { return player->receivedTextFrames().contains(marker); }, timeoutMs);
+  }
+
+  // connectTo(), then waits until the remote has applied the fake player's answers to all 14 initial
+  // requests and everything the remote sent in reply to them has reached the player. The player answers
+  // in request order on one socket, so the "flytxt" answer (to the last request) comes last; it must not
+  // be switched off (setInitialAnswerRaw with an empty frame) for this to return true.
+  bool connectAndSettle(const std::shared_ptr<ServerItem>& item, int timeoutMs = 5000) {
+    auto* admin = Registry::instance().find<AdminController>();
+    if (!admin) return false;
+    QObject context;
+    bool lastAnswerApplied = false;
+    admin->flyingText.onChange(&context, [&](const FlyingTextData&) { lastAnswerApplied = true; });
+    if (!connectTo(item, false, timeoutMs)) return false;
+    if (!QTest::qWaitFor([&] { return lastAnswerApplied; }, timeoutMs)) return false;
+    return flushToPlayer(timeoutMs);
   }
 };
 

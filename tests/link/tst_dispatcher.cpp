@@ -2,15 +2,23 @@
 // they leave behind is read from the controllers.
 #include "link_fixture.h"
 
+#include "core/commands/link_commands.h"
 #include "core/routes/app_pages.h"
 #include "data/server_data_controller.h"
 #include "features/admin/admin_controller.h"
+#include "features/admin/audio_device_controller.h"
+#include "features/admin/wifi_connect_controller.h"
 #include "features/artists/artists_controller.h"
+#include "features/emoji/emoji_message_controller.h"
 #include "features/equalizer/equalizer_controller.h"
+#include "features/networkdrive/network_drive_controller.h"
+#include "features/remote/remote_control_dialog.h"
 #include "features/sessionend/sessionend_screen.h"
-#include "shared/widgets/confirm_poweroff.h"
-
 #include "features/tvshow/tevlora_controller.h"
+#include "features/vidlane/yt_controller.h"
+#include "shared/widgets/confirm_poweroff.h"
+#include "shared/widgets/control_button.h"
+#include "shared/widgets/step_control.h"
 
 #include <QDialog>
 #include <QDir>
@@ -27,6 +35,60 @@ class TestDispatcher : public QObject {
   ServerDataController* data() { return Registry::instance().find<ServerDataController>(); }
   void frame(const QString& text) { f.link()->handleTextFrame(text); }
 
+  // A short text of the state a row of the table fills.
+  static QString read(const QString& what) {
+    Registry& r = Registry::instance();
+    auto* data = r.find<ServerDataController>();
+    QStringList parts;
+    if (what == u"flyingText") {
+      const FlyingTextData& t = r.find<AdminController>()->flyingText();
+      return QStringLiteral("isShow=%1 animation=%2 randomColor=%3 templates=%4")
+          .arg(int(t.isShow))
+          .arg(int(t.animation))
+          .arg(int(t.randomColor))
+          .arg(t.templates.size());
+    }
+    if (what == u"keyboards") {
+      for (const Json& layout : data->keyboards()) parts << textForm(layout["name"]);
+    } else if (what == u"collections") {
+      const PlaylistCollection& c = data->playlistCollection();
+      for (qsizetype i = 0; i < c.collections.size(); ++i) parts << c.name(i);
+    } else if (what == u"collectionItems") {
+      for (const Json& row : data->collectionItems()) parts << textForm(row[0]);
+    } else if (what == u"favorites") {
+      for (const MediaRowPtr& row : data->favoriteItems()) parts << row->title();
+    } else if (what == u"libraryItems") {
+      for (const MediaRowPtr& row : data->libraryItems()) parts << row->title();
+    } else if (what == u"emoji") {
+      const EmojiMessageModel& m = r.find<EmojiMessageController>()->emojiMessage();
+      return QStringLiteral("emoji=%1 message=%2").arg(m.emoji.size()).arg(m.message.size());
+    } else if (what == u"downloads") {
+      const Json& list = r.find<YtController>()->ytDownloadItems().ytdownloadlist;
+      return QStringLiteral("isadmin=%1 pending=%2").arg(dumpJson(list["isadmin"])).arg(list["pending"].size());
+    } else if (what == u"wifi") {
+      auto* wifi = r.find<WifiConnectController>();
+      return wifi->networks().join(',') + " connected=" + wifi->connectedSsid();
+    } else if (what == u"audioDevices") {
+      auto* audio = r.find<AudioDeviceController>();
+      for (const AudioDeviceInfo& d : audio->devices()) parts << d.label;
+      return audio->currentDevice() + ": " + parts.join(',');
+    } else if (what == u"networkFiles") {
+      const Json& listing = r.find<NetworkDriveController>()->networkFiles().getnetworkfiles;
+      for (const Json& entry : listing["filelist"]) parts << (entry.contains("name") ? textForm(entry["name"]) : "");
+      return textForm(listing["root"]) + "|" + parts.join(',');
+    } else if (what == u"libraries") {
+      QStringList audio;
+      for (const LibraryRow& l : data->videoLibraries()) parts << l.name;
+      for (const LibraryRow& l : data->audioLibraries()) audio << l.name;
+      return parts.join(',') + "|" + audio.join(',');
+    } else if (what == u"artists") {
+      for (const ArtistPtr& a : r.find<ArtistsController>()->artists().list) parts << a->artistName;
+    } else if (what == u"equalizer") {
+      return r.find<EqualizerController>()->seteqCommand();
+    }
+    return parts.join(',');
+  }
+
  private slots:
   void init() { f.setUp(); }
   void cleanup() { f.tearDown(); }
@@ -37,41 +99,40 @@ class TestDispatcher : public QObject {
     QTest::addColumn<int>("volumePercent");
     QTest::addColumn<bool>("mute");
     QTest::addColumn<QString>("repeat");
-    QTest::addColumn<QString>("playState");
+    QTest::addColumn<PlayState>("playState");
     QTest::addColumn<double>("duration");
     QTest::addColumn<double>("position");
     QTest::addColumn<bool>("error");
     QTest::newRow("volume rounds half away from zero")
-        << QStringList{R"({"cuvol":49.5})"} << 50 << false << "None" << "stop" << 0.0 << 0.0 << false;
+        << QStringList{R"({"cuvol":49.5})"} << 50 << false << "None" << PlayState::Stop << 0.0 << 0.0 << false;
     QTest::newRow("wrong type stops the frame, earlier rows stay")
-        << QStringList{R"({"cuvol":30,"cumute":"yes","curepeat":"All"})"} << 30 << false << "None" << "stop" << 0.0
-        << 0.0 << true;
-    QTest::newRow("table order, not frame order")
-        << QStringList{R"({"curepeat":"All","cumute":"yes"})"} << 0 << false << "None" << "stop" << 0.0 << 0.0 << true;
+        << QStringList{R"({"cuvol":30,"cumute":"yes","curepeat":"All"})"} << 30 << false << "None" << PlayState::Stop
+        << 0.0 << 0.0 << true;
+    QTest::newRow("table order, not frame order") << QStringList{R"({"curepeat":"All","cumute":"yes"})"} << 0 << false
+                                                  << "None" << PlayState::Stop << 0.0 << 0.0 << true;
     QTest::newRow("repeat takes any value's text form")
-        << QStringList{R"({"curepeat":1,"cumute":true})"} << 0 << true << "1" << "stop" << 0.0 << 0.0 << false;
-    QTest::newRow("duration then position")
-        << QStringList{R"({"durationchanged":120.0})", R"({"positionchanged":30})"} << 0 << false << "None" << "play"
-        << 120.0 << 30.0 << false;
-    QTest::newRow("position past the duration")
-        << QStringList{R"({"duration":120})", R"({"positionchanged":130})"} << 0 << false << "None" << "play" << 130.0
-        << 130.0 << false;
+        << QStringList{R"({"curepeat":1,"cumute":true})"} << 0 << true << "1" << PlayState::Stop << 0.0 << 0.0 << false;
+    QTest::newRow("duration then position") << QStringList{R"({"durationchanged":120.0})", R"({"positionchanged":30})"}
+                                            << 0 << false << "None" << PlayState::Play << 120.0 << 30.0 << false;
+    QTest::newRow("position past the duration") << QStringList{R"({"duration":120})", R"({"positionchanged":130})"} << 0
+                                                << false << "None" << PlayState::Play << 130.0 << 130.0 << false;
     QTest::newRow("play state of the frame outlives its position report")
         << QStringList{R"({"positionchanged":10,"playstatechanged":"pause","durationchanged":100})"} << 0 << false
-        << "None" << "pause" << 100.0 << 10.0 << false;
-    QTest::newRow("not json") << QStringList{"{nope"} << 0 << false << "None" << "stop" << 0.0 << 0.0 << true;
-    QTest::newRow("not an object") << QStringList{"[1,2]"} << 0 << false << "None" << "stop" << 0.0 << 0.0 << true;
-    QTest::newRow("null values are absent")
-        << QStringList{R"({"cuvol":null,"cumute":null})"} << 0 << false << "None" << "stop" << 0.0 << 0.0 << false;
+        << "None" << PlayState::Pause << 100.0 << 10.0 << false;
+    QTest::newRow("not json") << QStringList{"{nope"} << 0 << false << "None" << PlayState::Stop << 0.0 << 0.0 << true;
+    QTest::newRow("not an object") << QStringList{"[1,2]"} << 0 << false << "None" << PlayState::Stop << 0.0 << 0.0
+                                   << true;
+    QTest::newRow("null values are absent") << QStringList{R"({"cuvol":null,"cumute":null})"} << 0 << false << "None"
+                                            << PlayState::Stop << 0.0 << 0.0 << false;
     QTest::newRow("unknown keys ignored") << QStringList{R"({"whatever":{"x":1},"cuvol":7})"} << 7 << false << "None"
-                                          << "stop" << 0.0 << 0.0 << false;
+                                          << PlayState::Stop << 0.0 << 0.0 << false;
   }
   void playerState() {
     QFETCH(QStringList, frames);
     QFETCH(int, volumePercent);
     QFETCH(bool, mute);
     QFETCH(QString, repeat);
-    QFETCH(QString, playState);
+    QFETCH(PlayState, playState);
     QFETCH(double, duration);
     QFETCH(double, position);
     QFETCH(bool, error);
@@ -141,15 +202,24 @@ class TestDispatcher : public QObject {
   }
 
   void tvFilesSendTheGroupRequestOnlyInRange() {
-    QVERIFY(f.connectTo(f.addPlayer()));
+    QVERIFY(f.connectAndSettle(f.addPlayer()));
     f.player->clearRecords();
     frame(R"({"gettvshowfilev3":[{"filename":"tv.m3u","groupdata":[["News",3]]}]})");
     QTRY_VERIFY(f.player->receivedTextFrames().contains("{'gettvshowitemsv3':['tv.m3u', 'News', '']}"));
     f.player->clearRecords();
     Registry::instance().find<TevloraController>()->fileIndex.set(5);
     frame(R"({"gettvshowfilev3":[{"filename":"tv.m3u","groupdata":[["News",3]]}]})");
-    QTest::qWait(100);
+    QVERIFY(f.flushToPlayer());
     QVERIFY(!f.player->receivedTextFrames().join('\n').contains("gettvshowitemsv3"));
+  }
+
+  // The group request's own errors are written as such and the frame goes on with the next keys.
+  void tvAutoFetchErrorKeepsTheFrameGoing() {
+    LogRecorder log;
+    frame(R"({"gettvshowfilev3":[{"filename":7,"groupdata":[["News",3]]}],"getytdata":{"result":[1],"hasmore":true}})");
+    QCOMPARE(log.count("Auto-fetch error: "), 1);
+    QCOMPARE(log.count("WebSocket message error: "), 0);
+    QCOMPARE(Registry::instance().find<YtController>()->ytItems().getytdata["result"].size(), size_t(1));
   }
 
   void sessionRoute_data() {
@@ -229,16 +299,195 @@ class TestDispatcher : public QObject {
     f.player->clearRecords();
     QWidget context;
     context.resize(800, 600);
-    confirmPoerOff(&context, "k'ey", f.link());
+    confirmPoerOff(&context, [this] { f.link()->sendCommandToPlayer(cmd::powerOff("k'e\\y")); });
     QDialog* dialog = Overlay::instance().topDialog();
     QVERIFY(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
     if (sent) {
       QTRY_VERIFY(f.player->receivedTextFrames().contains("{'poweroff':'key'}"));
     } else {
-      QTest::qWait(100);
-      QVERIFY(!f.player->receivedTextFrames().contains("{'poweroff':'key'}"));
+      QTRY_VERIFY(!Overlay::instance().isDialogOpen());
+      QVERIFY(f.flushToPlayer());
+      QVERIFY(!f.player->receivedTextFrames().join('\n').contains("poweroff"));
     }
+  }
+
+  // Rows of the table that no other test reads, with the exclusion keyword "hidden" set. Each row: frames,
+  // the state read back (see probe) and whether a frame was refused.
+  void rows_data() {
+    QTest::addColumn<QStringList>("frames");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("error");
+    auto row = [](const char* name, const QString& text, const char* probe, const QString& expected, bool error) {
+      QTest::newRow(name) << QStringList{text} << QString(probe) << expected << error;
+    };
+    row("flying text",
+        R"({"flytxt":{"isShow":true,"animation":false,"random_color":true,"templates":[{"name":"a"},{"name":"b"}]}})",
+        "flyingText", "isShow=1 animation=0 randomColor=1 templates=2", false);
+    row("flying text flag as text",
+        R"({"flytxt":{"isShow":"yes","animation":false,"random_color":true,"templates":[]}})", "flyingText",
+        "isShow=0 animation=0 randomColor=0 templates=0", true);
+    row("flying text without templates", R"({"flytxt":{"isShow":true,"animation":true,"random_color":true}})",
+        "flyingText", "isShow=0 animation=0 randomColor=0 templates=0", true);
+    row("keyboards", R"({"kb":[{"name":"ABC","keys":[]},{"name":"123","keys":[]}]})", "keyboards", "ABC,123", false);
+    row("keyboards not a list are ignored", R"({"kb":{"name":"ABC"}})", "keyboards", "", false);
+    row("collections without excluded names",
+        R"({"getplaylistcollection":[{"filename":"Party"},{"filename":"HIDDEN x"},{"id":3}]})", "collections", "Party,",
+        false);
+    row("collection entry not an object", R"({"getplaylistcollection":[{"filename":"Party"},3]})", "collections", "",
+        true);
+    row("collection items as a list", R"({"getcollectionitems":[["One","C:/1"],["Hidden two","C:/2"],"x"]})",
+        "collectionItems", "One", false);
+    row("collection items nested once", R"({"getcollectionitems":{"getcollectionitems":[["One","a"]]}})",
+        "collectionItems", "One", false);
+    row("collection items nested twice",
+        R"({"getcollectionitems":{"getcollectionitems":{"getcollectionitems":[["Two","b"]]}}})", "collectionItems",
+        "Two", false);
+    row("collection items of another shape", R"({"getcollectionitems":{"rows":[["x"]]}})", "collectionItems", "",
+        false);
+    row("favourites without excluded titles",
+        R"({"getfavoriteitems":[[1,"Song",1,"C:/s.mp4",0,"a",1,"b","c"],[2,"a hidden song",1,"p",0,"",1,"",""],"x"]})",
+        "favorites", "Song", false);
+    row("favourite title not a text", R"({"getfavoriteitems":[[1,5]]})", "favorites", "", true);
+    row("emoji and messages", R"({"getemojimsg":{"emoji":[[1,"Smile","x"]],"message":[[1,"Hi"],[2,"Bye"]]}})", "emoji",
+        "emoji=1 message=2", false);
+    row("emoji without messages", R"({"getemojimsg":{"emoji":[[1,"Smile","x"]]}})", "emoji", "emoji=1 message=0",
+        false);
+    row("emoji not a list", R"({"getemojimsg":{"emoji":3,"message":[]}})", "emoji", "emoji=0 message=0", true);
+    row("download list",
+        R"({"ytdownloadlist":{"isadmin":true,"pending":[{"id":1}],"downloading":[],"downloaded":[],"failed":[]}})",
+        "downloads", "isadmin=true pending=1", false);
+    row("download list not an object", R"({"ytdownloadlist":[1]})", "downloads", "isadmin=false pending=0", true);
+    row("wifi scan", R"({"wifi_scan":{"networks":["Home","Cafe"],"connected_ssid":"Home"}})", "wifi",
+        "Home,Cafe connected=Home", false);
+    row("wifi scan not an object is ignored", R"({"wifi_scan":["Home"]})", "wifi", " connected=", false);
+    row("audio devices",
+        R"({"audio_devices_payload":{"current_output_device":"hdmi","audio_output_devices":[{"label":"Speakers","value":"speakers"},{"label":"HDMI","value":"hdmi"}]}})",
+        "audioDevices", "hdmi: Speakers,HDMI", false);
+    row("audio devices not an object are ignored", R"({"audio_devices_payload":"hdmi"})", "audioDevices",
+        "auto: ", false);
+    row("network files without excluded names",
+        R"({"getnetworkfiles":{"root":"D:","filelist":[{"name":"a.mp4"},{"name":"Hidden.mp4"},{"size":1}]}})",
+        "networkFiles", "D:|a.mp4,", false);
+    row("network file list not a list", R"({"getnetworkfiles":{"root":"D:","filelist":3}})", "networkFiles", "|", true);
+    row("libraries without excluded names",
+        R"({"getlibraries":[[1,"Movies","Video"],[2,"HiDdEn","video"],[3,"Songs","AUDIO"]]})", "libraries",
+        "Movies|Songs", false);
+    row("library kind not a text keeps the libraries before it",
+        R"({"getlibraries":[[1,"Movies","video"],[2,"Bad",5],[3,"Songs","audio"]]})", "libraries", "Movies|", true);
+    row("artists without excluded names",
+        R"({"artists":{"artists":[{"artist_id":1,"libid":1,"artist_name":"Ann"},{"artist_id":2,"libid":1,"artist_name":"hidden band"}],"limitpageindex":0,"currentpage":1,"totalpage":1}})",
+        "artists", "Ann", false);
+    row("library items without excluded titles",
+        R"({"getlibraryitemsv207":{"limitpageindex":0,"pagesize":10,"totalpage":1,"items":[[1,"Song",1,"p",0,"",0,"",""],[2,"Hidden",1,"p",0,"",0,"",""]]}})",
+        "libraryItems", "Song", false);
+    row("equalizer bands keep their number kind", R"({"geteq":[[0,1.5,-2],13.0,11.0]})", "equalizer",
+        "{\"seteq\":[[0,1.5,-2],13.0,11.0]}", false);
+  }
+  void rows() {
+    QFETCH(QStringList, frames);
+    QFETCH(QString, probe);
+    QFETCH(bool, error);
+    f.storage->settings.edit().excludedList = QStringList{"hidden"};
+    LogRecorder log;
+    for (const QString& text : frames) frame(text);
+    QTEST(read(probe), "expected");
+    QCOMPARE(log.count("WebSocket message error: ") > 0, error);
+  }
+
+  // A queue message replaces the queue (notified once); a refused entry leaves it empty and the random mode
+  // as it was, while the current index of the same message is kept.
+  void queueMessage_data() {
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("two entries")
+        << R"([{"fileid":4,"title":"One","filepath":"C:/a.mp4"},{"fileid":9,"title":"Two","filepath":"C:/b.mp4"}])"
+        << true << QStringList{"One", "Two"};
+    QTest::newRow("empty") << "[]" << true << QStringList{};
+    QTest::newRow("file id as text") << R"([{"fileid":"4","title":"One","filepath":"C:/a.mp4"}])" << false
+                                     << QStringList{};
+    QTest::newRow("file id real") << R"([{"fileid":4.0,"title":"One","filepath":"C:/a.mp4"}])" << false
+                                  << QStringList{};
+    QTest::newRow("title missing") << R"([{"fileid":4,"filepath":"C:/a.mp4"}])" << false << QStringList{};
+    QTest::newRow("entry not an object") << "[3]" << false << QStringList{};
+  }
+  void queueMessage() {
+    QFETCH(QString, items);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, titles);
+    frame(R"({"getplaylistitems":{"items":[{"fileid":1,"title":"Old","filepath":"C:/o.mp4"}]}})");
+    QCOMPARE(data()->playlist().items.size(), 1);
+    QObject context;
+    int notified = 0;
+    data()->playlist.onChange(&context, [&](const Playlist&) { ++notified; });
+    LogRecorder log;
+    frame(QStringLiteral(R"({"getplaylistitems":{"currentIndex":2.7,"randomMode":true,"items":%1}})").arg(items));
+    QStringList seen;
+    for (const PlaylistItem& item : data()->playlist().items) seen << item.title;
+    QCOMPARE(seen, titles);
+    QCOMPARE(notified, 1);
+    QCOMPARE(data()->currentIndex(), 2);
+    QCOMPARE(data()->playlist().randomMode, ok);
+    QCOMPARE(log.count("WebSocket message error: "), ok ? 0 : 1);
+  }
+
+  // The player's integer band values go back as integers when a stepper sends the whole model: the
+  // player reads 0 and 0.0 differently.
+  void stepperResendsBandValuesAsTheyCame() {
+    Json bands = Json::array();
+    for (int i = 0; i < EqualizerModel::kBandCount; ++i) {
+      if (i % 3 == 0) {
+        bands.push_back(0);
+      } else if (i % 3 == 1) {
+        bands.push_back(i * 0.5);
+      } else {
+        bands.push_back(-i);
+      }
+    }
+    f.player->setInitialAnswer("geteq", Json::array({bands, 12.0, 12.0}));
+    QVERIFY(f.connectAndSettle(f.addPlayer()));
+    f.player->clearRecords();
+    RemoteControlDialog panel;  // the stepper's owner sends the model
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* tempo = panel.findChild<StepControl*>("tempoStepper");
+    QVERIFY(tempo);
+    QTest::mouseClick(tempo->plusButton(), Qt::LeftButton);
+    const QString expected = QStringLiteral("{\"seteq\":[%1,13.0,12.0]}").arg(dumpJson(bands));
+    QVERIFY(expected.startsWith(R"({"seteq":[[0,0.5,-2,0,2.0,-5,)"));
+    QTRY_VERIFY2(f.player->receivedTextFrames().contains(expected),
+                 qPrintable(f.player->receivedTextFrames().join('\n')));
+  }
+
+  // Typed text loses every single quote and backslash on its way into a command, text of the player only
+  // its single quotes: checked on the frames the player receives.
+  void quoteRuleAtTheCallSites() {
+    f.storage->settings.edit().adminKey = QStringLiteral("4'8\\2");
+    f.player->setAdminKey("482");
+    auto* tv = Registry::instance().find<TevloraController>();
+    tv->searchController.set(QStringLiteral("n'e\\ws"));
+    QVERIFY(f.connectAndSettle(f.addPlayer()));
+    const QStringList initial = f.player->receivedTextFrames();
+    for (const char* sent : {"{'chkadmin': '482'}", "{'sessioninfo': '482'}", "{'get':'gettvshowfilev3', 'q':'news'}",
+                             "{'flytxt': '482'}"}) {
+      QVERIFY2(initial.contains(sent), sent);
+    }
+    QVERIFY(f.storage->settings().isAdminUser);  // the player accepted the key as it arrived
+
+    f.player->clearRecords();
+    tv->fileIndex.set(0);
+    tv->searchText.set(QStringLiteral("n'e\\ws"));
+    f.player->sendText(R"({"gettvshowfilev3":[{"filename":"it's\\a.m3u","groupdata":[["Kid's \\ TV",1]]}]})");
+    QTRY_VERIFY2(f.player->receivedTextFrames().contains("{'gettvshowitemsv3':['its\\a.m3u', 'Kids \\ TV', 'news']}"),
+                 qPrintable(f.player->receivedTextFrames().join('\n')));
+
+    f.player->clearRecords();
+    f.tablet->setSelectedMenuIndex(81);
+    f.link()->startYTDownloadTimer();
+    QTRY_VERIFY(f.player->receivedTextFrames().contains("{'ytdownloadlist': '482'}"));
+    f.tablet->setSelectedMenuIndex(0);
   }
 
   void serverOffWinsOverEverythingElse() {

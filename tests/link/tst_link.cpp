@@ -1,15 +1,64 @@
 // The link against a fake player over real sockets: probe and upgrade, the initial requests, ping,
-// failed attempts and the dialog, back-off, silence guard, "serveroff", logout and network changes.
+// failed attempts and their report, the connection-failed dialog of the shell, overtaken connects,
+// back-off and the lost-link lock, silence guard, "serveroff", logout, network changes, returning to
+// the app, and the real protocol periods.
 #include "link_fixture.h"
 
 #include "core/commands/link_commands.h"
+#include "core/life_cycle_controller.h"
 #include "data/server_data_controller.h"
+#include "features/login/login_screen.h"
 #include "features/remote/connection_failed_dialog.h"
+#include "features/remote/reconnect_policy.h"
+#include "shell/main.h"
+#include "shell/page_table.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace korvane;
 using namespace korvane::testing;
+
+namespace {
+
+// The connect-time requests exactly as the player must receive them, in this order.
+QStringList initialRequestTexts(const QString& key, const QString& tvSearch = {}) {
+  return {
+      QStringLiteral("{'chkadmin': '%1'}").arg(key),
+      QStringLiteral("{'sessioninfo': '%1'}").arg(key),
+      QStringLiteral("{'get': 'gas'}"),
+      QStringLiteral("{'get': 'kb'}"),
+      QStringLiteral("{'get': 'getlibraries'}"),
+      QStringLiteral("{'get': 'getplaylistcollection'}"),
+      QStringLiteral("{'get': 'getplaylistitems'}"),
+      QStringLiteral("{'get': 'getfavoriteitems'}"),
+      QStringLiteral("{'get': 'geteq'}"),
+      QStringLiteral("{'get': 'getemojimsg'}"),
+      QStringLiteral("{'getuserfiles': ',,' }"),
+      QStringLiteral("{\"getnetworkfiles\": \",,\" }"),
+      QStringLiteral("{'get':'gettvshowfilev3', 'q':'%1'}").arg(tvSearch),
+      QStringLiteral("{'flytxt': '%1'}").arg(key),
+  };
+}
+
+const QString kTimeoutTitle = QString::fromUtf8("ချိတ်ဆက်မှု အချိန်လွန်သွားပါသည်");
+const QString kFailedTitle = QString::fromUtf8("ချိတ်ဆက်မှု မအောင်မြင်ပါ");
+const QString kChecklist = QString::fromUtf8(
+    "ကွန်ရက် (Network) ချိတ်ဆက်မှု အခြေအနေကို စစ်ဆေးပေးပါ -\n\n"
+    "• korvane software မဖွင့်ထားတာမျိုးလည်း ဖြစ်နိုင်ပါတယ်။\n"
+    "• ကျေးပြု၍ မိုဘိုင်းဒေတာ (Mobile Data), VPN ဖွင့်ထားပါက ပိတ်ပါ။\n"
+    "• Player စက် (PC) နှင့် WiFi Network တူညီမှု ရှိ/မရှိ စစ်ဆေးပါ။\n"
+    "• နောက်ဆုံး မရပါက Player စက် (PC) Network ကို ဖြုတ်၍ (Reconnect) ပြန်ချိတ်ပါ");
+
+QStringList withoutPings(QStringList frames) {
+  frames.removeAll(QStringLiteral("{\"ping\":\"pong\"}"));
+  return frames;
+}
+
+}  // namespace
 
 class TestLink : public QObject {
   Q_OBJECT
@@ -26,13 +75,12 @@ class TestLink : public QObject {
     f.tablet->setSelectedMenuIndex(3);
     f.tablet->setSelectedMenuIndex(10);
     QVERIFY(f.connectTo(item));
-    const QStringList expected = cmd::initialRequests(f.storage->settings().adminKey, QString());
+    const QStringList expected = initialRequestTexts(f.storage->settings().adminKey);
     QTRY_VERIFY(textFrames().size() >= expected.size());
     QVERIFY(!f.player->httpRequests().isEmpty());
     QCOMPARE(f.player->httpRequests().first().path, QString("/api/info"));
     QVERIFY(f.player->httpRequests().first().atMs <= f.player->frames().first().atMs);
     QCOMPARE(textFrames().mid(0, expected.size()), expected);
-    QCOMPARE(expected.at(12), QString("{'get':'gettvshowfilev3', 'q':''}"));
     QCOMPARE(f.tablet->selectedMenuIndex(), 3);  // back to the last regular page
     QCOMPARE(f.storage->defaultServer.serverID, item->serverID);
     QCOMPARE(f.link()->currentServer().get(), item.get());  // the very record of the list
@@ -52,15 +100,15 @@ class TestLink : public QObject {
     QVERIFY2(pings() >= 4 && pings() <= 6, qPrintable(QString::number(pings())));
   }
 
-  void threeFailedAttemptsThenOneDialog_data() {
+  void threeFailedAttemptsThenOneReport_data() {
     QTest::addColumn<bool>("hold");
-    QTest::addColumn<bool>("timeoutTitle");
-    QTest::newRow("refused") << false << false;
-    QTest::newRow("never ready") << true << true;
+    QTest::addColumn<QString>("title");
+    QTest::newRow("refused") << false << kFailedTitle;
+    QTest::newRow("never ready") << true << kTimeoutTitle;
   }
-  void threeFailedAttemptsThenOneDialog() {
+  void threeFailedAttemptsThenOneReport() {
     QFETCH(bool, hold);
-    QFETCH(bool, timeoutTitle);
+    QFETCH(QString, title);
     LogRecorder log;
     if (hold) {
       f.player->setAcceptPaused(true);
@@ -68,41 +116,74 @@ class TestLink : public QObject {
       f.player->setRefuseUpgrade(true);
     }
     auto item = f.addPlayer();
-    int attemptsAtDialog = -1;
-    QMetaObject::Connection c = connect(&Overlay::instance(), &Overlay::dialogOpened, this, [&] {
-      attemptsAtDialog = log.count("Connecting WS Fast Mode (Attempt ");
-    });
+    int attemptsAtReport = -1;
+    connect(f.link(), &WebsocketController::connectionFailed, this,
+            [&] { attemptsAtReport = log.count("Connecting WS Fast Mode (Attempt "); });
+    QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
     f.link()->currentServer.set(item);
     f.link()->onCheckAndConnect(false);
-    QTRY_VERIFY_WITH_TIMEOUT(Overlay::instance().isDialogOpen(), 8000);
-    disconnect(c);
-    QCOMPARE(attemptsAtDialog, 3);
-    auto* dialog = qobject_cast<ConnectionFailedDialog*>(Overlay::instance().topDialog());
-    QVERIFY(dialog);
-    QCOMPARE(dialog->title(), ConnectionFailedDialog::titleFor(timeoutTitle));
-    QCOMPARE(f.tablet->selectedMenuIndex(), 10);
+    QVERIFY(reports.wait(8000));
+    QCOMPARE(attemptsAtReport, 3);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.first().at(0).toString(), title);
+    QCOMPARE(reports.first().at(1).toString(), kChecklist);
     QVERIFY(!f.link()->isConnecting());
     // However it was started, a failed connect leaves a reconnect scheduled.
-    QVERIFY(f.link()->isReconnectScheduled() || f.link()->isConnecting());
+    QVERIFY(f.link()->isReconnectScheduled());
   }
 
   void silentFailureShowsNoDialog() {
     f.player->setRefuseUpgrade(true);
     f.link()->currentServer.set(f.addPlayer());
+    QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
     bool done = false;
     f.link()->onCheckAndConnect(true, [&] { done = true; });
     QTRY_VERIFY_WITH_TIMEOUT(done, 8000);
-    QVERIFY(!Overlay::instance().isDialogOpen());
+    QCOMPARE(reports.count(), 0);
   }
 
   void blankPlayerMakesNoAttempt() {
     LogRecorder log;
+    QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
     f.link()->onCheckAndConnect(false);
-    QTRY_VERIFY_WITH_TIMEOUT(Overlay::instance().isDialogOpen(), 5000);
+    QVERIFY(reports.wait());
     QCOMPARE(log.count("Connecting WS Fast Mode"), 0);
+    QCOMPARE(reports.first().at(0).toString(), kTimeoutTitle);
+  }
+
+  // The shell shows the link's report as the connection-failed dialog on the connection page, and never
+  // over another dialog, its own included.
+  void connectionFailedDialogNeverStacks() {
+    TabletMainScreen shell;
+    f.tablet->setSelectedMenuIndex(3);
+    QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
+    QSignalSpy opened(&Overlay::instance(), &Overlay::dialogOpened);
+    f.link()->showGlassReminder("5");
+    QCOMPARE(opened.count(), 1);
+    f.link()->onCheckAndConnect(false);  // the blank player: a report without an attempt
+    QVERIFY(reports.wait());
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(f.tablet->selectedMenuIndex(), 3);
+
+    Overlay::instance().closeAllDialogs();
+    f.link()->onCheckAndConnect(false);
+    QVERIFY(reports.wait());
+    QCOMPARE(opened.count(), 2);
     auto* dialog = qobject_cast<ConnectionFailedDialog*>(Overlay::instance().topDialog());
     QVERIFY(dialog);
-    QCOMPARE(dialog->title(), ConnectionFailedDialog::titleFor(true));
+    QCOMPARE(dialog->findChild<QLabel*>("dialogTitle")->text(), kTimeoutTitle);
+    QCOMPARE(dialog->findChild<QLabel*>("dialogChecklist")->text(), kChecklist);
+    QCOMPARE(f.tablet->selectedMenuIndex(), 10);
+
+    f.link()->onCheckAndConnect(false);
+    QVERIFY(reports.wait());
+    QCOMPARE(reports.count(), 3);
+    QCOMPARE(opened.count(), 2);
+    auto* ok = dialog->findChild<QPushButton*>("dialogOk");
+    QVERIFY(ok);
+    QCOMPARE(ok->accessibleName(), QString("OK"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(!Overlay::instance().isDialogOpen());
   }
 
   void invalidAddressIsRefusedNotJoined() {
@@ -146,29 +227,61 @@ class TestLink : public QObject {
     QCOMPARE(f.tablet->selectedMenuIndex(), 10);
   }
 
+  // One lost-link handling per lock period: a link that comes back and drops again within it is not
+  // handled a second time; once the lock is released the next drop is.
+  void oneLostLinkHandlingPerLockPeriod() {
+    Timings::current().reconnectLockMs = 2000;  // the reconnect, 100 ms after the drop, is well within it
+    LogRecorder log;
+    QVERIFY(f.connectTo(f.addPlayer()));
+    QTRY_VERIFY(f.connectivity->listening());
+    QSignalSpy lost(f.link(), &WebsocketController::linkLost);
+    f.connectivity->change({"none"});
+    QTRY_COMPARE(lost.count(), 1);
+    QTRY_VERIFY(f.link()->isConnected());
+    f.connectivity->change({"none"});
+    QTRY_COMPARE(log.count("Reconnect lock is active, ignoring duplicate connection lost event."), 1);
+    QCOMPARE(lost.count(), 1);
+    QTRY_COMPARE(log.count("Reconnect lock released. Ready for new connections."), 1);
+    f.connectivity->change({"none"});
+    QTRY_COMPARE(lost.count(), 2);
+    QVERIFY(!f.link()->isConnected());
+  }
+
   void silenceGuardOnlyWhilePlaying_data() {
     QTest::addColumn<QString>("state");
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<double>("position");
     QTest::addColumn<bool>("lost");
-    QTest::newRow("playing") << "play" << true;
-    QTest::newRow("paused") << "pause" << false;
+    QTest::newRow("playing") << "play" << 100.0 << 10.0 << true;
+    QTest::newRow("paused") << "pause" << 100.0 << 10.0 << false;
+    QTest::newRow("playing, no duration") << "play" << 0.0 << 0.0 << false;
   }
   void silenceGuardOnlyWhilePlaying() {
     QFETCH(QString, state);
+    QFETCH(double, duration);
+    QFETCH(double, position);
     QFETCH(bool, lost);
     f.setUp(0.01);
+    LogRecorder log;
     f.player->setPositionIntervalMs(3600 * 1000);
     QVERIFY(f.connectTo(f.addPlayer()));
     auto* data = Registry::instance().find<ServerDataController>();
-    f.player->sendText(R"({"durationchanged":100.0})");
-    f.player->sendText(R"({"positionchanged":10.0})");
+    f.player->sendText(QStringLiteral(R"({"durationchanged":%1})").arg(duration, 0, 'f', 1));
+    f.player->sendText(QStringLiteral(R"({"positionchanged":%1})").arg(position, 0, 'f', 1));
     f.player->sendText(QStringLiteral(R"({"playstatechanged":"%1"})").arg(state));
-    QTRY_COMPARE(data->playState(), state);
+    QTRY_COMPARE(data->playState(), protocol::playStateFromText(state));
+    QCOMPARE(data->duration(), duration);
+    QSignalSpy lostLinks(f.link(), &WebsocketController::linkLost);
     f.player->setAnswering(false);
-    const int guard = Timings::current().silenceGuardMs;
+    f.player->clearRecords();
+    const Timings& t = Timings::current();
     if (lost) {
-      QTRY_VERIFY_WITH_TIMEOUT(!f.link()->isConnected(), guard * 4 + 5000);
+      QVERIFY(lostLinks.wait(t.silenceGuardMs * 4 + 5000));
+      QCOMPARE(log.count("No inbound traffic for 30 s while playing"), 1);
     } else {
-      QTest::qWait(guard * 3);
+      // Pings keep going out long past the guard's limit, and the link stays.
+      QTRY_VERIFY_WITH_TIMEOUT(pings() * t.pingMs > 3 * t.silenceGuardMs, t.silenceGuardMs * 20 + 5000);
+      QCOMPARE(lostLinks.count(), 0);
       QVERIFY(f.link()->isConnected());
     }
   }
@@ -195,14 +308,25 @@ class TestLink : public QObject {
     QCOMPARE(f.link()->currentServer()->serverPort, QString("8091"));
     QVERIFY(!f.link()->isMicOn());
     QVERIFY(!f.link()->isReconnectScheduled());
-    QCOMPARE(Registry::instance().find<ServerDataController>()->playState(), QString("stop"));
+    QCOMPARE(Registry::instance().find<ServerDataController>()->playState(), PlayState::Stop);
     QTRY_COMPARE(f.player->clientCount(), 0);
   }
 
   void commandWhileDisconnectedShowsConnectionPage() {
     f.tablet->setSelectedMenuIndex(3);
-    f.link()->sendCommandToPlayer("{'send':{'cmd':'play'}}");
+    QVERIFY(!f.link()->sendCommandToPlayer("{'send':{'cmd':'play'}}"));
     QCOMPARE(f.tablet->selectedMenuIndex(), 10);
+    QVERIFY(!f.link()->sendData(QStringLiteral("{\"x\":1}")));
+  }
+
+  void sendsReportWhetherTheFrameWentOut() {
+    QVERIFY(f.connectTo(f.addPlayer()));
+    QVERIFY(f.link()->sendCommandToPlayer("{'send':{'cmd':'play'}}"));
+    QVERIFY(f.link()->sendData(QStringLiteral("{\"x\":1}")));
+    QVERIFY(f.link()->sendData(QByteArray(512, '\x01')));
+    QTRY_VERIFY(f.player->receivedTextFrames().contains("{'send':{'cmd':'play'}}"));
+    f.link()->wsLogout();
+    QVERIFY(!f.link()->sendData(QByteArray(512, '\x01')));
   }
 
   void networkComesBackOnceInTwoSeconds() {
@@ -235,11 +359,126 @@ class TestLink : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 8000);
   }
 
+  // Tapping player B while A's connect is under way: A's series is overtaken and ends without a sound,
+  // whatever it was waiting for; B gets one channel and one series of initial requests.
+  void anotherPlayerOvertakesTheSeries_data() {
+    QTest::addColumn<int>("attempt");
+    QTest::newRow("during attempt 1") << 1;
+    QTest::newRow("during attempt 3") << 3;
+  }
+  void anotherPlayerOvertakesTheSeries() {
+    QFETCH(int, attempt);
+    Timings::current().connectReadyTimeoutMs = 1500;  // room to tap while an attempt waits
+    LogRecorder log;
+    FakePlayer* b = f.startOtherPlayer();
+    QVERIFY(b);
+    f.addPlayer("A");
+    auto itemB = f.addRecord("B", "127.0.0.2", QString::number(b->wsPort()));
+    f.player->setAcceptDelayMs(60000);  // A holds every upgrade far beyond the readiness limit
+    int open = 0;
+    int mostOpen = 0;
+    QObject scope;  // the counters below live as long as this test
+    for (FakePlayer* p : {f.player.get(), b}) {
+      connect(p, &FakePlayer::clientConnected, &scope, [&] { mostOpen = std::max(mostOpen, ++open); });
+      connect(p, &FakePlayer::clientDisconnected, &scope, [&] { --open; });
+    }
+    QSignalSpy bConnects(b, &FakePlayer::clientConnected);
+    QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
+    // The connection page as the page table builds it.
+    std::unique_ptr<QWidget> built(pageEntryFor(toIndex(PageId::Connection)).build(nullptr));
+    auto& page = *qobject_cast<LoginScreen*>(built.get());
+    page.tapTile(0);
+    const QString attemptLine = QStringLiteral("Connecting WS Fast Mode (Attempt %1)").arg(attempt);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count(attemptLine) == 1 && f.player->pendingConnectionCount() == 1, 10000);
+    page.tapTile(1);
+    QTRY_VERIFY(f.link()->isConnected());
+    QTRY_COMPARE(f.player->pendingConnectionCount(), 0);  // A's socket is closed
+    QTRY_VERIFY(withoutPings(b->receivedTextFrames()).size() >= 14);
+    QVERIFY(f.link()->isConnected());
+    QCOMPARE(f.link()->currentServer().get(), itemB.get());
+    // The answers bring follow-up requests; the connect-time series itself goes out once.
+    const QStringList frames = withoutPings(b->receivedTextFrames());
+    const QStringList expected = initialRequestTexts(f.storage->settings().adminKey);
+    QCOMPARE(frames.mid(0, expected.size()), expected);
+    for (const QString& request : expected) QCOMPARE(frames.count(request), 1);
+    QCOMPARE(bConnects.count(), 1);
+    QCOMPARE(mostOpen, 1);
+    QCOMPARE(f.player->clientCount(), 0);
+    QCOMPARE(reports.count(), 0);
+  }
+
+  void logoutDuringTheWaitAfterAFailedProbe() {
+    Timings::current().probeFailedWaitMs = 1000;  // long enough to log out in the middle of it
+    LogRecorder log;
+    auto item = f.addPlayer();
+    f.storage->settings.edit().tvmodePort = QString::number(LinkFixture::closedPort());
+    f.storage->settings.refresh();
+    QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
+    f.link()->currentServer.set(item);
+    f.link()->onCheckAndConnect(false);
+    QTRY_COMPARE(log.count("Network route not verified yet. Waiting 1 second..."), 1);
+    f.link()->wsLogout();
+    // Whatever the wait would have started reports within a few of its lengths.
+    QVERIFY(!reports.wait(3 * Timings::current().probeFailedWaitMs));
+    QCOMPARE(log.count("wsConnect =>"), 0);
+    QVERIFY(f.link()->isTornDown());
+    QVERIFY(!f.link()->isConnecting());
+    QVERIFY(!f.link()->isReconnectScheduled());
+    QVERIFY(f.player->frames().isEmpty());
+  }
+
+  void returningToTheAppReconnects() {
+    QVERIFY(f.connectTo(f.addPlayer()));
+    Timings::current().backoffSecondMs = 600000;  // the background reconnect stays far away
+    Registry::instance().lazyPut<LifeCycleController>();
+    QVERIFY(Registry::instance().find<LifeCycleController>());
+    LogRecorder log;
+    QSignalSpy lost(f.link(), &WebsocketController::linkLost);
+    QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
+    f.player->dropClients();
+    QVERIFY(lost.wait());
+    QTRY_COMPARE(f.player->clientCount(), 0);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    QTRY_VERIFY(f.link()->isConnected());
+    QCOMPARE(f.player->clientCount(), 1);
+    QCOMPARE(log.count("Background reconnect attempt"), 0);
+    QCOMPARE(reports.count(), 0);
+  }
+
   void lostNetworkIsALostLink() {
     QVERIFY(f.connectTo(f.addPlayer()));
     f.connectivity->change({"none"});
     QTRY_VERIFY(!f.link()->isConnected());
     QVERIFY(f.link()->isReconnectScheduled());
+  }
+
+  // The real periods, as the app runs them (tests scale them all down).
+  void realPeriods_data() {
+    QTest::addColumn<int>("actual");
+    QTest::addColumn<int>("expected");
+    const Timings t;
+    QTest::newRow("ping") << t.pingMs << 3000;
+    QTest::newRow("silence guard") << t.silenceGuardMs << 30000;
+    QTest::newRow("readiness") << t.connectReadyTimeoutMs << 2000;
+    QTest::newRow("retry gap") << t.connectRetryGapMs << 1000;
+    QTest::newRow("attempts") << t.connectAttempts << 3;
+    QTest::newRow("shortest back-off") << ReconnectPolicy::kBackoffMinSeconds * t.backoffSecondMs << 2000;
+    QTest::newRow("longest back-off") << ReconnectPolicy::kBackoffMaxSeconds * t.backoffSecondMs << 30000;
+    QTest::newRow("lost-link lock") << t.reconnectLockMs << 1000;
+    QTest::newRow("auto-connect cooldown") << t.autoConnectCooldownMs << 2000;
+    QTest::newRow("network event delay") << t.networkEventDelayMs << 300;
+    QTest::newRow("probe /api/info") << t.probeInfoTimeoutMs << 1500;
+    QTest::newRow("probe /remoteapp/") << t.probeLegacyTimeoutMs << 1200;
+    QTest::newRow("wait after a failed probe") << t.probeFailedWaitMs << 1000;
+    QTest::newRow("discovery, saved player") << t.discoveryInfoTimeoutMs << 1500;
+    QTest::newRow("discovery, network pass") << t.discoveryNetworkInfoTimeoutMs << 1800;
+    QTest::newRow("discovery, older player") << t.discoveryLegacyTimeoutMs << 1200;
+  }
+  void realPeriods() {
+    QFETCH(int, actual);
+    QFETCH(int, expected);
+    QCOMPARE(actual, expected);
   }
 };
 

@@ -13,9 +13,13 @@
 #include "features/login/server_tile.h"
 #include "features/login/version_alert_dialog.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/header_action_button.h"
+#include "shared/widgets/mobile/mobile_login_appbar.h"
 #include "shared/widgets/pressable.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QSignalSpy>
 #include <QDir>
 #include <QLineEdit>
 #include <QtTest>
@@ -37,6 +41,31 @@ QAbstractButton* buttonNamed(QWidget* root, const QString& name) {
   return nullptr;
 }
 
+QLineEdit* fieldNamed(QWidget* root, const QString& name) {
+  for (auto* e : root->findChildren<QLineEdit*>()) {
+    if (e->accessibleName() == name) return e;
+  }
+  return nullptr;
+}
+
+// Puts text into a field the way assistive technology does: through the field's accessible interface.
+bool setThroughAccessibility(QLineEdit* field, const QString& how, const QString& text) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+  if (!iface) return false;
+  if (how == "set value") {
+    iface->setText(QAccessible::Value, text);
+  } else if (how == "insert") {
+    if (!iface->editableTextInterface()) return false;
+    iface->editableTextInterface()->insertText(iface->textInterface()->characterCount(), text);
+  } else if (how == "replace") {
+    if (!iface->editableTextInterface()) return false;
+    iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(), text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void checkReach(QWidget* root) {
   for (auto* b : root->findChildren<QAbstractButton*>()) {
     QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->metaObject()->className()));
@@ -55,7 +84,7 @@ class TestLoginScreens : public QObject {
   LoginFixture f;
 
   std::unique_ptr<LoginScreen> page() {
-    auto screen = std::make_unique<LoginScreen>();
+    auto screen = std::make_unique<LoginScreen>(f.link(), f.storage, f.tablet, f.discovery());
     screen->resize(1000, 700);
     return screen;
   }
@@ -73,6 +102,66 @@ class TestLoginScreens : public QObject {
     buttonNamed(screen.get(), "Add Local Player Manually")->click();
     QCOMPARE(f.tablet->selectedMenuIndex(), 101);
     checkReach(screen.get());
+  }
+
+  // The page's app bar: add always, QR pairing only while not connected, home only on a phone-wide
+  // window while connected; nothing at all while no player is saved. The page has no second copy.
+  void appbarFollowsTheLinkAndTheWidth_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("nothing saved") << false << false << 420 << QStringList{};
+    QTest::newRow("saved, link down, phone") << true << false << 420 << QStringList{"Add player", "Scan QR code"};
+    QTest::newRow("saved, link down, tablet") << true << false << 900 << QStringList{"Add player", "Scan QR code"};
+    QTest::newRow("connected, phone") << true << true << 420 << QStringList{"Back", "Add player"};
+    QTest::newRow("connected, tablet") << true << true << 900 << QStringList{"Add player"};
+  }
+  void appbarFollowsTheLinkAndTheWidth() {
+    QFETCH(bool, saved);
+    QFETCH(bool, connected);
+    QFETCH(int, width);
+    QFETCH(QStringList, shown);
+    if (saved) {
+      ServerItemPtr r = f.addRecord("Fake", "127.0.0.5", QString::number(f.first->wsPort()));
+      if (connected) {
+        f.link()->currentServer.set(r);
+        f.link()->onCheckAndConnect(true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 5000);
+      }
+    }
+    QWidget window;
+    window.resize(width, 700);
+    auto* screen = new LoginScreen(f.link(), f.storage, f.tablet, f.discovery(), &window);
+    screen->resize(width, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* bar = screen->findChild<MobileLoginAppbar*>();
+    QVERIFY(bar);
+    QTRY_COMPARE(bar->height(), saved ? MobileLoginAppbar::kHeight : 0);
+    QStringList visible;
+    for (auto* b : {bar->backButton(), bar->addButton(), bar->qrButton()}) {
+      if (b->isVisibleTo(&window)) visible << b->accessibleName();
+    }
+    QCOMPARE(visible, shown);
+    // With players saved the guide cards are gone, and no other control of the page adds or pairs.
+    for (auto* b : screen->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(&window) || bar->isAncestorOf(b)) continue;
+      const QString name = b->accessibleName();
+      QVERIFY2(!saved || (name != "Add Local Player Manually" && name != "Quick Connect via QR"), qPrintable(name));
+    }
+    if (shown.contains("Scan QR code")) {
+      bar->qrButton()->click();
+      QCOMPARE(f.tablet->selectedMenuIndex(), 103);
+    }
+    if (shown.contains("Back")) {
+      bar->backButton()->click();
+      QCOMPARE(f.tablet->selectedMenuIndex(), 0);
+    }
+    if (saved) {
+      bar->addButton()->click();
+      QCOMPARE(f.tablet->selectedMenuIndex(), 101);
+    }
   }
 
   void tilesShowStatus_data() {
@@ -282,7 +371,7 @@ class TestLoginScreens : public QObject {
     QFETCH(QString, notice);
     f.addRecord("Saved", "127.0.0.9", "8091", false);
     f.tablet->setSelectedMenuIndex(101);
-    NewServerScreen screen;
+    NewServerScreen screen(f.link(), f.storage, f.tablet);
     QCOMPARE(f.tablet->newServerNameField(), QString("Local Player 2"));
     checkReach(&screen);
     f.tablet->newServerNameField.set(name);
@@ -303,12 +392,15 @@ class TestLoginScreens : public QObject {
     QWidget host;
     host.setObjectName("host");
     host.setStyleSheet("#host { background: #0b0f14; }");
-    auto* page = new NewServerScreen(&host);
+    auto* page = new NewServerScreen(f.link(), f.storage, f.tablet, &host);
     NewServerScreen& screen = *page;
     host.resize(1000, 700);
     page->resize(1000, 700);
     host.show();
-    QTest::qWait(30);
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // The picture shows the page as it opens: the pre-filled name and port in their fields.
+    QTRY_COMPARE(fieldNamed(page, "Local Player Name")->text(), QString("Local Player 1"));
+    QTRY_COMPARE(fieldNamed(page, "Port Number")->text(), QString("8091"));
     if (const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR"); !dir.isEmpty()) {
       QDir().mkpath(dir);
       QVERIFY(host.grab().save(dir + "/new_player_page.png"));
@@ -321,7 +413,7 @@ class TestLoginScreens : public QObject {
   }
 
   void addressFieldTakesOnlyDigitsAndDots() {
-    NewServerScreen screen;
+    NewServerScreen screen(f.link(), f.storage, f.tablet);
     QLineEdit* ip = nullptr;
     for (auto* e : screen.findChildren<QLineEdit*>()) {
       if (e->accessibleName() == "IP Address") ip = e;
@@ -333,6 +425,36 @@ class TestLoginScreens : public QObject {
     QCOMPARE(f.tablet->newServerIpField(), QString("127.0.0.5"));
   }
 
+  // Screen readers, voice control and UI automation set a field's text without typing it.
+  void textSetByAssistiveTechnologyReachesTheModel_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("set value") << "set value";
+    QTest::newRow("insert text") << "insert";
+    QTest::newRow("replace text") << "replace";
+  }
+  void textSetByAssistiveTechnologyReachesTheModel() {
+    QFETCH(QString, how);
+    f.tablet->newServerIpField.set(QString());
+    NewServerScreen screen(f.link(), f.storage, f.tablet);
+    QLineEdit* ip = fieldNamed(&screen, "IP Address");
+    QLineEdit* name = fieldNamed(&screen, "Local Player Name");
+    QVERIFY(ip && name);
+    // The model never holds the dropped letter, not even for a moment.
+    QSignalSpy ipChanges(f.tablet->newServerIpField.notifier(), &ObservableNotifier::changed);
+    QVERIFY(setThroughAccessibility(ip, how, "127.0.0.5x"));
+    QVERIFY(setThroughAccessibility(name, "replace", "Den"));
+    // The address rule holds for text that was not typed as well.
+    QCOMPARE(ip->text(), QString("127.0.0.5"));
+    QCOMPARE(f.tablet->newServerIpField(), QString("127.0.0.5"));
+    QCOMPARE(ipChanges.count(), 1);
+    QCOMPARE(f.tablet->newServerNameField(), QString("Den"));
+    screen.page()->saveButton()->click();
+    QVERIFY(!f.noticeTitles().contains("Missing Info"));
+    QCOMPARE(f.servers().size(), 1);
+    QCOMPARE(f.servers().first()->serverIP, QString("127.0.0.5"));
+    QCOMPARE(f.servers().first()->serverName, QString("Den"));
+  }
+
   void editPlayer() {
     ServerItemPtr r = f.addRecord("Old", "127.0.0.5", "8091");
     r->isServerOnline = true;
@@ -341,7 +463,7 @@ class TestLoginScreens : public QObject {
     auto screen = page();
     screen->editPlayer(0);
     QCOMPARE(f.tablet->selectedMenuIndex(), 102);
-    EditServerScreen editor;
+    EditServerScreen editor(f.storage, f.tablet);
     checkReach(&editor);
     f.tablet->editServerNameField.set(" New ");
     f.tablet->editServerPortField.set("");
@@ -360,7 +482,7 @@ class TestLoginScreens : public QObject {
     screen->editPlayer(0);
     f.storage->serverList.edit().servers.clear();
     f.storage->serverList.refresh();
-    EditServerScreen editor;
+    EditServerScreen editor(f.storage, f.tablet);
     editor.page()->saveButton()->click();
     QVERIFY(f.servers().isEmpty());
     QCOMPARE(Overlay::instance().notices().back().style, NoticeStyle::Error);
@@ -372,7 +494,7 @@ class TestLoginScreens : public QObject {
     QWidget host;
     host.setObjectName("host");
     host.setStyleSheet("#host { background: #0b0f14; }");
-    auto* screen = new LoginScreen(&host);
+    auto* screen = new LoginScreen(f.link(), f.storage, f.tablet, f.discovery(), &host);
     host.resize(1000, 700);
     screen->resize(1000, 700);
     host.show();
@@ -381,7 +503,8 @@ class TestLoginScreens : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!f.discovery()->isScanning(), 15000);
     QCOMPARE(screen->tiles().size(), 2);
     QVERIFY(!screen->isShowingEmptyState());
-    QTest::qWait(50);
+    // The picture shows both found players as reachable.
+    for (ServerTile* t : screen->tiles()) QTRY_COMPARE(t->statusText(), QString("Active"));
     const QString dir = qEnvironmentVariable("KR_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
       QDir().mkpath(dir);

@@ -3,6 +3,8 @@
 // from "audiotracks", the tempo stepper's "seteq" and its bounds, and no input while slid away.
 #include "panel_helpers.h"
 
+#include "core/helpers/icons.h"
+
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/equalizer/equalizer_controller.h"
@@ -223,7 +225,7 @@ class TestBottomBar : public QObject {
   void screenshotWhilePlaying() {
     p.f.link()->sendData(QStringLiteral("{'addtoandplay':'1003_x'}"));
     auto* data = Registry::instance().find<ServerDataController>();
-    QTRY_COMPARE(data->playState(), QStringLiteral("play"));
+    QTRY_COMPARE(data->playState(), PlayState::Play);
     QTRY_VERIFY(data->percent() > 0.0);
     auto& s = p.f.storage->settings.edit();
     for (BottomBarButton& b : s.bottomBarButtons) b.isVisible = !QStringList{"osd", "list", "achl", "achs", "achr"}.contains(b.id);
@@ -241,8 +243,9 @@ class TestBottomBar : public QObject {
     const int w = std::min(bar->sizeHint().width(), 1400);
     bar->setGeometry((1440 - w) / 2, 70, w, TabletBottomBar::kHeight);
     p.push(R"({"positionchanged":96})");
-    QTest::qWait(600);  // the ring's sweep settles before the picture
+    // The picture shows the playing state: progress on the ring and the pause look of play/pause.
     QTRY_VERIFY(bar->findChild<ProgressRing*>("bottomBarProgress")->value() > 0.0);
+    QTRY_COMPARE(bar->findChild<ControlButton*>("bottomBarPlayPause")->glyph(), icons::kPause);
     QVERIFY(saveScreenshot(host.get(), "bottom_bar.png", host->size()));
   }
 };

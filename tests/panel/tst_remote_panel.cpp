@@ -5,14 +5,18 @@
 
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
+#include "core/routes/app_pages.h"
+#include "core/routes/navigator.h"
 #include "data/server_data_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/remote/remote_control_dialog.h"
+#include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/progress_ring.h"
 #include "shared/widgets/step_control.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <cmath>
 #include <limits>
@@ -78,6 +82,32 @@ class TestRemotePanel : public QObject {
     QVERIFY(p.waitForFrame(frame));
     QCOMPARE(p.frames(), QStringList{frame});
     QVERIFY(panel->isVisible());
+  }
+
+  void powerAsksThenSendsTheStoredKey_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("yes") << "powerOffYes" << true;
+    QTest::newRow("no") << "powerOffNo" << false;
+  }
+  void powerAsksThenSendsTheStoredKey() {
+    QFETCH(QString, answer);
+    QFETCH(bool, sent);
+    p.f.storage->settings.edit().adminKey = QStringLiteral("48'2916");
+    p.f.storage->settings.refresh();
+    open();
+    buttonNamed(panel, "POWER")->click();
+    QDialog* confirm = Overlay::instance().topDialog();
+    QVERIFY(confirm && confirm != panel);
+    QVERIFY(panel && panel->isVisible());  // the panel stays open under the confirmation
+    QVERIFY(p.frames().isEmpty());         // asking sends nothing
+    QTest::mouseClick(confirm->findChild<QPushButton*>(answer), Qt::LeftButton);
+    // Frames arrive in order: once the marker is in, what went before it is there too.
+    p.f.link()->sendCommandToPlayer(QStringLiteral("marker"));
+    QVERIFY(p.waitForFrame(QStringLiteral("marker")));
+    const QStringList expected =
+        sent ? QStringList{"{'poweroff':'482916'}", "marker"} : QStringList{"marker"};
+    QCOMPARE(p.frames(), expected);
   }
 
   void textsFollowThePlayer_data() {
@@ -265,10 +295,87 @@ class TestRemotePanel : public QObject {
     QTRY_VERIFY(!Overlay::instance().isDialogOpen());
   }
 
+  // A press outside the panel or the power-off confirmation closes it, as a real press does: through the
+  // window under the pointer. A press inside leaves it open; the confirmation sends nothing either way.
+  void pressOutsideCloses_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("panel, outside") << "panel" << false << true;
+    QTest::newRow("panel, inside") << "panel" << true << false;
+    QTest::newRow("power-off, outside") << "power-off" << false << true;
+    QTest::newRow("power-off, inside") << "power-off" << true << false;
+  }
+  void pressOutsideCloses() {
+    QFETCH(QString, dialog);
+    QFETCH(bool, inside);
+    QFETCH(bool, closes);
+    QWidget window;
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Overlay::instance().setHost(&window);
+    if (dialog == "panel") {
+      RemoteControlDialog::showPanel();
+    } else {
+      confirmPoerOff(&window, [this] {
+        p.f.link()->sendCommandToPlayer(cmd::powerOff(p.f.storage->settings().adminKey));
+      });
+    }
+    QPointer<QDialog> shown = Overlay::instance().topDialog();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QRect area(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+    // A point of the window outside the dialog, or the dialog's own top-left corner area (no control).
+    const QPoint global = inside ? area.topLeft() + QPoint(12, 6) : window.mapToGlobal(QPoint(8, 8));
+    QVERIFY(area.contains(global) == inside);
+    QWindow* under = inside ? shown->windowHandle() : window.windowHandle();
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
+    if (closes) {
+      QTRY_VERIFY(!shown || !shown->isVisible());
+      QVERIFY(!Overlay::instance().isDialogOpen());
+    } else {
+      QVERIFY(shown && shown->isVisible());
+    }
+    // Frames arrive in order: once a later one is in, nothing else was sent before it.
+    const QString mark = QStringLiteral("{'send':{'cmd':'mark'}}");
+    p.f.link()->sendCommandToPlayer(mark);
+    QVERIFY(p.waitForFrame(mark));
+    QCOMPARE(p.frames(), QStringList{mark});
+    Overlay::instance().closeAllDialogs();
+    Overlay::instance().setHost(nullptr);
+  }
+
+  // Leaving for the session-end page closes the panel and every other overlay: nothing keeps sending.
+  void sessionEndClosesThePanelAndSheets() {
+    Navigator navigator(AppPages::pages());
+    navigator.resize(1000, 800);
+    Overlay::instance().setHost(&navigator);
+    navigator.replace(AppPages::kMain);
+    open();
+    auto* confirmation = buttonNamed(panel, "POWER");
+    QVERIFY(confirmation);
+    confirmation->click();
+    QPointer<QDialog> powerOff = Overlay::instance().topDialog();
+    QVERIFY(powerOff && powerOff != panel);
+    QPointer<QWidget> sheet = new QWidget;
+    Overlay::instance().openBottomSheet(sheet);
+    QVERIFY(Overlay::instance().isBottomSheetOpen());
+    p.f.storage->settings.edit().isAdminUser = false;  // the admin key check made this remote an admin
+    p.push(R"({"sessioninfo":{"onoff":true,"sessionofftime":0,"showhide":true,"sessionend":true}})");
+    QTRY_COMPARE(navigator.currentRoute(), AppPages::kEndSession);
+    QTRY_VERIFY(!panel || !panel->isVisible());
+    QTRY_VERIFY(!powerOff || !powerOff->isVisible());
+    QVERIFY(!Overlay::instance().isDialogOpen());
+    QVERIFY(!Overlay::instance().isBottomSheetOpen());
+    QTRY_VERIFY(!sheet || !sheet->isVisible());
+    Overlay::instance().setHost(nullptr);
+  }
+
   void screenshotWhilePlaying() {
     p.f.link()->sendData(QStringLiteral("{'addtoandplay':'1003_x'}"));
     auto* data = Registry::instance().find<ServerDataController>();
-    QTRY_COMPARE(data->playState(), QStringLiteral("play"));
+    QTRY_COMPARE(data->playState(), PlayState::Play);
     p.push(R"({"cuvol":65,"curepeat":"All","audiotracks":2,"cuat":1,"cuch":"S"})");
     auto* eq = Registry::instance().find<EqualizerController>();
     eq->equalizer.edit().tempo = 14.0;
@@ -281,8 +388,12 @@ class TestRemotePanel : public QObject {
     panel->resize(panel->width(), panel->findChild<QWidget*>("remotePanelBody")->sizeHint().height() + 64);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
-    QTest::qWait(500);  // the ring's sweep settles before the picture
+    // The picture shows the playing state the messages above set up.
     QTRY_VERIFY(ring("panelProgressRing") > 0.0);
+    QTRY_COMPARE(volumeText(), QStringLiteral("65%"));
+    QTRY_COMPARE(text("repeatValue"), QStringLiteral("ALL"));
+    QTRY_VERIFY(buttonNamed(panel, "Track 2"));
+    QCOMPARE(panel->findChild<StepControl*>("tempoStepper")->valueText(), QStringLiteral("+2"));
     QCOMPARE(buttonNamed(panel, "Pause")->glyph(), icons::kPause);
     QVERIFY(saveScreenshot(panel, "remote_panel.png"));
   }

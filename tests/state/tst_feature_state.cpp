@@ -1,6 +1,7 @@
 // The equalizer command, the transition cycle, online-video result pages, channel groups and the upload
 // page's reset.
 #include "core/constants/image_constants.h"
+#include "core/protocol/parse.h"
 #include "features/emoji/interaction_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/fileupload/file_upload_controller.h"
@@ -62,6 +63,9 @@ class TestFeatureState : public QObject {
     QCOMPARE(c.equalizer().bandLabels.last(), QStringLiteral("20KHz"));
     c.setFromPlayer({0.0, 2.0}, 12.0, 0.0);
     QCOMPARE(c.seteqCommand(), QStringLiteral("{\"seteq\":[[0.0,2.0],12.0,0.0]}"));
+    // Band values the player wrote as integers go back as integers.
+    c.setFromPlayer({BandValue::integer(0), 2.0, BandValue::integer(-3)}, 12.0, 0.0);
+    QCOMPARE(c.seteqCommand(), QStringLiteral("{\"seteq\":[[0,2.0,-3],12.0,0.0]}"));
   }
 
   void transitionCycle() {
@@ -99,7 +103,10 @@ class TestFeatureState : public QObject {
     QCOMPARE(c.ytItems().getytdata, parse(R"({"result":[],"hasmore":false})"));
     QVERIFY(c.setYtData(parse(R"({"result":[{"id":"a"},{"id":"b"}],"hasmore":true})")));
     c.isLoadingMore.set(true);
-    QTEST(c.appendYtMoreData(parse(more.toUtf8().constData())), "ok");
+    const auto page = protocol::parseYtMoreData(parse(more.toUtf8().constData()));
+    QVERIFY(page.hasValue());
+    QVERIFY(c.appendYtMoreData(page.value()));
+    QTEST(!page.failed(), "ok");
     QTEST(int(c.ytItems().getytdata["result"].size()), "count");
     QTEST(dumpJson(c.ytItems().getytdata["hasmore"]), "hasmore");
     QVERIFY(!c.isLoadingMore());  // the pending request has had its answer

@@ -1,4 +1,5 @@
-// Progress, volume, library paging and queue rules of the player state.
+// Progress, volume and library paging rules of the player state.
+#include "core/protocol/parse.h"
 #include "data/server_data_controller.h"
 
 #include <QtTest>
@@ -10,6 +11,15 @@ using namespace korvane;
 namespace {
 
 Json parse(const QString& text) { return parseJson(text.toStdString()).value_or(Json()); }
+
+// A library page message as the dispatcher hands it over: parsed, then whatever was read applied. True
+// when the page was read whole; else the reason in *error.
+bool applyPage(ServerDataController& s, const QString& text, QString* error = nullptr) {
+  const auto parsed = protocol::parseLibraryItems(parse(text));
+  if (parsed.hasValue()) s.setItemData(parsed.value());
+  if (error) *error = parsed.error();
+  return !parsed.failed();
+}
 
 // A library page message with one row per title.
 QString page(int limit, const QString& size, const QString& total, const QStringList& titles) {
@@ -46,7 +56,7 @@ class TestServerData : public QObject {
  private slots:
   void initialValues() {
     ServerDataController s;
-    QCOMPARE(s.playState(), QStringLiteral("stop"));
+    QCOMPARE(s.playState(), PlayState::Stop);
     QCOMPARE(s.currentIndex(), 1);
     QCOMPARE(s.audioChannel(), QStringLiteral("s"));
     QCOMPARE(s.volume(), 1.0);
@@ -90,7 +100,7 @@ class TestServerData : public QObject {
     ServerDataController s;
     s.setDuration(startDuration);
     s.setCurrentPosition(startPosition);
-    s.setPlayState(QStringLiteral("pause"));
+    s.setPlayState(PlayState::Pause);
     if (report == u"position") {
       s.setCurrentPosition(value);
     } else if (report == u"duration") {
@@ -104,7 +114,8 @@ class TestServerData : public QObject {
     QCOMPARE(s.percent(), percent);
     QCOMPARE(s.duration(), duration);
     QCOMPARE(s.position(), position);
-    QCOMPARE(s.playState(), QStringLiteral("play"));
+    // The reports leave the play state alone: the dispatcher settles it once per frame.
+    QCOMPARE(s.playState(), PlayState::Pause);
   }
 
   void volume_data() {
@@ -176,7 +187,7 @@ class TestServerData : public QObject {
     QString error;
     for (const QString& p : pages) {
       s.isLoading.set(true);
-      ok = s.setItemData(parse(p), &error);
+      ok = applyPage(s, p, &error);
     }
     QCOMPARE(ok, lastOk);
     QCOMPARE(error.isEmpty(), lastOk);
@@ -192,42 +203,14 @@ class TestServerData : public QObject {
     QObject context;
     int notified = 0;
     s.libraryItems.onChange(&context, [&](const MediaRows&) { ++notified; });
-    QVERIFY(s.setItemData(parse(page(0, "2", "2", {"x", "y"}))));
+    QVERIFY(applyPage(s, page(0, "2", "2", {"x", "y"})));
     const MediaRowPtr held = s.libraryItems().first();
-    QVERIFY(s.setItemData(parse(page(2, "2", "2", {"z"}))));
+    QVERIFY(applyPage(s, page(2, "2", "2", {"z"})));
     QCOMPARE(s.libraryItems().first(), held);
     QCOMPARE(s.libraryItems().size(), 3);
     QCOMPARE(s.limitPageIndex(), 2);
     QCOMPARE(s.pageSize(), 2);
     QCOMPARE(notified, 2);
-  }
-
-  void queue_data() {
-    QTest::addColumn<QString>("items");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<QStringList>("titles");
-    QTest::newRow("two entries")
-        << R"([{"fileid":4,"title":"One","filepath":"C:/a.mp4"},{"fileid":9,"title":"Two","filepath":"C:/b.mp4"}])" << true
-        << QStringList{"One", "Two"};
-    QTest::newRow("empty") << "[]" << true << QStringList{};
-    QTest::newRow("file id as text") << R"([{"fileid":"4","title":"One","filepath":"C:/a.mp4"}])" << false
-                                     << QStringList{};
-    QTest::newRow("title missing") << R"([{"fileid":4,"filepath":"C:/a.mp4"}])" << false << QStringList{};
-    QTest::newRow("entry not an object") << "[3]" << false << QStringList{};
-  }
-  void queue() {
-    QFETCH(QString, items);
-    QFETCH(QStringList, titles);
-    ServerDataController s;
-    QVERIFY(s.setPlaylist(parse(R"([{"fileid":1,"title":"Old","filepath":"C:/o.mp4"}])"), false));
-    QObject context;
-    int notified = 0;
-    s.playlist.onChange(&context, [&](const Playlist&) { ++notified; });
-    QTEST(s.setPlaylist(parse(items), true), "ok");
-    QStringList seen;
-    for (const PlaylistItem& item : s.playlist().items) seen << item.title;
-    QCOMPARE(seen, titles);
-    QCOMPARE(notified, 1);
   }
 
   void logoutStopsAndZeroes() {
@@ -238,8 +221,9 @@ class TestServerData : public QObject {
     s.resetForLostLink();
     QVERIFY(s.keyboards().isEmpty());
     QCOMPARE(s.position(), 40.0);
+    s.setPlayState(PlayState::Play);
     s.resetForLogout();
-    QCOMPARE(s.playState(), QStringLiteral("stop"));
+    QCOMPARE(s.playState(), PlayState::Stop);
     QCOMPARE(s.position(), 0.0);
     QCOMPARE(s.duration(), 0.0);
     QCOMPARE(s.percent(), 0.0);

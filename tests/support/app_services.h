@@ -7,18 +7,23 @@
 #include "data/my_storage_controller.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QString>
 
 namespace korvane::testing {
 
-// The store (opened and loaded), the main screen's controller and the start-up binding's services;
-// returns the store.
+// The store (opened and loaded, waited for as the start-up waits for it), the main screen's controller
+// and the start-up binding's services; returns the store.
 inline MyStorageController* startAppServices(const QString& storeFolder) {
   Registry& registry = Registry::instance();
   StorageSetup setup;
   setup.directory = storeFolder;
   auto* storage = registry.putPermanent(new MyStorageController(std::move(setup)));
   storage->initStorage();
+  for (QDeadlineTimer limit(10000); !storage->isReady() && !limit.hasExpired();) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
   registry.putPermanent(new TabletMainController);
   SplashBinding::dependencies();
   return storage;

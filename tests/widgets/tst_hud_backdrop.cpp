@@ -1,7 +1,7 @@
 // The animated backdrop: layer choice and its key, the video-player page, the wallpaper fallback, the
 // particle rules and the animation clocks; what one frame repaints, the caches behind the wallpaper and the
 // header, and the glass over the animation.
-#include "core/helpers/registry.h"
+#include "core/helpers/observable.h"
 #include "shared/widgets/ai_hud_frame.h"
 #include "shared/widgets/animated_slogan.h"
 #include "shared/widgets/backdrop_blur.h"
@@ -11,7 +11,7 @@
 #include "shared/widgets/hud/floating_stars_frame.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
-#include "shell/tabletmain_controller.h"
+#include "shell/page_table.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -154,12 +154,15 @@ class TestHudBackdrop : public QObject {
     HudBackdropConfig c = config("Default");
     frame.setConfig(c);
     QPointer<AnimationLayer> before = frame.animationLayer();
-    c.selectedMenuIndex = AiHudFrame::kVideoPlayerPage;
+    c.selectedMenuIndex = toIndex(PageId::VidlanePlayer);
+    c.decorationHidden =
+        shellFlagsOf(c.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);  // as the shell does
     frame.setConfig(c);
     QVERIFY(!frame.animationLayer());
     QVERIFY(!before);
     QVERIFY(!frame.isBorderFrameShown());
     c.selectedMenuIndex = 0;
+    c.decorationHidden = shellFlagsOf(c.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);
     frame.setConfig(c);
     QVERIFY(frame.animationLayer());  // a fresh one
     QVERIFY(frame.isBorderFrameShown());
@@ -336,27 +339,26 @@ class TestHudBackdrop : public QObject {
 
   // The header's box and watermark are drawn once per page title (and size, font, colour), not per repaint.
   void headerWatermarkIsDrawnOncePerTitle() {
-    Registry::instance().reset();
-    auto* tablet = Registry::instance().putPermanent(new TabletMainController);
-    tablet->pageTitle.set(QStringLiteral("Home"));
-    HudGlobalHeader header;
+    Observable<QString> title{QStringLiteral("Home")};
+    HudHeaderSource source;
+    source.pageTitle = title;
+    HudGlobalHeader header(source);
     header.resize(1000, 180);
     header.show();
     QVERIFY(QTest::qWaitForWindowExposed(&header));
-    QTRY_COMPARE(header.watermark(), QStringLiteral("Home"));
+    QCOMPARE(header.watermark(), QStringLiteral("Home"));
     header.repaint();
     const int drawn = header.watermarkRenderCount();
     QVERIFY(drawn >= 1);
     for (int i = 0; i < 10; ++i) header.repaint(QRect(i * 90, 20, 60, 60));
     QCOMPARE(header.watermarkRenderCount(), drawn);
 
-    tablet->pageTitle.set(QStringLiteral("Favorite"));
-    QTRY_COMPARE(header.watermark(), QStringLiteral("Favorite"));  // at the next tick of the clock
+    title.set(QStringLiteral("Favorite"));
+    QCOMPARE(header.watermark(), QStringLiteral("Favorite"));
     header.repaint();
     QCOMPARE(header.watermarkRenderCount(), drawn + 1);
     header.repaint();
     QCOMPARE(header.watermarkRenderCount(), drawn + 1);
-    Registry::instance().reset();
   }
 
   // Glass over the animation blurs the still backdrop: particles moving behind it never get into its copy,

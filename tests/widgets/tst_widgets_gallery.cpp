@@ -82,7 +82,8 @@ class TestWidgetsGallery : public QObject {
     auto* grid = new QGridLayout(middle);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setSpacing(0);
-    grid->addWidget(new AnimatedSlogan(kAccent), 0, 0, 1, 2);
+    auto* slogan = new AnimatedSlogan(kAccent);
+    grid->addWidget(slogan, 0, 0, 1, 2);
 
     auto* refreshing = new GlassIconButton(new SmallSpinner(Qt::white, 16), {}, "Refresh");
     auto* scan = new GlassIconButton(icons::kRefresh, Qt::white, [] {}, "Scan");
@@ -140,7 +141,9 @@ class TestWidgetsGallery : public QObject {
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     scan->setFocus();  // shows the focus ring in the picture
-    QTest::qWait(2050);  // the slogan stands in place, the spinners' arcs are long
+    // The picture shows the slogan standing in place (after it slid in, before it slides out) and the
+    // backdrop moving.
+    QTRY_VERIFY(slogan->isStill());
     QVERIFY(frame.animationLayer()->isAnimating());
 
     const QString folder = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");

@@ -43,8 +43,11 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Period of the position reports while playing."),
                                             QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption noPingOption(QStringLiteral("no-ping-answer"), QStringLiteral("Do not answer pings."));
+    const QCommandLineOption holdUpgradeOption(QStringLiteral("hold-upgrade-ms"),
+                                               QStringLiteral("Hold every WebSocket upgrade this long before answering it."),
+                                               QStringLiteral("ms"), QStringLiteral("0"));
     parser.addOptions({hostOption, wsPortOption, webPortOption, nameOption, versionNoOption, versionCodeOption, legacyOption,
-                       countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption});
+                       countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption, holdUpgradeOption});
     parser.process(app);
 
     const auto fail = [](const QString &message) {
@@ -65,6 +68,9 @@ int main(int argc, char *argv[])
     const int webPort = parser.value(webPortOption).toInt(&ok);
     if (!ok || webPort < 0 || webPort > 65535)
         return fail(QStringLiteral("bad --web-port"));
+    const int holdUpgradeMs = parser.value(holdUpgradeOption).toInt(&ok);
+    if (!ok || holdUpgradeMs < 0)
+        return fail(QStringLiteral("bad --hold-upgrade-ms"));
 
     std::vector<std::unique_ptr<FakePlayer>> players;
     for (int i = 0; i < count; ++i) {
@@ -81,6 +87,7 @@ int main(int argc, char *argv[])
         player->setTvPassword(parser.value(tvPasswordOption));
         player->setPositionIntervalMs(parser.value(positionOption).toInt());
         player->setAnswerPings(!parser.isSet(noPingOption));
+        player->setAcceptDelayMs(holdUpgradeMs);
         if (!player->start())
             return fail(player->errorString());
         std::printf("%s: %s  web %s\n", qPrintable(player->name()), qPrintable(player->wsUrl()), qPrintable(player->baseUrl()));

@@ -14,9 +14,15 @@ double finiteOr(double value, double fallback) { return std::isfinite(value) ? v
 }  // namespace
 
 QString seteq(const EqualizerModel& model) {
-  // Written by the JSON encoder with doubles, so that whole values keep their ".0".
+  // Written by the JSON encoder: a real keeps its ".0", an integer band value stays an integer.
   Json bands = Json::array();
-  for (double v : model.bandValues) bands.push_back(finiteOr(v, 0.0));
+  for (const BandValue& v : model.bandValues) {
+    if (v.isInteger()) {
+      bands.push_back(v.toInteger());
+    } else {
+      bands.push_back(finiteOr(v.toDouble(), 0.0));
+    }
+  }
   Json value = Json::array({bands, finiteOr(model.tempo, 12.0), finiteOr(model.key, 12.0)});
   Json command = Json::object();
   command["seteq"] = std::move(value);

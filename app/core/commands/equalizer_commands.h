@@ -6,8 +6,8 @@
 
 namespace korvane::cmd {
 
-// {"seteq":[[<band values>],<tempo>,<key>]}: the whole model, every number written as a real with a
-// fraction part (12.0, 1.1).
+// {"seteq":[[<band values>],<tempo>,<key>]}: the whole model. Tempo and key are written as reals with a
+// fraction part (12.0); each band value in the kind the player sent it (0 stays 0, 1.1 stays 1.1).
 [[nodiscard]] QString seteq(const EqualizerModel& model);
 
 }  // namespace korvane::cmd

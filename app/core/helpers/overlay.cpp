@@ -1,6 +1,8 @@
 #include "core/helpers/overlay.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
+#include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -20,11 +22,13 @@ namespace {
 
 QColor noticeColour(NoticeStyle style) {
   switch (style) {
-    case NoticeStyle::Success: return QColor(theme::kGreen);
-    case NoticeStyle::Error: return QColor(theme::kRed);
+    case NoticeStyle::Success:
+      return theme::colour(theme::kGreen);
+    case NoticeStyle::Error:
+      return theme::colour(theme::kRed);
     case NoticeStyle::Info: break;
   }
-  return QColor(0xFF37474F);
+  return theme::colour(theme::kSlate);
 }
 
 }  // namespace
@@ -48,8 +52,11 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event) {
 void Overlay::openDialog(QDialog* dialog, Dismiss dismiss) {
   if (!dialog) return;
   if (m_host && !dialog->parentWidget()) dialog->setParent(m_host, dialog->windowFlags() | Qt::Dialog);
-  // A popup closes itself on a press outside it and takes the input meanwhile.
-  if (dismiss == Dismiss::OnTapOutside) dialog->setWindowFlags(dialog->windowFlags() | Qt::Popup);
+  if (dismiss == Dismiss::OnTapOutside) {
+    // A popup closes itself on a press outside it and takes the input meanwhile. The window type is
+    // replaced, not OR-ed in: Dialog | Popup is the bit pattern of Tool, which never closes that way.
+    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Popup);
+  }
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::WindowModal);
   m_dialogs.emplace_back(dialog);
@@ -71,9 +78,15 @@ QDialog* Overlay::topDialog() const {
 
 void Overlay::closeAllDialogs() {
   auto dialogs = m_dialogs;
-  for (auto& dialog : dialogs) {
-    if (dialog) dialog->reject();
+  // The newest first: a dialog opened from another one closes before its opener.
+  for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+    if (*it) (*it)->reject();
   }
+}
+
+void Overlay::closeAll() {
+  closeAllDialogs();
+  closeBottomSheet();
 }
 
 void Overlay::showSnackBar(const QString& title, const QString& message, NoticeStyle style, int durationMs) {
@@ -87,17 +100,19 @@ void Overlay::showSnackBar(const QString& title, const QString& message, NoticeS
   auto* bar = new QWidget(m_host);
   bar->setObjectName("snackBar");
   bar->setAttribute(Qt::WA_StyledBackground);
-  bar->setStyleSheet(QStringLiteral("#snackBar { background: %1; border-radius: 12px; }"
-                                    "QLabel { color: white; background: transparent; }")
-                         .arg(noticeColour(style).name()));
+  bar->setStyleSheet(
+      theme::css::rule(QStringLiteral("#snackBar"), QStringLiteral("background: %1; border-radius: 12px;")
+                                                        .arg(theme::css::colour(noticeColour(style)))) +
+      theme::css::labels(theme::colour(theme::kWhite)));
   auto* layout = new QVBoxLayout(bar);
   layout->setContentsMargins(18, 10, 18, 12);
   layout->setSpacing(2);
-  auto* titleLabel = new QLabel(title, bar);
+  // Notices carry the player's words (Wi-Fi results, names, addresses): shown literally.
+  QLabel* titleLabel = plainTextLabel(title, bar);
   QFont bold = titleLabel->font();
   bold.setBold(true);
   titleLabel->setFont(bold);
-  auto* messageLabel = new QLabel(message, bar);
+  QLabel* messageLabel = plainTextLabel(message, bar);
   messageLabel->setWordWrap(true);
   layout->addWidget(titleLabel);
   layout->addWidget(messageLabel);
@@ -106,7 +121,7 @@ void Overlay::showSnackBar(const QString& title, const QString& message, NoticeS
   auto* shadow = new QGraphicsDropShadowEffect(bar);
   shadow->setBlurRadius(24);
   shadow->setOffset(0, 4);
-  shadow->setColor(QColor(0, 0, 0, 160));
+  shadow->setColor(theme::black(160));
   bar->setGraphicsEffect(shadow);
   m_snackBar = bar;
   placeSnackBar();
@@ -144,7 +159,10 @@ void Overlay::openBottomSheet(QWidget* content) {
 }
 
 void Overlay::closeBottomSheet() {
-  if (m_sheet) m_sheet->deleteLater();
+  if (m_sheet) {
+    m_sheet->hide();
+    m_sheet->deleteLater();
+  }
   m_sheet = nullptr;
 }
 

@@ -40,6 +40,8 @@ class Overlay final : public QObject {
   [[nodiscard]] QDialog* topDialog() const;
   // Closes every open dialog (rejecting it).
   void closeAllDialogs();
+  // Closes every dialog and the bottom sheet: nothing the overlay shows stays open.
+  void closeAll();
 
   // Shows a snack bar at the bottom of the host for durationMs; it replaces one that is showing.
   void showSnackBar(const QString& title, const QString& message, NoticeStyle style = NoticeStyle::Info,

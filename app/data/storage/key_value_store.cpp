@@ -4,9 +4,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcKeyValueStore, "korvane.store")
 
@@ -17,13 +23,13 @@ namespace {
 QString timeStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")); }
 
 // Writes bytes to path through a temporary file renamed over it at the end.
-bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+bool writeAtomically(const QString& path, const char* bytes, qint64 size, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     *error = file.errorString();
     return false;
   }
-  if (file.write(bytes) != bytes.size()) {
+  if (file.write(bytes, size) != size) {
     *error = file.errorString();
     file.cancelWriting();
     return false;
@@ -35,10 +41,121 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
   return true;
 }
 
+std::string storeText(const Json& object) { return object.dump(2, ' ', false, Json::error_handler_t::replace); }
+
 }  // namespace
 
-KeyValueStore::KeyValueStore(QString directory)
-    : m_directory(directory.isEmpty() ? defaultDirectory() : std::move(directory)) {}
+// The one thread that writes the file. It holds at most one snapshot waiting; a newer one replaces it.
+class KeyValueStore::Writer final {
+ public:
+  struct Outcome {
+    quint64 generation = 0;  // the snapshot last written (or tried)
+    QString error;           // empty: it is on disk
+  };
+
+  // written runs on the writer thread after every write.
+  Writer(QString path, std::function<void()> written)
+      : m_path(std::move(path)), m_written(std::move(written)), m_thread([this] { run(); }) {}
+
+  ~Writer() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stop = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+  }
+
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  void submit(Entries snapshot) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_pending = std::move(snapshot);
+      m_pendingGeneration = ++m_submitted;
+    }
+    m_wake.notify_one();
+  }
+
+  // Waits until the latest submitted snapshot is written or has failed.
+  Outcome waitForLatest() {
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return m_outcome.generation >= m_submitted; });
+    return m_outcome;
+  }
+
+  [[nodiscard]] Outcome outcome() const {
+    std::lock_guard lock(m_mutex);
+    return m_outcome;
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      Entries snapshot;
+      quint64 generation = 0;
+      {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return m_pending.has_value() || m_stop; });
+        if (!m_pending) return;
+        snapshot = std::move(*m_pending);
+        m_pending.reset();
+        generation = m_pendingGeneration;
+      }
+      QString error = write(std::move(snapshot));
+      {
+        std::lock_guard lock(m_mutex);
+        m_outcome = {generation, std::move(error)};
+      }
+      m_done.notify_all();
+      m_written();
+    }
+  }
+
+  QString write(Entries snapshot) const {
+    std::string text;
+    {
+      Json object = Json::object();
+      for (const auto& [key, value] : snapshot) object[key] = value->get();
+      snapshot.clear();
+      text = storeText(object);
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QString error;
+    if (!writeAtomically(m_path, text.data(), qint64(text.size()), &error) && error.isEmpty()) {
+      error = QStringLiteral("unknown error");
+    }
+    return error;
+  }
+
+  const QString m_path;
+  const std::function<void()> m_written;
+  mutable std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_done;
+  std::optional<Entries> m_pending;
+  quint64 m_pendingGeneration = 0;
+  quint64 m_submitted = 0;
+  Outcome m_outcome;
+  bool m_stop = false;
+  std::thread m_thread;  // last: it starts once everything above is in place
+};
+
+KeyValueStore::KeyValueStore(QString directory, MoveFile moveFile, QObject* parent)
+    : QObject(parent),
+      m_directory(directory.isEmpty() ? defaultDirectory() : std::move(directory)),
+      m_moveFile(moveFile ? std::move(moveFile)
+                          : MoveFile([](const QString& from, const QString& to) { return QFile::rename(from, to); })) {
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    connect(app, &QCoreApplication::aboutToQuit, this, [this] { flush(); });
+  }
+}
+
+KeyValueStore::~KeyValueStore() {
+  if (m_writer) flush();
+  m_writer.reset();
+}
 
 QString KeyValueStore::defaultDirectory() {
   if (QCoreApplication::organizationName().isEmpty()) {
@@ -52,7 +169,7 @@ QString KeyValueStore::filePath() const { return QDir(m_directory).filePath(QStr
 
 bool KeyValueStore::open() {
   m_open = true;
-  m_values = Json::object();
+  m_entries.clear();
   if (!QDir().mkpath(m_directory)) qCWarning(lcKeyValueStore) << "cannot create the data folder" << m_directory;
   QFile file(filePath());
   if (!file.exists()) return true;
@@ -63,7 +180,9 @@ bool KeyValueStore::open() {
     file.close();
     std::optional<Json> parsed = parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &reason);
     if (parsed && parsed->is_object()) {
-      m_values = std::move(*parsed);
+      for (auto it = parsed->begin(); it != parsed->end(); ++it) {
+        m_entries.emplace_back(it.key(), std::make_shared<const Value>(Value{std::move(it.value()), {}}));
+      }
       return true;
     }
     if (parsed) reason = QStringLiteral("the file does not hold one JSON object");
@@ -72,7 +191,7 @@ bool KeyValueStore::open() {
   }
 
   const QString aside = filePath() + QStringLiteral(".bad-") + timeStamp();
-  if (QFile::rename(filePath(), aside)) {
+  if (m_moveFile(filePath(), aside)) {
     qCWarning(lcKeyValueStore) << "the store could not be read (" << reason << "); kept aside as" << aside
                                << "and starting from defaults";
   } else {
@@ -83,45 +202,87 @@ bool KeyValueStore::open() {
   return false;
 }
 
-bool KeyValueStore::contains(const char* key) const { return m_values.contains(key); }
+bool KeyValueStore::contains(const char* key) const {
+  return std::any_of(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; });
+}
 
 std::optional<Json> KeyValueStore::value(const char* key) const {
-  const auto it = m_values.find(key);
-  if (it == m_values.end()) return std::nullopt;
-  return *it;
+  for (const auto& [name, value] : m_entries) {
+    if (name == key) return value->get();
+  }
+  return std::nullopt;
 }
 
 bool KeyValueStore::write(const char* key, Json value) {
-  m_values[key] = std::move(value);
-  return flush();
+  return set(key, std::make_shared<const Value>(Value{std::move(value), {}}));
+}
+
+bool KeyValueStore::write(const char* key, std::function<Json()> make) {
+  return set(key, std::make_shared<const Value>(Value{std::nullopt, std::move(make)}));
+}
+
+bool KeyValueStore::set(const char* key, std::shared_ptr<const Value> shared) {
+  const auto it = std::find_if(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; });
+  if (it != m_entries.end()) {
+    it->second = std::move(shared);
+  } else {
+    m_entries.emplace_back(key, std::move(shared));
+  }
+  return schedule();
 }
 
 bool KeyValueStore::remove(const char* key) {
-  if (!m_values.contains(key)) return true;
-  m_values.erase(key);
-  return flush();
+  const auto it = std::find_if(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; });
+  if (it == m_entries.end()) return true;
+  m_entries.erase(it);
+  return schedule();
 }
 
-bool KeyValueStore::flush() {
+bool KeyValueStore::schedule() {
   if (!m_writable) {
     qCWarning(lcKeyValueStore) << "the store is read-only this run; the change stays in memory";
     return false;
   }
-  QDir().mkpath(m_directory);
-  const std::string text = m_values.dump(2, ' ', false, Json::error_handler_t::replace);
-  QString error;
-  if (!writeAtomically(filePath(), QByteArray(text.data(), qsizetype(text.size())), &error)) {
-    qCWarning(lcKeyValueStore) << "writing the store failed:" << error << "- the file on disk is unchanged";
-    return false;
+  if (!m_writer) {
+    // The writer reports each write back on this object's thread.
+    m_writer = std::make_unique<Writer>(filePath(), [this] {
+      QMetaObject::invokeMethod(this, [this] { takeOutcome(); }, Qt::QueuedConnection);
+    });
   }
+  // Only the pointers are copied here; the writer thread copies and serialises the values.
+  m_writer->submit(m_entries);
   return true;
+}
+
+bool KeyValueStore::flush() {
+  if (!m_writable) return false;
+  if (!m_writer) return true;
+  const Writer::Outcome outcome = m_writer->waitForLatest();
+  takeOutcome();
+  return outcome.error.isEmpty();
+}
+
+void KeyValueStore::takeOutcome() {
+  if (!m_writer) return;
+  const Writer::Outcome outcome = m_writer->outcome();
+  if (outcome.generation == 0) return;
+  if (!outcome.error.isEmpty()) {
+    if (m_failing) return;
+    m_failing = true;
+    qCWarning(lcKeyValueStore) << "writing the store failed:" << outcome.error
+                               << "- the file on disk is unchanged; the values stay in memory";
+    emit writeFailed(outcome.error);
+  } else if (m_failing) {
+    m_failing = false;
+    qCInfo(lcKeyValueStore) << "writing the store works again";
+  }
 }
 
 QString KeyValueStore::keepAside(const char* key, const Json& value) const {
   const QString path = QDir(m_directory).filePath(QStringLiteral("%1.bad-%2.json").arg(QLatin1String(key), timeStamp()));
-  const std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+  const std::string text = storeText(value);
   QString error;
-  if (!writeAtomically(path, QByteArray(text.data(), qsizetype(text.size())), &error)) {
+  if (!writeAtomically(path, text.data(), qint64(text.size()), &error)) {
     qCWarning(lcKeyValueStore) << "could not keep the unreadable value of" << key << "aside:" << error;
     return QString();
   }

@@ -72,16 +72,17 @@ void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
     return;
   }
 
+  // A slow credential store (one waiting to be unlocked, say) still answers later: its answer is what
+  // counts, however late. The limit only tells the start-up to go on without the secrets.
   auto answered = std::make_shared<bool>(false);
-  auto finish = std::make_shared<std::function<void(const StoredSecrets&)>>(std::move(done));
-  QTimer::singleShot(m_timeoutMs, this, [this, answered, finish] {
+  QTimer::singleShot(m_timeoutMs, this, [this, answered] {
     if (*answered) return;
-    *answered = true;
-    useFallback(QStringLiteral("no answer in time"));
-    (*finish)(StoredSecrets{});
+    qCInfo(lcSecretStore) << "the credential store has not answered in" << m_timeoutMs
+                          << "ms; going on without the keys until it does";
+    emit loadOverdue();
   });
-  m_backend->read(kEntryKey, this, [this, answered, finish](SecretBackend::Status status, const QString& value,
-                                                            const QString& error) {
+  m_backend->read(kEntryKey, this, [this, answered, done = std::move(done)](SecretBackend::Status status,
+                                                                           const QString& value, const QString& error) {
     if (*answered) return;
     *answered = true;
     StoredSecrets secrets;
@@ -100,7 +101,7 @@ void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
       case SecretBackend::Status::Unavailable: useFallback(error); break;
     }
     m_latest = secrets;
-    (*finish)(secrets);
+    done(secrets);
   });
 }
 

@@ -38,7 +38,7 @@ class SecretStore final : public QObject {
   ~SecretStore() override;
 
   // Calls done exactly once: at once with the fallback file's values when that file exists, otherwise
-  // when the credential store answered or timeoutMs passed.
+  // when the credential store answers, however late. loadOverdue fires when that takes over timeoutMs.
   void load(std::function<void(const StoredSecrets&)> done);
 
   // Stores the values; saved() reports the outcome.
@@ -50,6 +50,8 @@ class SecretStore final : public QObject {
  signals:
   // Fires when a save finished, in the credential store or in the fallback file; ok false: neither took it.
   void saved(bool ok);
+  // Fires once when the credential store has not answered a load within timeoutMs; the answer still counts.
+  void loadOverdue();
 
  private:
   void writeToBackend(const StoredSecrets& secrets, std::function<void(bool ok, const QString& error)> done);

@@ -2,10 +2,10 @@
 
 namespace korvane {
 
-void EmojiMessageController::setEmojiMessages(const Json& emoji, const Json& message) {
+void EmojiMessageController::setEmojiMessages(const EmojiMessageModel& messages) {
   EmojiMessageModel& model = m_emojiMessage.edit();
-  model.emoji = emoji.is_array() ? emoji : Json::array();
-  model.message = message.is_array() ? message : Json::array();
+  model.emoji = messages.emoji.is_array() ? messages.emoji : Json::array();
+  model.message = messages.message.is_array() ? messages.message : Json::array();
   m_emojiMessage.refresh();
 }
 

@@ -15,7 +15,7 @@ class EmojiMessageController final : public Controller {
   TextValue messageController;
 
   // The lists of "getemojimsg" ("emoji", "message"); a value that is not a list counts as empty.
-  void setEmojiMessages(const Json& emoji, const Json& message);
+  void setEmojiMessages(const EmojiMessageModel& model);
 
  private:
   Observable<EmojiMessageModel> m_emojiMessage;

@@ -1,8 +1,6 @@
 #include "features/login/login_screen.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
-#include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/login/delete_player_dialog.h"
 #include "features/login/filled_button.h"
@@ -13,7 +11,9 @@
 #include "features/login/server_tile.h"
 #include "features/login/version_alert_dialog.h"
 #include "features/remote/websocket_controller.h"
-#include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
+#include "shared/widgets/mobile/mobile_login_appbar.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QEvent>
@@ -34,43 +34,31 @@ namespace {
 constexpr int kTileSpacing = 16;
 constexpr int kScanButtonHeight = 50;
 const QString kDashes = QString(50, u'-');
-
-WebsocketController* link() { return Registry::instance().find<WebsocketController>(); }
 }  // namespace
 
-LoginScreen::LoginScreen(QWidget* parent)
+LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
+                         ServerDiscoveryController* discovery, QWidget* parent)
     : QWidget(parent),
-      m_storage(Registry::instance().find<MyStorageController>()),
-      m_tablet(Registry::instance().find<TabletMainController>()),
-      m_discovery(nullptr),
+      m_link(link),
+      m_storage(storage),
+      m_tablet(tablet),
+      m_discovery(discovery),
       m_stack(new QStackedWidget(this)),
       m_grid(new QWidget),
       m_scroll(new QScrollArea(this)) {
   setObjectName("login_screen");
-  registerServerDiscovery();
-  m_discovery = Registry::instance().find<ServerDiscoveryController>();
 
-  // heading
-  auto* title = new QLabel(QStringLiteral("Connect"), this);
-  title->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 24px; font-weight: 700;"));
-  auto* subtitle = new QLabel(QStringLiteral("Choose a player on your network"), this);
-  subtitle->setStyleSheet(QStringLiteral("color: rgba(236,239,244,150); font-size: 13px;"));
-  auto* titles = new QVBoxLayout;
-  titles->setSpacing(2);
-  titles->addWidget(title);
-  titles->addWidget(subtitle);
-  auto* header = new QHBoxLayout;
-  header->addLayout(titles, 1);
-  const auto go = [this](int index) {
-    return [this, index] {
-      if (m_tablet) m_tablet->setSelectedMenuIndex(index);
+  const auto go = [this](PageId page) {
+    return [this, page] {
+      if (m_tablet) m_tablet->setSelectedMenuIndex(page);
     };
   };
-  m_headerActions << new GlassIconButton(login_glyphs::kAdd, QColor(255, 255, 255, 230), go(101),
-                                         QStringLiteral("Add Local Player Manually"), this)
-                  << new GlassIconButton(login_glyphs::kQrScanner, QColor(255, 255, 255, 230), go(103),
-                                         QStringLiteral("Quick Connect via QR"), this);
-  for (GlassIconButton* action : m_headerActions) header->addWidget(action);
+  // The app bar: add and QR pairing, home while connected; it takes no room while no player is saved.
+  MobileLoginAppbarSource bar;
+  if (m_storage) bar.serverList = m_storage->serverList;
+  if (m_link) bar.isConnected = m_link->isConnected;
+  bar.openPage = [go](PageId page) { go(page)(); };
+  m_appbar = new MobileLoginAppbar(std::move(bar), this);
 
   // tiles
   m_grid->setObjectName("login_tile_grid");
@@ -79,7 +67,8 @@ LoginScreen::LoginScreen(QWidget* parent)
   m_scroll->setWidgetResizable(false);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  m_scroll->setStyleSheet(
+      theme::css::rule(QStringLiteral("QScrollArea"), QStringLiteral("background: transparent;")));
   m_scroll->viewport()->setAutoFillBackground(false);
   m_grid->setAutoFillBackground(false);
 
@@ -88,9 +77,11 @@ LoginScreen::LoginScreen(QWidget* parent)
   empty->setObjectName("login_empty_state");
   auto* heading = new QLabel(QStringLiteral("No Local Players Found"), empty);
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 20px; font-weight: 700;"));
-  m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(), go(103), empty)
-           << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(), go(101), empty);
+  heading->setStyleSheet(theme::css::text({theme::colour(theme::kText), 20, 700}));
+  m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(),
+                            go(PageId::QrScan), empty)
+           << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(),
+                            go(PageId::NewPlayer), empty);
   auto* emptyLayout = new QVBoxLayout(empty);
   emptyLayout->addStretch(1);
   emptyLayout->addWidget(heading);
@@ -111,12 +102,16 @@ LoginScreen::LoginScreen(QWidget* parent)
   m_scanButton->setObjectName("scan_button");
   m_scanButton->setFixedHeight(kScanButtonHeight);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  outer->addWidget(m_appbar);
+  auto* layout = new QVBoxLayout;
   layout->setContentsMargins(24, 20, 24, 20);
   layout->setSpacing(16);
-  layout->addLayout(header);
   layout->addWidget(m_stack, 1);
   layout->addWidget(m_scanButton, 0, Qt::AlignHCenter);
+  outer->addLayout(layout, 1);
 
   // bindings
   if (m_storage) {
@@ -134,7 +129,6 @@ LoginScreen::LoginScreen(QWidget* parent)
       m_scanButton->setBusy(scanning, QStringLiteral("Scanning Network..."));
     });
   }
-  setTabOrder(m_headerActions.at(0), m_headerActions.at(1));
   m_scroll->viewport()->installEventFilter(this);
 }
 
@@ -143,9 +137,7 @@ bool LoginScreen::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QColor LoginScreen::accent() const {
-  return m_storage ? QColor::fromRgba(m_storage->settings().primarythemecolor) : QColor::fromRgba(theme::kDefaultAccent);
-}
+QColor LoginScreen::accent() const { return theme::accentColour(); }
 
 bool LoginScreen::isShowingEmptyState() const { return m_stack->currentIndex() == 1; }
 
@@ -194,7 +186,6 @@ void LoginScreen::buildTiles() {
   m_tiles = kept;
   for (int i = 1; i < m_tiles.size(); ++i) setTabOrder(m_tiles.at(i - 1), m_tiles.at(i));
   m_stack->setCurrentIndex(m_tiles.isEmpty() ? 1 : 0);
-  for (GlassIconButton* action : m_headerActions) action->setVisible(!m_tiles.isEmpty());
   layoutTiles();
 }
 
@@ -226,7 +217,7 @@ void LoginScreen::tapTile(int index) {
   qCDebug(lcDiscovery).noquote() << kDashes;
   qCDebug(lcDiscovery).noquote() << "🚀 [korvane Link] Tap Detected on Card!";
   qCDebug(lcDiscovery).noquote() << kDashes;
-  WebsocketController* ws = link();
+  WebsocketController* ws = m_link;
   if (!m_storage || !ws || index < 0 || index >= m_storage->serverList().servers.size()) {
     qCWarning(lcDiscovery).noquote() << "❌ [korvane Link Error] Connection Trigger Failed: no such player";
     return;
@@ -242,8 +233,8 @@ void LoginScreen::tapTile(int index) {
     return;
   }
   qCDebug(lcDiscovery).noquote() << "⚠️ Version alert active. Presenting dialog to user before trying connection...";
-  VersionAlertDialog::showVersionAlert(accent(), [record] {
-    WebsocketController* ws = link();
+  VersionAlertDialog::showVersionAlert(accent(), [record, link = QPointer<WebsocketController>(m_link)] {
+    WebsocketController* ws = link.data();
     if (!ws) return;
     if (ws->currentServer().get() != record.get()) ws->currentServer.set(record);
     qCDebug(lcDiscovery).noquote() << "🚀 Triggering connection workflow to: ws://" + record->serverIP + ":" +
@@ -255,7 +246,7 @@ void LoginScreen::tapTile(int index) {
 void LoginScreen::connectTo(const ServerItemPtr& record) {
   qCDebug(lcDiscovery).noquote() << "🚀 Triggering connection workflow to: ws://" + record->serverIP + ":" +
                                         record->serverPort;
-  if (WebsocketController* ws = link()) ws->onCheckAndConnect(false);
+  if (m_link) m_link->onCheckAndConnect(false);
 }
 
 void LoginScreen::triggerVersionAlertForServer(const ServerItemPtr& record, std::function<void()> afterClose) {
@@ -271,7 +262,7 @@ void LoginScreen::editPlayer(int index) {
   m_tablet->editServerNameField.set(record->serverName);
   m_tablet->editServerIpField.set(record->serverIP);
   m_tablet->editServerPortField.set(record->serverPort);
-  m_tablet->setSelectedMenuIndex(102);
+  m_tablet->setSelectedMenuIndex(PageId::EditPlayer);
 }
 
 void LoginScreen::showDeleteConfirmDialog(int index) {
@@ -299,9 +290,10 @@ void LoginScreen::showScanPortDialog() {
   const QString stored = m_storage ? m_storage->settings().tvmodePort : QString();
   QPointer<ServerDiscoveryController> discovery(m_discovery);
   Overlay::instance().openDialog(
-      new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(), [discovery](const QString& port) {
-        if (discovery) discovery->checkAndUpdateNetworkRanges(port);
-      }));
+      new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(), m_storage,
+                        [discovery](const QString& port) {
+                          if (discovery) discovery->checkAndUpdateNetworkRanges(port);
+                        }));
 }
 
 }  // namespace korvane

@@ -16,17 +16,19 @@ namespace korvane {
 
 class FilledButton;
 class GuideCard;
-class GlassIconButton;
+class MobileLoginAppbar;
 class MyStorageController;
 class ServerDiscoveryController;
 class ServerTile;
 class TabletMainController;
+class WebsocketController;
 
 // The connection page: the known players as tiles, the scan and the PIN dialog.
 class LoginScreen final : public QWidget {
   Q_OBJECT
  public:
-  explicit LoginScreen(QWidget* parent = nullptr);
+  LoginScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
+              ServerDiscoveryController* discovery, QWidget* parent = nullptr);
 
   // Page actions (public for the tile menu and tests).
   void tapTile(int index);
@@ -37,6 +39,7 @@ class LoginScreen final : public QWidget {
 
   [[nodiscard]] QList<ServerTile*> tiles() const { return m_tiles; }
   [[nodiscard]] FilledButton* scanButton() const { return m_scanButton; }
+  [[nodiscard]] MobileLoginAppbar* appbar() const { return m_appbar; }
   [[nodiscard]] bool isShowingEmptyState() const;
 
  protected:
@@ -50,6 +53,7 @@ class LoginScreen final : public QWidget {
   void connectTo(const ServerItemPtr& record);
   [[nodiscard]] QColor accent() const;
 
+  WebsocketController* m_link;
   MyStorageController* m_storage;
   TabletMainController* m_tablet;
   ServerDiscoveryController* m_discovery;
@@ -58,7 +62,7 @@ class LoginScreen final : public QWidget {
   QScrollArea* m_scroll;
   QList<ServerTile*> m_tiles;
   QList<GuideCard*> m_guides;
-  QList<GlassIconButton*> m_headerActions;
+  MobileLoginAppbar* m_appbar;
   FilledButton* m_scanButton;
   bool m_started = false;
 };

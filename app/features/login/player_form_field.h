@@ -24,7 +24,11 @@ class PlayerFormField final : public QWidget {
   [[nodiscard]] static QString addressCharacters(const QString& text);
 
  private:
+  // Shows text in the field without handing it back to the model.
+  void push(const QString& text);
+
   QLineEdit* m_edit;
+  bool m_pushing = false;
 };
 
 }  // namespace korvane

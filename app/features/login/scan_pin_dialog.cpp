@@ -1,12 +1,12 @@
 #include "features/login/scan_pin_dialog.h"
 
 #include "core/helpers/overlay.h"
-#include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/login/filled_button.h"
 #include "features/login/login_dialog_style.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/server_discovery_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QHBoxLayout>
@@ -46,9 +46,9 @@ QString ScanPinDialog::tokenForStoredPort(const QString& tvmodePort) {
   return QString::number(port, 36).toLower();
 }
 
-ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent,
+ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent, MyStorageController* storage,
                              std::function<void(const QString&)> onPort, QWidget* parent)
-    : QDialog(parent), m_field(new QLineEdit(this)), m_onPort(std::move(onPort)) {
+    : QDialog(parent), m_field(new QLineEdit(this)), m_storage(storage), m_onPort(std::move(onPort)) {
   setObjectName("scan_pin_dialog");
   setWindowTitle(QStringLiteral("Secure Scan"));
   setAccessibleName(QStringLiteral("Secure Scan"));
@@ -75,7 +75,8 @@ ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent,
   m_field->setAccessibleDescription(body->text());
   connect(m_field, &QLineEdit::returnPressed, this, &ScanPinDialog::startScan);
 
-  auto* cancel = new FilledButton(0, QStringLiteral("Cancel"), QColor(255, 255, 255, 30), [this] { reject(); }, this);
+  auto* cancel = new FilledButton(
+      0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
   m_start = new FilledButton(login_glyphs::kSync, QStringLiteral("Start Scan"), accent, [this] { startScan(); }, this);
   cancel->setFixedHeight(46);
   m_start->setFixedHeight(46);
@@ -119,7 +120,7 @@ void ScanPinDialog::startScan() {
       break;
   }
   const QString webPort = QString::number(port);
-  if (auto* storage = Registry::instance().find<MyStorageController>()) {
+  if (MyStorageController* storage = m_storage.data()) {
     storage->settings.edit().tvmodePort = webPort;
     storage->settings.refresh();
     storage->saveSettings(SaveOrigin::ConnectionPin);

@@ -4,14 +4,14 @@
 
 namespace korvane {
 
-// The modal "connection failed" dialog: why it failed (time-out or not) and what to check.
+// The modal "connection failed" dialog: the link's report of why the connect failed (its title) and
+// what to check (its message), closed only by its OK button.
 class ConnectionFailedDialog final : public QDialog {
   Q_OBJECT
  public:
-  ConnectionFailedDialog(bool timeout, const QColor& accent, QWidget* parent = nullptr);
+  ConnectionFailedDialog(const QString& title, const QString& message, const QColor& accent,
+                         QWidget* parent = nullptr);
 
-  [[nodiscard]] static QString titleFor(bool timeout);
-  [[nodiscard]] static QString checklist();
   [[nodiscard]] QString title() const { return m_title; }
 
  protected:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/helpers/json.h"
+#include "core/protocol/parsed.h"
+#include "core/protocol/play_state.h"
 
 #include <QString>
 
@@ -11,8 +13,9 @@ namespace korvane {
 class WebsocketController;
 
 // Turns each text frame of the player into observable state. A frame is one JSON object; the keys below
-// are processed in this fixed order whatever their order in the frame. A value of the wrong type ends the
-// frame (what came before stays); anything else a frame holds is ignored.
+// are processed in this fixed order whatever their order in the frame. Each row parses its value (core/
+// protocol) and hands the typed result to its controller. A value of the wrong type ends the frame (what
+// came before stays); anything else a frame holds is ignored.
 class MessageDispatcher final {
  public:
   explicit MessageDispatcher(WebsocketController& link);
@@ -62,56 +65,60 @@ class MessageDispatcher final {
   static constexpr const char* kAudioDevices = "audio_devices_payload";
 
  private:
+  // A row ends the frame by returning its failure.
+  using Outcome = std::optional<protocol::Failure>;
   struct Row {
     const char* key;
-    void (MessageDispatcher::*apply)(const Json& value);
+    Outcome (MessageDispatcher::*apply)(const Json& value);
   };
   static const Row kRows[];
 
-  void chkAdmin(const Json& value);
-  void flyText(const Json& value);
-  void sessionInfo(const Json& value);
-  void sessionReminder(const Json& value);
-  void gas(const Json& value);
-  void playlistItems(const Json& value);
-  void libraries(const Json& value);
-  void artists(const Json& value);
-  void libraryItems(const Json& value);
-  void audioTracks(const Json& value);
-  void volume(const Json& value);
-  void mute(const Json& value);
-  void repeat(const Json& value);
-  void channel(const Json& value);
-  void audioTrack(const Json& value);
-  void originalRatio(const Json& value);
-  void keyboards(const Json& value);
-  void currentIndex(const Json& value);
-  void playState(const Json& value);
-  void durationChanged(const Json& value);
-  void positionChanged(const Json& value);
-  void duration(const Json& value);
-  void collections(const Json& value);
-  void collectionItems(const Json& value);
-  void favorites(const Json& value);
-  void equalizer(const Json& value);
-  void emojiMessages(const Json& value);
-  void userFiles(const Json& value);
-  void networkFiles(const Json& value);
-  void tvChannels(const Json& value);
-  void tvFiles(const Json& value);
-  void ytData(const Json& value);
-  void ytMoreData(const Json& value);
-  void ytDownloads(const Json& value);
-  void wifiScan(const Json& value);
-  void wifiConnect(const Json& value);
-  void audioDevices(const Json& value);
+  Outcome chkAdmin(const Json& value);
+  Outcome flyText(const Json& value);
+  Outcome sessionInfo(const Json& value);
+  Outcome sessionReminder(const Json& value);
+  Outcome gas(const Json& value);
+  Outcome playlistItems(const Json& value);
+  Outcome libraries(const Json& value);
+  Outcome artists(const Json& value);
+  Outcome libraryItems(const Json& value);
+  Outcome audioTracks(const Json& value);
+  Outcome volume(const Json& value);
+  Outcome mute(const Json& value);
+  Outcome repeat(const Json& value);
+  Outcome channel(const Json& value);
+  Outcome audioTrack(const Json& value);
+  Outcome originalRatio(const Json& value);
+  Outcome keyboards(const Json& value);
+  Outcome currentIndex(const Json& value);
+  Outcome playState(const Json& value);
+  Outcome durationChanged(const Json& value);
+  Outcome positionChanged(const Json& value);
+  Outcome duration(const Json& value);
+  Outcome collections(const Json& value);
+  Outcome collectionItems(const Json& value);
+  Outcome favorites(const Json& value);
+  Outcome equalizer(const Json& value);
+  Outcome emojiMessages(const Json& value);
+  Outcome userFiles(const Json& value);
+  Outcome networkFiles(const Json& value);
+  Outcome tvChannels(const Json& value);
+  Outcome tvFiles(const Json& value);
+  Outcome ytData(const Json& value);
+  Outcome ytMoreData(const Json& value);
+  Outcome ytDownloads(const Json& value);
+  Outcome wifiScan(const Json& value);
+  Outcome wifiConnect(const Json& value);
+  Outcome audioDevices(const Json& value);
 
-  // A play state given by this frame outlives the position and duration reports of the same frame.
-  void keepFramePlayState();
   void evaluateSessionRoute();
+  // A position or duration report of this frame means the player plays, unless the frame itself names
+  // its play state: that one stands.
+  void settleFramePlayState();
 
   WebsocketController& m_link;
-  std::optional<QString> m_framePlayState;
+  std::optional<PlayState> m_framePlayState;
+  bool m_frameReportsProgress = false;
 };
 
 }  // namespace korvane

@@ -11,19 +11,20 @@
 #include "data/server_data_controller.h"
 #include "features/artists/artists_controller.h"
 #include "features/library/library_detail_controller.h"
-#include "features/remote/connection_failed_dialog.h"
+#include "features/remote/link_resets.h"
 #include "features/remote/message_dispatcher.h"
 #include "features/remote/mic_stream.h"
 #include "features/remote/reachability_probe.h"
+#include "features/remote/reconnect_policy.h"
 #include "features/tvshow/tevlora_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_reminder_card.h"
+#include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWebSocket>
-
-#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcLink, "korvane.link")
 
@@ -31,19 +32,23 @@ namespace korvane {
 
 namespace {
 
-constexpr int kBackoffMinSeconds = 2;
-constexpr int kBackoffMaxSeconds = 30;
 const QString kTimeoutError = QStringLiteral("Future not completed or Server Unreachable");
 
 QString yesNo(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
-}  // namespace
+QString failureTitle(bool timeout) {
+  return timeout ? QString::fromUtf8("ချိတ်ဆက်မှု အချိန်လွန်သွားပါသည်") : QString::fromUtf8("ချိတ်ဆက်မှု မအောင်မြင်ပါ");
+}
 
-struct WebsocketController::AttemptSeries {
-  bool silent = false;
-  int attempt = 1;
-  std::function<void(ConnectOutcome, ConnectError)> done;
-};
+QString failureChecklist() {
+  return QString::fromUtf8(
+      "ကွန်ရက် (Network) ချိတ်ဆက်မှု အခြေအနေကို စစ်ဆေးပေးပါ -\n\n• korvane software "
+      "မဖွင့်ထားတာမျိုးလည်း ဖြစ်နိုင်ပါတယ်။\n• ကျေးပြု၍ မိုဘိုင်းဒေတာ (Mobile Data), VPN ဖွင့်ထားပါက ပိတ်ပါ။\n• "
+      "Player စက် (PC) နှင့် WiFi Network တူညီမှု ရှိ/မရှိ စစ်ဆေးပါ။\n• နောက်ဆုံး မရပါက Player စက် (PC) Network ကို "
+      "ဖြုတ်၍ (Reconnect) ပြန်ချိတ်ပါ");
+}
+
+}  // namespace
 
 std::shared_ptr<ServerItem> WebsocketController::blankServer() { return std::make_shared<ServerItem>(); }
 
@@ -52,21 +57,20 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
   m_storage = registry.get<MyStorageController>();
   m_tablet = registry.get<TabletMainController>();
   m_serverData = registry.get<ServerDataController>();
-  m_artists = registry.get<ArtistsController>();
   m_library = registry.get<LibraryDetailController>();
   m_tevlora = registry.get<TevloraController>();
   m_dispatcher = std::make_unique<MessageDispatcher>(*this);
   m_mic = std::make_unique<MicStream>(*this);
   m_probe = new ReachabilityProbe(this);
+  m_policy = new ReconnectPolicy(this);
+  connect(m_policy, &ReconnectPolicy::reconnectDue, this, &WebsocketController::backgroundReconnect);
+  connectLinkResets(*this, registry.get<ArtistsController>(), m_serverData);
 
-  m_reconnectTimer = new QTimer(this);
-  m_reconnectTimer->setSingleShot(true);
-  connect(m_reconnectTimer, &QTimer::timeout, this, &WebsocketController::backgroundReconnect);
   m_pingTimer = new QTimer(this);
   connect(m_pingTimer, &QTimer::timeout, this, &WebsocketController::pingTick);
   m_downloadPollTimer = new QTimer(this);
   connect(m_downloadPollTimer, &QTimer::timeout, this, [this] {
-    if (m_tablet && m_tablet->selectedMenuIndex() == 81) {
+    if (m_tablet && m_tablet->isShowing(PageId::VidlaneDownloads)) {
       sendCommandToPlayer(cmd::downloadList(adminKey()));
     } else {
       m_downloadPollTimer->stop();
@@ -87,11 +91,24 @@ bool WebsocketController::hasStoredPlayers() const {
   return m_storage && !m_storage->serverList().servers.isEmpty();
 }
 
-bool WebsocketController::isReconnectScheduled() const { return m_reconnectTimer->isActive(); }
+int WebsocketController::backoffSeconds() const { return m_policy->backoffSeconds(); }
+
+bool WebsocketController::isReconnectScheduled() const { return m_policy->isScheduled(); }
 
 // ---- connect workflow ----------------------------------------------------------------------------------
+//
+// A workflow is one ConnectAttemptSeries: the probe, then up to three attempts. Every step first checks
+// that the series still is the link's one and holds the current connect generation. A clean-up from
+// outside the series (logout, lost link, disposal) abandons it on the spot: its wait is cancelled, its
+// pending socket aborted, and it ends without a dialog, a clean-up or a reconnect of its own.
 
 void WebsocketController::onCheckAndConnect(bool silent, std::function<void()> done) {
+  if (m_storage && !m_storage->secretsLoaded()) {
+    // The admin check right after connecting must carry the stored key, not a default held until then.
+    qCInfo(lcLink) << "connecting waits for the credential store";
+    m_storage->whenSecretsLoaded(this, [this, silent, done]() { onCheckAndConnect(silent, done); });
+    return;
+  }
   if (isConnecting() || isConnected()) {
     qCInfo(lcLink).noquote() << QString::fromUtf8(
         "တားဆီးခြင်း - ချိတ်ဆက်နေဆဲ (သို့မဟုတ်) ချိတ်ဆက်ပြီးသားဖြစ်၍ ထပ်မံမခေါ်ဆိုတော့ပါ။");
@@ -107,160 +124,107 @@ void WebsocketController::onConnectAfterCheck(bool silent, std::function<void()>
     return;
   }
   isConnecting.set(true);
+  abandonSeries();  // at most one series, ever
+  auto* series = new ConnectAttemptSeries(silent, m_connectGeneration, std::move(done), this);
+  m_series = series;
   const QString ip = currentServer()->serverIP;
   const QString webPort = m_storage ? m_storage->settings().tvmodePort : QString();
-  QPointer<WebsocketController> self(this);
-  auto afterProbe = [this, self, silent, done = std::move(done)]() mutable {
-    if (!self) return;
-    cleanupSocket();
-    isConnecting.set(false);
-    wsConnect(silent, [this, silent, done = std::move(done)](ConnectOutcome outcome, ConnectError error) {
-      isConnecting.set(false);
-      if (outcome == ConnectOutcome::Failed || (outcome != ConnectOutcome::Aborted && !isConnected())) {
-        if (error.message.isEmpty()) error = {kTimeoutError, true};
-        if (!silent) {
-          qCWarning(lcLink).noquote() << "🚨 WS Connection Failed definitively. Showing Error Dialog...";
-          showErrorDialog(error);
-        }
-        // However the connect was started, a link that is not torn down keeps trying in the background.
-        ensureReconnectScheduled();
-      }
-      if (done) done();
-    });
-  };
-  m_probe->start(ip, webPort, [this, self, afterProbe = std::move(afterProbe)](bool reached) mutable {
-    if (!self) return;
+  QPointer<ConnectAttemptSeries> guard(series);
+  m_probe->start(ip, webPort, [this, guard](bool reached) {
+    if (overtaken(guard)) return;
     if (reached) {
-      afterProbe();
+      afterProbe(guard);
       return;
     }
     qCInfo(lcLink).noquote() << "⚠️ Network route not verified yet. Waiting 1 second...";
-    QTimer::singleShot(Timings::current().probeFailedWaitMs, this, std::move(afterProbe));
+    guard->wait(ConnectAttemptSeries::Waiting::ProbeWait, Timings::current().probeFailedWaitMs, [this, guard] {
+      if (!overtaken(guard)) afterProbe(guard);
+    });
   });
 }
 
-void WebsocketController::wsConnect(bool silent, std::function<void(ConnectOutcome, ConnectError)> done) {
+void WebsocketController::afterProbe(ConnectAttemptSeries* series) {
+  purgeFor(series);
+  isConnecting.set(false);  // so that wsConnect may start
+  wsConnect(series);
+}
+
+void WebsocketController::wsConnect(ConnectAttemptSeries* series) {
   qCInfo(lcLink).noquote() << "wsConnect => connecting:" + yesNo(isConnecting()) + " connected:" + yesNo(isConnected());
   if (isConnecting() || isConnected()) {
-    done(isConnected() ? ConnectOutcome::Connected : ConnectOutcome::Aborted, {});
+    finishSeries(series, isConnected() ? ConnectOutcome::Connected : ConnectOutcome::Aborted, {});
     return;
   }
   m_isTornDown = false;
   isConnecting.set(true);
   isConnected.set(false);
-  m_reconnectTimer->stop();  // a manual connect replaces a pending reconnect
-  auto series = std::make_shared<AttemptSeries>();
-  series->silent = silent;
-  series->done = std::move(done);
+  m_policy->cancel();  // a manual connect replaces a pending reconnect
   runAttempt(series);
 }
 
-void WebsocketController::runAttempt(std::shared_ptr<AttemptSeries> series) {
-  if (m_isTornDown) {
-    isConnecting.set(false);
-    QTimer::singleShot(Timings::current().tornDownCooldownResetMs, this, [this] { m_lastAutoConnectAt.reset(); });
-    series->done(ConnectOutcome::Aborted, {});
+void WebsocketController::runAttempt(ConnectAttemptSeries* series) {
+  if (overtaken(series)) return;
+  if (series->attempt() == 1) {
+    attempt(series);
     return;
   }
-  const int generation = m_connectGeneration;
-  auto attempt = [this, series, generation] {
-    if (series->attempt > 1 && (m_connectGeneration != generation || m_isTornDown)) {
-      qCInfo(lcLink).noquote() << "WS retry aborted: connection torn down while waiting.";
-      isConnecting.set(false);
-      series->done(ConnectOutcome::Aborted, {});
-      return;
-    }
-    const std::shared_ptr<ServerItem> server = currentServer();
-    if (server->serverIP.isEmpty()) {
-      isConnecting.set(false);
-      series->done(ConnectOutcome::Failed, {kTimeoutError, true});
-      return;
-    }
-    const auto url = address::webSocketUrl(server->serverIP, server->serverPort);
-    if (!url) {
-      // Retrying cannot make an invalid address valid: the series ends here.
-      const QString message = QStringLiteral("The player address \"%1:%2\" is not an IPv4 address and a port "
-                                             "from 1 to 65535.")
-                                  .arg(server->serverIP, server->serverPort);
-      qCWarning(lcLink).noquote() << "WS Attempt " + QString::number(series->attempt) + " failed: " + message;
-      if (!series->silent) Overlay::instance().showSnackBar("Connection", message, NoticeStyle::Error);
-      isConnecting.set(false);
-      isConnected.set(false);
-      series->done(ConnectOutcome::Failed, {message, false});
-      return;
-    }
-    qCInfo(lcLink).noquote() << "Connecting WS Fast Mode (Attempt " + QString::number(series->attempt) +
-                                    ") => " + url->toString();
-    cleanupSocket();
-    const int cleanGeneration = m_connectGeneration;
-    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    socket->setMaxAllowedIncomingFrameSize(64 * 1024 * 1024);
-    socket->setMaxAllowedIncomingMessageSize(64 * 1024 * 1024);
-    m_pending = socket;
-    auto* timeout = new QTimer(socket);
-    timeout->setSingleShot(true);
-    auto finished = std::make_shared<bool>(false);
-    auto fail = [this, series, socket, finished](ConnectError error) {
-      if (*finished) return;
-      *finished = true;
-      socket->disconnect(this);
-      socket->abort();
-      socket->deleteLater();
-      attemptFailed(series, error);
-    };
-    connect(timeout, &QTimer::timeout, this, [fail] {
-      fail({QStringLiteral("TimeoutException after 0:00:02.000000: Future not completed"), true});
-    });
-    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [fail, socket](QAbstractSocket::SocketError) {
-      fail({socket->errorString(), false});
-    });
-    connect(socket, &QWebSocket::disconnected, this, [fail] {
-      fail({QStringLiteral("WebSocket closed before it was ready"), false});
-    });
-    connect(socket, &QWebSocket::connected, this, [this, series, socket, finished, cleanGeneration] {
-      if (*finished) return;
-      *finished = true;
-      socket->disconnect(this);
-      if (m_connectGeneration != cleanGeneration || m_isTornDown) {
-        socket->close();
-        socket->deleteLater();
-        qCInfo(lcLink).noquote() << "WS connect aborted: connection torn down while awaiting ready.";
-        isConnecting.set(false);
-        series->done(ConnectOutcome::Aborted, {});
-        return;
-      }
-      connected(socket);
-      series->done(isConnected() ? ConnectOutcome::Connected : ConnectOutcome::Aborted, {});
-    });
-    timeout->start(Timings::current().connectReadyTimeoutMs);
-    socket->open(*url);
-  };
-  if (series->attempt > 1) {
-    qCInfo(lcLink).noquote() << "WS Retry: " + QString::number(series->attempt - 1) + ". Fast recovery mode active...";
-    QTimer::singleShot(Timings::current().connectRetryGapMs, this, attempt);
-  } else {
-    attempt();
-  }
+  qCInfo(lcLink).noquote() << "WS Retry: " + QString::number(series->attempt() - 1) + ". Fast recovery mode active...";
+  QPointer<ConnectAttemptSeries> guard(series);
+  series->wait(ConnectAttemptSeries::Waiting::RetryGap, Timings::current().connectRetryGapMs, [this, guard] {
+    if (!overtaken(guard)) attempt(guard);
+  });
 }
 
-void WebsocketController::attemptFailed(std::shared_ptr<AttemptSeries> series, const ConnectError& error) {
-  qCWarning(lcLink).noquote() << "WS Attempt " + QString::number(series->attempt) + " failed: " + error.message;
-  cleanupSocket();
-  isConnected.set(false);
-  if (series->attempt >= Timings::current().connectAttempts) {
+void WebsocketController::attempt(ConnectAttemptSeries* series) {
+  const std::shared_ptr<ServerItem> server = currentServer();
+  if (server->serverIP.isEmpty()) {
+    isConnecting.set(false);
+    finishSeries(series, ConnectOutcome::Failed, {kTimeoutError, true});
+    return;
+  }
+  const auto url = address::webSocketUrl(server->serverIP, server->serverPort);
+  if (!url) {
+    // Retrying cannot make an invalid address valid: the series ends here.
+    const QString message = QStringLiteral("The player address \"%1:%2\" is not an IPv4 address and a port "
+                                           "from 1 to 65535.")
+                                .arg(server->serverIP, server->serverPort);
+    qCWarning(lcLink).noquote() << "WS Attempt " + QString::number(series->attempt()) + " failed: " + message;
+    if (!series->silent()) Overlay::instance().showSnackBar("Connection", message, NoticeStyle::Error);
     isConnecting.set(false);
     isConnected.set(false);
-    if (!series->silent) showErrorDialog(error);
-    series->done(ConnectOutcome::Failed, error);
+    finishSeries(series, ConnectOutcome::Failed, {message, false});
     return;
   }
-  ++series->attempt;
+  qCInfo(lcLink).noquote() << "Connecting WS Fast Mode (Attempt " + QString::number(series->attempt()) +
+                                  ") => " + url->toString();
+  purgeFor(series);
+  QPointer<ConnectAttemptSeries> guard(series);
+  series->open(
+      *url, Timings::current().connectReadyTimeoutMs,
+      [this, guard] {
+        if (!overtaken(guard)) connected(guard);
+      },
+      [this, guard](const ConnectError& error) {
+        if (!overtaken(guard)) attemptFailed(guard, error);
+      });
+}
+
+void WebsocketController::attemptFailed(ConnectAttemptSeries* series, const ConnectError& error) {
+  qCWarning(lcLink).noquote() << "WS Attempt " + QString::number(series->attempt()) + " failed: " + error.message;
+  purgeFor(series);
+  isConnected.set(false);
+  if (series->attempt() >= Timings::current().connectAttempts) {
+    isConnecting.set(false);
+    finishSeries(series, ConnectOutcome::Failed, error);
+    return;
+  }
+  series->nextAttempt();
   runAttempt(series);
 }
 
-void WebsocketController::connected(QWebSocket* socket) {
+void WebsocketController::connected(ConnectAttemptSeries* series) {
+  QWebSocket* socket = series->takeSocket(this);
   m_channel = socket;
-  m_pending = nullptr;
   const int sinkGeneration = ++m_sinkGeneration;
   // The outgoing-side guard: a write failure of this very channel, while it is still the link, is a lost link.
   connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket, sinkGeneration](QAbstractSocket::SocketError) {
@@ -272,22 +236,73 @@ void WebsocketController::connected(QWebSocket* socket) {
   isConnecting.set(false);
   m_lastInboundAt.emplace();
   m_lastInboundAt->start();
-  m_backoffSeconds = kBackoffMinSeconds;
+  m_policy->resetBackoff();
   messageListen();
   const int connectGeneration = m_connectGeneration;
   if (m_storage) m_storage->saveDefaultServer(*currentServer());
   // The save may have let other work run: go on only while this very link is still up.
-  if (!isConnected() || m_channel != socket || m_connectGeneration != connectGeneration) return;
-  startPing();
-  if (m_tablet) {
-    const int last = m_tablet->lastMenuIndex();
-    m_tablet->setSelectedMenuIndex(last == 1102 ? 0 : last);
+  if (isConnected() && m_channel == socket && m_connectGeneration == connectGeneration) {
+    startPing();
+    if (m_tablet) {
+      m_tablet->setSelectedMenuIndex(resumeIndexFor(m_tablet->lastMenuIndex()));
+    }
+    QTimer::singleShot(0, this, [this] {
+      if (isConnected()) getInitialData();
+    });
+    m_policy->clearAutoConnect();
+    emit linkUp();
   }
-  QTimer::singleShot(0, this, [this] {
-    if (isConnected()) getInitialData();
-  });
-  m_lastAutoConnectAt.reset();
-  emit linkUp();
+  if (!overtaken(series)) finishSeries(series, ConnectOutcome::Connected, {});
+}
+
+// The end of a workflow that was not overtaken: connected, failed for good, or refused at its start.
+void WebsocketController::finishSeries(ConnectAttemptSeries* series, ConnectOutcome outcome, ConnectError error) {
+  if (m_series == series) m_series = nullptr;
+  series->deleteLater();
+  std::function<void()> done = series->takeDone();
+  isConnecting.set(false);
+  if (outcome == ConnectOutcome::Failed || (outcome != ConnectOutcome::Aborted && !isConnected())) {
+    if (error.message.isEmpty()) error = {kTimeoutError, true};
+    if (!series->silent()) {
+      qCWarning(lcLink).noquote() << "🚨 WS Connection Failed definitively. Showing Error Dialog...";
+      showErrorDialog(error);
+    }
+    // However the connect was started, a link that is not torn down keeps trying in the background.
+    ensureReconnectScheduled();
+  }
+  if (done) done();
+}
+
+bool WebsocketController::overtaken(const ConnectAttemptSeries* series) const {
+  return !series || series != m_series || series->generation() != m_connectGeneration;
+}
+
+// A clean-up that the series makes itself: the series takes the new generation and stays the link's one.
+void WebsocketController::purgeFor(ConnectAttemptSeries* series) {
+  purgeChannel();
+  series->holdGeneration(m_connectGeneration);
+}
+
+// Ends the series under way, if any, on the spot; true when there was one.
+bool WebsocketController::abandonSeries() {
+  ConnectAttemptSeries* series = m_series;
+  if (!series) return false;
+  m_series = nullptr;
+  m_probe->cancel();
+  switch (series->abandon()) {
+    case ConnectAttemptSeries::Waiting::RetryGap:
+      qCInfo(lcLink).noquote() << "WS retry aborted: connection torn down while waiting.";
+      break;
+    case ConnectAttemptSeries::Waiting::Readiness:
+      qCInfo(lcLink).noquote() << "WS connect aborted: connection torn down while awaiting ready.";
+      break;
+    case ConnectAttemptSeries::Waiting::ProbeWait:
+    case ConnectAttemptSeries::Waiting::Nothing:
+      qCInfo(lcLink).noquote() << "WS connect workflow aborted: connection torn down.";
+      break;
+  }
+  series->deleteLater();
+  return true;
 }
 
 void WebsocketController::messageListen() {
@@ -323,39 +338,34 @@ void WebsocketController::handleTextFrame(const QString& text) {
 // ---- lost link and reconnect -----------------------------------------------------------------------------
 
 void WebsocketController::wsConnectionLost() {
-  if (m_reconnectLock) {
+  if (!m_policy->tryLockLostLink()) {
     qCInfo(lcLink).noquote() << "⚠️ Reconnect lock is active, ignoring duplicate connection lost event.";
     return;
   }
-  m_reconnectLock = true;
   qCWarning(lcLink).noquote() << "🚨 Connection lost triggered. Isolating old connection...";
   cleanupSocket();
   isConnected.set(false);
   isConnecting.set(false);
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
-  resetArtists();
-  if (m_serverData) m_serverData->resetForLostLink();
-  QTimer::singleShot(Timings::current().reconnectLockMs, this, [this] {
-    m_reconnectLock = false;
-    qCInfo(lcLink).noquote() << "🔓 Reconnect lock released. Ready for new connections.";
-  });
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   emit linkLost();
   scheduleReconnect();
 }
 
 void WebsocketController::scheduleReconnect() {
   if (m_isTornDown) return;
-  m_reconnectTimer->stop();
-  const int d = m_backoffSeconds;
+  const int d = m_policy->backoffSeconds();
   qCInfo(lcLink).noquote() << "🔄 Scheduling background reconnect in " + QString::number(d) + "s (backoff " +
                                   QString::number(d) + "s)";
-  m_reconnectTimer->start(d * Timings::current().backoffSecondMs);
-  m_backoffSeconds = std::clamp(2 * m_backoffSeconds, kBackoffMinSeconds, kBackoffMaxSeconds);
+  m_policy->schedule();
 }
 
 void WebsocketController::ensureReconnectScheduled() {
-  if (m_isTornDown || isConnected() || m_reconnectTimer->isActive() || !hasStoredPlayers()) return;
+  // A blank player (after a logout) has nowhere to reconnect to.
+  if (m_isTornDown || isConnected() || isConnecting() || m_policy->isScheduled() || !hasStoredPlayers() ||
+      currentServer()->serverIP.isEmpty()) {
+    return;
+  }
   scheduleReconnect();
 }
 
@@ -368,7 +378,13 @@ void WebsocketController::backgroundReconnect() {
   });
 }
 
+// A clean-up from outside a connect workflow: the workflow under way is overtaken, and the channel ends.
 void WebsocketController::cleanupSocket() {
+  abandonSeries();
+  purgeChannel();
+}
+
+void WebsocketController::purgeChannel() {
   qCInfo(lcLink).noquote() << "🧹 _cleanupSocket called. Purging connection states...";
   ++m_sinkGeneration;
   ++m_connectGeneration;
@@ -383,11 +399,6 @@ void WebsocketController::cleanupSocket() {
   }
 }
 
-void WebsocketController::resetArtists() {
-  if (!m_artists) return;
-  m_artists->resetArtists();
-}
-
 // ---- ping and silence guard ------------------------------------------------------------------------------
 
 void WebsocketController::startPing() {
@@ -399,7 +410,7 @@ void WebsocketController::pingTick() {
   if (!isConnected()) return;
   sendData(cmd::ping());
   if (!m_lastInboundAt || !m_serverData) return;
-  const bool playing = m_serverData->playState() == QLatin1String("play") && m_serverData->duration() > 0 &&
+  const bool playing = m_serverData->playState() == PlayState::Play && m_serverData->duration() > 0 &&
                        m_serverData->position() < m_serverData->duration();
   if (playing && m_lastInboundAt->elapsed() > Timings::current().silenceGuardMs) {
     qCWarning(lcLink).noquote() << "🚨 [Heartbeat] No inbound traffic for 30 s while playing — assuming dead socket.";
@@ -437,12 +448,11 @@ void WebsocketController::handleConnectivity(const QStringList& kinds) {
 }
 
 void WebsocketController::triggerAutoConnect() {
-  if (m_lastAutoConnectAt && m_lastAutoConnectAt->elapsed() < Timings::current().autoConnectCooldownMs) {
+  if (m_policy->isAutoConnectCoolingDown()) {
     qCInfo(lcLink).noquote() << "Reconnect cooldown active...";
     return;
   }
-  m_lastAutoConnectAt.emplace();
-  m_lastAutoConnectAt->start();
+  m_policy->autoConnectStarted();
   qCInfo(lcLink).noquote() << "--- WS Auto Connect Triggered by: Network Detected Alert ---";
   if (!hasStoredPlayers()) {
     qCInfo(lcLink).noquote() << "Conditions NOT met: Server list is empty.";
@@ -459,7 +469,7 @@ void WebsocketController::triggerAutoConnect() {
     }
     if (!candidate) candidate = std::make_shared<ServerItem>(stored);
   }
-  if (m_tablet && m_tablet->selectedMenuIndex() == 103) {
+  if (m_tablet && m_tablet->isShowing(PageId::QrScan)) {
     qCInfo(lcLink).noquote() << "Skipping wsConnect: QR Scan Screen is active.";
     return;
   }
@@ -475,26 +485,27 @@ void WebsocketController::triggerAutoConnect() {
 
 void WebsocketController::wsLogout() {
   m_isTornDown = true;
-  m_reconnectTimer->stop();
+  m_policy->cancel();
   m_probe->cancel();
+  // A connect under way stops here; the automatic connect may run again a moment later.
+  if (abandonSeries()) m_policy->clearAutoConnectLater();
   cleanupSocket();
   stopMicStream();
   isMicOn.set(false);
   isConnected.set(false);
   isConnecting.set(false);
-  m_reconnectLock = false;
+  m_policy->unlockLostLink();
   currentServer.set(blankServer());
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
-  resetArtists();
-  if (m_serverData) m_serverData->resetForLogout();
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
+  emit loggedOut();
   qCInfo(lcLink).noquote() << "🚪 User logged out successfully.";
 }
 
 void WebsocketController::onClose() {
   m_downloadPollTimer->stop();
   m_pingTimer->stop();
-  m_reconnectTimer->stop();
+  m_policy->cancel();
   stopMicStream();
   cleanupSocket();
   m_connectivitySubscription.cancel();
@@ -504,12 +515,9 @@ void WebsocketController::onClose() {
 
 // ---- dialogs ---------------------------------------------------------------------------------------------
 
+// The shell shows the report as the connection-failed dialog, unless another dialog is open.
 void WebsocketController::showErrorDialog(const ConnectError& error) {
-  Overlay& overlay = Overlay::instance();
-  if (overlay.isDialogOpen()) return;
-  const QColor accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : 0xFF00BCD4);
-  overlay.openDialog(new ConnectionFailedDialog(error.timeout, accent));
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  emit connectionFailed(failureTitle(error.timeout), failureChecklist());
 }
 
 void WebsocketController::showGlassReminder(const QString& minutes) {
@@ -517,49 +525,49 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
   if (overlay.isDialogOpen()) return;
   const QString message = QString::fromUtf8("သင့်ရဲ့ Session သက်တမ်းကုန်ဆုံးဖို့ ") + minutes +
                           QString::fromUtf8(" မိနစ်သာ လိုပါတော့တယ်။");
-  overlay.openDialog(GlassReminderCard::dialog(message, m_storage));
+  overlay.openDialog(GlassReminderCard::dialog(message));
 }
 
 // ---- sending -----------------------------------------------------------------------------------------------
 
-void WebsocketController::sendCommandToPlayer(const QString& command) {
+bool WebsocketController::sendCommandToPlayer(const QString& command) {
   if (!isConnected()) {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
     qCInfo(lcLink).noquote() << "couldn't send command";
-    return;
+    return false;
   }
   qCInfo(lcLink).noquote() << log::redact(command);  // never a key or a password
-  if (!m_channel) return;
+  if (!m_channel) return false;
   if (m_channel->state() != QAbstractSocket::ConnectedState) {
     qCWarning(lcLink).noquote() << "Send failed => " + m_channel->errorString();
     wsConnectionLost();
-    return;
+    return false;
   }
-  m_channel->sendTextMessage(command);
+  return m_channel->sendTextMessage(command) > 0 || command.isEmpty();
 }
 
-void WebsocketController::sendData(const QString& text) {
+bool WebsocketController::sendData(const QString& text) {
   if (!isConnected() || !m_channel) {
     qCInfo(lcLink).noquote() << "couldn't send data";
-    return;
+    return false;
   }
   if (m_channel->state() != QAbstractSocket::ConnectedState) {
     qCWarning(lcLink).noquote() << "couldn't send data => " + m_channel->errorString();
-    return;
+    return false;
   }
-  m_channel->sendTextMessage(text);
+  return m_channel->sendTextMessage(text) > 0 || text.isEmpty();
 }
 
-void WebsocketController::sendData(const QByteArray& bytes) {
+bool WebsocketController::sendData(const QByteArray& bytes) {
   if (!isConnected() || !m_channel) {
     qCDebug(lcLink).noquote() << "couldn't send data";
-    return;
+    return false;
   }
   if (m_channel->state() != QAbstractSocket::ConnectedState) {
     qCWarning(lcLink).noquote() << "couldn't send data => " + m_channel->errorString();
-    return;
+    return false;
   }
-  m_channel->sendBinaryMessage(bytes);
+  return m_channel->sendBinaryMessage(bytes) > 0 || bytes.isEmpty();
 }
 
 void WebsocketController::getInitialData() {

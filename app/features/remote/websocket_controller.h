@@ -2,6 +2,7 @@
 
 #include "core/helpers/controller.h"
 #include "core/helpers/observable.h"
+#include "features/remote/connect_attempt_series.h"
 
 #include <engine/channels.h>
 
@@ -19,12 +20,12 @@ class QTimer;
 
 namespace korvane {
 
-class ArtistsController;
 class LibraryDetailController;
 class MessageDispatcher;
 class MicStream;
 class MyStorageController;
 class ReachabilityProbe;
+class ReconnectPolicy;
 class ServerDataController;
 class ServerItem;
 class TabletMainController;
@@ -50,17 +51,19 @@ class WebsocketController final : public Controller {
   Observable<double> micAmplitude{0.0};
   [[nodiscard]] double currentAmplitude() const { return micAmplitude(); }
 
-  // Connect workflow for currentServer (the caller sets it first). Silent: no dialog on failure.
-  // done runs when the workflow is over, connected or not.
+  // Connect workflow for currentServer (the caller sets it first). Silent: no failure report.
+  // done runs when the workflow is over, connected or not; one overtaken by a logout, a lost link or a
+  // disposal ends without it.
   void onCheckAndConnect(bool silent = false, std::function<void()> done = {});
   // Ends the session by the user's or the player's choice; no reconnect follows.
   void wsLogout();
 
-  // Sends one text command; while the link is down drops it and shows the connection page.
-  void sendCommandToPlayer(const QString& command);
-  // Sends a text frame or (for bytes) a binary frame; while the link is down only drops it.
-  void sendData(const QString& text);
-  void sendData(const QByteArray& bytes);
+  // Sends one text command; while the link is down drops it and shows the connection page. True when the
+  // frame was handed to the socket.
+  bool sendCommandToPlayer(const QString& command);
+  // Sends a text frame or (for bytes) a binary frame; while the link is down only drops it. True when sent.
+  bool sendData(const QString& text);
+  bool sendData(const QByteArray& bytes);
 
   void getInitialData();
   void onResetSettingsForNoAdmin();
@@ -73,7 +76,7 @@ class WebsocketController final : public Controller {
   [[nodiscard]] static QByteArray applyGain(const QByteArray& bytes, double gain);
 
   // Observability for tests and diagnostics.
-  [[nodiscard]] int backoffSeconds() const { return m_backoffSeconds; }
+  [[nodiscard]] int backoffSeconds() const;
   [[nodiscard]] bool isReconnectScheduled() const;
   [[nodiscard]] bool isTornDown() const { return m_isTornDown; }
   [[nodiscard]] QWebSocket* channel() const { return m_channel; }
@@ -87,34 +90,40 @@ class WebsocketController final : public Controller {
  signals:
   // The link went up on a new channel.
   void linkUp();
-  // A lost-link handling ran.
+  // A lost-link handling is under way: the link is down and the connection page shown; what belongs to
+  // the link resets on it, and a silent reconnect follows.
   void linkLost();
+  // A logout ended the session; no reconnect follows.
+  void loggedOut();
+  // A connect that was not silent failed for good: the title and the text to show the user.
+  void connectionFailed(const QString& title, const QString& message);
 
  private:
   enum class ConnectOutcome { Connected, Failed, Aborted };
-  struct ConnectError {
-    QString message;
-    bool timeout = false;
-  };
-  struct AttemptSeries;
 
   void onConnectAfterCheck(bool silent, std::function<void()> done);
-  void wsConnect(bool silent, std::function<void(ConnectOutcome, ConnectError)> done);
-  void runAttempt(std::shared_ptr<AttemptSeries> series);
-  void attemptFailed(std::shared_ptr<AttemptSeries> series, const ConnectError& error);
-  void connected(QWebSocket* socket);
+  void afterProbe(ConnectAttemptSeries* series);
+  void wsConnect(ConnectAttemptSeries* series);
+  void runAttempt(ConnectAttemptSeries* series);
+  void attempt(ConnectAttemptSeries* series);
+  void attemptFailed(ConnectAttemptSeries* series, const ConnectError& error);
+  void connected(ConnectAttemptSeries* series);
+  void finishSeries(ConnectAttemptSeries* series, ConnectOutcome outcome, ConnectError error);
+  [[nodiscard]] bool overtaken(const ConnectAttemptSeries* series) const;
+  void purgeFor(ConnectAttemptSeries* series);
+  bool abandonSeries();
   void messageListen();
   void wsConnectionLost();
   void scheduleReconnect();
   void ensureReconnectScheduled();
   void backgroundReconnect();
   void cleanupSocket();
+  void purgeChannel();
   void startPing();
   void pingTick();
   void handleConnectivity(const QStringList& kinds);
   void triggerAutoConnect();
   void showErrorDialog(const ConnectError& error);
-  void resetArtists();
   [[nodiscard]] bool hasStoredPlayers() const;
   [[nodiscard]] QString adminKey() const;
   void setAdminUser(bool admin);
@@ -122,7 +131,6 @@ class WebsocketController final : public Controller {
   MyStorageController* m_storage = nullptr;
   TabletMainController* m_tablet = nullptr;
   ServerDataController* m_serverData = nullptr;
-  ArtistsController* m_artists = nullptr;
   LibraryDetailController* m_library = nullptr;
   TevloraController* m_tevlora = nullptr;
   std::unique_ptr<MessageDispatcher> m_dispatcher;
@@ -132,17 +140,14 @@ class WebsocketController final : public Controller {
   QList<QMetaObject::Connection> m_frameSubscription;
   int m_sinkGeneration = 0;
   int m_connectGeneration = 0;
-  bool m_reconnectLock = false;
   bool m_isTornDown = false;
-  std::optional<QElapsedTimer> m_lastAutoConnectAt;
   std::optional<QElapsedTimer> m_lastInboundAt;
-  QTimer* m_reconnectTimer = nullptr;
   QTimer* m_pingTimer = nullptr;
   QTimer* m_downloadPollTimer = nullptr;
-  int m_backoffSeconds = 2;
+  ReconnectPolicy* m_policy = nullptr;
   ReachabilityProbe* m_probe = nullptr;
+  QPointer<ConnectAttemptSeries> m_series;  // the one connect workflow under way
   engine::Subscription m_connectivitySubscription;
-  QPointer<QWebSocket> m_pending;  // the channel of the attempt under way
 };
 
 }  // namespace korvane

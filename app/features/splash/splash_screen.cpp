@@ -1,9 +1,9 @@
 #include "features/splash/splash_screen.h"
 
-#include "core/helpers/registry.h"
 #include "core/helpers/timings.h"
-#include "data/my_storage_controller.h"
 #include "core/routes/app_pages.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 
 #include <engine/channels.h>
 
@@ -32,7 +32,8 @@ QPixmap logo(int size) {
 SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("splashScreen");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#splashScreen { background: #0b0f14; } QLabel { color: #eceff4; background: transparent; }");
+  setStyleSheet(theme::css::background(QStringLiteral("#splashScreen"), theme::colour(theme::kBackground)) +
+                theme::css::labels(theme::colour(theme::kText)));
 
   auto* column = new QVBoxLayout(this);
   column->addStretch();
@@ -64,9 +65,6 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
   footer->addWidget(new QLabel(QStringLiteral(" korvane "), this));
   footer->addStretch();
   column->addLayout(footer);
-
-
-  (void)Registry::instance().find<MyStorageController>();  // looked up with the screen, not read
 
   const Timings& t = Timings::current();
   m_blinkTimer = new QTimer(this);

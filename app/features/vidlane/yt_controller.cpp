@@ -19,25 +19,19 @@ bool YtController::setYtData(const Json& data) {
   return true;
 }
 
-bool YtController::appendYtMoreData(const Json& data, QString* error) {
-  auto fail = [error](const char* reason) {
-    if (error) *error = QString::fromUtf8(reason);
-    return false;
-  };
-  if (!data.is_object()) return fail("more results must be an object");
+bool YtController::appendYtMoreData(const protocol::YtMorePage& page, QString* error) {
   // The answer to the pending next-page request has come, whatever it holds.
   isLoadingMore.set(false);
   Json& held = ytItems.edit().getytdata;
-  const auto heldResult = held.find("result");
-  const auto newResult = data.find("result");
+  const auto heldResult = held.is_object() ? held.find("result") : held.end();
   const bool heldPresent = heldResult != held.end() && !heldResult->is_null();
-  const bool newPresent = newResult != data.end() && !newResult->is_null();
-  if (heldPresent && !heldResult->is_array()) return fail("\"result\" of the held results must be a list");
-  if (newPresent && !newResult->is_array()) return fail("\"result\" must be a list");
-  if (heldPresent && newPresent) {
-    for (const Json& row : *newResult) heldResult->push_back(row);
-    const auto hasMore = data.find("hasmore");
-    held["hasmore"] = (hasMore != data.end() && !hasMore->is_null()) ? *hasMore : Json(false);
+  if (heldPresent && !heldResult->is_array()) {
+    if (error) *error = QStringLiteral("\"result\" of the held results must be a list");
+    return false;
+  }
+  if (heldPresent && page.result && page.result->is_array()) {
+    for (const Json& row : *page.result) heldResult->push_back(row);
+    held["hasmore"] = page.hasMore;
     ytItems.refresh();
   }
   return true;

@@ -3,6 +3,7 @@
 #include "core/helpers/controller.h"
 #include "core/helpers/json.h"
 #include "core/helpers/observable.h"
+#include "core/protocol/messages.h"
 #include "features/vidlane/yt_download_items.h"
 #include "features/vidlane/yt_items.h"
 
@@ -43,9 +44,9 @@ class YtController final : public Controller {
 
   // The "getytdata" object replaces the results whole; false for a value that is not an object.
   bool setYtData(const Json& data);
-  // "getytmoredata": when both the held and the new "result" are lists, the new results are appended and
-  // "hasmore" taken (absent: false); false (with the reason) when either "result" is not a list.
-  bool appendYtMoreData(const Json& data, QString* error = nullptr);
+  // "getytmoredata": when both the held and the new "result" are there, the new results are appended and
+  // "hasmore" taken; false (with the reason) when the held "result" is not a list.
+  bool appendYtMoreData(const protocol::YtMorePage& page, QString* error = nullptr);
   // The "ytdownloadlist" object replaces the download queue whole; false for a value that is not one.
   bool setYtDownloadList(const Json& data);
 

@@ -146,7 +146,7 @@ void AiHudFrame::_buildBackgroundImageOnly() {
 }
 
 void AiHudFrame::_buildAnimationLayer() {
-  const bool suppressed = m_config.selectedMenuIndex == kVideoPlayerPage;
+  const bool suppressed = m_config.decorationHidden;
   m_frame->setHidden(suppressed || !m_config.isBorderFrame);
   const QString key = suppressed ? QString() : layerKeyFor(m_config);
   if (key == m_layerKey && (m_layer || key.isEmpty())) {
@@ -203,7 +203,7 @@ void AiHudFrame::renderWallpaper() {
   const QSize small(std::max(1, int(std::ceil(width() / kWallpaperScale))),
                     std::max(1, int(std::ceil(height() / kWallpaperScale))));
   QImage image(small, QImage::Format_ARGB32_Premultiplied);
-  image.fill(QColor::fromRgba(theme::kBackground));
+  image.fill(theme::colour(theme::kBackground));
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -218,7 +218,7 @@ void AiHudFrame::renderWallpaper() {
   QImage blurred = BackdropBlur::blurred(image, kWallpaperSigma / kWallpaperScale);
   {
     QPainter tint(&blurred);
-    tint.fillRect(blurred.rect(), QColor::fromRgbF(0, 0, 0, kWallpaperTint));
+    tint.fillRect(blurred.rect(), theme::tint(theme::colour(theme::kBlack), kWallpaperTint));
   }
   // Scaled up once to the frame's pixels, opaque: a repaint of any part is then a plain copy.
   const qreal ratio = devicePixelRatioF();

@@ -1,8 +1,11 @@
 #include "shared/widgets/animated_slogan.h"
 
+#include "shared/theme/theme.h"
+
 #include <QEasingCurve>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
 
@@ -27,8 +30,8 @@ QList<Run> runs(const QFont& base, const QColor& accent) {
   line.setPixelSize(18);
   line.setItalic(true);
   return {{QStringLiteral("korvane "), brand, accent},
-          {QStringLiteral("| "), bar, QColor::fromRgba(0xFF00BCD4)},
-          {QStringLiteral("Your Ultimate Media Universe"), line, QColor::fromRgbF(1, 1, 1, 0.8)}};
+          {QStringLiteral("| "), bar, theme::colour(theme::kSloganBar)},
+          {QStringLiteral("Your Ultimate Media Universe"), line, theme::whiteF(0.8)}};
 }
 
 double runsWidth(const QList<Run>& line) {
@@ -55,7 +58,7 @@ AnimatedSlogan::AnimatedSlogan(const QColor& accent, QWidget* parent) : QWidget(
     m_cycle->addAnimation(part);
   };
   slide(0.0, 0.1);
-  m_cycle->addPause(kCycleMs - 2 * (kCycleMs / 10));
+  m_still = m_cycle->addPause(kCycleMs - 2 * (kCycleMs / 10));
   slide(0.9, 1.0);
   m_cycle->setLoopCount(-1);
 }
@@ -67,6 +70,8 @@ void AnimatedSlogan::setProgress(double progress) {
 }
 
 bool AnimatedSlogan::isAnimating() const { return m_cycle->state() == QAbstractAnimation::Running; }
+
+bool AnimatedSlogan::isStill() const { return isAnimating() && m_cycle->currentAnimation() == m_still; }
 
 double AnimatedSlogan::shiftAt(double progress) {
   static const QEasingCurve in(QEasingCurve::OutBack);

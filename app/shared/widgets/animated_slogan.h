@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QAbstractAnimation;
 class QSequentialAnimationGroup;
 
 namespace korvane {
@@ -16,6 +17,8 @@ class AnimatedSlogan final : public QWidget {
   explicit AnimatedSlogan(const QColor& accent, QWidget* parent = nullptr);
 
   [[nodiscard]] bool isAnimating() const;
+  // True while the line stands in its place, between sliding in and sliding out.
+  [[nodiscard]] bool isStill() const;
   // The sideways shift for a point in the cycle (0 to 1), in multiples of the line's own width.
   [[nodiscard]] static double shiftAt(double progress);
 
@@ -33,6 +36,7 @@ class AnimatedSlogan final : public QWidget {
   void setProgress(double progress);
 
   QSequentialAnimationGroup* m_cycle;
+  QAbstractAnimation* m_still = nullptr;
   double m_progress = 0;
 };
 

@@ -1,0 +1,102 @@
+// Text that comes from the player (a player name, a page or panel title, a status line, a notice, the
+// session reminder's minutes) is shown literally: markup in it is neither drawn nor followed.
+#include "app_fixture.h"
+
+#include "core/helpers/overlay.h"
+#include "data/models/server_item.h"
+#include "features/remote/websocket_controller.h"
+#include "shared/widgets/glass_panel/glass_panel_header.h"
+#include "shared/widgets/hud_global_header.h"
+#include "shell/shell_sources.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+namespace {
+
+const QString kMarkup = QStringLiteral("<b>x</b><img src=x>");
+
+// What the label presents, as a screen reader is given it: rich text arrives there already rendered to
+// plain text, so markup that was interpreted is missing from it.
+QString presented(QLabel* label) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+  return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+QList<QLabel*> labelsHolding(const QWidget* root, const QString& text) {
+  QList<QLabel*> found;
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->text().contains(text)) found << label;
+  }
+  return found;
+}
+
+}  // namespace
+
+class TestPlayerText : public QObject {
+  Q_OBJECT
+  AppFixture app;
+  std::unique_ptr<QWidget> host;
+
+ private slots:
+  void init() {
+    AppFixture::resetApp(1.0);
+    app.startServices();
+    host = std::make_unique<QWidget>();
+    host->resize(1280, 800);
+    Overlay::instance().setHost(host.get());
+  }
+  void cleanup() {
+    app.stopApp();
+    Overlay::instance().setHost(nullptr);
+    host.reset();
+  }
+
+  void shownLiterally_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("player name in the header") << "header";
+    QTest::newRow("panel title") << "panel title";
+    QTest::newRow("status line under a panel title") << "panel status";
+    QTest::newRow("notice title and text") << "notice";
+    QTest::newRow("session reminder") << "reminder";
+  }
+  void shownLiterally() {
+    QFETCH(QString, where);
+    QWidget* root = host.get();
+    if (where == "header") {
+      auto record = std::make_shared<ServerItem>();
+      record->serverName = kMarkup;
+      app.tablet->setSelectedMenuIndex(0);
+      Registry::instance().find<WebsocketController>()->currentServer.set(record);
+      (new HudGlobalHeader(hudHeaderSource(), host.get()))->setGeometry(0, 0, 1280, 160);
+    } else if (where == "panel title") {
+      new GlassPanelHeader(0xe63e, Qt::cyan, Qt::darkCyan, kMarkup, "Manage device network", {}, true, 24,
+                           host.get());
+    } else if (where == "panel status") {
+      new GlassPanelHeader(0xe63e, Qt::cyan, Qt::darkCyan, "WI-FI MANAGER", kMarkup, {}, true, 24, host.get());
+    } else if (where == "notice") {
+      Overlay::instance().showSnackBar(kMarkup, "Connected to " + kMarkup + " successfully", NoticeStyle::Success);
+    } else {
+      Registry::instance().find<WebsocketController>()->showGlassReminder(kMarkup);
+      root = Overlay::instance().topDialog();
+      QVERIFY(root);
+    }
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    // The header elides its subtitle to the laid-out width, so the whole name shows once it is laid out.
+    QTRY_VERIFY(!labelsHolding(root, kMarkup).isEmpty());
+    for (QLabel* label : labelsHolding(root, kMarkup)) {
+      QVERIFY2(presented(label).contains(kMarkup), qPrintable(label->objectName() + ": " + presented(label)));
+    }
+  }
+};
+
+QTEST_MAIN(TestPlayerText)
+#include "tst_player_text.moc"
