@@ -1,11 +1,12 @@
-// The web engine starts late: the application makes no GL context at start, and the web view's
-// preparation gives the web engine the shared context it needs when it is first loaded.
-#include "web_view_plugin.h"
-
+// The web engine starts late, under a real X display: nothing of GL or the web engine is there before the
+// first web view, and that view's loading of the web engine finds the shared GL context it needs.
+#include <QApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QOpenGLContext>
-#include <QtTest>
+#include <QTest>
+
+#include "channel_call.h"
+#include "web_view_plugin.h"
 
 namespace {
 
@@ -13,51 +14,57 @@ QStringList gMessages;
 
 void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) { gMessages << text; }
 
-bool mapsGlDriver() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  const QByteArray text = maps.readAll();
-  return text.contains("swrast_dri") || text.contains("libLLVM") || text.contains("libQt6WebEngine");
+bool maps(const QByteArray& part) {
+  QFile file(QStringLiteral("/proc/self/maps"));
+  return file.open(QIODevice::ReadOnly) && file.readAll().contains(part);
 }
 
 }  // namespace
 
 class TestWebEngineStart : public QObject {
   Q_OBJECT
+
  private slots:
   void initTestCase() {
-    // The GPU path: the shared context is what the web engine needs for it.
+    // The GPU path, the one the shared context is for.
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   }
 
-  void nothingOfGlAtStart() {
+  void nothingBeforeTheFirstView() {
+    WebViewPlugin plugin(engine::messenger());
     QVERIFY(!QOpenGLContext::globalShareContext());
-    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
-    QVERIFY(!mapsGlDriver());
+    QVERIFY(!WebViewPlugin::isEngineLoaded());
+    for (const char* part : {"swrast_dri", "libLLVM", "libQt6WebEngine"}) QVERIFY2(!maps(part), part);
   }
 
-  void webEngineStartsAfterThePreparation() {
-    QVERIFY(WebViewPlugin::prepareWebEngine());
+  void firstViewLoadsTheEngineWithTheSharedContext() {
+    WebViewPlugin plugin(engine::messenger());
+    QWidget window;
+    window.resize(400, 300);
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    QWidget* view = engine::messenger().createView(
+        WebViewPlugin::kViewType, QVariantMap{{"origins", QVariantList{"http://127.0.0.1:1"}}}, &window);
+    qInstallMessageHandler(previous);
+    QVERIFY(view);
+    QVERIFY(WebViewPlugin::isEngineLoaded());
     QOpenGLContext* shared = QOpenGLContext::globalShareContext();
     QVERIFY(shared && shared->isValid());
-    QVERIFY(WebViewPlugin::prepareWebEngine());  // once only
+    QVERIFY(WebViewPlugin::prepareWebEngine());  // once: the same context
     QCOMPARE(QOpenGLContext::globalShareContext(), shared);
-
-    // From loading the library on: the web engine tells at once when it finds no context to share.
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-    QLibrary module(QStringLiteral(KR_WEB_PAGE_MODULE));
-    const bool opened = module.load();
-    using LoadPage = int (*)(const char*);
-    auto loadPage = reinterpret_cast<LoadPage>(module.resolve("kr_test_load_page"));
-    const int loaded = loadPage ? loadPage("<html><body><p>late web engine</p></body></html>") : 0;
-    qInstallMessageHandler(previous);
-    QVERIFY2(opened && loadPage, qPrintable(module.errorString()));
-    QCOMPARE(loaded, 1);
     for (const QString& message : std::as_const(gMessages)) {
       QVERIFY2(!message.contains(QLatin1String("initialized from a plugin")) &&
                    !message.contains(QLatin1String("used before QtWebEngineCore::initialize")),
                qPrintable(message));
     }
+
+    view->resize(400, 300);
+    window.show();
+    const QString channel = QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
+    QVERIFY(callMethod(channel, "load", QVariantMap{{"html", "<html><head><title>Late engine</title></head></html>"},
+                                                     {"baseUrl", "http://127.0.0.1:1/"}})
+                .ok);
+    QTRY_COMPARE_WITH_TIMEOUT(callMethod(channel, "evaluate", QVariantMap{{"script", "document.title;"}}).value.toString(),
+                              QStringLiteral("Late engine"), 30000);
   }
 };
 
