@@ -84,16 +84,20 @@ QProcessEnvironment freshEnvironment(const QString& base) {
 class TestPackage : public QObject {
   Q_OBJECT
   QTemporaryDir m_dir;
-  QString m_destdir;
-  QString m_prefix;  // DESTDIR + /usr
+  QString m_destdir;  // empty: the system's own /usr
 
   [[nodiscard]] QString installed(const QString& path) const { return m_destdir + path; }
 
  private slots:
   void initTestCase() {
     QVERIFY(m_dir.isValid());
+    // KR_TEST_INSTALLED=1: check the program the Debian package installed in /usr instead of installing.
+    if (qEnvironmentVariable("KR_TEST_INSTALLED") == QLatin1String("1")) {
+      m_destdir.clear();
+      QVERIFY2(QFileInfo::exists(installed(kRoot + "/korvane_remote")), "korvane-remote is not installed");
+      return;
+    }
     m_destdir = m_dir.filePath("destdir");
-    m_prefix = m_destdir + "/usr";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DESTDIR", m_destdir);
     int code = 0;
