@@ -274,7 +274,8 @@ class TestDiscovery : public QObject {
     QVERIFY(!r->isMatched);
     QVERIFY(!r->isServerOnline);
     QCOMPARE(f.servers().size(), 3);
-    // Stored as such.
+    // Stored as such, once the store's writer has put the last change on disk.
+    QVERIFY(f.storage->storage().flush());
     StorageSetup setup;
     setup.directory = f.storeDir->path();
     MyStorageController reread(std::move(setup));

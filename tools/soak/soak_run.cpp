@@ -65,9 +65,12 @@ double slope(const std::vector<std::pair<double, double>>& points) {
   return n > 1 && d > 0 ? (n * sxy - sx * sy) / d : 0.0;
 }
 
-// What the heap holds in allocated blocks: unlike the resident size, not blurred by freed memory the
-// allocator keeps or by pages of a transient peak.
-qint64 heapInUseKb() { return qint64(mallinfo2().uordblks / 1024); }
+// What the allocator has handed out and not got back (small blocks in its arenas and large ones mapped on
+// their own): unlike the resident size, not blurred by freed memory the allocator keeps.
+qint64 heapInUseKb() {
+  const struct mallinfo2 info = mallinfo2();
+  return qint64((info.uordblks + info.hblkhd) / 1024);
+}
 
 QString socketState(const QWebSocket* socket) {
   if (!socket) return QStringLiteral("no socket");
@@ -245,14 +248,20 @@ void SoakRun::sendMark() {
   // Commands go out only while the link is up: one sent while it is down turns the page to the connection
   // page, and is dropped by design.
   if (!current || !current->isConnected()) return;
-  const int mark = m_nextMark++;
+  handOver(current, m_nextMark++);
+}
+
+void SoakRun::handOver(WebsocketController* current, int mark) {
   const QString command = cmd::fill(u"{'soakmark': %1}", {cmd::Arg::number(mark)});
   const QString state = describeLink();
-  if (current->sendCommandToPlayer(command)) {
-    m_handed[mark] = Sent{m_clock.elapsed(), state};
-  } else {
+  if (!current->sendCommandToPlayer(command)) {
     ++m_notHanded;
+    return;
   }
+  if (size_t(mark) >= m_handedMarks.size()) m_handedMarks.resize(size_t(mark) + 1024);
+  m_handedMarks[size_t(mark)] = true;
+  ++m_handedCount;
+  m_pending[mark] = Sent{m_clock.elapsed(), state};
 }
 
 void SoakRun::stepPage() {
@@ -323,8 +332,8 @@ void SoakRun::printMemory(const char* when) {
   }
   line += QStringLiteral(", %1 reconnects, %2 commands handed over, %3 received")
               .arg(qMax(0, m_linkUps - 1))
-              .arg(m_handed.size())
-              .arg(m_received.size());
+              .arg(m_handedCount)
+              .arg(m_receivedCount);
   std::printf("%s\n", qPrintable(line));
   std::fflush(stdout);
 }
@@ -332,7 +341,21 @@ void SoakRun::printMemory(const char* when) {
 void SoakRun::onMarked(const QString& frame) {
   static const QRegularExpression number(QStringLiteral("soakmark'?\\s*:\\s*(\\d+)"));
   const QRegularExpressionMatch match = number.match(frame);
-  if (match.hasMatch()) ++m_received[match.captured(1).toInt()];
+  if (!match.hasMatch()) return;
+  const int mark = match.captured(1).toInt();
+  if (mark < 0) return;
+  if (size_t(mark) >= m_receivedMarks.size()) m_receivedMarks.resize(size_t(mark) + 1024);
+  if (m_receivedMarks[size_t(mark)]) {
+    ++m_duplicates;
+    return;
+  }
+  m_receivedMarks[size_t(mark)] = true;
+  if (size_t(mark) < m_handedMarks.size() && m_handedMarks[size_t(mark)]) {
+    ++m_receivedCount;
+    m_pending.erase(mark);
+  } else {
+    ++m_unexpectedArrivals;
+  }
 }
 
 void SoakRun::onChaos(const QString& kind) {
@@ -366,7 +389,7 @@ void SoakRun::settleTick() {
     finish();
     return;
   }
-  if (m_finalMark && m_received.contains(m_finalMark)) {
+  if (m_finalMark && size_t(m_finalMark) < m_receivedMarks.size() && m_receivedMarks[size_t(m_finalMark)]) {
     m_settled = true;
     // Stragglers behind the last command cannot exist on one socket; the wait only lets the output
     // reader catch up.
@@ -378,13 +401,10 @@ void SoakRun::settleTick() {
   WebsocketController* current = link();
   if (!current || !current->isConnected()) return;
   // One last command after the chaos; sent again (a new number) if the link it went on was lost.
-  const bool pending = m_finalMark && m_handed.count(m_finalMark) &&
-                       m_clock.elapsed() - m_handed[m_finalMark].atMs < 5000;
-  if (pending) return;
+  const auto last = m_pending.find(m_finalMark);
+  if (m_finalMark && last != m_pending.end() && m_clock.elapsed() - last->second.atMs < 5000) return;
   m_finalMark = m_nextMark++;
-  const QString command = cmd::fill(u"{'soakmark': %1}", {cmd::Arg::number(m_finalMark)});
-  const QString state = describeLink();
-  if (current->sendCommandToPlayer(command)) m_handed[m_finalMark] = Sent{m_clock.elapsed(), state};
+  handOver(current, m_finalMark);
 }
 
 void SoakRun::finish() {
@@ -495,33 +515,25 @@ int SoakRun::report() const {
       if (e.atMs >= atMs && !e.up) return e.atMs - atMs;
     return -1;
   };
-  int lost = 0;
+  const int lost = int(m_pending.size());
   int inFlight = 0;
-  int duplicated = 0;
-  for (const auto& [mark, sent] : m_handed) {
-    if (m_received.value(mark) > 1) ++duplicated;
-    if (m_received.contains(mark)) continue;
-    ++lost;
+  for (const auto& [mark, sent] : m_pending) {
     const qint64 after = lostAfter(sent.atMs);
     if (after >= 0 && after <= kInFlightMs) ++inFlight;
   }
-  int unexpectedArrivals = 0;
-  for (auto it = m_received.constBegin(); it != m_received.constEnd(); ++it)
-    if (!m_handed.count(it.key())) ++unexpectedArrivals;
-  std::printf("commands: %zu handed to the link, %d received by the player, %d lost (%d of them in flight when "
+  std::printf("commands: %d handed to the link, %d received by the player, %d lost (%d of them in flight when "
               "the link ended, lost within %lld ms), %d received twice, %d received without being handed over; "
               "%d refused by the link\n",
-              m_handed.size(), int(m_received.size()) - unexpectedArrivals, lost, inFlight, kInFlightMs, duplicated,
-              unexpectedArrivals, m_notHanded);
-  for (const auto& [mark, sent] : m_handed) {
-    if (m_received.contains(mark)) continue;
+              m_handedCount, m_receivedCount, lost, inFlight, kInFlightMs, m_duplicates, m_unexpectedArrivals,
+              m_notHanded);
+  for (const auto& [mark, sent] : m_pending) {
     const qint64 after = lostAfter(sent.atMs);
     const bool flying = after >= 0 && after <= kInFlightMs;
     const QString tail = after >= 0 ? QStringLiteral("; link lost %1 ms later").arg(after) : QStringLiteral("; link not lost after it");
     std::printf("  %s #%d at %s: %s%s\n", flying ? "in flight" : "LOST     ", mark, qPrintable(clock(sent.atMs)),
                 qPrintable(sent.linkState), qPrintable(tail));
   }
-  faults += (lost - inFlight) + duplicated + unexpectedArrivals;
+  faults += (lost - inFlight) + m_duplicates + m_unexpectedArrivals;
 
   if (!m_settled) {
     std::printf("FAULT: the link did not carry a command within %d s after the chaos ended\n", kSettleLimitMs / 1000);

@@ -3,7 +3,6 @@
 #include "fake_player_process.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -95,8 +94,16 @@ class SoakRun final : public QObject {
   QTimer m_heartbeat;
 
   int m_nextMark = 1;
-  std::map<int, Sent> m_handed;
-  QHash<int, int> m_received;  // mark -> times received
+  // The run's own bookkeeping stays small whatever its length: a bit per mark, and the link state only of
+  // the commands handed over and not received yet.
+  void handOver(WebsocketController* link, int mark);
+  std::vector<bool> m_handedMarks;
+  std::vector<bool> m_receivedMarks;
+  std::map<int, Sent> m_pending;
+  int m_handedCount = 0;
+  int m_receivedCount = 0;
+  int m_duplicates = 0;
+  int m_unexpectedArrivals = 0;
   int m_notHanded = 0;
   int m_finalMark = 0;
   bool m_settling = false;
