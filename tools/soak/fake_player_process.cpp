@@ -5,8 +5,6 @@
 
 FakePlayerProcess::FakePlayerProcess(QObject* parent) : QObject(parent) {
   m_process.setProcessChannelMode(QProcess::SeparateChannels);
-  // The player's log is not the soak's: only its standard output is read.
-  m_process.setStandardErrorFile(QProcess::nullDevice());
   connect(&m_process, &QProcess::readyReadStandardOutput, this, &FakePlayerProcess::readLines);
   connect(&m_process, &QProcess::finished, this, [this](int code) {
     if (!m_stopping) emit ended(code);
@@ -15,7 +13,17 @@ FakePlayerProcess::FakePlayerProcess(QObject* parent) : QObject(parent) {
 
 FakePlayerProcess::~FakePlayerProcess() { stop(); }
 
-bool FakePlayerProcess::start(const QString& program, const QStringList& arguments, int timeoutMs) {
+bool FakePlayerProcess::start(const QString& program, const QStringList& arguments, int timeoutMs,
+                              const QString& logFile) {
+  // Only the player's standard output is read; its log goes to the file, if any.
+  if (logFile.isEmpty()) {
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+  } else {
+    m_process.setStandardErrorFile(logFile);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("korvane.fakeplayer.debug=true"));
+    m_process.setProcessEnvironment(env);
+  }
   m_process.start(program, arguments);
   if (!m_process.waitForStarted(timeoutMs)) {
     m_error = QStringLiteral("%1 did not start: %2").arg(program, m_process.errorString());

@@ -15,7 +15,8 @@ class FakePlayerProcess final : public QObject {
   ~FakePlayerProcess() override;
 
   // Starts the program and waits for its address line; false (with errorString) when it does not come.
-  bool start(const QString& program, const QStringList& arguments, int timeoutMs);
+  // logFile: where its log goes, with every command word (empty: nowhere).
+  bool start(const QString& program, const QStringList& arguments, int timeoutMs, const QString& logFile = {});
   void stop();
 
   [[nodiscard]] quint16 wsPort() const { return m_wsPort; }

@@ -1,5 +1,5 @@
 // korvane-soak: a long run of the remote against a misbehaving fake player (not a test; see soak_run.h).
-//   build/out/korvane-soak --minutes N [--seed S] [--verbose]
+//   build/out/korvane-soak --minutes N [--seed S] [--log-dir FOLDER]
 #include "soak_run.h"
 
 #include <QApplication>
@@ -63,10 +63,11 @@ int main(int argc, char** argv) {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-  bool verbose = false;
-  for (int i = 1; i < argc; ++i) verbose = verbose || QByteArray(argv[i]) == "--verbose";
-  // The remote's info and debug lines would fill the terminal; warnings stay (the report counts them).
-  if (!verbose && qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+  bool logging = false;
+  for (int i = 1; i < argc; ++i) logging = logging || QByteArray(argv[i]).startsWith("--log-dir");
+  // Warnings always (the report counts them); info lines only into the log folder.
+  if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+    qputenv("QT_LOGGING_RULES", logging ? "*.debug=false" : "*.debug=false;*.info=false");
 
   QApplication app(argc, argv);
   QCommandLineParser parser;
@@ -76,8 +77,11 @@ int main(int argc, char** argv) {
                                          QStringLiteral("N"), QStringLiteral("10"));
   const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the fake player's chaos."),
                                       QStringLiteral("S"), QStringLiteral("1"));
-  const QCommandLineOption verboseOption(QStringLiteral("verbose"), QStringLiteral("Keep the remote's info lines."));
-  parser.addOptions({minutesOption, seedOption, verboseOption});
+  const QCommandLineOption logOption(QStringLiteral("log-dir"),
+                                     QStringLiteral("Write the remote's log (app.log) and the fake player's "
+                                                    "(fake-player.log) into this folder."),
+                                     QStringLiteral("folder"));
+  parser.addOptions({minutesOption, seedOption, logOption});
   parser.process(app);
 
   korvane::SoakOptions options;
@@ -92,6 +96,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: --seed must be a whole number\n");
     return 2;
   }
+  if (parser.isSet(logOption)) options.logDirectory = QDir(parser.value(logOption)).absolutePath();
   options.fakePlayerProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("korvane-fake-player"));
   std::printf("soak: network %s\n", network == Network::Isolated ? "of its own (loopback only)"
                                              : "shared with the machine (no namespace without root); the run "

@@ -17,8 +17,10 @@
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWebSocket>
@@ -41,7 +43,8 @@ constexpr int kMemoryEveryMs = 10000;
 // The end: the chaos is over, then the link has this long to come back and carry one last command.
 constexpr int kSettleLimitMs = 120000;
 // A command handed over this shortly before the link was lost was on its way when the player ended the
-// link: a fire-and-forget link loses it by nature (the protocol has no acknowledgement to resend on).
+// link: a fire-and-forget link loses it by nature (the protocol has no acknowledgement to resend on). A
+// stalled UI thread notices the end that much later, so the longest stall widens the window.
 constexpr qint64 kInFlightMs = 1000;
 // The UI thread counts as stalled when it shows no sign of life for this long.
 constexpr qint64 kStallReportMs = 2000;
@@ -159,8 +162,49 @@ void SoakRun::onLogLine(int type, const QString& category, const QString& line) 
   ++m_unexpectedWarnings[key];
 }
 
+namespace {
+
+// With a log folder: every line into app.log (redacted as the remote's own handler does it), and on to
+// that handler, which prints it and tells the observers, for warnings only.
+struct FileLog {
+  QMutex mutex;
+  QFile file;
+  QElapsedTimer clock;
+  QtMessageHandler next = nullptr;
+};
+FileLog* g_fileLog = nullptr;
+
+void fileLogHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  FileLog& log = *g_fileLog;
+  {
+    QMutexLocker lock(&log.mutex);
+    const qint64 ms = log.clock.elapsed();
+    const QString line = QStringLiteral("%1.%2 [%3] %4\n")
+                             .arg(ms / 1000, 5)
+                             .arg(ms % 1000, 3, 10, QLatin1Char('0'))
+                             .arg(QString::fromUtf8(context.category ? context.category : "default"),
+                                  korvane::log::redact(message));
+    log.file.write(line.toUtf8());
+    if (type != QtInfoMsg && type != QtDebugMsg) log.file.flush();
+  }
+  if (type != QtInfoMsg && type != QtDebugMsg && log.next) log.next(type, context, message);
+}
+
+}  // namespace
+
 bool SoakRun::setUp() {
   log::install();
+  if (!m_options.logDirectory.isEmpty()) {
+    QDir().mkpath(m_options.logDirectory);
+    g_fileLog = new FileLog;  // lives for the process: Qt may log during shutdown
+    g_fileLog->file.setFileName(QDir(m_options.logDirectory).filePath(QStringLiteral("app.log")));
+    if (!g_fileLog->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      std::fprintf(stderr, "soak: cannot write %s\n", qPrintable(g_fileLog->file.fileName()));
+      return false;
+    }
+    g_fileLog->clock.start();
+    g_fileLog->next = qInstallMessageHandler(fileLogHandler);
+  }
   m_logObserver = log::addObserver(
       [this](QtMsgType type, const QString& category, const QString& line) { onLogLine(int(type), category, line); });
 
@@ -191,7 +235,10 @@ bool SoakRun::setUp() {
                                  QStringLiteral("--chaos"), QString::number(m_options.seed),
                                  QStringLiteral("--chaos-seconds"), QString::number(m_options.minutes * 60),
                                  QStringLiteral("--mark"), QString::fromLatin1(kMarkWord)};
-  if (!m_fake->start(m_options.fakePlayerProgram, arguments, 10000)) {
+  const QString fakeLog = m_options.logDirectory.isEmpty()
+                              ? QString()
+                              : QDir(m_options.logDirectory).filePath(QStringLiteral("fake-player.log"));
+  if (!m_fake->start(m_options.fakePlayerProgram, arguments, 10000, fakeLog)) {
     std::fprintf(stderr, "soak: %s\n", qPrintable(m_fake->errorString()));
     return false;
   }
@@ -515,20 +562,21 @@ int SoakRun::report() const {
       if (e.atMs >= atMs && !e.up) return e.atMs - atMs;
     return -1;
   };
+  const qint64 inFlightMs = kInFlightMs + m_longestStallMs;
   const int lost = int(m_pending.size());
   int inFlight = 0;
   for (const auto& [mark, sent] : m_pending) {
     const qint64 after = lostAfter(sent.atMs);
-    if (after >= 0 && after <= kInFlightMs) ++inFlight;
+    if (after >= 0 && after <= inFlightMs) ++inFlight;
   }
   std::printf("commands: %d handed to the link, %d received by the player, %d lost (%d of them in flight when "
               "the link ended, lost within %lld ms), %d received twice, %d received without being handed over; "
               "%d refused by the link\n",
-              m_handedCount, m_receivedCount, lost, inFlight, kInFlightMs, m_duplicates, m_unexpectedArrivals,
+              m_handedCount, m_receivedCount, lost, inFlight, inFlightMs, m_duplicates, m_unexpectedArrivals,
               m_notHanded);
   for (const auto& [mark, sent] : m_pending) {
     const qint64 after = lostAfter(sent.atMs);
-    const bool flying = after >= 0 && after <= kInFlightMs;
+    const bool flying = after >= 0 && after <= inFlightMs;
     const QString tail = after >= 0 ? QStringLiteral("; link lost %1 ms later").arg(after) : QStringLiteral("; link not lost after it");
     std::printf("  %s #%d at %s: %s%s\n", flying ? "in flight" : "LOST     ", mark, qPrintable(clock(sent.atMs)),
                 qPrintable(sent.linkState), qPrintable(tail));

@@ -28,6 +28,9 @@ struct SoakOptions {
   int warmupMinutes = 2;
   int reportEveryMinutes = 5;
   QString fakePlayerProgram;
+  // Where the remote's log (info lines and up, time-stamped) and the fake player's go; empty: warnings on
+  // standard error only.
+  QString logDirectory;
 };
 
 // One soak run: the app's services and main screen against a fake player in chaos mode. While the link is
