@@ -204,7 +204,8 @@ class TestPackage : public QObject {
   }
 
   // Started as a user starts it: through the command's symlink, with fresh data folders whose store holds
-  // one player, the fake player on loopback.
+  // only one player, the fake player on loopback with the player's usual ports (the test runs in a network
+  // of its own, so they are free).
   void installedProgramConnectsToAFakePlayer() {
     QTemporaryDir runDir;
     QVERIFY(runDir.isValid());
@@ -213,25 +214,29 @@ class TestPackage : public QObject {
     QProcessEnvironment playerEnv = QProcessEnvironment::systemEnvironment();
     playerEnv.insert("QT_LOGGING_RULES", "korvane.fakeplayer.debug=true");
     player.setProcessEnvironment(playerEnv);
-    player.start(KR_FAKE_PLAYER, {"--host", "127.0.0.1", "--ws-port", "0", "--web-port", "0"});
+    player.start(KR_FAKE_PLAYER, {"--host", "127.0.0.1", "--ws-port", "8091", "--web-port", "5000"});
     QVERIFY(player.waitForStarted());
     QString playerOut;
     QString playerLog;
     static const QRegularExpression address("ws://127\\.0\\.0\\.1:(\\d+)\\s+web\\s+http://127\\.0\\.0\\.1:(\\d+)");
     QRegularExpressionMatch ports;
-    QTRY_VERIFY_WITH_TIMEOUT((playerOut += QString::fromUtf8(player.readAllStandardOutput()),
-                              (ports = address.match(playerOut)).hasMatch()),
-                             10000);
+    const bool listening = QTest::qWaitFor(
+        [&] {
+          playerOut += QString::fromUtf8(player.readAllStandardOutput());
+          return (ports = address.match(playerOut)).hasMatch() || player.state() != QProcess::Running;
+        },
+        10000);
+    QVERIFY2(listening && ports.hasMatch(), qPrintable("the fake player did not start: " + player.readAllStandardError()));
 
     const QProcessEnvironment env = freshEnvironment(runDir.path());
     const QString storeDir = env.value("XDG_DATA_HOME") + "/korvane/korvane_remote";
     QVERIFY(QDir().mkpath(storeDir));
     QFile store(storeDir + "/store.json");
     QVERIFY(store.open(QIODevice::WriteOnly));
-    store.write(QStringLiteral(R"({"appsettings": {"tvmodeport": "%1"},
- "serverlist": {"currentServerIndex": -1, "servers": [{"serverID": "5b0f1f64-7d3b-4c55-9d0e-2b8e2f4b7a10",
-   "serverName": "Fake Player", "serverIP": "127.0.0.1", "serverPort": "%2", "isMatched": true}]}})")
-                    .arg(ports.captured(2), ports.captured(1))
+    store.write(QStringLiteral(R"({"serverlist": {"currentServerIndex": -1, "servers": [
+  {"serverID": "5b0f1f64-7d3b-4c55-9d0e-2b8e2f4b7a10", "serverName": "Fake Player", "serverIP": "127.0.0.1",
+   "serverPort": "%1", "isMatched": true}]}})")
+                    .arg(ports.captured(1))
                     .toUtf8());
     store.close();
 
