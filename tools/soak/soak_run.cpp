@@ -12,7 +12,6 @@
 #include "core/life_cycle_controller.h"
 #include "data/models/server_item.h"
 #include "data/my_storage_controller.h"
-#include "features/player/mpv_library.h"
 #include "features/remote/websocket_controller.h"
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
@@ -217,7 +216,6 @@ bool SoakRun::setUp() {
   Registry& registry = Registry::instance();
   registry.lazyPut<LifeCycleController>();
   (void)registry.find<LifeCycleController>();
-  MpvLibrary::instance().initialise();
 
   m_fake = std::make_unique<FakePlayerProcess>();
   connect(m_fake.get(), &FakePlayerProcess::chaos, this, &SoakRun::onChaos);
