@@ -1,9 +1,17 @@
 #include "shell/page_table.h"
 
+#include "core/helpers/registry.h"
+#include "data/my_storage_controller.h"
+#include "data/server_data_controller.h"
+#include "features/artists/artists_controller.h"
+#include "features/home/home_menu_screen.h"
+#include "features/library/library_detail_controller.h"
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
+#include "features/remote/websocket_controller.h"
 #include "shell/queue_placeholder.h"
+#include "shell/tabletmain_controller.h"
 
 #include <QHash>
 
@@ -18,6 +26,14 @@ Builder make() {
   return [](QWidget* parent) -> QWidget* { return new T(parent); };
 }
 
+QWidget* homePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  const LibraryControllers controllers{r.find<WebsocketController>(), r.find<MyStorageController>(),
+                                       r.find<LibraryDetailController>(), r.find<ArtistsController>(),
+                                       r.find<TabletMainController>()};
+  return new HomeMenuScreen(controllers, r.find<ServerDataController>(), parent);
+}
+
 const QString kUnchanged = QStringLiteral("\x01");  // marks "the title stays as it is" in the table below
 
 struct Row {
@@ -28,7 +44,7 @@ struct Row {
 // Index -> page and title. A page that joins the app later only fills in its builder here.
 const QHash<int, Row>& table() {
   static const QHash<int, Row> rows = {
-      {0, {{}, "Home"}},               // HomeMenuScreen
+      {0, {homePage, "Home"}},
       {1, {{}, "Collection"}},         // PlaylistCollectionScreen
       {2, {{}, "Equalizer"}},          // EqualizerScreen
       {3, {{}, "Favorite"}},           // FavoriteScreen
