@@ -6,11 +6,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-60}"
 build="${KR_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 flags="-O0 -g0 -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+# The configure log stays inside the build folder.
+mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= \
   -DKR_BUILD_FUZZERS=ON -DKR_BUILD_TESTS=ON \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-  > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+  > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --target fuzz_dispatcher --parallel "$(nproc)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvane-fuzz.XXXXXX")

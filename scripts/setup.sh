@@ -14,8 +14,8 @@ packages=(
   fonts-noto-core fonts-material-design-icons-iconfont fonts-dejavu-core
   # headless test runs, audio capture and media fixtures
   xvfb xauth pulseaudio pulseaudio-utils ffmpeg dbus
-  # Windows host: cross compiler and Wine
-  g++-mingw-w64-x86-64 wine64
+  # Windows host: cross compiler, Wine, and Python for the host tests' driver
+  g++-mingw-w64-x86-64 wine64 python3
 )
 
 missing=()

@@ -39,7 +39,7 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
     });
     m_tablet->currentColorSet.onChange(this, [this](const QList<QColor>&) { applyBackdrop(); });
   } else {
-    showIndex(10);
+    showIndex(toIndex(PageId::Connection));
   }
   if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
   if (WebsocketController* link = websocketcontroller()) {
@@ -52,7 +52,7 @@ void TabletMainScreen::_showConnectionFailedDialog(const QString& title, const Q
   if (overlay.isDialogOpen()) return;  // never on top of another dialog
   const QColor accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : 0xFF00BCD4);
   overlay.openDialog(new ConnectionFailedDialog(title, message, accent));
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
 }
 
 QWidget* TabletMainScreen::tabletGetScreen(int index, QWidget* parent) {

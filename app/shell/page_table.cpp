@@ -9,7 +9,11 @@
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
+#include "features/login/server_discovery_controller.h"
 #include "features/remote/websocket_controller.h"
+#include "features/shareqr/camera_source.h"
+#include "features/shareqr/qrscan_screen.h"
+#include "features/shareqr/shareqr_screen.h"
 #include "shell/queue_placeholder.h"
 #include "shell/tabletmain_controller.h"
 
@@ -17,13 +21,37 @@
 
 namespace korvane {
 
+PageTitle PageTitle::from(std::function<QString()> source) {
+  PageTitle title;
+  title.m_source = std::move(source);
+  return title;
+}
+
+std::optional<QString> PageTitle::text() const {
+  if (m_source) return m_source();
+  return m_text;
+}
+
 namespace {
 
-using Builder = std::function<QWidget*(QWidget*)>;
+// ---- page builders: each asks the registry for what its page uses --------------------------------------
 
-template <typename T>
-Builder make() {
-  return [](QWidget* parent) -> QWidget* { return new T(parent); };
+QWidget* connectionPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  registerServerDiscovery();
+  return new LoginScreen(r.find<WebsocketController>(), r.find<MyStorageController>(),
+                         r.find<TabletMainController>(), r.find<ServerDiscoveryController>(), parent);
+}
+
+QWidget* newPlayerPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new NewServerScreen(r.find<WebsocketController>(), r.find<MyStorageController>(),
+                             r.find<TabletMainController>(), parent);
+}
+
+QWidget* editPlayerPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new EditServerScreen(r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
 }
 
 QWidget* homePage(QWidget* parent) {
@@ -34,59 +62,137 @@ QWidget* homePage(QWidget* parent) {
   return new HomeMenuScreen(controllers, r.find<ServerDataController>(), parent);
 }
 
-const QString kUnchanged = QStringLiteral("\x01");  // marks "the title stays as it is" in the table below
+QWidget* queuePage(QWidget* parent) {
+  return new QueuePlaceholder(Registry::instance().find<TabletMainController>(), parent);
+}
 
-struct Row {
-  Builder build;  // empty: the page is not part of the app yet (shows the connection page)
-  QString title;
-};
+QWidget* qrScanPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new QRscanScreen(r.find<MyStorageController>(), r.find<TabletMainController>(), r.find<WebsocketController>(),
+                          makeCameraSource(), parent);
+}
 
-// Index -> page and title. A page that joins the app later only fills in its builder here.
-const QHash<int, Row>& table() {
-  static const QHash<int, Row> rows = {
-      {0, {homePage, "Home"}},
-      {1, {{}, "Collection"}},         // PlaylistCollectionScreen
-      {2, {{}, "Equalizer"}},          // EqualizerScreen
-      {3, {{}, "Favorite"}},           // FavoriteScreen
-      {4, {{}, "Emoji"}},              // EmojiScreen
-      {5, {{}, "File Upload"}},        // FileUploadScreen
-      {6, {{}, "Network File"}},       // NetworkDriveScreen
-      {7, {{}, "TV Show"}},            // TevloraScreen
-      {8, {{}, "Vidlane"}},            // YtScreen
-      {9, {{}, "Share QR"}},           // ShareQRScreen
-      {10, {make<LoginScreen>(), "Connect"}},
-      {11, {{}, "Collection"}},        // PlaylistCollectionDetailScreen
-      {51, {{}, "User File"}},         // UserFileScreen
-      {61, {{}, kUnchanged}},          // VideoPlayerRouter
-      {71, {{}, "TV Favorite"}},       // TevloraFavoriteScreen
-      {81, {{}, "Vidlane"}},           // YtDownloadScreen
-      {101, {make<NewServerScreen>(), "New Player"}},
-      {102, {make<EditServerScreen>(), "Edit Player"}},
-      {103, {{}, "QR Scan"}},          // QRscanScreen
-      {111, {{}, "Setting"}},          // SettingsScreen
-      {123, {{}, "TV Mode"}},          // WebViewScreen on the TV-mode address
-      {781, {{}, kUnchanged}},         // VideoScreen
-      {871, {{}, "Vidlane"}},          // YtVideoPlayerScreen
-      {999, {{}, "Admin"}},            // AdminScreen
-      {1000, {{}, "Disk Info"}},       // DiskInfoWidget
-      {1101, {{}, kUnchanged}},        // LibrarySwiperScreen
-      {1102, {{}, kUnchanged}},        // LibraryDetailSwiperScreen (title: the current library's name)
-      {1103, {{}, "Artist"}},          // ArtistScreen
-      {1200, {make<QueuePlaceholder>(), kUnchanged}},  // the queue page
-      {11021, {{}, kUnchanged}},       // VideoPlayerRouter
-      {11101, {{}, "On Air"}},         // SingScreen
+QWidget* shareQrPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new ShareQRScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
+                           parent);
+}
+
+QString currentLibraryName() {
+  auto* library = Registry::instance().find<LibraryDetailController>();
+  return library ? library->libraryName() : QString();
+}
+
+// ---- the table -------------------------------------------------------------------------------------------
+
+// A row without a builder names the page that will fill it.
+std::vector<PageRow> makeTable() {
+  using enum PageId;
+  constexpr auto transient = PageFlow::Transient;
+  const auto unchanged = PageTitle::unchanged();
+  return {
+      {.id = Home, .build = homePage, .title = "Home", .drawerEntry = Home},
+      {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
+      {.id = Equalizer, .title = "Equalizer", .drawerEntry = Equalizer},  // EqualizerScreen
+      {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
+      {.id = Emoji, .title = "Emoji", .drawerEntry = Emoji},  // EmojiScreen
+      {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},  // FileUploadScreen
+      {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
+      {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},  // TevloraScreen
+      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},  // YtScreen
+      {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
+      {.id = Connection,
+       .build = connectionPage,
+       .title = "Connect",
+       .flow = transient,
+       .shell = ShellFlag::MakerSubtitle},
+      {.id = CollectionItems, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionDetailScreen
+      {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
+      {.id = NetworkFilePlayer, .title = unchanged, .drawerEntry = NetworkDrive},  // VideoPlayerRouter
+      {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},  // TevloraFavoriteScreen
+      {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen
+      {.id = NewPlayer,
+       .build = newPlayerPage,
+       .title = "New Player",
+       .flow = transient,
+       .shell = ShellFlag::MakerSubtitle},
+      {.id = EditPlayer,
+       .build = editPlayerPage,
+       .title = "Edit Player",
+       .flow = transient,
+       .shell = ShellFlag::MakerSubtitle},
+      {.id = QrScan, .build = qrScanPage, .title = "QR Scan", .flow = transient, .shell = ShellFlag::MakerSubtitle},
+      {.id = Settings, .title = "Setting", .drawerEntry = Settings},  // SettingsScreen
+      // Never stored as a page index: the entry logs out, which opens the connection page.
+      {.id = Logout, .build = connectionPage, .title = "Connect", .drawerEntry = Logout, .flow = transient},
+      // WebViewScreen on the player's TV-mode address
+      {.id = TvMode, .title = "TV Mode", .drawerEntry = TvMode, .shell = ShellFlag::ReachBottomOnTablet},
+      {.id = StreamPlayer, .title = unchanged, .drawerEntry = TvShow},  // VideoScreen
+      {.id = VidlanePlayer,
+       .title = "Vidlane",
+       .drawerEntry = Vidlane,
+       .shell = ShellFlag::HideHeader | ShellFlag::HideBackdrop},  // YtVideoPlayerScreen
+      {.id = Admin, .title = "Admin", .drawerEntry = Admin},  // AdminScreen
+      {.id = DiskInfo, .title = "Disk Info"},  // DiskInfoWidget
+      {.id = Libraries, .title = unchanged, .drawerEntry = Home},  // LibrarySwiperScreen
+      // LibraryDetailSwiperScreen. A reconnect starts again from home, where the library is chosen.
+      {.id = LibraryDetail, .title = PageTitle::from(currentLibraryName), .drawerEntry = Home, .resumeAt = Home},
+      {.id = Artists, .title = "Artist", .drawerEntry = Home},  // ArtistScreen
+      {.id = Queue, .build = queuePage, .title = unchanged, .flow = transient},
+      {.id = LibraryItemPlayer, .title = unchanged, .drawerEntry = Home},  // VideoPlayerRouter
+      {.id = OnAir, .title = "On Air", .drawerEntry = OnAir},  // SingScreen
   };
-  return rows;
+}
+
+const std::vector<PageRow>& rows() {
+  static const std::vector<PageRow> table = makeTable();
+  return table;
+}
+
+const QHash<int, int>& positions() {
+  static const QHash<int, int> byIndex = [] {
+    QHash<int, int> out;
+    for (int i = 0; i < int(rows().size()); ++i) out.insert(toIndex(rows()[i].id), i);
+    return out;
+  }();
+  return byIndex;
 }
 
 }  // namespace
 
+const std::vector<PageRow>& pageTable() { return rows(); }
+
+const PageRow* pageRowOf(int index) {
+  const auto it = positions().constFind(index);
+  return it == positions().constEnd() ? nullptr : &rows()[*it];
+}
+
 PageEntry pageEntryFor(int index) {
-  const auto& rows = table();
-  const auto it = rows.constFind(index);
-  if (it == rows.constEnd() || !it->build) return {make<LoginScreen>(), QStringLiteral("Connect")};
-  if (it->title == kUnchanged) return {it->build, std::nullopt};
-  return {it->build, it->title};
+  const PageRow* row = pageRowOf(index);
+  if (!row || !row->build) return {connectionPage, QStringLiteral("Connect")};
+  return {row->build, row->title.text()};
+}
+
+bool isTransientPage(int index) {
+  const PageRow* row = pageRowOf(index);
+  return row && row->flow == PageFlow::Transient;
+}
+
+ShellFlags shellFlagsOf(int index) {
+  const PageRow* row = pageRowOf(index);
+  return row ? row->shell : ShellFlags();
+}
+
+QList<PageId> litPagesOf(PageId entryPage) {
+  QList<PageId> out{entryPage};
+  for (const PageRow& row : rows())
+    if (row.drawerEntry == entryPage && row.id != entryPage) out << row.id;
+  return out;
+}
+
+int resumeIndexFor(int lastIndex) {
+  const PageRow* row = pageRowOf(lastIndex);
+  return row && row->resumeAt ? toIndex(*row->resumeAt) : lastIndex;
 }
 
 }  // namespace korvane

@@ -2,17 +2,17 @@
 
 #include "core/constants/theme.h"
 #include "core/helpers/icons.h"
-#include "shared/widgets/drawer.h"
 #include "shared/widgets/glass_panel/glass_panel_empty_state.h"
 #include "shared/widgets/glyphs.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace korvane {
 
-QueuePlaceholder::QueuePlaceholder(QWidget* parent) : QWidget(parent) {
+QueuePlaceholder::QueuePlaceholder(TabletMainController* tablet, QWidget* parent) : QWidget(parent) {
   setObjectName("queuePlaceholder");
   setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QVBoxLayout(this);
@@ -28,8 +28,8 @@ QueuePlaceholder::QueuePlaceholder(QWidget* parent) : QWidget(parent) {
   layout->addStretch(1);
   auto* empty = new GlassPanelEmptyState(
       glyphs::kQueueMusic, "The queue appears here", QColor(0x40, 0xC4, 0xFF), "Close",
-      [] {
-        if (auto* tablet = tabletcontroller()) tablet->isPlaylistOpen.set(false);
+      [tablet = QPointer<TabletMainController>(tablet)] {
+        if (tablet) tablet->isPlaylistOpen.set(false);
       },
       icons::kClose, this);
   layout->addWidget(empty);

@@ -10,7 +10,7 @@
 #include "shared/widgets/toggle_divider/vertical_toggle_button.h"
 #include "shell/bottom_bar_slot.h"
 #include "shell/dim_layer.h"
-#include "shell/queue_placeholder.h"
+#include "shell/page_table.h"
 #include "shell/tablet_bottom_bar.h"
 #include "shell/tabletmain_controller.h"
 
@@ -87,7 +87,8 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   m_queueToggle = new VerticalHudToggleButton(accent, queueOpen, {}, kToggleWidth, m_queueRow);
   m_queueToggle->setObjectName("queueToggle");
   m_queueToggle->setAccessibleName("Queue");
-  m_queueSidebar = new OverlaySidebar(new QueuePlaceholder, kQueueWidth, m_queueRow);
+  // The sidebar holds the queue page as the page table builds it.
+  m_queueSidebar = new OverlaySidebar(pageEntryFor(toIndex(PageId::Queue)).build(nullptr), kQueueWidth, m_queueRow);
   m_queueRow->layout()->addWidget(m_queueToggle);
   m_queueRow->layout()->addWidget(m_queueSidebar);
 
@@ -170,7 +171,7 @@ bool ShellLayout::isHeaderShown() const {
   auto* storage = storagecontroller();
   auto* tablet = tabletcontroller();
   if (!storage || !storage->settings().isShowHeader) return false;
-  if (tablet && tablet->selectedMenuIndex() == 871) return false;
+  if (tablet && shellFlagsOf(tablet->selectedMenuIndex()).testFlag(ShellFlag::HideHeader)) return false;
   const int h = window() ? window()->height() : height();
   return m_class == WidthClass::Mobile || h >= 400;
 }
@@ -230,7 +231,7 @@ void ShellLayout::relayout(bool animate) {
   const bool collapsed = !tablet || tablet->isDrawerCollapsed();
   const bool queueOpen = tablet && tablet->isPlaylistOpen();
   const bool barShown = tablet && tablet->isBottomBarShown();
-  const int index = tablet ? tablet->selectedMenuIndex() : 10;
+  const ShellFlags pageFlags = shellFlagsOf(tablet ? tablet->selectedMenuIndex() : toIndex(PageId::Connection));
   const bool mobile = m_class == WidthClass::Mobile;
   const int w = width();
   const int h = height();
@@ -247,7 +248,8 @@ void ShellLayout::relayout(bool animate) {
   if (mobile) {
     pageRect = body.adjusted(5, 0, -5, -20);
   } else {
-    const int bottom = (m_class == WidthClass::Tablet && index == 123) ? 0 : 20;
+    const bool reachBottom = m_class == WidthClass::Tablet && pageFlags.testFlag(ShellFlag::ReachBottomOnTablet);
+    const int bottom = reachBottom ? 0 : 20;
     pageRect = body.adjusted(collapsed ? 75 : 5, 0, -5, -bottom);
   }
   place(m_pageHost, pageRect, animate, kSlideMs);

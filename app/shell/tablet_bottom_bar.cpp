@@ -29,7 +29,6 @@ Q_LOGGING_CATEGORY(lcBottomBar, "korvane.shell.bottombar")
 
 namespace {
 
-constexpr int kTvModePage = 123;
 constexpr char16_t kTvGlyph = 0xe333;
 constexpr char16_t kReplayGlyph = 0xe042;
 constexpr char16_t kPlaylistPlayGlyph = 0xe05f;
@@ -257,14 +256,14 @@ void TabletBottomBar::addButton(const QString& id) {
   QHBoxLayout* row = m_rowLayout;
   if (id == QLatin1String("home")) {
     row->addWidget(plainButton(icons::kHome, QStringLiteral("Home"), [this] {
-      if (m_tablet) m_tablet->setSelectedMenuIndex(0);
+      if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
     }, true));
   } else if (id == QLatin1String("tv")) {
     ControlButton* tv = plainButton(kTvGlyph, QStringLiteral("TV Mode"), [this] {
-      if (m_tablet && m_tablet->selectedMenuIndex() != kTvModePage) m_tablet->setSelectedMenuIndex(kTvModePage);
+      if (m_tablet && !m_tablet->isShowing(PageId::TvMode)) m_tablet->setSelectedMenuIndex(PageId::TvMode);
     }, true);
     if (m_tablet) {
-      m_tablet->selectedMenuIndex.observe(tv, [tv](int page) { tv->setInactive(page == kTvModePage); });
+      m_tablet->selectedMenuIndex.observe(tv, [tv](int page) { tv->setInactive(pageIdOf(page) == PageId::TvMode); });
     }
     row->addWidget(tv);
   } else if (id == QLatin1String("osd")) {

@@ -1,5 +1,7 @@
 #include "shell/tabletmain_controller.h"
 
+#include "shell/page_table.h"
+
 #include <QDateTime>
 #include <QRandomGenerator>
 
@@ -14,22 +16,8 @@ const std::array<QRgb, 20> TabletMainController::kBaseColors = {
 
 TabletMainController::TabletMainController() = default;
 
-bool TabletMainController::isTransientIndex(int index) {
-  switch (index) {
-    case 10:
-    case 101:
-    case 102:
-    case 103:
-    case 1200:
-    case 112:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void TabletMainController::setSelectedMenuIndex(int index) {
-  if (!isTransientIndex(index)) lastMenuIndex.set(index);
+  if (!isTransientPage(index)) lastMenuIndex.set(index);
   selectedMenuIndex.set(index);
 }
 

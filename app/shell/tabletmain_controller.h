@@ -2,6 +2,7 @@
 
 #include "core/helpers/controller.h"
 #include "core/helpers/observable.h"
+#include "core/routes/page_ids.h"
 
 #include <QColor>
 #include <QList>
@@ -29,9 +30,9 @@ class TabletMainController final : public Controller {
 
   Observable<bool> isDrawerCollapsed{true};
   Observable<bool> isPlaylistOpen{false};
-  Observable<int> selectedMenuIndex{10};
+  Observable<int> selectedMenuIndex{toIndex(PageId::Connection)};
   Observable<QString> pageTitle{QStringLiteral("Home")};
-  Observable<int> lastMenuIndex{0};
+  Observable<int> lastMenuIndex{toIndex(PageId::Home)};
   Observable<bool> isBottomBarShown{false};
   Observable<QPointF> bottomBarOffset{QPointF(0, 20)};
   Observable<bool> isVideoLibrary{true};
@@ -42,12 +43,13 @@ class TabletMainController final : public Controller {
   Observable<QList<QList<QColor>>> colorSets;
   Observable<QList<QColor>> currentColorSet;
 
-  // Writes the page index: pages outside the regular flow (connection, player editors, QR pairing, queue,
-  // logout) change only the index; every other index also becomes the last regular page.
+  // Writes the page index: a page the page table marks transient (connection, player editors, QR pairing,
+  // queue, logout) changes only the index; every other index also becomes the last regular page.
   void setSelectedMenuIndex(int index);
+  void setSelectedMenuIndex(PageId page) { setSelectedMenuIndex(toIndex(page)); }
 
-  // True for the indices that never become the last regular page.
-  [[nodiscard]] static bool isTransientIndex(int index);
+  // True while page is the page on show.
+  [[nodiscard]] bool isShowing(PageId page) const { return selectedMenuIndex() == toIndex(page); }
 
   void onInit() override;
 };

@@ -3,6 +3,7 @@
 #include "engine/embedder.h"
 
 #include "engine/channels.h"
+#include "monitor_dpi.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,7 +14,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -263,17 +263,20 @@ void KrViewControllerForceRedraw(KrViewControllerRef controller) {
   scheduleFrame(controller);
 }
 
-bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef, void*, uint32_t, uintptr_t, intptr_t,
-                                              intptr_t*) {
+bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef, KrNativeWindowHandle, uint32_t, uintptr_t,
+                                              intptr_t, intptr_t*) {
   return false;  // Qt's own window system integration sees the messages it needs
 }
 
-void* KrViewGetNativeWindow(KrViewRef view) { return view ? view->widget.data() : nullptr; }
+KrNativeWindowHandle KrViewGetNativeWindow(KrViewRef view) {
+  if (!view || !view->widget) return nullptr;
+  // winId() gives the view a window of the platform's own: the HWND a Windows host parents into its window.
+  return reinterpret_cast<KrNativeWindowHandle>(quintptr(view->widget->winId()));
+}
 
-unsigned int KrGetDpiForMonitor(void*) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 96;
-  return unsigned(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()));
+unsigned int KrGetDpiForMonitor(KrMonitorHandle monitor) {
+  ensureApplication();  // the screens are known once the application exists
+  return monitorDpi(monitor);
 }
 
 void KrResyncOutputStreams(void) {
@@ -326,9 +329,15 @@ void KrHostWindowDestroy(KrHostWindowRef window) {
   delete window;
 }
 
-void KrHostWindowEmbed(KrHostWindowRef window, void* nativeChild) {
+void KrHostWindowEmbed(KrHostWindowRef window, KrNativeWindowHandle nativeChild) {
   if (!window || !window->widget || !nativeChild) return;
-  auto* child = static_cast<QWidget*>(nativeChild);
+  QWidget* child = QWidget::find(WId(reinterpret_cast<quintptr>(nativeChild)));
+  if (!child) {
+    qCWarning(lcEngine) << "no view has the native window" << Qt::hex << reinterpret_cast<quintptr>(nativeChild);
+    return;
+  }
+  // Inside the host window the view is painted as part of it and needs no window of its own any more.
+  child->setAttribute(Qt::WA_NativeWindow, false);
   window->widget->layout()->addWidget(child);
   child->setFocus();
 }

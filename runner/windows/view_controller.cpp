@@ -63,7 +63,7 @@ KrViewRef ViewController::view() const {
 
 HWND ViewController::viewWindow() const {
   KrViewRef currentView = view();
-  return currentView != nullptr ? static_cast<HWND>(KrViewGetNativeWindow(currentView)) : nullptr;
+  return currentView != nullptr ? reinterpret_cast<HWND>(KrViewGetNativeWindow(currentView)) : nullptr;
 }
 
 bool ViewController::handleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
@@ -72,7 +72,8 @@ bool ViewController::handleTopLevelWindowProc(HWND window, UINT message, WPARAM 
     return false;
   }
   intptr_t engineResult = 0;
-  if (!KrViewControllerHandleTopLevelWindowProc(m_controller, window, message, wparam, lparam, &engineResult)) {
+  if (!KrViewControllerHandleTopLevelWindowProc(m_controller, reinterpret_cast<KrNativeWindowHandle>(window), message,
+                                                wparam, lparam, &engineResult)) {
     return false;
   }
   *result = engineResult;

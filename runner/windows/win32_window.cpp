@@ -53,7 +53,7 @@ bool Win32Window::OpenWindow(const std::wstring& title, const Point& origin, con
 
   const POINT target{static_cast<LONG>(origin.x), static_cast<LONG>(origin.y)};
   HMONITOR monitor = MonitorFromPoint(target, MONITOR_DEFAULTTONEAREST);
-  const double scale = KrGetDpiForMonitor(monitor) / 96.0;
+  const double scale = KrGetDpiForMonitor(reinterpret_cast<KrMonitorHandle>(monitor)) / 96.0;
 
   HWND window = CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, Scale(origin.x, scale),
                                 Scale(origin.y, scale), Scale(size.width, scale), Scale(size.height, scale),

@@ -338,7 +338,9 @@ def check_dpi_theme_arguments(checks, host):
         problems = []
         expect(problems, code == 0, f"exit code {code}")
         expect(problems, window_rect(log) == rect, f"rect {window_rect(log)}, expected {rect}")
-        checks.case(f"DPI {dpi}: window at {rect}", problems)
+        _, asked = log.first("dpi")
+        expect(problems, asked and asked["monitor_null"] == "0", f"DPI not asked for the window's monitor: {asked}")
+        checks.case(f"DPI {dpi}: window at {rect}, scaled by its monitor's DPI", problems)
 
         problems = []
         values = [f["value"] for _, f in log.all("dwm_set", attribute=20)]

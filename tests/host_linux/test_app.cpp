@@ -2,6 +2,7 @@
 // found, then ends the run.
 #include <engine/channels.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -11,6 +12,21 @@ namespace {
 void record(const QString& line) {
   QFile file(qEnvironmentVariable("KR_TEST_APP_LOG"));
   if (file.open(QIODevice::Append | QIODevice::Text)) file.write(line.toUtf8() + "\n");
+}
+
+// Records the window's state once it is shown after the first frame, or after 10 s without it, and ends.
+void reportOnceShown(QWidget* label) {
+  auto* poll = new QTimer(label);
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(poll, &QTimer::timeout, label, [label, poll, since] {
+    if (!label->window()->isVisible() && since.elapsed() < 10000) return;
+    poll->stop();
+    record(QString("visible-after-frame=") + (label->window()->isVisible() ? "1" : "0"));
+    record("title=" + label->window()->windowTitle());
+    engine::exitApplication(0);
+  });
+  poll->start(10);
 }
 
 }  // namespace
@@ -27,11 +43,7 @@ extern "C" __attribute__((visibility("default"))) int kr_app_main(int argc, cons
   engine::messenger().invokeMethod(QStringLiteral("korvane/connectivity"), "checkConnectivity", {},
                                    [label](const engine::MethodResult& result) {
                                      record(QString("connectivity=") + (result.ok ? "ok" : "missing"));
-                                     QTimer::singleShot(300, [label] {
-                                       record(QString("visible-after-frame=") + (label->window()->isVisible() ? "1" : "0"));
-                                       record("title=" + label->window()->windowTitle());
-                                       engine::exitApplication(0);
-                                     });
+                                     reportOnceShown(label);
                                    });
   return 0;
 }

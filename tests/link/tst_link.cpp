@@ -11,6 +11,7 @@
 #include "features/remote/connection_failed_dialog.h"
 #include "features/remote/reconnect_policy.h"
 #include "shell/main.h"
+#include "shell/page_table.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -383,7 +384,9 @@ class TestLink : public QObject {
     }
     QSignalSpy bConnects(b, &FakePlayer::clientConnected);
     QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
-    LoginScreen page;
+    // The connection page as the page table builds it.
+    std::unique_ptr<QWidget> built(pageEntryFor(toIndex(PageId::Connection)).build(nullptr));
+    auto& page = *qobject_cast<LoginScreen*>(built.get());
     page.tapTile(0);
     const QString attemptLine = QStringLiteral("Connecting WS Fast Mode (Attempt %1)").arg(attempt);
     QTRY_VERIFY_WITH_TIMEOUT(log.count(attemptLine) == 1 && f.player->pendingConnectionCount() == 1, 10000);

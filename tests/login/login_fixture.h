@@ -1,8 +1,10 @@
 #pragma once
 
-// The remote as the start-up builds it, with two fake players on 127.0.0.5 and 127.0.0.6 (same web and
+// The remote as the start-up builds it, with two fake players on .5 and .6 of a loopback /24 (same web and
 // WebSocket ports, as a scan of one /24 on one web port sees them), a connectivity plug-in that reports the
-// device's Wi-Fi address as 127.0.0.20, short timers and a store in the test's own temporary folder.
+// device's Wi-Fi address as .20 of that /24, short timers and a store in the test's own temporary folder.
+// The /24 is 127.0.<subnet>.0, 127.0.0.0 unless setUp is given another: a scan asks all of its 254
+// addresses, so a test whose scan must see only its own players takes a /24 that nothing else binds.
 #include "app_fixture.h"
 
 #include "features/login/server_discovery_controller.h"
@@ -20,10 +22,14 @@ namespace korvane::testing {
 
 struct LoginFixture : AppFixture {
   std::unique_ptr<FakeConnectivity> wifi;
-  std::unique_ptr<FakePlayer> first;   // 127.0.0.5
-  std::unique_ptr<FakePlayer> second;  // 127.0.0.6
+  std::unique_ptr<FakePlayer> first;   // address(5)
+  std::unique_ptr<FakePlayer> second;  // address(6)
+  int subnet = 0;
 
-  void setUp(bool startPlayers = true) {
+  // An address of the test's /24.
+  [[nodiscard]] QString address(int host) const { return QStringLiteral("127.0.%1.%2").arg(subnet).arg(host); }
+
+  void setUp(bool startPlayers = true, int subnetNumber = 0) {
     tearDown();
     resetApp(0.05);
     // A scan has over a hundred requests in flight at once; on a busy machine a scaled-down wait
@@ -33,12 +39,13 @@ struct LoginFixture : AppFixture {
     t.discoveryInfoTimeoutMs = real.discoveryInfoTimeoutMs;
     t.discoveryNetworkInfoTimeoutMs = real.discoveryNetworkInfoTimeoutMs;
     t.discoveryLegacyTimeoutMs = real.discoveryLegacyTimeoutMs;
+    subnet = subnetNumber;
     wifi = std::make_unique<FakeConnectivity>();
-    wifi->setAddress(QStringLiteral("127.0.0.20"));
+    wifi->setAddress(address(20));
     first = std::make_unique<FakePlayer>();
     second = std::make_unique<FakePlayer>();
-    QVERIFY(first->setHost("127.0.0.5"));
-    QVERIFY(second->setHost("127.0.0.6"));
+    QVERIFY(first->setHost(address(5)));
+    QVERIFY(second->setHost(address(6)));
     first->setWsPort(0);
     first->setWebPort(0);
     first->setVersion(20260916, "2026.9");

@@ -1,5 +1,5 @@
-// Player discovery against fake players on loopback: the saved-player and network passes, new and
-// legacy players, version state, port tokens, one scan at a time.
+// Player discovery against fake players on loopback: the saved-player and network passes, which addresses
+// count as the device's network, new and legacy players, version state, port tokens, one scan at a time.
 #include "login_fixture.h"
 
 #include <QtTest>
@@ -10,16 +10,40 @@ using namespace korvane::testing;
 class TestDiscovery : public QObject {
   Q_OBJECT
   LoginFixture f;
+  // Each test (each row, too) scans a loopback /24 of its own, 127.0.<n>.0 from n = 10 on, and keeps the
+  // next one up as "another network". Other test programs bind their players on 127.0.0.x, so a scan
+  // here meets only this test's own players.
+  int m_nextSubnet = 10;
+
+  // An address of the /24 next to the test's own.
+  [[nodiscard]] QString outside(int host) const { return QStringLiteral("127.0.%1.%2").arg(f.subnet + 1).arg(host); }
+
+  void useWebPort(quint16 port) {
+    f.storage->settings.edit().tvmodePort = QString::number(port);
+    f.storage->settings.refresh();
+  }
+
+  // A current player on address, on the scan's web port unless given another.
+  static bool startPlayer(FakePlayer& player, const QString& address, quint16 webPort) {
+    player.setWebPort(webPort);
+    player.setWsPort(0);
+    player.setVersion(20260916, "2026.9");
+    return player.setHost(address) && player.start();
+  }
 
  private slots:
-  void init() { f.setUp(); }
+  void init() {
+    QVERIFY2(m_nextSubnet < 254, "no loopback /24 left for another test");
+    f.setUp(true, m_nextSubnet);
+    m_nextSubnet += 2;
+  }
   void cleanup() { f.tearDown(); }
 
   void scanFindsAndStoresBothPlayers() {
     QVERIFY(f.scan());
     QCOMPARE(f.servers().size(), 2);
     QStringList names;
-    for (const QString ip : {"127.0.0.5", "127.0.0.6"}) {
+    for (const QString& ip : {f.address(5), f.address(6)}) {
       ServerItemPtr r = f.recordAt(ip);
       QVERIFY2(r, qPrintable(ip));
       names << r->serverName;
@@ -50,7 +74,7 @@ class TestDiscovery : public QObject {
   }
 
   void noWifiAddressProbesNothing() {
-    f.addRecord("Saved", "127.0.0.5", "8091");
+    f.addRecord("Saved", f.address(5), "8091");
     f.wifi->setAddress(QString());
     QVERIFY(f.scan());
     QCOMPARE(f.first->httpRequests().size() + f.second->httpRequests().size(), 0);
@@ -61,7 +85,7 @@ class TestDiscovery : public QObject {
   void legacyPlayer() {
     f.second->setLegacy(true);
     QVERIFY(f.scan());
-    ServerItemPtr legacy = f.recordAt("127.0.0.6");
+    ServerItemPtr legacy = f.recordAt(f.address(6));
     QVERIFY(legacy);
     QVERIFY(legacy->serverName.startsWith("Legacy Player "));
     QCOMPARE(legacy->serverPort, QString("8091"));
@@ -84,7 +108,7 @@ class TestDiscovery : public QObject {
     QFETCH(bool, warning);
     f.first->setVersion(number, "x");
     QVERIFY(f.scan());
-    ServerItemPtr r = f.recordAt("127.0.0.5");
+    ServerItemPtr r = f.recordAt(f.address(5));
     QVERIFY(r);
     QCOMPARE(r->hasVersionWarning, warning);
     QCOMPARE(r->versionNo, std::optional<qint64>(number));
@@ -141,20 +165,20 @@ class TestDiscovery : public QObject {
   }
 
   void savedPlayersAreUpdatedNotDuplicated() {
-    ServerItemPtr known = f.addRecord("Living Room", " 127.0.0.5 ", "8091", false);
-    ServerItemPtr away = f.addRecord("Office", "127.0.1.9", "8091", true);
+    ServerItemPtr known = f.addRecord("Living Room", " " + f.address(5) + " ", "8091", false);
+    ServerItemPtr away = f.addRecord("Office", outside(9), "8091", true);
     away->isServerOnline = true;
     QVERIFY(f.scan());
-    QCOMPARE(f.servers().size(), 3);  // only 127.0.0.6 was new
+    QCOMPARE(f.servers().size(), 3);  // only address(6) was new
     QCOMPARE(known->serverName, QString("Living Room"));
     QCOMPARE(known->serverPort, QString::number(f.first->wsPort()));
     QVERIFY(known->isMatched && known->isServerOnline);
     QVERIFY(!away->isMatched && !away->isServerOnline);
-    QCOMPARE(f.recordAt("127.0.0.6")->serverName, QString("Local Player 3"));
+    QCOMPARE(f.recordAt(f.address(6))->serverName, QString("Local Player 3"));
   }
 
   void savedPlayerGoneIsSetOffline() {
-    ServerItemPtr known = f.addRecord("Gone", "127.0.0.7", "8091");
+    ServerItemPtr known = f.addRecord("Gone", f.address(7), "8091");
     known->isServerOnline = true;
     QVERIFY(f.scan());
     QVERIFY(!known->isServerOnline);
@@ -168,7 +192,7 @@ class TestDiscovery : public QObject {
     f.first->setVersion(20260915, "old");
     QVERIFY(f.scan());
     QCOMPARE(refreshes, 0);
-    QVERIFY(f.recordAt("127.0.0.5")->hasVersionWarning);  // in memory only
+    QVERIFY(f.recordAt(f.address(5))->hasVersionWarning);  // in memory only
   }
 
   void secondScanWhileScanningDoesNothing() {
@@ -182,16 +206,82 @@ class TestDiscovery : public QObject {
     QCOMPARE(f.servers().size(), 2);
   }
 
-  void scanStaysInsideTheDeviceNetwork() {
-    // A player on another /24 of loopback is never asked, even on the same web port.
-    FakePlayer outside;
-    QVERIFY(outside.setHost("127.0.1.5"));
-    outside.setWebPort(f.first->webPort());
-    outside.setWsPort(0);
-    QVERIFY(outside.start());
+  void isInNetwork_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("inNetwork");
+    QTest::newRow("same /24") << "192.168.1.9" << "192.168.1" << "192.168.1.34" << true;
+    QTest::newRow("another /24") << "192.168.2.9" << "192.168.1" << "192.168.1.34" << false;
+    QTest::newRow("prefix only as the start") << "192.168.10.9" << "192.168.1" << "192.168.1.34" << false;
+    QTest::newRow("blanks") << " 192.168.1.9 " << " 192.168.1" << "192.168.1.34" << true;
+    QTest::newRow("two parts") << "192.168" << "192.168" << "192.168.1.34" << false;
+    QTest::newRow("loopback player") << "127.0.0.1" << "192.168.1" << "192.168.1.34" << true;
+    QTest::newRow("other loopback address") << "127.0.0.2" << "192.168.1" << "192.168.1.34" << false;
+    QTest::newRow("the device's own address") << "10.0.0.7" << "192.168.1" << " 10.0.0.7 " << true;
+  }
+  void isInNetwork() {
+    QFETCH(QString, address);
+    QFETCH(QString, prefix);
+    QFETCH(QString, device);
+    QFETCH(bool, inNetwork);
+    QCOMPARE(ServerDiscoveryController::isInNetwork(address, prefix, device), inNetwork);
+  }
+
+  // A player on the device's own address is asked like any other, saved or not: the remote may run on the
+  // player's computer.
+  void ownAddressIsAskedLikeAnyOther_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("found by the network pass") << false;
+    QTest::newRow("saved, asked by both passes") << true;
+  }
+  void ownAddressIsAskedLikeAnyOther() {
+    QFETCH(bool, saved);
+    FakePlayer own;
+    QVERIFY(startPlayer(own, f.address(20), f.first->webPort()));
+    if (saved) f.addRecord("This computer", f.address(20), "8091", false);
     QVERIFY(f.scan());
-    QCOMPARE(outside.httpRequests().size(), 0);
-    QCOMPARE(f.servers().size(), 2);
+    ServerItemPtr r = f.recordAt(f.address(20));
+    QVERIFY(r);
+    QVERIFY(r->isMatched && r->isServerOnline);
+    QCOMPARE(r->serverPort, QString::number(own.wsPort()));
+    QCOMPARE(f.servers().size(), 3);
+    QCOMPARE(LoginFixture::infoRequests(own), saved ? 2 : 1);
+  }
+
+  // 127.0.0.1 counts as the device's network whatever the device's address.
+  void savedLoopbackPlayerIsChecked() {
+    FakePlayer local;
+    QVERIFY(startPlayer(local, QStringLiteral("127.0.0.1"), 0));
+    useWebPort(local.webPort());
+    ServerItemPtr r = f.addRecord("Here", "127.0.0.1", "8091", false);
+    QVERIFY(f.scan());
+    QVERIFY(r->isMatched && r->isServerOnline);
+    QCOMPARE(r->serverPort, QString::number(local.wsPort()));
+    QCOMPARE(LoginFixture::infoRequests(local), 1);
+    QCOMPARE(f.servers().size(), 1);
+  }
+
+  // Outside the device's /24 nothing is asked: neither a player there nor a saved record of it, which
+  // only loses its in-network and online flags.
+  void scanStaysInsideTheDeviceNetwork() {
+    FakePlayer away;
+    QVERIFY(startPlayer(away, outside(5), f.first->webPort()));
+    ServerItemPtr r = f.addRecord("Office", outside(5), QString::number(away.wsPort()), true);
+    r->isServerOnline = true;
+    QVERIFY(f.scan());
+    QCOMPARE(away.httpRequests().size(), 0);
+    QVERIFY(!r->isMatched);
+    QVERIFY(!r->isServerOnline);
+    QCOMPARE(f.servers().size(), 3);
+    // Stored as such.
+    StorageSetup setup;
+    setup.directory = f.storeDir->path();
+    MyStorageController reread(std::move(setup));
+    reread.initStorage();
+    QCOMPARE(reread.serverList().servers.size(), 3);
+    QVERIFY(!reread.serverList().servers.first()->isMatched);
+    QVERIFY(!reread.serverList().servers.first()->isServerOnline);
   }
 };
 

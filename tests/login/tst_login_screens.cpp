@@ -84,7 +84,7 @@ class TestLoginScreens : public QObject {
   LoginFixture f;
 
   std::unique_ptr<LoginScreen> page() {
-    auto screen = std::make_unique<LoginScreen>();
+    auto screen = std::make_unique<LoginScreen>(f.link(), f.storage, f.tablet, f.discovery());
     screen->resize(1000, 700);
     return screen;
   }
@@ -132,7 +132,7 @@ class TestLoginScreens : public QObject {
     }
     QWidget window;
     window.resize(width, 700);
-    auto* screen = new LoginScreen(&window);
+    auto* screen = new LoginScreen(f.link(), f.storage, f.tablet, f.discovery(), &window);
     screen->resize(width, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -371,7 +371,7 @@ class TestLoginScreens : public QObject {
     QFETCH(QString, notice);
     f.addRecord("Saved", "127.0.0.9", "8091", false);
     f.tablet->setSelectedMenuIndex(101);
-    NewServerScreen screen;
+    NewServerScreen screen(f.link(), f.storage, f.tablet);
     QCOMPARE(f.tablet->newServerNameField(), QString("Local Player 2"));
     checkReach(&screen);
     f.tablet->newServerNameField.set(name);
@@ -392,7 +392,7 @@ class TestLoginScreens : public QObject {
     QWidget host;
     host.setObjectName("host");
     host.setStyleSheet("#host { background: #0b0f14; }");
-    auto* page = new NewServerScreen(&host);
+    auto* page = new NewServerScreen(f.link(), f.storage, f.tablet, &host);
     NewServerScreen& screen = *page;
     host.resize(1000, 700);
     page->resize(1000, 700);
@@ -413,7 +413,7 @@ class TestLoginScreens : public QObject {
   }
 
   void addressFieldTakesOnlyDigitsAndDots() {
-    NewServerScreen screen;
+    NewServerScreen screen(f.link(), f.storage, f.tablet);
     QLineEdit* ip = nullptr;
     for (auto* e : screen.findChildren<QLineEdit*>()) {
       if (e->accessibleName() == "IP Address") ip = e;
@@ -435,7 +435,7 @@ class TestLoginScreens : public QObject {
   void textSetByAssistiveTechnologyReachesTheModel() {
     QFETCH(QString, how);
     f.tablet->newServerIpField.set(QString());
-    NewServerScreen screen;
+    NewServerScreen screen(f.link(), f.storage, f.tablet);
     QLineEdit* ip = fieldNamed(&screen, "IP Address");
     QLineEdit* name = fieldNamed(&screen, "Local Player Name");
     QVERIFY(ip && name);
@@ -463,7 +463,7 @@ class TestLoginScreens : public QObject {
     auto screen = page();
     screen->editPlayer(0);
     QCOMPARE(f.tablet->selectedMenuIndex(), 102);
-    EditServerScreen editor;
+    EditServerScreen editor(f.storage, f.tablet);
     checkReach(&editor);
     f.tablet->editServerNameField.set(" New ");
     f.tablet->editServerPortField.set("");
@@ -482,7 +482,7 @@ class TestLoginScreens : public QObject {
     screen->editPlayer(0);
     f.storage->serverList.edit().servers.clear();
     f.storage->serverList.refresh();
-    EditServerScreen editor;
+    EditServerScreen editor(f.storage, f.tablet);
     editor.page()->saveButton()->click();
     QVERIFY(f.servers().isEmpty());
     QCOMPARE(Overlay::instance().notices().back().style, NoticeStyle::Error);
@@ -494,7 +494,7 @@ class TestLoginScreens : public QObject {
     QWidget host;
     host.setObjectName("host");
     host.setStyleSheet("#host { background: #0b0f14; }");
-    auto* screen = new LoginScreen(&host);
+    auto* screen = new LoginScreen(f.link(), f.storage, f.tablet, f.discovery(), &host);
     host.resize(1000, 700);
     screen->resize(1000, 700);
     host.show();

@@ -9,6 +9,7 @@
 #include "audio_recorder_plugin.h"
 #include "channel_call.h"
 #include "fake_mic.h"
+#include "prerequisite.h"
 #include "stream_recorder.h"
 
 class TestAudioCapturePulse : public QObject {
@@ -16,7 +17,8 @@ class TestAudioCapturePulse : public QObject {
 
  private slots:
   void initTestCase() {
-    if (!m_mic.start()) QSKIP(qPrintable("PulseAudio could not start: " + m_mic.error()));
+    const bool started = m_mic.start();
+    KR_REQUIRE(started, "PulseAudio could not start: " + m_mic.error());
   }
   void cleanupTestCase() { m_mic.stop(); }
 

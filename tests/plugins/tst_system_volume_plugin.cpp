@@ -10,6 +10,7 @@
 
 #include "channel_call.h"
 #include "pactl_volume_backend.h"
+#include "prerequisite.h"
 #include "system_volume_plugin.h"
 
 namespace {
@@ -131,7 +132,7 @@ class TestSystemVolumePlugin : public QObject {
 
   // With no sound server to answer, every call ends in an error result instead of hanging.
   void pactlWithoutServer() {
-    if (QStandardPaths::findExecutable("pactl").isEmpty()) QSKIP("pactl is not installed");
+    KR_REQUIRE(!QStandardPaths::findExecutable("pactl").isEmpty(), "pactl is not installed");
     QTemporaryDir dir;
     qputenv("PULSE_SERVER", ("unix:" + dir.filePath("missing")).toLocal8Bit());
     SystemVolumePlugin plugin(engine::messenger());
@@ -143,8 +144,9 @@ class TestSystemVolumePlugin : public QObject {
 
   // Against a private PulseAudio with a null sink: what we set is what we read back.
   void pactlRoundTrip() {
-    if (QStandardPaths::findExecutable("pactl").isEmpty() || QStandardPaths::findExecutable("pulseaudio").isEmpty())
-      QSKIP("pulseaudio or pactl is not installed");
+    KR_REQUIRE(!QStandardPaths::findExecutable("pactl").isEmpty() &&
+                   !QStandardPaths::findExecutable("pulseaudio").isEmpty(),
+               "pulseaudio or pactl is not installed");
     QTemporaryDir dir;
     const QString socket = dir.filePath("native");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -155,8 +157,9 @@ class TestSystemVolumePlugin : public QObject {
     m_server.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                                   "--log-level=error", "--load=module-null-sink",
                                   "--load=module-native-protocol-unix socket=" + socket});
-    if (!m_server.waitForStarted(5000) || !QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 5000))
-      QSKIP("pulseaudio did not start");
+    const bool started =
+        m_server.waitForStarted(5000) && QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 5000);
+    KR_REQUIRE(started, "pulseaudio did not start");
     qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
 
     SystemVolumePlugin plugin(engine::messenger());

@@ -3,6 +3,7 @@
 #include "../link/link_fixture.h"
 
 #include "data/server_data_controller.h"
+#include "features/library/library_detail_controller.h"
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/drawer_menu.h"
 #include "shared/widgets/hud_global_header.h"
@@ -11,6 +12,7 @@
 #include "shell/bottom_bar_slot.h"
 #include "shell/dim_layer.h"
 #include "shell/main.h"
+#include "shell/page_table.h"
 #include "shell/shell_layout.h"
 
 #include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
@@ -52,6 +54,55 @@ QString labelsOf(const QList<DrawerMenuEntry>& entries) {
   return out.join(",");
 }
 
+// What each row of the page table gives: the page built now, the row's title (kKeeps: the title stays), the
+// transient rule, the drawer entry lit on it (with every entry present), and the maker's address as the
+// header's subtitle.
+struct PageCase {
+  int index;
+  const char* pageClass;
+  const char* rowTitle;
+  bool transient;
+  const char* lit;
+  bool makerSubtitle;
+};
+const QString kKeeps = QStringLiteral("(unchanged)");
+const QString kNoRow = QStringLiteral("(no row)");
+const char* const kConnection = "korvane::LoginScreen";
+const PageCase kPages[] = {
+    {0, kConnection, "Home", false, "Home", false},
+    {1, kConnection, "Collection", false, "Collections", false},
+    {2, kConnection, "Equalizer", false, "Equalizer", false},
+    {3, kConnection, "Favorite", false, "Favorites", false},
+    {4, kConnection, "Emoji", false, "Emoji & Text", false},
+    {5, kConnection, "File Upload", false, "File Upload", false},
+    {6, kConnection, "Network File", false, "Network Drive", false},
+    {7, kConnection, "TV Show", false, "TV Show", false},
+    {8, kConnection, "Vidlane", false, "Vidlane", false},
+    {9, "korvane::ShareQRScreen", "Share QR", false, "Share QR", false},
+    {10, kConnection, "Connect", true, "", true},
+    {11, kConnection, "Collection", false, "Collections", false},
+    {51, kConnection, "User File", false, "User Files", false},
+    {61, kConnection, "(unchanged)", false, "Network Drive", false},
+    {71, kConnection, "TV Favorite", false, "TV Show", false},
+    {81, kConnection, "Vidlane", false, "Vidlane", false},
+    {101, "korvane::NewServerScreen", "New Player", true, "", true},
+    {102, "korvane::EditServerScreen", "Edit Player", true, "", true},
+    {103, "korvane::QRscanScreen", "QR Scan", true, "", true},
+    {111, kConnection, "Setting", false, "Settings", false},
+    {112, kConnection, "Connect", true, "Logout", false},
+    {123, kConnection, "TV Mode", false, "TV Mode", false},
+    {781, kConnection, "(unchanged)", false, "TV Show", false},
+    {871, kConnection, "Vidlane", false, "Vidlane", false},
+    {999, kConnection, "Admin", false, "Admin", false},
+    {1000, kConnection, "Disk Info", false, "", false},
+    {1101, kConnection, "(unchanged)", false, "Home", false},
+    {1102, kConnection, "Karaoke Hits", false, "Home", false},  // the current library's name
+    {1103, kConnection, "Artist", false, "Home", false},
+    {1200, "korvane::QueuePlaceholder", "(unchanged)", true, "", false},
+    {11021, kConnection, "(unchanged)", false, "Home", false},
+    {11101, kConnection, "On Air", false, "On Air", false},
+};
+
 }  // namespace
 
 class TestShell : public QObject {
@@ -82,34 +133,107 @@ class TestShell : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("pageClass");
     QTest::addColumn<QString>("title");
-    // The title before is "Favorite"; a page that keeps the title leaves it.
-    QTest::newRow("connection") << 10 << "korvane::LoginScreen" << "Connect";
-    QTest::newRow("new player") << 101 << "korvane::NewServerScreen" << "New Player";
-    QTest::newRow("edit player") << 102 << "korvane::EditServerScreen" << "Edit Player";
-    QTest::newRow("queue keeps the title") << 1200 << "korvane::QueuePlaceholder" << "Favorite";
-    QTest::newRow("unknown 12") << 12 << "korvane::LoginScreen" << "Connect";
-    QTest::newRow("unknown 500") << 500 << "korvane::LoginScreen" << "Connect";
-    QTest::newRow("negative") << -3 << "korvane::LoginScreen" << "Connect";
-    QTest::newRow("logout entry") << 112 << "korvane::LoginScreen" << "Connect";
-    QTest::newRow("above 11101") << 11102 << "korvane::LoginScreen" << "Connect";
-    // Pages that are not part of the app yet show the connection page.
-    QTest::newRow("home, not yet") << 0 << "korvane::LoginScreen" << "Connect";
-    QTest::newRow("player router, not yet") << 61 << "korvane::LoginScreen" << "Connect";
+    QTest::addColumn<QString>("rowTitle");
+    QTest::addColumn<bool>("transient");
+    QTest::addColumn<QString>("lit");
+    QTest::addColumn<bool>("makerSubtitle");
+    QTest::addColumn<bool>("header");
+    // Every row of the page table. The title before is "Favorite"; a page that keeps the title leaves it.
+    // A page that is not part of the app yet shows the connection page titled "Connect", while its row
+    // already holds its own title.
+    for (const PageCase& c : kPages) {
+      const bool built = c.pageClass != QLatin1String("korvane::LoginScreen") || c.index == 10 || c.index == 112;
+      const QString shown = !built ? QStringLiteral("Connect") : c.rowTitle == kKeeps ? QStringLiteral("Favorite")
+                                                                                       : QString(c.rowTitle);
+      QTest::addRow("%d", c.index) << c.index << c.pageClass << shown << c.rowTitle << c.transient << c.lit
+                                   << c.makerSubtitle << (c.index != 871);
+    }
+    // Indices without a row.
+    for (int index : {12, 500, -3, 11102})
+      QTest::addRow("no row %d", index) << index << "korvane::LoginScreen" << "Connect" << kNoRow << false << ""
+                                        << false << true;
   }
   void pageTable() {
     QFETCH(int, index);
     QFETCH(QString, pageClass);
     QFETCH(QString, title);
+    QFETCH(QString, rowTitle);
+    QFETCH(bool, transient);
+    QFETCH(QString, lit);
+    QFETCH(bool, makerSubtitle);
+    QFETCH(bool, header);
+    // Every drawer entry present, so that any page can light one.
+    Settings& settings = f.storage->settings.edit();
+    enable(settings, {"isTVmode", "allowVoiceOnAir", "allowFileUpload", "allowUserFiles", "allowNetworkDrive",
+                      "allowTvShow", "isAdminUser"});
+    f.storage->settings.refresh();
+    data()->setGas(parse(R"({"tv":true,"ar":true,"cs":true,"va":true,"fs":true,"ns":true,"ts":true,"ms":true})"));
+    Registry::instance().find<LibraryDetailController>()->libraryName.set("Karaoke Hits");
     auto* s = show(1280, 720);
     QVERIFY(s);
-    // Park on another page, then come from a page titled "Favorite".
-    f.tablet->setSelectedMenuIndex(index == 1200 ? 10 : 1200);
+    // Park on another regular page titled "Favorite", then show the index.
+    const int parked = index == 3 ? 4 : 3;
+    f.tablet->setSelectedMenuIndex(parked);
     f.tablet->pageTitle.set("Favorite");
     f.tablet->setSelectedMenuIndex(index);
     QVERIFY(s->page());
     QCOMPARE(QString(s->page()->metaObject()->className()), pageClass);
     QCOMPARE(f.tablet->pageTitle(), title);
     QCOMPARE(s->page()->parentWidget(), s->shell()->pageHost());
+    // The row itself.
+    const PageRow* row = pageRowOf(index);
+    QCOMPARE(row != nullptr, rowTitle != kNoRow);
+    if (row) QCOMPARE(row->title.text().value_or(kKeeps), rowTitle);
+    // Transient pages leave the last regular page where it was.
+    QCOMPARE(f.tablet->lastMenuIndex(), transient ? parked : index);
+    // The drawer entry that the page lights.
+    QStringList litRows;
+    for (DrawerRow* r : drawerOf(s)->rows())
+      if (r->isLit()) litRows << r->entry().label;
+    QCOMPARE(litRows.join(","), lit);
+    QCOMPARE(HudGlobalHeader::subtitleFor(index, "Den") == QLatin1String(HudGlobalHeader::kMakerAddress),
+             makerSubtitle);
+    QCOMPARE(s->shell()->isHeaderShown(), header);
+  }
+
+  void tableHoldsEveryPageOnce() {
+    QList<int> expected;
+    for (const PageCase& c : kPages) expected << c.index;
+    QList<int> rows;
+    for (const PageRow& row : korvane::pageTable()) rows << toIndex(row.id);
+    QCOMPARE(rows, expected);  // in index order, each once
+  }
+
+  void drawerEntriesOpenTheirOwnPageFirst() {
+    for (const PageRow& row : korvane::pageTable()) {
+      if (!row.drawerEntry) continue;
+      const QList<PageId> lit = litPagesOf(*row.drawerEntry);
+      QCOMPARE(lit.first(), *row.drawerEntry);
+      QVERIFY(lit.contains(row.id));
+      QCOMPARE(lit.count(row.id), 1);
+    }
+    QCOMPARE(litPagesOf(PageId::Home),
+             (QList<PageId>{PageId::Home, PageId::Libraries, PageId::LibraryDetail, PageId::Artists,
+                            PageId::LibraryItemPlayer}));
+  }
+
+  void pageReachesTheBottomAtTvModeOnTablet_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("below");
+    QTest::newRow("tablet, TV mode") << 900 << 123 << 0;
+    QTest::newRow("tablet, home") << 900 << 0 << 20;
+    QTest::newRow("desktop, TV mode") << 1280 << 123 << 20;
+  }
+  void pageReachesTheBottomAtTvModeOnTablet() {
+    QFETCH(int, width);
+    QFETCH(int, index);
+    QFETCH(int, below);
+    auto* s = show(width, 700);
+    QVERIFY(s);
+    f.tablet->setSelectedMenuIndex(index);
+    ShellLayout* shell = s->shell();
+    QCOMPARE(shell->height() - shell->targetGeometry(shell->pageHost()).bottom() - 1, below);
   }
 
   void drawerEntries_data() {

@@ -99,7 +99,7 @@ class TestHudBackdrop : public QObject {
     HudBackdropConfig c = config("Default");
     frame.setConfig(c);
     QPointer<AnimationLayer> before = frame.animationLayer();
-    c.selectedMenuIndex = AiHudFrame::kVideoPlayerPage;
+    c.selectedMenuIndex = toIndex(PageId::VidlanePlayer);
     frame.setConfig(c);
     QVERIFY(!frame.animationLayer());
     QVERIFY(!before);

@@ -15,6 +15,7 @@ void Timings::scale(double factor) {
                    &backoffSecondMs, &autoConnectCooldownMs, &networkEventDelayMs,
                    &tornDownCooldownResetMs, &probeInfoTimeoutMs, &probeLegacyTimeoutMs, &probeFailedWaitMs,
                    &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryNetworkInfoTimeoutMs, &discoveryLegacyTimeoutMs,
+                   &qrPermissionWaitMs, &cameraRetryGapMs, &qrSettleMs,
                    &splashBlinkMs, &splashLeaveMs, &clockTickMs, &burstDelayMs, &burstMaxMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;

@@ -28,6 +28,10 @@ struct Timings {
   int discoveryInfoTimeoutMs = 1500;         // a saved player's "/api/info"
   int discoveryNetworkInfoTimeoutMs = 1800;  // an address of the network pass
   int discoveryLegacyTimeoutMs = 1200;       // "/remoteapp" of an older player
+  // QR pairing
+  int qrPermissionWaitMs = 1500;  // after the camera permission, before the first start
+  int cameraRetryGapMs = 500;     // between failed camera starts
+  int qrSettleMs = 1500;          // camera stopped after a code, before the network is read
   // screens
   int splashBlinkMs = 2000;
   int splashLeaveMs = 5000;

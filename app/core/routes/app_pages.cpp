@@ -13,7 +13,12 @@ namespace korvane {
 
 std::vector<RouteEntry> AppPages::pages() {
   return {
-      {kSplash, [] { return new SplashScreen; }, &SplashBinding::dependencies},
+      {kSplash,
+       [] {
+         (void)Registry::instance().find<MyStorageController>();  // looked up with the screen, not read by it
+         return new SplashScreen;
+       },
+       &SplashBinding::dependencies},
       {kMain, [] { return new TabletMainScreen; }, &SplashBinding::dependencies},
       {kEndSession,
        [] {

@@ -24,24 +24,6 @@ namespace korvane {
 
 namespace {
 
-// Page indices the tiles open.
-enum Page : int {
-  kCollections = 1,
-  kEqualizer = 2,
-  kFavorites = 3,
-  kEmoji = 4,
-  kFileUpload = 5,
-  kNetworkDrive = 6,
-  kTvShow = 7,
-  kVidlane = 8,
-  kShareQr = 9,
-  kUserFiles = 51,
-  kSettings = 111,
-  kTvMode = 123,
-  kAdmin = 999,
-  kDiskInfo = 1000,
-  kOnAir = 11101,
-};
 
 // Icons of the tiles (Material Design code points).
 namespace glyph {
@@ -256,8 +238,8 @@ QColor HomeMenuScreen::accent() const {
 
 bool HomeMenuScreen::isGranted(const char* key) const { return m_data && m_data->isGranted(key); }
 
-void HomeMenuScreen::goTo(int pageIndex) const {
-  if (m_controllers.tablet) m_controllers.tablet->setSelectedMenuIndex(pageIndex);
+void HomeMenuScreen::goTo(PageId page) const {
+  if (m_controllers.tablet) m_controllers.tablet->setSelectedMenuIndex(page);
 }
 
 HomeTile HomeMenuScreen::_gridItem(char16_t icon, const QString& title, QRgb colour, std::function<void()> action) {
@@ -286,16 +268,16 @@ HomeTiles HomeMenuScreen::_getMediaSources() const {
   tiles << _gridItem(glyph::kQueueMusic, "Playlist", tint::kDeepPurpleAccent, [tablet = m_controllers.tablet] {
     if (tablet) tablet->isPlaylistOpen.set(!tablet->isPlaylistOpen());
   });
-  tiles << _gridItem(glyph::kPlaylistPlay, "Collection", tint::kPurpleAccent, [this] { goTo(kCollections); });
-  tiles << _gridItem(glyph::kFavorite, "Favorite", tint::kPinkAccent, [this] { goTo(kFavorites); });
+  tiles << _gridItem(glyph::kPlaylistPlay, "Collection", tint::kPurpleAccent, [this] { goTo(PageId::Collections); });
+  tiles << _gridItem(glyph::kFavorite, "Favorite", tint::kPinkAccent, [this] { goTo(PageId::Favorites); });
   if (isGranted("fs") && s.allowUserFiles)
-    tiles << _gridItem(glyph::kFolderShared, "User Files", tint::kBlueAccent, [this] { goTo(kUserFiles); });
+    tiles << _gridItem(glyph::kFolderShared, "User Files", tint::kBlueAccent, [this] { goTo(PageId::UserFiles); });
   if (isGranted("ns") && s.allowNetworkDrive)
-    tiles << _gridItem(glyph::kCloudCircle, "Network Drive", tint::kCyan, [this] { goTo(kNetworkDrive); });
+    tiles << _gridItem(glyph::kCloudCircle, "Network Drive", tint::kCyan, [this] { goTo(PageId::NetworkDrive); });
   if (isGranted("ms") && s.allowVidlane)
-    tiles << _gridItem(glyph::kPlayCircleFilled, "Vidlane", tint::kRed, [this] { goTo(kVidlane); });
+    tiles << _gridItem(glyph::kPlayCircleFilled, "Vidlane", tint::kRed, [this] { goTo(PageId::Vidlane); });
   if (isGranted("ts") && s.allowTvShow)
-    tiles << _gridItem(glyph::kLiveTv, "TV Show", tint::kLightBlue, [this] { goTo(kTvShow); });
+    tiles << _gridItem(glyph::kLiveTv, "TV Show", tint::kLightBlue, [this] { goTo(PageId::TvShow); });
   return tiles;
 }
 
@@ -304,19 +286,19 @@ HomeTiles HomeMenuScreen::_getToolSources() const {
   const bool diskList = m_data && m_data->gas.is_object() && m_data->gas.contains("du") && m_data->gas["du"].is_array();
   HomeTiles tiles;
   tiles << _gridItem(glyph::kSettingsRemote, "Remote", tint::kDeepOrange, [] { _showRemote(); });
-  tiles << _gridItem(glyph::kEmojiEmotions, "Emoji", tint::kAmber, [this] { goTo(kEmoji); });
-  if (s.allowEqualizer) tiles << _gridItem(glyph::kTune, "Equalizer", tint::kTealAccent, [this] { goTo(kEqualizer); });
+  tiles << _gridItem(glyph::kEmojiEmotions, "Emoji", tint::kAmber, [this] { goTo(PageId::Emoji); });
+  if (s.allowEqualizer) tiles << _gridItem(glyph::kTune, "Equalizer", tint::kTealAccent, [this] { goTo(PageId::Equalizer); });
   if (s.allowVoiceOnAir && isGranted("va"))
-    tiles << _gridItem(glyph::kMic, "On Air", tint::kBlueAccent, [this] { goTo(kOnAir); });
+    tiles << _gridItem(glyph::kMic, "On Air", tint::kBlueAccent, [this] { goTo(PageId::OnAir); });
   if (s.allowDiskInfo && diskList)
-    tiles << _gridItem(glyph::kStorage, "Disk Info", tint::kLightGreenAccent, [this] { goTo(kDiskInfo); });
-  if (s.isTVmode && isGranted("tv")) tiles << _gridItem(glyph::kTv, "TV Mode", tint::kGreen, [this] { goTo(kTvMode); });
+    tiles << _gridItem(glyph::kStorage, "Disk Info", tint::kLightGreenAccent, [this] { goTo(PageId::DiskInfo); });
+  if (s.isTVmode && isGranted("tv")) tiles << _gridItem(glyph::kTv, "TV Mode", tint::kGreen, [this] { goTo(PageId::TvMode); });
   if (isGranted("fs") && s.allowFileUpload)
-    tiles << _gridItem(glyph::kCloudUpload, "File Upload", tint::kOrange, [this] { goTo(kFileUpload); });
-  tiles << _gridItem(glyph::kQrCode, "Share QR", tint::kWhite, [this] { goTo(kShareQr); });
+    tiles << _gridItem(glyph::kCloudUpload, "File Upload", tint::kOrange, [this] { goTo(PageId::FileUpload); });
+  tiles << _gridItem(glyph::kQrCode, "Share QR", tint::kWhite, [this] { goTo(PageId::ShareQr); });
   if (isGranted("ar") && s.isAdminUser && s.allowAdmin)
-    tiles << _gridItem(glyph::kAdminPanel, "Admin", tint::kGrey, [this] { goTo(kAdmin); });
-  if (isGranted("ar")) tiles << _gridItem(glyph::kSettings, "Setting", tint::kBlueGrey, [this] { goTo(kSettings); });
+    tiles << _gridItem(glyph::kAdminPanel, "Admin", tint::kGrey, [this] { goTo(PageId::Admin); });
+  if (isGranted("ar")) tiles << _gridItem(glyph::kSettings, "Setting", tint::kBlueGrey, [this] { goTo(PageId::Settings); });
   return tiles;
 }
 

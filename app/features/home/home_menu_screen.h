@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/routes/page_ids.h"
 #include "features/home/home_tile.h"
 #include "features/library/open_library.h"
 
@@ -56,7 +57,7 @@ class HomeMenuScreen final : public QWidget {
   [[nodiscard]] static HomeTile _gridItem(char16_t icon, const QString& title, QRgb colour, std::function<void()> action);
   void _handleLibraryClick(const LibraryRow& row) const;
   static void _showRemote();
-  void goTo(int pageIndex) const;
+  void goTo(PageId page) const;
   [[nodiscard]] bool isGranted(const char* key) const;
   [[nodiscard]] QColor accent() const;
   void scheduleRefresh();

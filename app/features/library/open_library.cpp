@@ -1,5 +1,7 @@
 #include "features/library/open_library.h"
 
+#include "core/routes/page_ids.h"
+
 #include "data/models/selected_artist.h"
 #include "data/my_storage_controller.h"
 #include "features/artists/artists_controller.h"
@@ -12,10 +14,6 @@
 namespace korvane {
 
 Q_LOGGING_CATEGORY(lcLibrary, "korvane.library")
-
-namespace {
-constexpr int kLibraryDetailIndex = 1102;
-}
 
 cmd::LibraryQuery libraryQuery(const MyStorageController& storage, const QString& libid, const QString& kind,
                                const QString& method) {
@@ -44,7 +42,7 @@ void openLibrary(const LibraryRow& row, const LibraryControllers& c) {
   c.library->libraryName.set(row.name);
   c.library->libraryType.set(row.kind);
   if (c.link) c.link->sendCommandToPlayer(cmd::artistsOpening(query, c.artists->searchController()));
-  c.tablet->setSelectedMenuIndex(kLibraryDetailIndex);
+  c.tablet->setSelectedMenuIndex(PageId::LibraryDetail);
   c.tablet->requestRebuild();
 }
 

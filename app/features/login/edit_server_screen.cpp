@@ -1,7 +1,6 @@
 #include "features/login/edit_server_screen.h"
 
 #include "core/helpers/overlay.h"
-#include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/player_editor_page.h"
@@ -15,10 +14,8 @@ namespace korvane {
 
 Q_DECLARE_LOGGING_CATEGORY(lcDiscovery)
 
-EditServerScreen::EditServerScreen(QWidget* parent)
-    : QWidget(parent),
-      m_storage(Registry::instance().find<MyStorageController>()),
-      m_tablet(Registry::instance().find<TabletMainController>()) {
+EditServerScreen::EditServerScreen(MyStorageController* storage, TabletMainController* tablet, QWidget* parent)
+    : QWidget(parent), m_storage(storage), m_tablet(tablet) {
   setObjectName("edit_server_screen");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +33,7 @@ EditServerScreen::EditServerScreen(QWidget* parent)
   m_page = new PlayerEditorPage(QStringLiteral("Edit Player Details"), fields, login_glyphs::kUpdate,
                                 QStringLiteral("Update Player"),
                                 QColor::fromRgba(m_storage->settings().primarythemecolor), [this] { handleUpdate(); },
-                                this);
+                                [this] { m_tablet->setSelectedMenuIndex(PageId::Connection); }, this);
   layout->addWidget(m_page);
 }
 
@@ -54,7 +51,7 @@ void EditServerScreen::handleUpdate() {
     // The player was deleted (or never saved) meanwhile: nothing to update, and the user is told so.
     Overlay::instance().showSnackBar(QStringLiteral("Update Failed"),
                                      QStringLiteral("This player is no longer in the list."), NoticeStyle::Error);
-    m_tablet->setSelectedMenuIndex(PlayerEditorPage::kConnectionPage);
+    m_tablet->setSelectedMenuIndex(PageId::Connection);
     return;
   }
   ServerItem edited;
@@ -67,7 +64,7 @@ void EditServerScreen::handleUpdate() {
   m_storage->serverList.edit().updateServer(edited);
   m_storage->storeServerList();
   m_storage->serverList.refresh();
-  m_tablet->setSelectedMenuIndex(PlayerEditorPage::kConnectionPage);
+  m_tablet->setSelectedMenuIndex(PageId::Connection);
   Overlay::instance().showSnackBar(QStringLiteral("Updated"), QStringLiteral("Player info updated successfully"),
                                    NoticeStyle::Success);
 }

@@ -12,7 +12,7 @@ class TabletMainController;
 class EditServerScreen final : public QWidget {
   Q_OBJECT
  public:
-  explicit EditServerScreen(QWidget* parent = nullptr);
+  EditServerScreen(MyStorageController* storage, TabletMainController* tablet, QWidget* parent = nullptr);
 
   // "Update Player": the saved player with the edited identity takes the typed name, address and port.
   void handleUpdate();

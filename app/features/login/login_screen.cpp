@@ -2,7 +2,6 @@
 
 #include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
-#include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/login/delete_player_dialog.h"
 #include "features/login/filled_button.h"
@@ -34,25 +33,23 @@ namespace {
 constexpr int kTileSpacing = 16;
 constexpr int kScanButtonHeight = 50;
 const QString kDashes = QString(50, u'-');
-
-WebsocketController* link() { return Registry::instance().find<WebsocketController>(); }
 }  // namespace
 
-LoginScreen::LoginScreen(QWidget* parent)
+LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
+                         ServerDiscoveryController* discovery, QWidget* parent)
     : QWidget(parent),
-      m_storage(Registry::instance().find<MyStorageController>()),
-      m_tablet(Registry::instance().find<TabletMainController>()),
-      m_discovery(nullptr),
+      m_link(link),
+      m_storage(storage),
+      m_tablet(tablet),
+      m_discovery(discovery),
       m_stack(new QStackedWidget(this)),
       m_grid(new QWidget),
       m_scroll(new QScrollArea(this)) {
   setObjectName("login_screen");
-  registerServerDiscovery();
-  m_discovery = Registry::instance().find<ServerDiscoveryController>();
 
-  const auto go = [this](int index) {
-    return [this, index] {
-      if (m_tablet) m_tablet->setSelectedMenuIndex(index);
+  const auto go = [this](PageId page) {
+    return [this, page] {
+      if (m_tablet) m_tablet->setSelectedMenuIndex(page);
     };
   };
   // The app bar: add and QR pairing, home while connected; it takes no room while no player is saved.
@@ -75,8 +72,10 @@ LoginScreen::LoginScreen(QWidget* parent)
   auto* heading = new QLabel(QStringLiteral("No Local Players Found"), empty);
   heading->setAlignment(Qt::AlignCenter);
   heading->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 20px; font-weight: 700;"));
-  m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(), go(103), empty)
-           << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(), go(101), empty);
+  m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(),
+                            go(PageId::QrScan), empty)
+           << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(),
+                            go(PageId::NewPlayer), empty);
   auto* emptyLayout = new QVBoxLayout(empty);
   emptyLayout->addStretch(1);
   emptyLayout->addWidget(heading);
@@ -214,7 +213,7 @@ void LoginScreen::tapTile(int index) {
   qCDebug(lcDiscovery).noquote() << kDashes;
   qCDebug(lcDiscovery).noquote() << "🚀 [korvane Link] Tap Detected on Card!";
   qCDebug(lcDiscovery).noquote() << kDashes;
-  WebsocketController* ws = link();
+  WebsocketController* ws = m_link;
   if (!m_storage || !ws || index < 0 || index >= m_storage->serverList().servers.size()) {
     qCWarning(lcDiscovery).noquote() << "❌ [korvane Link Error] Connection Trigger Failed: no such player";
     return;
@@ -230,8 +229,8 @@ void LoginScreen::tapTile(int index) {
     return;
   }
   qCDebug(lcDiscovery).noquote() << "⚠️ Version alert active. Presenting dialog to user before trying connection...";
-  VersionAlertDialog::showVersionAlert(accent(), [record] {
-    WebsocketController* ws = link();
+  VersionAlertDialog::showVersionAlert(accent(), [record, link = QPointer<WebsocketController>(m_link)] {
+    WebsocketController* ws = link.data();
     if (!ws) return;
     if (ws->currentServer().get() != record.get()) ws->currentServer.set(record);
     qCDebug(lcDiscovery).noquote() << "🚀 Triggering connection workflow to: ws://" + record->serverIP + ":" +
@@ -243,7 +242,7 @@ void LoginScreen::tapTile(int index) {
 void LoginScreen::connectTo(const ServerItemPtr& record) {
   qCDebug(lcDiscovery).noquote() << "🚀 Triggering connection workflow to: ws://" + record->serverIP + ":" +
                                         record->serverPort;
-  if (WebsocketController* ws = link()) ws->onCheckAndConnect(false);
+  if (m_link) m_link->onCheckAndConnect(false);
 }
 
 void LoginScreen::triggerVersionAlertForServer(const ServerItemPtr& record, std::function<void()> afterClose) {
@@ -259,7 +258,7 @@ void LoginScreen::editPlayer(int index) {
   m_tablet->editServerNameField.set(record->serverName);
   m_tablet->editServerIpField.set(record->serverIP);
   m_tablet->editServerPortField.set(record->serverPort);
-  m_tablet->setSelectedMenuIndex(102);
+  m_tablet->setSelectedMenuIndex(PageId::EditPlayer);
 }
 
 void LoginScreen::showDeleteConfirmDialog(int index) {
@@ -287,9 +286,10 @@ void LoginScreen::showScanPortDialog() {
   const QString stored = m_storage ? m_storage->settings().tvmodePort : QString();
   QPointer<ServerDiscoveryController> discovery(m_discovery);
   Overlay::instance().openDialog(
-      new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(), [discovery](const QString& port) {
-        if (discovery) discovery->checkAndUpdateNetworkRanges(port);
-      }));
+      new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(), m_storage,
+                        [discovery](const QString& port) {
+                          if (discovery) discovery->checkAndUpdateNetworkRanges(port);
+                        }));
 }
 
 }  // namespace korvane

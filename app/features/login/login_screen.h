@@ -21,12 +21,14 @@ class MyStorageController;
 class ServerDiscoveryController;
 class ServerTile;
 class TabletMainController;
+class WebsocketController;
 
 // The connection page: the known players as tiles, the scan and the PIN dialog.
 class LoginScreen final : public QWidget {
   Q_OBJECT
  public:
-  explicit LoginScreen(QWidget* parent = nullptr);
+  LoginScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
+              ServerDiscoveryController* discovery, QWidget* parent = nullptr);
 
   // Page actions (public for the tile menu and tests).
   void tapTile(int index);
@@ -51,6 +53,7 @@ class LoginScreen final : public QWidget {
   void connectTo(const ServerItemPtr& record);
   [[nodiscard]] QColor accent() const;
 
+  WebsocketController* m_link;
   MyStorageController* m_storage;
   TabletMainController* m_tablet;
   ServerDiscoveryController* m_discovery;

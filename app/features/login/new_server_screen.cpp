@@ -2,7 +2,6 @@
 
 #include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
-#include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/player_editor_page.h"
@@ -18,11 +17,9 @@ namespace korvane {
 
 Q_DECLARE_LOGGING_CATEGORY(lcDiscovery)
 
-NewServerScreen::NewServerScreen(QWidget* parent)
-    : QWidget(parent),
-      m_link(Registry::instance().find<WebsocketController>()),
-      m_storage(Registry::instance().find<MyStorageController>()),
-      m_tablet(Registry::instance().find<TabletMainController>()) {
+NewServerScreen::NewServerScreen(WebsocketController* link, MyStorageController* storage,
+                                 TabletMainController* tablet, QWidget* parent)
+    : QWidget(parent), m_link(link), m_storage(storage), m_tablet(tablet) {
   setObjectName("new_server_screen");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +40,7 @@ NewServerScreen::NewServerScreen(QWidget* parent)
   m_page = new PlayerEditorPage(QStringLiteral("Add New Local Player"), fields, login_glyphs::kLink,
                                 QStringLiteral("Connect Player"),
                                 QColor::fromRgba(m_storage->settings().primarythemecolor), [this] { handleSave(); },
-                                this);
+                                [this] { m_tablet->setSelectedMenuIndex(PageId::Connection); }, this);
   layout->addWidget(m_page);
 }
 
@@ -88,7 +85,7 @@ void NewServerScreen::handleSave() {
   m_tablet->newServerNameField.set(QString());
   m_tablet->newServerIpField.set(QString());
   m_tablet->newServerPortField.set(port);
-  m_tablet->setSelectedMenuIndex(PlayerEditorPage::kConnectionPage);
+  m_tablet->setSelectedMenuIndex(PageId::Connection);
   Overlay::instance().showSnackBar(QStringLiteral("Player Saved"),
                                    QStringLiteral("Connecting to %1...").arg(record->serverName), NoticeStyle::Success,
                                    2000);

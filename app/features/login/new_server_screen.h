@@ -13,7 +13,8 @@ class WebsocketController;
 class NewServerScreen final : public QWidget {
   Q_OBJECT
  public:
-  explicit NewServerScreen(QWidget* parent = nullptr);
+  NewServerScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
+                  QWidget* parent = nullptr);
 
   // "Connect Player": stores the player (or reuses the saved one with the same address and port), makes it
   // the link's current player and connects.

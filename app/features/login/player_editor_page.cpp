@@ -1,12 +1,10 @@
 #include "features/login/player_editor_page.h"
 
-#include "core/helpers/registry.h"
 #include "features/login/filled_button.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/player_form_field.h"
 #include "shared/widgets/glass_card.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
-#include "shell/tabletmain_controller.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -18,11 +16,9 @@ namespace korvane {
 
 PlayerEditorPage::PlayerEditorPage(const QString& title, const QList<PlayerFormField*>& fields, char16_t buttonGlyph,
                                    const QString& buttonLabel, const QColor& accent, std::function<void()> onSave,
-                                   QWidget* parent)
+                                   std::function<void()> onBack, QWidget* parent)
     : QWidget(parent) {
-  auto* back = new GlassIconButton(login_glyphs::kArrowBack, accent, [] {
-    if (auto* tablet = Registry::instance().find<TabletMainController>()) tablet->setSelectedMenuIndex(kConnectionPage);
-  }, QStringLiteral("Back"), this);
+  auto* back = new GlassIconButton(login_glyphs::kArrowBack, accent, std::move(onBack), QStringLiteral("Back"), this);
   back->setObjectName("back_button");
   auto* heading = new QLabel(title, this);
   heading->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 21px; font-weight: 700;"));

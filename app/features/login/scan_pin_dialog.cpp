@@ -1,7 +1,6 @@
 #include "features/login/scan_pin_dialog.h"
 
 #include "core/helpers/overlay.h"
-#include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/login/filled_button.h"
 #include "features/login/login_dialog_style.h"
@@ -46,9 +45,9 @@ QString ScanPinDialog::tokenForStoredPort(const QString& tvmodePort) {
   return QString::number(port, 36).toLower();
 }
 
-ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent,
+ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent, MyStorageController* storage,
                              std::function<void(const QString&)> onPort, QWidget* parent)
-    : QDialog(parent), m_field(new QLineEdit(this)), m_onPort(std::move(onPort)) {
+    : QDialog(parent), m_field(new QLineEdit(this)), m_storage(storage), m_onPort(std::move(onPort)) {
   setObjectName("scan_pin_dialog");
   setWindowTitle(QStringLiteral("Secure Scan"));
   setAccessibleName(QStringLiteral("Secure Scan"));
@@ -119,7 +118,7 @@ void ScanPinDialog::startScan() {
       break;
   }
   const QString webPort = QString::number(port);
-  if (auto* storage = Registry::instance().find<MyStorageController>()) {
+  if (MyStorageController* storage = m_storage.data()) {
     storage->settings.edit().tvmodePort = webPort;
     storage->settings.refresh();
     storage->saveSettings(SaveOrigin::ConnectionPin);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -10,6 +11,7 @@ class QLineEdit;
 namespace korvane {
 
 class FilledButton;
+class MyStorageController;
 
 // "Secure Scan": asks for the 3-character connection PIN (the player's web port as a port token) that
 // the player shows below its pairing QR code. A good PIN is stored as the web port and starts a scan.
@@ -18,9 +20,9 @@ class ScanPinDialog final : public QDialog {
  public:
   enum class PinResult { Ok, WrongLength, NotANumber };
 
-  // onPort gets the decoded web port after it was stored.
-  ScanPinDialog(const QString& prefilled, const QColor& accent, std::function<void(const QString& port)> onPort,
-                QWidget* parent = nullptr);
+  // onPort gets the decoded web port after it was stored in storage's settings.
+  ScanPinDialog(const QString& prefilled, const QColor& accent, MyStorageController* storage,
+                std::function<void(const QString& port)> onPort, QWidget* parent = nullptr);
 
   // The web port a PIN stands for: blank means "3uw"; one or two characters are padded with "0".
   [[nodiscard]] static PinResult decodePin(const QString& text, int* port);
@@ -35,6 +37,7 @@ class ScanPinDialog final : public QDialog {
 
   QLineEdit* m_field;
   FilledButton* m_start;
+  QPointer<MyStorageController> m_storage;
   std::function<void(const QString&)> m_onPort;
 };
 

@@ -238,7 +238,7 @@ QWidget* RemoteControlDialog::_buildTopNavSection() {
   section->setLayout(row);
   row->addStretch(1);
   row->addWidget(_buildHardwareSmallBtn(icons::kHome, QStringLiteral("HOME"), m_accent, [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(0);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
     accept();
   }));
   row->addStretch(1);

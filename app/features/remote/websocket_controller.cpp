@@ -18,6 +18,7 @@
 #include "features/remote/reconnect_policy.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "shared/widgets/glass_reminder_card.h"
+#include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLoggingCategory>
@@ -68,7 +69,7 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
   connect(m_pingTimer, &QTimer::timeout, this, &WebsocketController::pingTick);
   m_downloadPollTimer = new QTimer(this);
   connect(m_downloadPollTimer, &QTimer::timeout, this, [this] {
-    if (m_tablet && m_tablet->selectedMenuIndex() == 81) {
+    if (m_tablet && m_tablet->isShowing(PageId::VidlaneDownloads)) {
       sendCommandToPlayer(cmd::downloadList(adminKey()));
     } else {
       m_downloadPollTimer->stop();
@@ -242,8 +243,7 @@ void WebsocketController::connected(ConnectAttemptSeries* series) {
   if (isConnected() && m_channel == socket && m_connectGeneration == connectGeneration) {
     startPing();
     if (m_tablet) {
-      const int last = m_tablet->lastMenuIndex();
-      m_tablet->setSelectedMenuIndex(last == 1102 ? 0 : last);
+      m_tablet->setSelectedMenuIndex(resumeIndexFor(m_tablet->lastMenuIndex()));
     }
     QTimer::singleShot(0, this, [this] {
       if (isConnected()) getInitialData();
@@ -346,7 +346,7 @@ void WebsocketController::wsConnectionLost() {
   isConnected.set(false);
   isConnecting.set(false);
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   emit linkLost();
   scheduleReconnect();
 }
@@ -468,7 +468,7 @@ void WebsocketController::triggerAutoConnect() {
     }
     if (!candidate) candidate = std::make_shared<ServerItem>(stored);
   }
-  if (m_tablet && m_tablet->selectedMenuIndex() == 103) {
+  if (m_tablet && m_tablet->isShowing(PageId::QrScan)) {
     qCInfo(lcLink).noquote() << "Skipping wsConnect: QR Scan Screen is active.";
     return;
   }
@@ -496,7 +496,7 @@ void WebsocketController::wsLogout() {
   m_policy->unlockLostLink();
   currentServer.set(blankServer());
   setAdminUser(false);
-  if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+  if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   emit loggedOut();
   qCInfo(lcLink).noquote() << "🚪 User logged out successfully.";
 }
@@ -531,7 +531,7 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
 
 bool WebsocketController::sendCommandToPlayer(const QString& command) {
   if (!isConnected()) {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(10);
+    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
     qCInfo(lcLink).noquote() << "couldn't send command";
     return false;
   }

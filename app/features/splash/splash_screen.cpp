@@ -1,8 +1,6 @@
 #include "features/splash/splash_screen.h"
 
-#include "core/helpers/registry.h"
 #include "core/helpers/timings.h"
-#include "data/my_storage_controller.h"
 #include "core/routes/app_pages.h"
 
 #include <engine/channels.h>
@@ -64,9 +62,6 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
   footer->addWidget(new QLabel(QStringLiteral(" korvane "), this));
   footer->addStretch();
   column->addLayout(footer);
-
-
-  (void)Registry::instance().find<MyStorageController>();  // looked up with the screen, not read
 
   const Timings& t = Timings::current();
   m_blinkTimer = new QTimer(this);

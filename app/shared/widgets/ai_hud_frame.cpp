@@ -6,6 +6,7 @@
 #include "shared/widgets/hud/hud_frame_painter.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
+#include "shell/page_table.h"
 
 #include <QLoggingCategory>
 #include <QPaintEvent>
@@ -100,7 +101,7 @@ void AiHudFrame::_buildBackgroundImageOnly() {
 }
 
 void AiHudFrame::_buildAnimationLayer() {
-  const bool suppressed = m_config.selectedMenuIndex == kVideoPlayerPage;
+  const bool suppressed = shellFlagsOf(m_config.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);
   m_frame->setHidden(suppressed || !m_config.isBorderFrame);
   const QString key = suppressed ? QString() : layerKeyFor(m_config);
   if (key == m_layerKey && (m_layer || key.isEmpty())) {

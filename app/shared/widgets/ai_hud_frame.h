@@ -34,7 +34,6 @@ class AiHudFrame final : public QWidget {
   [[nodiscard]] static QColor baseColourFor(const HudBackdropConfig& config);
 
   static constexpr int kContentInset = 15;
-  static constexpr int kVideoPlayerPage = 871;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/widgets/drawer_menu.h"
 #include "shared/widgets/glyphs.h"
+#include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLoggingCategory>
@@ -36,8 +37,9 @@ constexpr char16_t kSoccer = 0xea2f;
 constexpr char16_t kPlayCircleOutline = 0xe039;
 constexpr char16_t kVerifiedUser = 0xe8e8;
 
-DrawerMenuEntry entry(char16_t glyph, QColor colour, const char* label, QList<int> pages) {
-  return DrawerMenuEntry{glyph, colour, QString::fromUtf8(label), std::move(pages), false};
+// An entry opening page, lit on the pages the page table gives it.
+DrawerMenuEntry entry(char16_t glyph, QColor colour, const char* label, PageId page) {
+  return DrawerMenuEntry{glyph, colour, QString::fromUtf8(label), litPagesOf(page), false};
 }
 DrawerMenuEntry divider() { return DrawerMenuEntry{0, {}, {}, {}, true}; }
 
@@ -63,25 +65,28 @@ TabletMainController* tabletcontroller() {
 QList<DrawerMenuEntry> drawerMenuItems(const Settings& s, const ServerDataController* data) {
   const auto granted = [data](const char* key) { return data && data->isGranted(key); };
   QList<DrawerMenuEntry> out;
-  out << entry(icons::kHome, {}, "Home", {0, 1101, 1102, 11021, 1103}) << divider();
-  if (granted("tv") && granted("ar") && s.isTVmode) out << entry(kTv, {}, "TV Mode", {123});
-  if (granted("cs") || s.isAdminUser) out << entry(kBookmarks, QColor(0x9C, 0xCC, 0x65), "Collections", {1, 11});
-  out << entry(kTune, {}, "Equalizer", {2});
-  out << entry(glyphs::kFavoriteBorder, QColor(0xEF, 0x53, 0x50), "Favorites", {3});
-  out << entry(kEmoji, QColor(0xFF, 0xD5, 0x4F), "Emoji & Text", {4});
-  if (s.allowVoiceOnAir && granted("va")) out << entry(glyphs::kMic, QColor(0x42, 0xA5, 0xF5), "On Air", {11101});
+  out << entry(icons::kHome, {}, "Home", PageId::Home) << divider();
+  if (granted("tv") && granted("ar") && s.isTVmode) out << entry(kTv, {}, "TV Mode", PageId::TvMode);
+  if (granted("cs") || s.isAdminUser)
+    out << entry(kBookmarks, QColor(0x9C, 0xCC, 0x65), "Collections", PageId::Collections);
+  out << entry(kTune, {}, "Equalizer", PageId::Equalizer);
+  out << entry(glyphs::kFavoriteBorder, QColor(0xEF, 0x53, 0x50), "Favorites", PageId::Favorites);
+  out << entry(kEmoji, QColor(0xFF, 0xD5, 0x4F), "Emoji & Text", PageId::Emoji);
+  if (s.allowVoiceOnAir && granted("va")) out << entry(glyphs::kMic, QColor(0x42, 0xA5, 0xF5), "On Air", PageId::OnAir);
   if (granted("fs") && s.allowFileUpload)
-    out << entry(kCloudUpload, QColor(0xFF, 0xA7, 0x26), "File Upload", {5});
-  if (granted("fs") && s.allowUserFiles) out << entry(kFolderShared, QColor(0x42, 0xA5, 0xF5), "User Files", {51});
+    out << entry(kCloudUpload, QColor(0xFF, 0xA7, 0x26), "File Upload", PageId::FileUpload);
+  if (granted("fs") && s.allowUserFiles)
+    out << entry(kFolderShared, QColor(0x42, 0xA5, 0xF5), "User Files", PageId::UserFiles);
   out << divider();
   if (granted("ns") && s.allowNetworkDrive)
-    out << entry(kAddToDrive, QColor(0x66, 0xBB, 0x6A), "Network Drive", {6, 61});
-  if (granted("ts") && s.allowTvShow) out << entry(kSoccer, {}, "TV Show", {7, 71, 781});
-  if (granted("ms") && s.allowVidlane) out << entry(kPlayCircleOutline, QColor(0xEF, 0x53, 0x50), "Vidlane", {8, 871, 81});
-  out << entry(icons::kQrCode, {}, "Share QR", {9}) << divider();
-  if (granted("ar") && s.isAdminUser && s.allowAdmin) out << entry(kVerifiedUser, {}, "Admin", {999});
-  out << entry(icons::kSettings, QColor(0x26, 0xC6, 0xDA), "Settings", {111});
-  out << entry(icons::kLogout, QColor(0xEF, 0x53, 0x50), "Logout", {kLogoutEntryPage});
+    out << entry(kAddToDrive, QColor(0x66, 0xBB, 0x6A), "Network Drive", PageId::NetworkDrive);
+  if (granted("ts") && s.allowTvShow) out << entry(kSoccer, {}, "TV Show", PageId::TvShow);
+  if (granted("ms") && s.allowVidlane)
+    out << entry(kPlayCircleOutline, QColor(0xEF, 0x53, 0x50), "Vidlane", PageId::Vidlane);
+  out << entry(icons::kQrCode, {}, "Share QR", PageId::ShareQr) << divider();
+  if (granted("ar") && s.isAdminUser && s.allowAdmin) out << entry(kVerifiedUser, {}, "Admin", PageId::Admin);
+  out << entry(icons::kSettings, QColor(0x26, 0xC6, 0xDA), "Settings", PageId::Settings);
+  out << entry(icons::kLogout, QColor(0xEF, 0x53, 0x50), "Logout", PageId::Logout);
   return out;
 }
 
@@ -91,13 +96,13 @@ QList<DrawerMenuEntry> drawerMenuItems() {
   return drawerMenuItems(settings, serverdatacontroller());
 }
 
-void onDrawerMenuTap(const QList<int>& pages) {
+void onDrawerMenuTap(const QList<PageId>& pages) {
   auto* tablet = tabletcontroller();
-  if (pages.contains(kLogoutEntryPage)) {
+  if (pages.contains(PageId::Logout)) {
     qCInfo(lcDrawer) << "logout from the navigation list";
     if (auto* link = websocketcontroller()) link->wsLogout();
   } else if (tablet) {
-    tablet->setSelectedMenuIndex(pages.isEmpty() ? 0 : pages.first());
+    tablet->setSelectedMenuIndex(pages.isEmpty() ? PageId::Home : pages.first());
   }
   if (tablet && !tablet->isDrawerCollapsed()) tablet->isDrawerCollapsed.set(true);
 }

@@ -104,7 +104,7 @@ void DrawerMenu::rebuild(const QList<DrawerMenuEntry>& entries) {
       continue;
     }
     auto* row = new DrawerRow(entry, m_form, t, m_content);
-    const QList<int> pages = entry.pages;
+    const QList<PageId> pages = entry.pages;
     connect(row, &QAbstractButton::clicked, this, [pages] { onDrawerMenuTap(pages); });
     if (m_form == DrawerRow::Form::Row) {
       row->setLabelShown(labelsShown, false);

@@ -13,6 +13,7 @@
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/header_action_button.h"
 #include "shared/widgets/plain_text_label.h"
+#include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHBoxLayout>
@@ -70,15 +71,8 @@ QString HudGlobalHeader::dateText(const QDate& d) {
 }
 
 QString HudGlobalHeader::subtitleFor(int pageIndex, const QString& serverName) {
-  switch (pageIndex) {
-    case 10:
-    case 101:
-    case 102:
-    case 103:
-      return QString::fromLatin1(kMakerAddress);
-    default:
-      return "[" + serverName + "]";
-  }
+  if (shellFlagsOf(pageIndex).testFlag(ShellFlag::MakerSubtitle)) return QString::fromLatin1(kMakerAddress);
+  return "[" + serverName + "]";
 }
 
 QString HudGlobalHeader::watermarkFor(const QString& pageTitle, bool upper) {
@@ -253,7 +247,7 @@ void HudGlobalHeader::refresh() {
   const Settings settings = storage ? storage->settings() : Settings{};
   const bool connected = link && link->isConnected();
   const auto server = link ? link->currentServer() : nullptr;
-  const int index = tablet ? tablet->selectedMenuIndex() : 10;
+  const int index = tablet ? tablet->selectedMenuIndex() : toIndex(PageId::Connection);
   const bool collapsed = !tablet || tablet->isDrawerCollapsed();
   const bool queueOpen = tablet && tablet->isPlaylistOpen();
   m_theme = QColor::fromRgba(settings.primarythemecolor ? settings.primarythemecolor : theme::kDefaultAccent);

@@ -37,6 +37,15 @@ typedef struct KrView* KrViewRef;
 typedef struct KrPluginRegistrar* KrPluginRegistrarRef;
 typedef struct KrHostWindow* KrHostWindowRef;
 
+/* Handles of the platform's window system, opaque to the host.
+ * KrNativeWindowHandle: a native window. On Windows an HWND; on Linux the window system's id of the window
+ * (Qt's WId, an X11 window id under xcb) stored in the pointer's bits.
+ * KrMonitorHandle: a monitor. On Windows an HMONITOR; on Linux the position of the screen in the engine's
+ * screen list (QGuiApplication::screens()) plus one, stored in the pointer's bits. NULL means the primary
+ * screen on every platform. */
+typedef struct KrNativeWindowOpaque* KrNativeWindowHandle;
+typedef struct KrMonitorOpaque* KrMonitorHandle;
+
 /* Start settings of an engine. */
 typedef struct {
   /* Folder of the application's assets, e.g. "data/korvane_assets". */
@@ -88,19 +97,21 @@ KR_EXPORT KrViewRef KrViewControllerGetView(KrViewControllerRef controller);
 KR_EXPORT void KrViewControllerForceRedraw(KrViewControllerRef controller);
 /* Offers a top-level window message to the engine first. Returns true when the engine handled it; its
  * result is then written to *result. On platforms without window messages it always returns false. */
-KR_EXPORT bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef controller, void* hwnd,
+KR_EXPORT bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef controller, KrNativeWindowHandle window,
                                                         uint32_t message, uintptr_t wparam, intptr_t lparam,
                                                         intptr_t* result);
 
 /* View --------------------------------------------------------------------------------------------- */
 
-/* Native window of the view, to be embedded as a child of the host's top-level window. */
-KR_EXPORT void* KrViewGetNativeWindow(KrViewRef view);
+/* Native window of the view, to be embedded as a child of the host's top-level window: on Windows the
+ * view's HWND, on Linux its window id (see KrNativeWindowHandle). NULL for no view. */
+KR_EXPORT KrNativeWindowHandle KrViewGetNativeWindow(KrViewRef view);
 
 /* Process -------------------------------------------------------------------------------------------- */
 
-/* DPI of a monitor (an HMONITOR on Windows; NULL means the primary screen). */
-KR_EXPORT unsigned int KrGetDpiForMonitor(void* monitor);
+/* DPI of the screen that the monitor names (see KrMonitorHandle): 96 at a scale of 100 %, 120 at 125 %, and
+ * so on. A monitor that names no screen gives the primary screen's DPI; without any screen, 96. */
+KR_EXPORT unsigned int KrGetDpiForMonitor(KrMonitorHandle monitor);
 /* Makes the engine's own standard output and error follow the process's reopened streams. */
 KR_EXPORT void KrResyncOutputStreams(void);
 
@@ -109,8 +120,8 @@ KR_EXPORT void KrResyncOutputStreams(void);
 /* Creates a hidden top-level window; sizes are logical pixels. */
 KR_EXPORT KrHostWindowRef KrHostWindowCreate(const char* title_utf8, int x, int y, int width, int height);
 KR_EXPORT void KrHostWindowDestroy(KrHostWindowRef window);
-/* Makes a view's native window the content that fills the window. */
-KR_EXPORT void KrHostWindowEmbed(KrHostWindowRef window, void* native_child);
+/* Makes a view's native window (from KrViewGetNativeWindow) the content that fills the window. */
+KR_EXPORT void KrHostWindowEmbed(KrHostWindowRef window, KrNativeWindowHandle native_child);
 /* Shows the window in its normal state; returns whether it was visible before. */
 KR_EXPORT bool KrHostWindowShowNormal(KrHostWindowRef window);
 KR_EXPORT bool KrHostWindowIsVisible(KrHostWindowRef window);

@@ -330,8 +330,9 @@ void KrViewControllerForceRedraw(KrViewControllerRef controller) {
   }
 }
 
-bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef controller, void* /*hwnd*/, uint32_t message,
-                                              uintptr_t /*wparam*/, intptr_t /*lparam*/, intptr_t* result) {
+bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef controller, KrNativeWindowHandle /*window*/,
+                                              uint32_t message, uintptr_t /*wparam*/, intptr_t /*lparam*/,
+                                              intptr_t* result) {
   if (!controller->alive) {
     TestLog("message_after_destroy message=%#x", message);
     return false;
@@ -354,17 +355,17 @@ bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef controller, vo
   return false;
 }
 
-void* KrViewGetNativeWindow(KrViewRef view) {
+KrNativeWindowHandle KrViewGetNativeWindow(KrViewRef view) {
   TestLog("get_native_window %s", Visibility().c_str());
-  return view->window;
+  return reinterpret_cast<KrNativeWindowHandle>(view->window);
 }
 
-unsigned int KrGetDpiForMonitor(void* monitor) {
+unsigned int KrGetDpiForMonitor(KrMonitorHandle monitor) {
   UINT dpiX = 0;
   UINT dpiY = 0;
   const char* source = "monitor";
   if (monitor == nullptr ||
-      FAILED(GetDpiForMonitor(static_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) || dpiX == 0) {
+      FAILED(GetDpiForMonitor(reinterpret_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) || dpiX == 0) {
     HDC screen = GetDC(nullptr);
     dpiX = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
     ReleaseDC(nullptr, screen);
@@ -382,7 +383,7 @@ KrHostWindowRef KrHostWindowCreate(const char*, int, int, int, int) {
   return nullptr;
 }
 void KrHostWindowDestroy(KrHostWindowRef) { TestLog("unexpected_call name=KrHostWindowDestroy"); }
-void KrHostWindowEmbed(KrHostWindowRef, void*) { TestLog("unexpected_call name=KrHostWindowEmbed"); }
+void KrHostWindowEmbed(KrHostWindowRef, KrNativeWindowHandle) { TestLog("unexpected_call name=KrHostWindowEmbed"); }
 bool KrHostWindowShowNormal(KrHostWindowRef) {
   TestLog("unexpected_call name=KrHostWindowShowNormal");
   return false;

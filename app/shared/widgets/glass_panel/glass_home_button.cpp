@@ -11,7 +11,7 @@ GlassHomeButton::GlassHomeButton(qreal iconSize, QWidget* parent)
     : GlassIconButton(
           new IconGlyph(icons::kHome, QColor::fromRgbF(1, 1, 1, 0.85), iconSize),
           [] {
-            if (auto* main = Registry::instance().get<TabletMainController>()) main->setSelectedMenuIndex(kHomePage);
+            if (auto* main = Registry::instance().get<TabletMainController>()) main->setSelectedMenuIndex(PageId::Home);
           },
           QStringLiteral("Home"), parent) {}
 

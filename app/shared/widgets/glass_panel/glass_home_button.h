@@ -5,13 +5,11 @@
 namespace korvane {
 
 // The home button of every panel header: the home icon in a glass icon button; a press opens the home
-// page (page index 0).
+// page.
 class GlassHomeButton final : public GlassIconButton {
   Q_OBJECT
  public:
   explicit GlassHomeButton(qreal iconSize = 20, QWidget* parent = nullptr);
-
-  static constexpr int kHomePage = 0;
 };
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constants/theme.h"
+#include "core/routes/page_ids.h"
 
 #include <QColor>
 #include <QList>
@@ -18,7 +19,7 @@ struct HudBackdropConfig {
   bool isBorderFrame = true;
   QColor primaryThemeColor = QColor::fromRgba(theme::kDefaultAccent);
   QList<QColor> currentColorSet;
-  int selectedMenuIndex = 0;
+  int selectedMenuIndex = toIndex(PageId::Home);
 
   bool operator==(const HudBackdropConfig&) const = default;
 };

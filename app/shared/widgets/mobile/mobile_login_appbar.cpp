@@ -27,8 +27,8 @@ QColor themeColour() {
   return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
 }
 
-void go(int index) {
-  if (auto* tablet = tabletcontroller()) tablet->setSelectedMenuIndex(index);
+void go(PageId page) {
+  if (auto* tablet = tabletcontroller()) tablet->setSelectedMenuIndex(page);
 }
 }  // namespace
 
@@ -36,14 +36,14 @@ MobileLoginAppbar::MobileLoginAppbar(QWidget* parent) : QWidget(parent) {
   setObjectName("mobileLoginAppbar");
   const QColor t = themeColour();
   m_back = new HeaderActionButton(kArrowBack, t, "Back", this);
-  connect(m_back, &QAbstractButton::clicked, this, [] { go(0); });
+  connect(m_back, &QAbstractButton::clicked, this, [] { go(PageId::Home); });
   m_icon = new QLabel(icons::text(kHub), this);
   m_icon->setFont(icons::font(24));
   m_title = new QLabel(QString::fromLatin1(kTitle), this);
   m_add = new HeaderActionButton(kAddCircle, t, "Add player", this);
-  connect(m_add, &QAbstractButton::clicked, this, [] { go(101); });
+  connect(m_add, &QAbstractButton::clicked, this, [] { go(PageId::NewPlayer); });
   m_qr = new HeaderActionButton(kQrScanner, t, "Scan QR code", this);
-  connect(m_qr, &QAbstractButton::clicked, this, [] { go(103); });
+  connect(m_qr, &QAbstractButton::clicked, this, [] { go(PageId::QrScan); });
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(12, 10, 12, 10);
   row->setSpacing(10);
