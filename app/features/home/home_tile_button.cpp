@@ -29,18 +29,30 @@ void HomeTileButton::setTile(const HomeTile& tile) {
   m_tile = tile;
   setAccessibleName(tile.title);
   setToolTip(tile.title);
-  if (looksChanged) update();
+  if (looksChanged) {
+    m_drawn = QPixmap();
+    update();
+  }
 }
 
 void HomeTileButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  if (m_form == Form::Cell) {
-    paintCell(painter);
-  } else {
-    paintLargeCard(painter);
+  const qreal ratio = devicePixelRatioF();
+  const DrawnState state{size(), ratio, isDown(), isHovered(), hasFocus()};
+  if (m_drawn.isNull() || state != m_drawnState) {
+    m_drawn = QPixmap(size() * ratio);
+    m_drawn.setDevicePixelRatio(ratio);
+    m_drawn.fill(Qt::transparent);
+    QPainter painter(&m_drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (m_form == Form::Cell) {
+      paintCell(painter);
+    } else {
+      paintLargeCard(painter);
+    }
+    m_drawnState = state;
   }
+  QPainter(this).drawPixmap(0, 0, m_drawn);
 }
 
 void HomeTileButton::paintCell(QPainter& painter) {

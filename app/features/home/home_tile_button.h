@@ -3,6 +3,8 @@
 #include "features/home/home_tile.h"
 #include "shared/widgets/pressable.h"
 
+#include <QPixmap>
+
 namespace korvane {
 
 // A home tile drawn as a button: a small card (icon over title) in the grids, or a large library card
@@ -32,6 +34,17 @@ class HomeTileButton final : public Pressable {
 
   HomeTile m_tile;
   Form m_form;
+  // The tile as last drawn: the backdrop repaints the page under it often, the tile itself rarely changes.
+  struct DrawnState {
+    QSize size;
+    qreal ratio = 0;
+    bool down = false;
+    bool hovered = false;
+    bool focused = false;
+    bool operator==(const DrawnState&) const = default;
+  };
+  QPixmap m_drawn;  // null: draw again
+  DrawnState m_drawnState;
 };
 
 }  // namespace korvane

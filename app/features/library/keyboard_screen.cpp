@@ -250,8 +250,8 @@ QWidget* KeyboardScreen::_buildKeyRow(const QStringList& keys) {
   auto* row = new QWidget;
   row->setAttribute(Qt::WA_TranslucentBackground);
   auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  line->setSpacing(6);  // 3 at each side of a key
+  line->setContentsMargins(3, 0, 3, 0);  // 3 at each side of a key
+  line->setSpacing(6);
   for (const QString& key : keys) line->addWidget(_buildKeyButton(key), 1);
   return row;
 }
