@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 
 #include <QPainter>
+#include <QEvent>
 #include <QHash>
 #include <QPainterPath>
 
@@ -53,6 +54,14 @@ void HomeTileButton::paintEvent(QPaintEvent*) {
     m_drawnState = state;
   }
   QPainter(this).drawPixmap(0, 0, m_drawn);
+}
+
+void HomeTileButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+      event->type() == QEvent::EnabledChange) {
+    m_drawn = QPixmap();
+  }
+  Pressable::changeEvent(event);
 }
 
 void HomeTileButton::paintCell(QPainter& painter) {

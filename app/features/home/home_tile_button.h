@@ -27,6 +27,7 @@ class HomeTileButton final : public Pressable {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void paintCell(QPainter& painter);
