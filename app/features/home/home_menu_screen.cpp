@@ -1,14 +1,16 @@
 #include "features/home/home_menu_screen.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/timings.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
+#include "features/home/home_palette.h"
 #include "features/home/home_tab_bar.h"
 #include "features/home/home_tile_button.h"
 #include "features/home/tile_grid.h"
 #include "features/remote/remote_control_dialog.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/animated_slogan.h"
 #include "shared/widgets/swipe_pages.h"
 #include "shell/tabletmain_controller.h"
@@ -49,25 +51,7 @@ constexpr char16_t kMusicNote = 0xe405;
 constexpr char16_t kDoubleArrow = 0xea50;
 }  // namespace glyph
 
-// Icon colours of the tiles (Material Design colours).
-namespace tint {
-constexpr QRgb kDeepPurpleAccent = 0xFF7C4DFF;
-constexpr QRgb kPurpleAccent = 0xFFE040FB;
-constexpr QRgb kPinkAccent = 0xFFFF4081;
-constexpr QRgb kBlueAccent = 0xFF448AFF;
-constexpr QRgb kCyan = 0xFF00BCD4;
-constexpr QRgb kRed = 0xFFF44336;
-constexpr QRgb kLightBlue = 0xFF03A9F4;
-constexpr QRgb kDeepOrange = 0xFFFF5722;
-constexpr QRgb kAmber = 0xFFFFC107;
-constexpr QRgb kTealAccent = 0xFF64FFDA;
-constexpr QRgb kLightGreenAccent = 0xFFB2FF59;
-constexpr QRgb kGreen = 0xFF4CAF50;
-constexpr QRgb kOrange = 0xFFFF9800;
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kGrey = 0xFF9E9E9E;
-constexpr QRgb kBlueGrey = 0xFF607D8B;
-}  // namespace tint
+namespace tint = theme::home;
 
 constexpr QSize kLibraryCell(180, 105);
 constexpr QSize kTabMenuCell(180, 105);
@@ -82,9 +66,10 @@ HomeMenuScreen::HomeMenuScreen(const LibraryControllers& controllers, ServerData
   m_refreshTimer->setSingleShot(true);
   connect(m_refreshTimer, &QTimer::timeout, this, &HomeMenuScreen::refresh);
   m_tabLayout = m_controllers.storage && m_controllers.storage->settings().isTabMode;
-  m_accent = accent();
+  m_accent = theme::accentColour();
   build();
   refresh();
+  theme::accent().onChange(this, [this](const QColor& accent) { applyAccent(accent); });
 
   // Library lists arrive one row at a time, so every source of change is coalesced into one refresh.
   if (auto* storage = m_controllers.storage) storage->settings.onChange(this, [this](const Settings&) { scheduleRefresh(); });
@@ -151,8 +136,9 @@ void HomeMenuScreen::build() {
 QWidget* HomeMenuScreen::_buildStickyHeader() {
   auto* header = new QFrame(this);
   header->setObjectName("homeHeader");
-  header->setStyleSheet("#homeHeader { background: transparent; border: none;"
-                        " border-bottom: 1px solid rgba(255, 255, 255, 18); }");
+  header->setStyleSheet(theme::css::rule(
+      "#homeHeader", "background: transparent; border: none; border-bottom: 1px solid " +
+                         theme::css::colour(theme::white(18)) + ";"));
   m_headerLayout = new QVBoxLayout(header);
   m_headerLayout->setContentsMargins(16, 10, 16, 10);
   m_slogan = new AnimatedSlogan(m_accent, header);
@@ -173,13 +159,13 @@ QWidget* HomeMenuScreen::_buildSectionTitle(const QString& title, bool hasArrow)
   font.setWeight(QFont::DemiBold);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
   text->setFont(font);
-  text->setStyleSheet("color: rgba(255, 255, 255, 150);");
+  text->setStyleSheet(theme::css::label(theme::white(150)));
   row->addWidget(text);
   if (hasArrow) {
     auto* arrow = new QLabel(icons::text(glyph::kDoubleArrow), box);
     arrow->setObjectName("homeSectionArrow");
     arrow->setFont(icons::font(14));
-    arrow->setStyleSheet("color: rgba(255, 255, 255, 150);");
+    arrow->setStyleSheet(theme::css::label(theme::white(150)));
     row->addWidget(arrow);
     m_libraryArrow = arrow;
   }
@@ -216,10 +202,7 @@ QScrollArea* HomeMenuScreen::scrollingPage(QWidget* content) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet("QScrollArea { background: transparent; }"
-                        " QScrollBar:vertical { width: 4px; background: transparent; }"
-                        " QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; }"
-                        " QScrollBar::add-line, QScrollBar::sub-line { height: 0; }");
+  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4, {}, 2, 0}));
   scroll->viewport()->setAutoFillBackground(false);
   scroll->viewport()->setAttribute(Qt::WA_TranslucentBackground);
   scroll->viewport()->setStyleSheet("background: transparent;");
@@ -231,9 +214,15 @@ QScrollArea* HomeMenuScreen::scrollingPage(QWidget* content) {
   return scroll;
 }
 
-QColor HomeMenuScreen::accent() const {
-  const quint32 argb = m_controllers.storage ? m_controllers.storage->settings().primarythemecolor : 0;
-  return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
+void HomeMenuScreen::applyAccent(const QColor& accent) {
+  if (accent == m_accent) return;
+  m_accent = accent;
+  // The slogan takes its accent when it is made; it holds no input, so a new one replaces it.
+  auto* slogan = new AnimatedSlogan(accent, m_slogan->parentWidget());
+  m_headerLayout->replaceWidget(m_slogan, slogan);
+  delete m_slogan;
+  m_slogan = slogan;
+  if (m_tabBar) m_tabBar->setAccent(accent);
 }
 
 bool HomeMenuScreen::isGranted(const char* key) const { return m_data && m_data->isGranted(key); }
@@ -313,17 +302,7 @@ void HomeMenuScreen::scheduleRefresh() {
 void HomeMenuScreen::refresh() {
   m_refreshTimer->stop();
   if (!m_controllers.storage) return;
-  const QColor colour = accent();
-  if (colour != m_accent) {
-    m_accent = colour;
-    // The slogan takes its accent when it is made; it holds no input, so a new one replaces it.
-    auto* slogan = new AnimatedSlogan(colour, m_slogan->parentWidget());
-    m_headerLayout->replaceWidget(m_slogan, slogan);
-    delete m_slogan;
-    m_slogan = slogan;
-    if (m_tabBar) m_tabBar->setAccent(colour);
-  }
-  const HomeTiles libraries = libraryTiles(colour);
+  const HomeTiles libraries = libraryTiles(m_accent);
   const bool grid = m_controllers.storage->settings().isMediaLibraryGrid;
   m_libraryGrid->setTiles(grid ? libraries : HomeTiles());
   m_libraryRow->setTiles(grid ? HomeTiles() : libraries);

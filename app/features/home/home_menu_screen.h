@@ -59,7 +59,7 @@ class HomeMenuScreen final : public QWidget {
   static void _showRemote();
   void goTo(PageId page) const;
   [[nodiscard]] bool isGranted(const char* key) const;
-  [[nodiscard]] QColor accent() const;
+  void applyAccent(const QColor& accent);
   void scheduleRefresh();
   void refresh();
 

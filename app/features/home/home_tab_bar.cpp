@@ -1,6 +1,7 @@
 #include "features/home/home_tab_bar.h"
 
 #include "core/helpers/icons.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/backdrop_blur.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ void HomeTabButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const QColor ink = m_chosen ? m_accent : QColor::fromRgbF(1, 1, 1, isHovered() ? 0.65 : 0.4);
+  const QColor ink = m_chosen ? m_accent : theme::whiteF(isHovered() ? 0.65 : 0.4);
   QFont label = font();
   label.setPixelSize(11);
   label.setBold(true);
@@ -65,7 +66,7 @@ void HomeTabButton::paintEvent(QPaintEvent*) {
   paintFocusRing(painter, QRectF(rect()).adjusted(4, 2, -4, -2), 12, m_accent);
 }
 
-HomeTabBar::HomeTabBar(const QColor& accent, QWidget* parent) : QWidget(parent), m_blur(new BackdropBlur(this, 10)) {
+HomeTabBar::HomeTabBar(const QColor& accent, QWidget* parent) : QWidget(parent), m_blur(new BackdropBlur(this, theme::kBarBlurSigma)) {
   setObjectName("homeTabBar");
   setAccessibleName(QStringLiteral("Home sections"));
   setFixedHeight(kHeight);
@@ -111,8 +112,11 @@ void HomeTabBar::paintEvent(QPaintEvent*) {
   painter.setClipPath(rounded);
   m_blur->paint(painter, bar);
   painter.restore();
-  painter.setPen(QPen(QColor(255, 255, 255, 30), 1));
-  painter.setBrush(QColor(12, 16, 22, 150));
+  QLinearGradient tint(bar.topLeft(), bar.bottomLeft());
+  tint.setColorAt(0, theme::alpha(theme::colour(theme::kBarTintTop), 150));
+  tint.setColorAt(1, theme::alpha(theme::colour(theme::kBarTintBottom), 170));
+  painter.setPen(QPen(theme::colour(theme::kBarRim), 1));
+  painter.setBrush(tint);
   painter.drawPath(rounded);
 }
 

@@ -1,6 +1,7 @@
 #include "features/home/home_tile_button.h"
 
 #include "core/helpers/icons.h"
+#include "shared/theme/theme.h"
 
 #include <QPainter>
 #include <QEvent>
@@ -12,7 +13,6 @@ namespace korvane {
 namespace {
 constexpr qreal kCellRadius = 16;
 constexpr qreal kCardRadius = 22;
-const QColor kTitleGrey(0xE0, 0xE0, 0xE0);
 }  // namespace
 
 HomeTileButton::HomeTileButton(const HomeTile& tile, Form form, QWidget* parent) : Pressable(parent), m_form(form) {
@@ -67,8 +67,8 @@ void HomeTileButton::changeEvent(QEvent* event) {
 void HomeTileButton::paintCell(QPainter& painter) {
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const int fill = isDown() ? 36 : (isHovered() ? 26 : 13);
-  painter.setPen(QPen(QColor(255, 255, 255, 20), 1));
-  painter.setBrush(QColor(255, 255, 255, fill));
+  painter.setPen(QPen(theme::white(20), 1));
+  painter.setBrush(theme::white(fill));
   painter.drawRoundedRect(box, kCellRadius, kCellRadius);
 
   const int iconSize = 32;
@@ -83,7 +83,7 @@ void HomeTileButton::paintCell(QPainter& painter) {
   painter.setPen(m_tile.colour);
   painter.drawText(QRect(0, top, width(), iconSize), Qt::AlignCenter, icons::text(m_tile.icon));
   painter.setFont(titleFont);
-  painter.setPen(kTitleGrey);
+  painter.setPen(theme::colour(theme::kText));
   const QRect titleRect(8, top + iconSize + gap, width() - 16, metrics.height());
   painter.drawText(titleRect, Qt::AlignCenter, metrics.elidedText(m_tile.title, Qt::ElideRight, titleRect.width()));
   paintFocusRing(painter, box, kCellRadius, m_tile.colour);
@@ -92,20 +92,16 @@ void HomeTileButton::paintCell(QPainter& painter) {
 void HomeTileButton::paintLargeCard(QPainter& painter) {
   const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
   QLinearGradient fill(box.topLeft(), box.bottomRight());
-  fill.setColorAt(0, QColor(24, 30, 40, isHovered() ? 245 : 225));
-  fill.setColorAt(1, QColor(10, 13, 18, isHovered() ? 245 : 225));
+  fill.setColorAt(0, theme::alpha(theme::colour(theme::kPanelFillTop), isHovered() ? 250 : 225));
+  fill.setColorAt(1, theme::alpha(theme::colour(theme::kPanelFillBottom), isHovered() ? 250 : 225));
   painter.setBrush(fill);
-  QColor rim = m_tile.colour;
-  rim.setAlphaF(isDown() ? 0.9 : 0.55);
-  painter.setPen(QPen(rim, 1.5));
+  painter.setPen(QPen(theme::tint(m_tile.colour, isDown() ? 0.9 : 0.55), 1.5));
   painter.drawRoundedRect(box, kCardRadius, kCardRadius);
 
   const qreal circle = 72;
   const QRectF disc((width() - circle) / 2, 34, circle, circle);
-  QColor tint = m_tile.colour;
-  tint.setAlphaF(0.18);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(tint);
+  painter.setBrush(theme::tint(m_tile.colour, 0.18));
   painter.drawEllipse(disc);
   painter.setFont(icons::font(36));
   painter.setPen(m_tile.colour);
@@ -116,7 +112,7 @@ void HomeTileButton::paintLargeCard(QPainter& painter) {
   nameFont.setBold(true);
   const QFontMetrics metrics(nameFont);
   painter.setFont(nameFont);
-  painter.setPen(Qt::white);
+  painter.setPen(theme::colour(theme::kWhite));
   const QRect nameRect(14, int(disc.bottom()) + 20, width() - 28, metrics.height());
   painter.drawText(nameRect, Qt::AlignCenter, metrics.elidedText(m_tile.title, Qt::ElideRight, nameRect.width()));
   paintFocusRing(painter, box, kCardRadius, m_tile.colour);

@@ -1,6 +1,7 @@
 #include "features/home/tile_grid.h"
 
 #include "features/home/home_tile_button.h"
+#include "shared/theme/style_sheets.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -74,10 +75,7 @@ TileRow::TileRow(QWidget* parent) : QWidget(parent), m_scroll(new QScrollArea(th
   m_scroll->setWidgetResizable(true);
   m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                          " QScrollBar:horizontal { height: 4px; background: transparent; }"
-                          " QScrollBar::handle:horizontal { background: rgba(255,255,255,40); border-radius: 2px; }"
-                          " QScrollBar::add-line, QScrollBar::sub-line { width: 0; }");
+  m_scroll->setStyleSheet(theme::css::scrollArea({Qt::Horizontal, 4, {}, 2, 0}));
   m_scroll->viewport()->setAutoFillBackground(false);
   m_scroll->viewport()->setAttribute(Qt::WA_TranslucentBackground);
   m_scroll->viewport()->setStyleSheet("background: transparent;");

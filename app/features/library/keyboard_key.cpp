@@ -1,5 +1,7 @@
 #include "features/library/keyboard_key.h"
 
+#include "shared/theme/theme.h"
+
 #include <QPainter>
 
 namespace korvane {
@@ -17,21 +19,25 @@ KeyboardKey::KeyboardKey(const QString& key, const QColor& accent, QWidget* pare
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void KeyboardKey::setAccent(const QColor& accent) {
+  m_accent = accent;
+  update();
+}
+
 void KeyboardKey::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  QColor fill = isDown() ? m_accent : QColor(255, 255, 255);
-  fill.setAlphaF(isDown() ? 0.45 : (isHovered() ? 0.16 : 0.08));
-  painter.setPen(QPen(QColor(255, 255, 255, 32), 1));
+  const QColor fill = isDown() ? theme::tint(m_accent, 0.45) : theme::whiteF(isHovered() ? 0.16 : 0.08);
+  painter.setPen(QPen(theme::white(32), 1));
   painter.setBrush(fill);
   painter.drawRoundedRect(box, kKeyRadius, kKeyRadius);
   QFont label = font();
   label.setPixelSize(18);
   label.setBold(true);
   painter.setFont(label);
-  painter.setPen(Qt::white);
+  painter.setPen(theme::colour(theme::kWhite));
   const QFontMetrics metrics(label);
   painter.drawText(rect(), Qt::AlignCenter, metrics.elidedText(shownText(), Qt::ElideRight, width() - 6));
   paintFocusRing(painter, box, kKeyRadius, m_accent);
@@ -59,19 +65,20 @@ QSize KeyboardTab::sizeHint() const {
   return {QFontMetrics(label).horizontalAdvance(m_label) + 36, 34};
 }
 
+void KeyboardTab::setAccent(const QColor& accent) {
+  m_accent = accent;
+  update();
+}
+
 void KeyboardTab::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
   if (m_chosen) {
-    QColor from = m_accent;
-    from.setAlphaF(0.7);
-    QColor to = m_accent;
-    to.setAlphaF(0.4);
     QLinearGradient pill(box.topLeft(), box.bottomRight());
-    pill.setColorAt(0, from);
-    pill.setColorAt(1, to);
+    pill.setColorAt(0, theme::tint(m_accent, 0.7));
+    pill.setColorAt(1, theme::tint(m_accent, 0.4));
     painter.setPen(Qt::NoPen);
     painter.setBrush(pill);
     painter.drawRoundedRect(box, kPillRadius, kPillRadius);
@@ -80,7 +87,7 @@ void KeyboardTab::paintEvent(QPaintEvent*) {
   label.setPixelSize(13);
   label.setBold(true);
   painter.setFont(label);
-  painter.setPen(m_chosen ? QColor(Qt::white) : QColor::fromRgbF(1, 1, 1, isHovered() ? 0.8 : 0.54));
+  painter.setPen(m_chosen ? theme::colour(theme::kWhite) : theme::whiteF(isHovered() ? 0.8 : 0.54));
   painter.drawText(rect(), Qt::AlignCenter, m_label);
   paintFocusRing(painter, box, kPillRadius, m_accent);
 }

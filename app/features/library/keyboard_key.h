@@ -15,6 +15,7 @@ class KeyboardKey final : public Pressable {
 
   [[nodiscard]] const QString& key() const { return m_key; }
   [[nodiscard]] QString shownText() const { return m_key.toUpper(); }
+  void setAccent(const QColor& accent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,6 +33,7 @@ class KeyboardTab final : public Pressable {
 
   void setChosen(bool chosen);
   [[nodiscard]] bool isChosen() const { return m_chosen; }
+  void setAccent(const QColor& accent);
   [[nodiscard]] QSize sizeHint() const override;
 
  protected:

@@ -1,12 +1,13 @@
 #include "features/library/keyboard_screen.h"
 
-#include "core/constants/theme.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/artists/artists_controller.h"
 #include "features/library/keyboard_key.h"
 #include "features/library/library_detail_controller.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/swipe_pages.h"
 
@@ -44,10 +45,7 @@ QScrollArea* transparentScroll(QWidget* content, Qt::Orientation direction) {
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(direction == Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   scroll->setVerticalScrollBarPolicy(direction == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet("QScrollArea { background: transparent; }"
-                        " QScrollBar { width: 4px; height: 4px; background: transparent; }"
-                        " QScrollBar::handle { background: rgba(255,255,255,40); border-radius: 2px; }"
-                        " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }");
+  scroll->setStyleSheet(theme::css::scrollArea({direction, 4, {}, 2, 0}));
   scroll->viewport()->setAutoFillBackground(false);
   scroll->viewport()->setAttribute(Qt::WA_TranslucentBackground);
   scroll->viewport()->setStyleSheet("background: transparent;");
@@ -64,17 +62,19 @@ KeyboardScreen::KeyboardScreen(const QString& viewKey, KeyboardMode mode, const 
     : QWidget(parent), m_mode(mode), m_controllers(controllers), m_data(data) {
   setObjectName(viewKey);
   setAttribute(Qt::WA_TranslucentBackground);
-  m_accent = accent();
+  m_accent = theme::accentColour();
   build();
   if (m_data) {
     // A new "kb" message brings new layouts: the tabs and pages are made again, the text stays.
     m_data->keyboards.onChange(this, [this](const QList<Json>& layouts) { buildLayouts(layouts); });
   }
-}
-
-QColor KeyboardScreen::accent() const {
-  const quint32 argb = m_controllers.storage ? m_controllers.storage->settings().primarythemecolor : 0;
-  return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
+  theme::accent().onChange(this, [this](const QColor& accent) {
+    m_accent = accent;
+    for (KeyboardTab* tab : m_tabs) tab->setAccent(accent);
+    for (int i = 0; i < m_tabs.size(); ++i) {
+      for (KeyboardKey* key : keys(i)) key->setAccent(accent);
+    }
+  });
 }
 
 TextValue* KeyboardScreen::editedText() const {
@@ -105,8 +105,7 @@ void KeyboardScreen::build() {
 QWidget* KeyboardScreen::_buildGlassAppBar() {
   auto* bar = new QFrame(this);
   bar->setObjectName("keyboardAppBar");
-  bar->setStyleSheet("#keyboardAppBar { background: rgba(255, 255, 255, 12); border: 1px solid rgba(255, 255, 255, 24);"
-                     " border-radius: 18px; }");
+  bar->setStyleSheet(theme::css::frame("#keyboardAppBar", theme::white(12), theme::white(24), 18));
   auto* outer = new QHBoxLayout(bar);
   outer->setContentsMargins(6, 4, 6, 4);
   auto* strip = new QWidget;
@@ -124,8 +123,7 @@ QWidget* KeyboardScreen::_buildSearchArea() {
   auto* area = new QFrame(this);
   area->setObjectName("keyboardSearchArea");
   area->setFixedHeight(kSearchBarHeight);
-  area->setStyleSheet("#keyboardSearchArea { background: rgba(255, 255, 255, 14); border: 1px solid rgba(255, 255, 255, 26);"
-                      " border-radius: 16px; }");
+  area->setStyleSheet(theme::css::frame("#keyboardSearchArea", theme::white(14), theme::white(26), 16));
   auto* row = new QHBoxLayout(area);
   row->setContentsMargins(8, 6, 8, 6);
   row->setSpacing(6);
@@ -133,10 +131,10 @@ QWidget* KeyboardScreen::_buildSearchArea() {
 
   auto* divider = new QFrame(area);
   divider->setFixedSize(1, 28);
-  divider->setStyleSheet("background: rgba(255, 255, 255, 40);");
+  divider->setStyleSheet(theme::css::fill(theme::white(40)));
   row->addWidget(divider);
 
-  const QColor orange = QColor::fromRgba(theme::kOrangeAccent);
+  const QColor orange = theme::colour(theme::kOrangeAccent);
   m_clear = new GlassIconButton(kCloseGlyph, orange, [this] { _handleClear(); }, QStringLiteral("Clear search"), area);
   m_clear->setObjectName("keyboardClear");
   row->addWidget(m_clear);
@@ -152,14 +150,15 @@ QWidget* KeyboardScreen::_buildSearchArea() {
   text.setBold(true);
   text.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   m_field->setFont(text);
-  m_field->setStyleSheet("QLineEdit { background: transparent; border: none; color: #00E5FF; }");
+  m_field->setStyleSheet(theme::css::rule(
+      "QLineEdit", "border: none; " + theme::css::text({theme::colour(theme::kEntryCyan), 0, 0, 0, true})));
   row->addWidget(m_field, 1);
 
   m_backspace = new GlassIconButton(kBackspaceGlyph, orange, [this] { _handleBackspace(); }, QStringLiteral("Backspace"), area);
   m_backspace->setObjectName("keyboardBackspace");
   row->addWidget(m_backspace);
 
-  m_close = new GlassIconButton(kShrinkGlyph, QColor(255, 255, 255, 200), [this] {
+  m_close = new GlassIconButton(kShrinkGlyph, theme::colour(theme::kIconWhite), [this] {
     if (Observable<bool>* flag = keyboardFlag()) flag->set(false);
   }, QStringLiteral("Close keyboard"), area);
   m_close->setObjectName("keyboardClose");
@@ -179,10 +178,12 @@ QComboBox* KeyboardScreen::_buildSearchMethodDropdown() {
   m_method->setObjectName("keyboardMethod");
   m_method->setAccessibleName(QStringLiteral("Search method"));
   for (const QString& method : kMethods) m_method->addItem(method.toUpper(), method);
-  m_method->setStyleSheet("QComboBox { background: transparent; border: none; color: white; font-weight: bold;"
-                          " padding: 0 6px; min-width: 84px; }"
-                          " QComboBox QAbstractItemView { background: #1B2230; color: white;"
-                          " selection-background-color: rgba(0, 188, 212, 120); }");
+  m_method->setStyleSheet(
+      theme::css::rule("QComboBox", "border: none; padding: 0 6px; min-width: 84px; " +
+                                        theme::css::text({theme::colour(theme::kWhite), 0, 700, 0, true})) +
+      theme::css::rule("QComboBox QAbstractItemView",
+                       "background: " + theme::css::colour(theme::colour(theme::kMenuFill)) + "; color: white;" +
+                           " selection-background-color: " + theme::css::colour(theme::alpha(m_accent, 120)) + ";"));
   if (m_controllers.storage) {
     m_controllers.storage->settings.observe(this, [this](const Settings& settings) {
       const QSignalBlocker quiet(m_method);

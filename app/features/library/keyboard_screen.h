@@ -63,7 +63,6 @@ class KeyboardScreen final : public QWidget {
   void chooseMethod(const QString& method);
   [[nodiscard]] TextValue* editedText() const;
   [[nodiscard]] Observable<bool>* keyboardFlag() const;
-  [[nodiscard]] QColor accent() const;
 
   KeyboardMode m_mode;
   LibraryControllers m_controllers;
