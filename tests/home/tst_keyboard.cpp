@@ -37,14 +37,16 @@ Json layouts() {
 }
 
 QString itemsFrame(const QString& text, const QString& method = "contain", const QString& ids = "[]") {
-  return QStringLiteral("{'getlibraryitemsv207': '5_audio','q':{'pagesize':10,'wildcard':'%1', 'order':'ASC', "
-                        "'q_str':'%2', 'artists':%3}}")
+  return QStringLiteral(
+             "{'getlibraryitemsv207': '5_audio','q':{'pagesize':10,'wildcard':'%1', 'order':'ASC', "
+             "'q_str':'%2', 'artists':%3}}")
       .arg(method, text, ids);
 }
 
 QString artistFrame(const QString& text, const QString& method = "contain") {
-  return QStringLiteral("{'artists': {'libid': 5, 'tablename': 'audio', 'pagesize':10,'wildcard':'%1', "
-                        "'order':'ASC', 'q_str':'%2'}}")
+  return QStringLiteral(
+             "{'artists': {'libid': 5, 'tablename': 'audio', 'pagesize':10,'wildcard':'%1', "
+             "'order':'ASC', 'q_str':'%2'}}")
       .arg(method, text);
 }
 
@@ -72,13 +74,15 @@ class TestKeyboard : public QObject {
 
   KeyboardScreen* open(KeyboardMode mode, const QString& libid = "5") {
     Registry& r = Registry::instance();
-    if (!QTest::qWaitFor([&] { return !r.find<ServerDataController>()->keyboards().isEmpty(); })) return nullptr;
+    if (!QTest::qWaitFor([&] { return !r.find<ServerDataController>()->keyboards().isEmpty(); }))
+      return nullptr;
     library()->libraryId.set(libid);
     library()->libraryType.set("audio");
     const LibraryControllers controllers{r.find<WebsocketController>(), storage(), library(), artists(),
                                          r.find<TabletMainController>()};
-    keyboard = std::make_unique<KeyboardScreen>(mode == KeyboardMode::Artist ? "keyboard_artist" : "keyboard_library",
-                                                mode, controllers, r.find<ServerDataController>());
+    keyboard = std::make_unique<KeyboardScreen>(
+        mode == KeyboardMode::Artist ? "keyboard_artist" : "keyboard_library", mode, controllers,
+        r.find<ServerDataController>());
     keyboard->resize(460, 620);
     keyboard->show();
     h.clearFrames();
@@ -107,12 +111,12 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QStringList>("frames");
     const auto artist = KeyboardMode::Artist;
     const auto items = KeyboardMode::LibraryDetail;
-    QTest::newRow("artist: A then b") << artist << QStringList{"A", "B"} << "ab"
-                                      << QStringList{artistFrame("a"), artistFrame("ab")};
-    QTest::newRow("library: A then b") << items << QStringList{"A", "B"} << "ab"
-                                       << QStringList{itemsFrame("a"), itemsFrame("ab")};
-    QTest::newRow("a key of two letters, then backspace") << items << QStringList{"AB", "<bs>"} << "a"
-                                                          << QStringList{itemsFrame("ab"), itemsFrame("a")};
+    QTest::newRow("artist: A then b")
+        << artist << QStringList{"A", "B"} << "ab" << QStringList{artistFrame("a"), artistFrame("ab")};
+    QTest::newRow("library: A then b")
+        << items << QStringList{"A", "B"} << "ab" << QStringList{itemsFrame("a"), itemsFrame("ab")};
+    QTest::newRow("a key of two letters, then backspace")
+        << items << QStringList{"AB", "<bs>"} << "a" << QStringList{itemsFrame("ab"), itemsFrame("a")};
     QTest::newRow("a picture character, then backspace")
         << artist << QStringList{"X", "🎤", "<bs>"} << "x"
         << QStringList{artistFrame("x"), artistFrame("x🎤"), artistFrame("x")};
@@ -164,8 +168,9 @@ class TestKeyboard : public QObject {
     QVERIFY(open(KeyboardMode::LibraryDetail, "5a"));
     h.clearFrames();
     key("B")->click();
-    QCOMPARE(h.frames(), QStringList{"{'getlibraryitemsv207': '5a_audio','q':{'pagesize':10,'wildcard':'contain', "
-                                     "'order':'ASC', 'q_str':'ab', 'artists':[]}}"});
+    QCOMPARE(h.frames(),
+             QStringList{"{'getlibraryitemsv207': '5a_audio','q':{'pagesize':10,'wildcard':'contain', "
+                         "'order':'ASC', 'q_str':'ab', 'artists':[]}}"});
   }
 
   // Choosing a method sends at once (also with no text), marks the settings changed and stores nothing.
@@ -244,7 +249,8 @@ class TestKeyboard : public QObject {
   }
   void closeButtonHidesTheKeyboard() {
     QFETCH(KeyboardMode, mode);
-    Observable<bool>& flag = mode == KeyboardMode::Artist ? artists()->isKeyboardOpen : library()->isKeyboardOpen;
+    Observable<bool>& flag =
+        mode == KeyboardMode::Artist ? artists()->isKeyboardOpen : library()->isKeyboardOpen;
     flag.set(true);
     QVERIFY(open(mode));
     keyboard->closeButton()->click();
@@ -256,8 +262,8 @@ class TestKeyboard : public QObject {
   void namesAndKeyboardReach() {
     QVERIFY(open(KeyboardMode::LibraryDetail));
     library()->searchController.set("a");  // the clear button shows
-    QList<QWidget*> controls = {keyboard->methodDropdown(), keyboard->clearButton(), keyboard->backspaceButton(),
-                                keyboard->closeButton()};
+    QList<QWidget*> controls = {keyboard->methodDropdown(), keyboard->clearButton(),
+                                keyboard->backspaceButton(), keyboard->closeButton()};
     for (auto* t : keyboard->tabs()) controls << t;
     for (int i = 0; i < keyboard->tabs().size(); ++i) {
       for (auto* k : keyboard->keys(i)) controls << k;
@@ -291,7 +297,8 @@ class TestKeyboard : public QObject {
     // The keyboard as a page shows it: a side panel at the right of a desktop-wide window.
     QWidget window;
     window.resize(1280, 800);
-    window.setStyleSheet("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #101a2a, stop:1 #06080c);");
+    window.setStyleSheet(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #101a2a, stop:1 #06080c);");
     keyboard->setParent(&window);
     keyboard->setGeometry(1280 - 470, 20, 460, 760);
     keyboard->setStyleSheet("background: transparent;");

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QtTest>
 
-
 using namespace korvane;
 
 namespace {
@@ -69,13 +68,14 @@ class TestThumbCache : public QObject {
     const ThumbImagePtr first = ThumbImageCache::providerFor(text, "D:\\a.mp4");
     const ThumbImagePtr second = ThumbImageCache::providerFor(text, "D:\\a.mp4");
     QCOMPARE(first, second);
-    QVERIFY(!first->isDecoded());  // nothing is decoded before the first draw
+    QVERIFY(!first->isDecoded());                      // nothing is decoded before the first draw
     QCOMPARE(first->image().size(), QSize(300, 200));  // at its width, not at full size
     QCOMPARE(second->image().cacheKey(), first->image().cacheKey());
     QCOMPARE(ThumbImageCache::decodeCount(), before + 1);
 
     // A picture narrower than the width keeps its own size.
-    QCOMPARE(ThumbImageCache::providerFor(pngBase64(QSize(100, 50)), "small")->image().size(), QSize(100, 50));
+    QCOMPARE(ThumbImageCache::providerFor(pngBase64(QSize(100, 50)), "small")->image().size(),
+             QSize(100, 50));
   }
 
   void prefixAndWidthMakeEntries() {
@@ -86,7 +86,8 @@ class TestThumbCache : public QObject {
     QVERIFY(a != b && a != c && b != c);
     QCOMPARE(ThumbImageCache::size(), 3);
     QCOMPARE(c->image().width(), 128);
-    QCOMPARE(ThumbImageCache::keyFor(text, "artist:7", 128).section('|', 0, 1), "artist:7|" + QString::number(text.size()));
+    QCOMPARE(ThumbImageCache::keyFor(text, "artist:7", 128).section('|', 0, 1),
+             "artist:7|" + QString::number(text.size()));
     QVERIFY(ThumbImageCache::keyFor(text, "artist:7", 128).endsWith("|128"));
   }
 
@@ -106,12 +107,14 @@ class TestThumbCache : public QObject {
   void unreadablePicturesGiveANullImageOnce_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("not base64") << "not base64!";
-    QTest::newRow("url-safe alphabet") << QString::fromLatin1(QByteArray("\xfb\xff\xfe\xfa").toBase64(QByteArray::Base64UrlEncoding));
+    QTest::newRow("url-safe alphabet")
+        << QString::fromLatin1(QByteArray("\xfb\xff\xfe\xfa").toBase64(QByteArray::Base64UrlEncoding));
     QTest::newRow("line breaks") << pngBase64(QSize(8, 8)).insert(8, '\n');
     QTest::newRow("missing padding") << "QUI";
     QTest::newRow("padding inside") << "QQ==QUJD";
     QTest::newRow("empty") << "";
-    QTest::newRow("bytes that are no picture") << QString::fromLatin1(QByteArray("hello, this is text").toBase64());
+    QTest::newRow("bytes that are no picture")
+        << QString::fromLatin1(QByteArray("hello, this is text").toBase64());
     QTest::newRow("over 4 MiB of text") << QString(4 * 1024 * 1024 + 4, u'A');
     QTest::newRow("png claiming 30000x30000") << pngClaiming(30000, 30000);
   }

@@ -23,27 +23,31 @@ std::optional<qint64> wholeNumber(const QString& text) {
 
 qint64 pageSizeOf(const QString& setting) { return wholeNumber(setting).value_or(10); }
 
-QString libraryItemsFirstPage(const LibraryQuery& query, const QString& search, const QList<qint64>& artistIds) {
-  return fill(u"{'getlibraryitemsv207': '%1_%2','q':{'pagesize':%3,'wildcard':'%4', 'order':'%5', 'q_str':'%6', "
-              u"'artists':%7}}",
-              {Arg::player(query.libid), Arg::player(query.kind), Arg::number(query.pageSize),
-               Arg::player(query.method), Arg::player(query.order), Arg::user(search), Arg::numbers(artistIds)});
+QString libraryItemsFirstPage(const LibraryQuery& query, const QString& search,
+                              const QList<qint64>& artistIds) {
+  return fill(
+      u"{'getlibraryitemsv207': '%1_%2','q':{'pagesize':%3,'wildcard':'%4', 'order':'%5', 'q_str':'%6', "
+      u"'artists':%7}}",
+      {Arg::player(query.libid), Arg::player(query.kind), Arg::number(query.pageSize),
+       Arg::player(query.method), Arg::player(query.order), Arg::user(search), Arg::numbers(artistIds)});
 }
 
 QString artistsOpening(const LibraryQuery& query, const QString& filter) {
-  return fill(u"{'artists': {'libid': '%1', 'tablename': '%2','pagesize':%3,'wildcard':'%4', 'order':'%5', "
-              u"'q_str':'%6'}}",
-              {Arg::player(query.libid), Arg::player(query.kind), Arg::number(query.pageSize),
-               Arg::player(query.method), Arg::player(query.order), Arg::user(filter)});
+  return fill(
+      u"{'artists': {'libid': '%1', 'tablename': '%2','pagesize':%3,'wildcard':'%4', 'order':'%5', "
+      u"'q_str':'%6'}}",
+      {Arg::player(query.libid), Arg::player(query.kind), Arg::number(query.pageSize),
+       Arg::player(query.method), Arg::player(query.order), Arg::user(filter)});
 }
 
 std::optional<QString> artistsKeyboardSearch(const LibraryQuery& query, const QString& text) {
   const std::optional<qint64> libid = wholeNumber(query.libid);
   if (!libid) return std::nullopt;
-  return fill(u"{'artists': {'libid': %1, 'tablename': '%2', 'pagesize':%3,'wildcard':'%4', 'order':'%5', "
-              u"'q_str':'%6'}}",
-              {Arg::number(*libid), Arg::player(query.kind), Arg::number(query.pageSize),
-               Arg::player(query.method), Arg::player(query.order), Arg::user(text)});
+  return fill(
+      u"{'artists': {'libid': %1, 'tablename': '%2', 'pagesize':%3,'wildcard':'%4', 'order':'%5', "
+      u"'q_str':'%6'}}",
+      {Arg::number(*libid), Arg::player(query.kind), Arg::number(query.pageSize), Arg::player(query.method),
+       Arg::player(query.order), Arg::user(text)});
 }
 
 }  // namespace korvane::cmd

@@ -26,7 +26,6 @@ namespace korvane {
 
 namespace {
 
-
 // Icons of the tiles (Material Design code points).
 namespace glyph {
 constexpr char16_t kQueueMusic = 0xe03d;
@@ -59,7 +58,8 @@ constexpr QSize kPageMenuCell(140, 85);
 
 }  // namespace
 
-HomeMenuScreen::HomeMenuScreen(const LibraryControllers& controllers, ServerDataController* data, QWidget* parent)
+HomeMenuScreen::HomeMenuScreen(const LibraryControllers& controllers, ServerDataController* data,
+                               QWidget* parent)
     : QWidget(parent), m_controllers(controllers), m_data(data), m_refreshTimer(new QTimer(this)) {
   setObjectName("homeMenu");
   setAttribute(Qt::WA_TranslucentBackground);
@@ -72,7 +72,8 @@ HomeMenuScreen::HomeMenuScreen(const LibraryControllers& controllers, ServerData
   theme::accent().onChange(this, [this](const QColor& accent) { applyAccent(accent); });
 
   // Library lists arrive one row at a time, so every source of change is coalesced into one refresh.
-  if (auto* storage = m_controllers.storage) storage->settings.onChange(this, [this](const Settings&) { scheduleRefresh(); });
+  if (auto* storage = m_controllers.storage)
+    storage->settings.onChange(this, [this](const Settings&) { scheduleRefresh(); });
   if (auto* tablet = m_controllers.tablet) {
     tablet->currentColorSet.onChange(this, [this](const QList<QColor>&) { scheduleRefresh(); });
   }
@@ -136,9 +137,9 @@ void HomeMenuScreen::build() {
 QWidget* HomeMenuScreen::_buildStickyHeader() {
   auto* header = new QFrame(this);
   header->setObjectName("homeHeader");
-  header->setStyleSheet(theme::css::rule(
-      "#homeHeader", "background: transparent; border: none; border-bottom: 1px solid " +
-                         theme::css::colour(theme::white(18)) + ";"));
+  header->setStyleSheet(
+      theme::css::rule("#homeHeader", "background: transparent; border: none; border-bottom: 1px solid " +
+                                          theme::css::colour(theme::white(18)) + ";"));
   m_headerLayout = new QVBoxLayout(header);
   m_headerLayout->setContentsMargins(16, 10, 16, 10);
   m_slogan = new AnimatedSlogan(m_accent, header);
@@ -231,14 +232,16 @@ void HomeMenuScreen::goTo(PageId page) const {
   if (m_controllers.tablet) m_controllers.tablet->setSelectedMenuIndex(page);
 }
 
-HomeTile HomeMenuScreen::_gridItem(char16_t icon, const QString& title, QRgb colour, std::function<void()> action) {
+HomeTile HomeMenuScreen::_gridItem(char16_t icon, const QString& title, QRgb colour,
+                                   std::function<void()> action) {
   return {icon, title, QColor::fromRgba(colour), std::move(action)};
 }
 
 HomeTiles HomeMenuScreen::libraryTiles(const QColor& fallback) const {
   HomeTiles tiles;
   if (!m_data) return tiles;
-  const QList<QColor> colours = m_controllers.tablet ? m_controllers.tablet->currentColorSet() : QList<QColor>();
+  const QList<QColor> colours =
+      m_controllers.tablet ? m_controllers.tablet->currentColorSet() : QList<QColor>();
   auto add = [&](const QList<LibraryRow>& rows, char16_t icon) {
     for (const LibraryRow& row : rows) {
       const qsizetype i = tiles.size();
@@ -254,15 +257,19 @@ HomeTiles HomeMenuScreen::libraryTiles(const QColor& fallback) const {
 HomeTiles HomeMenuScreen::_getMediaSources() const {
   const Settings& s = m_controllers.storage->settings();
   HomeTiles tiles;
-  tiles << _gridItem(glyph::kQueueMusic, "Playlist", tint::kDeepPurpleAccent, [tablet = m_controllers.tablet] {
-    if (tablet) tablet->isPlaylistOpen.set(!tablet->isPlaylistOpen());
-  });
-  tiles << _gridItem(glyph::kPlaylistPlay, "Collection", tint::kPurpleAccent, [this] { goTo(PageId::Collections); });
+  tiles << _gridItem(glyph::kQueueMusic, "Playlist", tint::kDeepPurpleAccent,
+                     [tablet = m_controllers.tablet] {
+                       if (tablet) tablet->isPlaylistOpen.set(!tablet->isPlaylistOpen());
+                     });
+  tiles << _gridItem(glyph::kPlaylistPlay, "Collection", tint::kPurpleAccent,
+                     [this] { goTo(PageId::Collections); });
   tiles << _gridItem(glyph::kFavorite, "Favorite", tint::kPinkAccent, [this] { goTo(PageId::Favorites); });
   if (isGranted("fs") && s.allowUserFiles)
-    tiles << _gridItem(glyph::kFolderShared, "User Files", tint::kBlueAccent, [this] { goTo(PageId::UserFiles); });
+    tiles << _gridItem(glyph::kFolderShared, "User Files", tint::kBlueAccent,
+                       [this] { goTo(PageId::UserFiles); });
   if (isGranted("ns") && s.allowNetworkDrive)
-    tiles << _gridItem(glyph::kCloudCircle, "Network Drive", tint::kCyan, [this] { goTo(PageId::NetworkDrive); });
+    tiles << _gridItem(glyph::kCloudCircle, "Network Drive", tint::kCyan,
+                       [this] { goTo(PageId::NetworkDrive); });
   if (isGranted("ms") && s.allowVidlane)
     tiles << _gridItem(glyph::kPlayCircleFilled, "Vidlane", tint::kRed, [this] { goTo(PageId::Vidlane); });
   if (isGranted("ts") && s.allowTvShow)
@@ -272,22 +279,28 @@ HomeTiles HomeMenuScreen::_getMediaSources() const {
 
 HomeTiles HomeMenuScreen::_getToolSources() const {
   const Settings& s = m_controllers.storage->settings();
-  const bool diskList = m_data && m_data->gas.is_object() && m_data->gas.contains("du") && m_data->gas["du"].is_array();
+  const bool diskList =
+      m_data && m_data->gas.is_object() && m_data->gas.contains("du") && m_data->gas["du"].is_array();
   HomeTiles tiles;
   tiles << _gridItem(glyph::kSettingsRemote, "Remote", tint::kDeepOrange, [] { _showRemote(); });
   tiles << _gridItem(glyph::kEmojiEmotions, "Emoji", tint::kAmber, [this] { goTo(PageId::Emoji); });
-  if (s.allowEqualizer) tiles << _gridItem(glyph::kTune, "Equalizer", tint::kTealAccent, [this] { goTo(PageId::Equalizer); });
+  if (s.allowEqualizer)
+    tiles << _gridItem(glyph::kTune, "Equalizer", tint::kTealAccent, [this] { goTo(PageId::Equalizer); });
   if (s.allowVoiceOnAir && isGranted("va"))
     tiles << _gridItem(glyph::kMic, "On Air", tint::kBlueAccent, [this] { goTo(PageId::OnAir); });
   if (s.allowDiskInfo && diskList)
-    tiles << _gridItem(glyph::kStorage, "Disk Info", tint::kLightGreenAccent, [this] { goTo(PageId::DiskInfo); });
-  if (s.isTVmode && isGranted("tv")) tiles << _gridItem(glyph::kTv, "TV Mode", tint::kGreen, [this] { goTo(PageId::TvMode); });
+    tiles << _gridItem(glyph::kStorage, "Disk Info", tint::kLightGreenAccent,
+                       [this] { goTo(PageId::DiskInfo); });
+  if (s.isTVmode && isGranted("tv"))
+    tiles << _gridItem(glyph::kTv, "TV Mode", tint::kGreen, [this] { goTo(PageId::TvMode); });
   if (isGranted("fs") && s.allowFileUpload)
-    tiles << _gridItem(glyph::kCloudUpload, "File Upload", tint::kOrange, [this] { goTo(PageId::FileUpload); });
+    tiles << _gridItem(glyph::kCloudUpload, "File Upload", tint::kOrange,
+                       [this] { goTo(PageId::FileUpload); });
   tiles << _gridItem(glyph::kQrCode, "Share QR", tint::kWhite, [this] { goTo(PageId::ShareQr); });
   if (isGranted("ar") && s.isAdminUser && s.allowAdmin)
     tiles << _gridItem(glyph::kAdminPanel, "Admin", tint::kGrey, [this] { goTo(PageId::Admin); });
-  if (isGranted("ar")) tiles << _gridItem(glyph::kSettings, "Setting", tint::kBlueGrey, [this] { goTo(PageId::Settings); });
+  if (isGranted("ar"))
+    tiles << _gridItem(glyph::kSettings, "Setting", tint::kBlueGrey, [this] { goTo(PageId::Settings); });
   return tiles;
 }
 

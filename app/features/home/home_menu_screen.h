@@ -30,7 +30,8 @@ class TileRow;
 class HomeMenuScreen final : public QWidget {
   Q_OBJECT
  public:
-  HomeMenuScreen(const LibraryControllers& controllers, ServerDataController* data, QWidget* parent = nullptr);
+  HomeMenuScreen(const LibraryControllers& controllers, ServerDataController* data,
+                 QWidget* parent = nullptr);
 
   [[nodiscard]] bool isTabLayout() const { return m_tabLayout; }
   // The tiles on show, for the page's users and tests.
@@ -54,7 +55,8 @@ class HomeMenuScreen final : public QWidget {
   [[nodiscard]] HomeTiles libraryTiles(const QColor& fallback) const;
   [[nodiscard]] HomeTiles _getMediaSources() const;
   [[nodiscard]] HomeTiles _getToolSources() const;
-  [[nodiscard]] static HomeTile _gridItem(char16_t icon, const QString& title, QRgb colour, std::function<void()> action);
+  [[nodiscard]] static HomeTile _gridItem(char16_t icon, const QString& title, QRgb colour,
+                                          std::function<void()> action);
   void _handleLibraryClick(const LibraryRow& row) const;
   static void _showRemote();
   void goTo(PageId page) const;

@@ -61,12 +61,14 @@ void HomeTabButton::paintEvent(QPaintEvent*) {
     const qreal lineWidth = 28;
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_accent);
-    painter.drawRoundedRect(QRectF((width() - lineWidth) / 2, height() - kUnderline - 2, lineWidth, kUnderline), 2, 2);
+    painter.drawRoundedRect(
+        QRectF((width() - lineWidth) / 2, height() - kUnderline - 2, lineWidth, kUnderline), 2, 2);
   }
   paintFocusRing(painter, QRectF(rect()).adjusted(4, 2, -4, -2), 12, m_accent);
 }
 
-HomeTabBar::HomeTabBar(const QColor& accent, QWidget* parent) : QWidget(parent), m_blur(new BackdropBlur(this, theme::kBarBlurSigma)) {
+HomeTabBar::HomeTabBar(const QColor& accent, QWidget* parent)
+    : QWidget(parent), m_blur(new BackdropBlur(this, theme::kBarBlurSigma)) {
   setObjectName("homeTabBar");
   setAccessibleName(QStringLiteral("Home sections"));
   setFixedHeight(kHeight);
@@ -74,8 +76,9 @@ HomeTabBar::HomeTabBar(const QColor& accent, QWidget* parent) : QWidget(parent),
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(28, 8, 28, 8);
   row->setSpacing(0);
-  const QList<std::pair<char16_t, QString>> tabs = {
-      {kLibraryMusic, QStringLiteral("LIBRARY")}, {kSensors, QStringLiteral("SOURCE")}, {kStyle, QStringLiteral("TOOLS")}};
+  const QList<std::pair<char16_t, QString>> tabs = {{kLibraryMusic, QStringLiteral("LIBRARY")},
+                                                    {kSensors, QStringLiteral("SOURCE")},
+                                                    {kStyle, QStringLiteral("TOOLS")}};
   for (int i = 0; i < tabs.size(); ++i) {
     auto* tab = new HomeTabButton(tabs[i].first, tabs[i].second, this);
     tab->setAccent(accent);

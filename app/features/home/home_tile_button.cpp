@@ -3,9 +3,9 @@
 #include "core/helpers/icons.h"
 #include "shared/theme/theme.h"
 
-#include <QPainter>
 #include <QEvent>
 #include <QHash>
+#include <QPainter>
 #include <QPainterPath>
 
 namespace korvane {
@@ -15,7 +15,8 @@ constexpr qreal kCellRadius = 16;
 constexpr qreal kCardRadius = 22;
 }  // namespace
 
-HomeTileButton::HomeTileButton(const HomeTile& tile, Form form, QWidget* parent) : Pressable(parent), m_form(form) {
+HomeTileButton::HomeTileButton(const HomeTile& tile, Form form, QWidget* parent)
+    : Pressable(parent), m_form(form) {
   setObjectName(form == Form::Cell ? "homeTile" : "libraryCard");
   setAttribute(Qt::WA_TranslucentBackground);
   if (form == Form::LargeCard) setFixedSize(kCardWidth, kCardHeight);
@@ -26,7 +27,8 @@ HomeTileButton::HomeTileButton(const HomeTile& tile, Form form, QWidget* parent)
 }
 
 void HomeTileButton::setTile(const HomeTile& tile) {
-  const bool looksChanged = tile.icon != m_tile.icon || tile.title != m_tile.title || tile.colour != m_tile.colour;
+  const bool looksChanged =
+      tile.icon != m_tile.icon || tile.title != m_tile.title || tile.colour != m_tile.colour;
   m_tile = tile;
   setAccessibleName(tile.title);
   setToolTip(tile.title);
@@ -85,7 +87,8 @@ void HomeTileButton::paintCell(QPainter& painter) {
   painter.setFont(titleFont);
   painter.setPen(theme::colour(theme::kText));
   const QRect titleRect(8, top + iconSize + gap, width() - 16, metrics.height());
-  painter.drawText(titleRect, Qt::AlignCenter, metrics.elidedText(m_tile.title, Qt::ElideRight, titleRect.width()));
+  painter.drawText(titleRect, Qt::AlignCenter,
+                   metrics.elidedText(m_tile.title, Qt::ElideRight, titleRect.width()));
   paintFocusRing(painter, box, kCellRadius, m_tile.colour);
 }
 
@@ -114,7 +117,8 @@ void HomeTileButton::paintLargeCard(QPainter& painter) {
   painter.setFont(nameFont);
   painter.setPen(theme::colour(theme::kWhite));
   const QRect nameRect(14, int(disc.bottom()) + 20, width() - 28, metrics.height());
-  painter.drawText(nameRect, Qt::AlignCenter, metrics.elidedText(m_tile.title, Qt::ElideRight, nameRect.width()));
+  painter.drawText(nameRect, Qt::AlignCenter,
+                   metrics.elidedText(m_tile.title, Qt::ElideRight, nameRect.width()));
   paintFocusRing(painter, box, kCardRadius, m_tile.colour);
 }
 

@@ -55,7 +55,8 @@ namespace korvane {
 // Brings a row of buttons to a new list of tiles in place: a button whose key (its title and how many
 // tiles before it bear the same title) is still listed takes the new tile and keeps its focus; the others
 // are deleted; missing ones are made as children of parent. Returns the buttons in tile order.
-[[nodiscard]] QList<HomeTileButton*> reconcileTileButtons(const QList<HomeTileButton*>& buttons, const HomeTiles& tiles,
-                                                          HomeTileButton::Form form, QWidget* parent);
+[[nodiscard]] QList<HomeTileButton*> reconcileTileButtons(const QList<HomeTileButton*>& buttons,
+                                                          const HomeTiles& tiles, HomeTileButton::Form form,
+                                                          QWidget* parent);
 
 }  // namespace korvane

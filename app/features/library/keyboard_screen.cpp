@@ -34,7 +34,8 @@ const QStringList kMethods = {QStringLiteral("start"), QStringLiteral("contain")
 // The text without its last character: one code point, so never half of a surrogate pair.
 QString withoutLastCharacter(QString text) {
   qsizetype drop = 1;
-  if (text.size() >= 2 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate()) drop = 2;
+  if (text.size() >= 2 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate())
+    drop = 2;
   text.chop(drop);
   return text;
 }
@@ -43,8 +44,10 @@ QScrollArea* transparentScroll(QWidget* content, Qt::Orientation direction) {
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(direction == Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  scroll->setVerticalScrollBarPolicy(direction == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  scroll->setHorizontalScrollBarPolicy(direction == Qt::Horizontal ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(direction == Qt::Vertical ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
   scroll->setStyleSheet(theme::css::scrollArea({direction, 4, {}, 2, 0}));
   scroll->viewport()->setAutoFillBackground(false);
   scroll->viewport()->setAttribute(Qt::WA_TranslucentBackground);
@@ -57,8 +60,9 @@ QScrollArea* transparentScroll(QWidget* content, Qt::Orientation direction) {
 
 }  // namespace
 
-KeyboardScreen::KeyboardScreen(const QString& viewKey, KeyboardMode mode, const LibraryControllers& controllers,
-                               ServerDataController* data, QWidget* parent)
+KeyboardScreen::KeyboardScreen(const QString& viewKey, KeyboardMode mode,
+                               const LibraryControllers& controllers, ServerDataController* data,
+                               QWidget* parent)
     : QWidget(parent), m_mode(mode), m_controllers(controllers), m_data(data) {
   setObjectName(viewKey);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -78,12 +82,14 @@ KeyboardScreen::KeyboardScreen(const QString& viewKey, KeyboardMode mode, const 
 }
 
 TextValue* KeyboardScreen::editedText() const {
-  if (m_mode == KeyboardMode::LibraryDetail) return m_controllers.library ? &m_controllers.library->searchController : nullptr;
+  if (m_mode == KeyboardMode::LibraryDetail)
+    return m_controllers.library ? &m_controllers.library->searchController : nullptr;
   return m_controllers.artists ? &m_controllers.artists->searchController : nullptr;
 }
 
 Observable<bool>* KeyboardScreen::keyboardFlag() const {
-  if (m_mode == KeyboardMode::LibraryDetail) return m_controllers.library ? &m_controllers.library->isKeyboardOpen : nullptr;
+  if (m_mode == KeyboardMode::LibraryDetail)
+    return m_controllers.library ? &m_controllers.library->isKeyboardOpen : nullptr;
   return m_controllers.artists ? &m_controllers.artists->isKeyboardOpen : nullptr;
 }
 
@@ -135,7 +141,8 @@ QWidget* KeyboardScreen::_buildSearchArea() {
   row->addWidget(divider);
 
   const QColor orange = theme::colour(theme::kOrangeAccent);
-  m_clear = new GlassIconButton(kCloseGlyph, orange, [this] { _handleClear(); }, QStringLiteral("Clear search"), area);
+  m_clear = new GlassIconButton(
+      kCloseGlyph, orange, [this] { _handleClear(); }, QStringLiteral("Clear search"), area);
   m_clear->setObjectName("keyboardClear");
   row->addWidget(m_clear);
 
@@ -154,13 +161,17 @@ QWidget* KeyboardScreen::_buildSearchArea() {
       "QLineEdit", "border: none; " + theme::css::text({theme::colour(theme::kEntryCyan), 0, 0, 0, true})));
   row->addWidget(m_field, 1);
 
-  m_backspace = new GlassIconButton(kBackspaceGlyph, orange, [this] { _handleBackspace(); }, QStringLiteral("Backspace"), area);
+  m_backspace = new GlassIconButton(
+      kBackspaceGlyph, orange, [this] { _handleBackspace(); }, QStringLiteral("Backspace"), area);
   m_backspace->setObjectName("keyboardBackspace");
   row->addWidget(m_backspace);
 
-  m_close = new GlassIconButton(kShrinkGlyph, theme::colour(theme::kIconWhite), [this] {
-    if (Observable<bool>* flag = keyboardFlag()) flag->set(false);
-  }, QStringLiteral("Close keyboard"), area);
+  m_close = new GlassIconButton(
+      kShrinkGlyph, theme::colour(theme::kIconWhite),
+      [this] {
+        if (Observable<bool>* flag = keyboardFlag()) flag->set(false);
+      },
+      QStringLiteral("Close keyboard"), area);
   m_close->setObjectName("keyboardClose");
   row->addWidget(m_close);
 
@@ -181,9 +192,10 @@ QComboBox* KeyboardScreen::_buildSearchMethodDropdown() {
   m_method->setStyleSheet(
       theme::css::rule("QComboBox", "border: none; padding: 0 6px; min-width: 84px; " +
                                         theme::css::text({theme::colour(theme::kWhite), 0, 700, 0, true})) +
-      theme::css::rule("QComboBox QAbstractItemView",
-                       "background: " + theme::css::colour(theme::colour(theme::kMenuFill)) + "; color: white;" +
-                           " selection-background-color: " + theme::css::colour(theme::alpha(m_accent, 120)) + ";"));
+      theme::css::rule(
+          "QComboBox QAbstractItemView",
+          "background: " + theme::css::colour(theme::colour(theme::kMenuFill)) + "; color: white;" +
+              " selection-background-color: " + theme::css::colour(theme::alpha(m_accent, 120)) + ";"));
   if (m_controllers.storage) {
     m_controllers.storage->settings.observe(this, [this](const Settings& settings) {
       const QSignalBlocker quiet(m_method);
@@ -191,7 +203,8 @@ QComboBox* KeyboardScreen::_buildSearchMethodDropdown() {
       if (index >= 0) m_method->setCurrentIndex(index);
     });
   }
-  connect(m_method, &QComboBox::activated, this, [this](int index) { chooseMethod(m_method->itemData(index).toString()); });
+  connect(m_method, &QComboBox::activated, this,
+          [this](int index) { chooseMethod(m_method->itemData(index).toString()); });
   return m_method;
 }
 
@@ -308,7 +321,8 @@ void KeyboardScreen::_triggerSearch(const QString& method) {
   const cmd::LibraryQuery query = libraryQuery(*c.storage, libid, c.library->libraryType(), method);
   QString command;
   if (m_mode == KeyboardMode::LibraryDetail) {
-    command = cmd::libraryItemsFirstPage(query, edited->get(), chosenArtistIds(c.artists->selectedArtists(), libid));
+    command = cmd::libraryItemsFirstPage(query, edited->get(),
+                                         chosenArtistIds(c.artists->selectedArtists(), libid));
   } else if (const auto search = cmd::artistsKeyboardSearch(query, edited->get())) {
     command = *search;
   } else {

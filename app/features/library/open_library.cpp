@@ -34,7 +34,8 @@ void openLibrary(const LibraryRow& row, const LibraryControllers& c) {
     qCWarning(lcLibrary) << "opening a library without its controllers";
     return;
   }
-  const cmd::LibraryQuery query = libraryQuery(*c.storage, row.id, row.kind, c.storage->settings().searchMethod);
+  const cmd::LibraryQuery query =
+      libraryQuery(*c.storage, row.id, row.kind, c.storage->settings().searchMethod);
   const QString items = cmd::libraryItemsFirstPage(query, c.library->searchController(),
                                                    chosenArtistIds(c.artists->selectedArtists(), row.id));
   if (c.link) c.link->sendCommandToPlayer(items);

@@ -18,6 +18,7 @@ struct ImageDecodeLimits {
 // picture narrower than that keeps its own size), or at its own size when targetWidth is 0. A null image
 // when the text is too long or not strict Base64, when its bytes are no picture the platform reads, or when
 // reading it would allocate more than the limit allows.
-[[nodiscard]] QImage decodeBase64Image(QStringView text, int targetWidth = 0, const ImageDecodeLimits& limits = {});
+[[nodiscard]] QImage decodeBase64Image(QStringView text, int targetWidth = 0,
+                                       const ImageDecodeLimits& limits = {});
 
 }  // namespace korvane

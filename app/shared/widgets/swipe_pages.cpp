@@ -15,12 +15,14 @@ namespace {
 constexpr double kTurnShare = 0.2;
 }  // namespace
 
-SwipePages::SwipePages(QWidget* parent) : QWidget(parent), m_track(new QWidget(this)), m_slide(new QVariantAnimation(this)) {
+SwipePages::SwipePages(QWidget* parent)
+    : QWidget(parent), m_track(new QWidget(this)), m_slide(new QVariantAnimation(this)) {
   setAttribute(Qt::WA_TranslucentBackground);
   m_track->setAttribute(Qt::WA_TranslucentBackground);
   m_slide->setDuration(kSlideMs);
   m_slide->setEasingCurve(QEasingCurve::OutCubic);
-  connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setOffset(v.toDouble()); });
+  connect(m_slide, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& v) { setOffset(v.toDouble()); });
   watch(this);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     const int index = pageOf(now);
@@ -135,7 +137,8 @@ bool SwipePages::handleMouse(QObject* watched, QEvent* event) {
       if (!m_tracking || !(mouse->buttons() & Qt::LeftButton)) return false;
       const QPointF moved = mouse->globalPosition() - m_pressGlobal;
       if (!m_dragging) {
-        if (std::abs(moved.x()) < QApplication::startDragDistance() || std::abs(moved.x()) <= std::abs(moved.y()))
+        if (std::abs(moved.x()) < QApplication::startDragDistance() ||
+            std::abs(moved.x()) <= std::abs(moved.y()))
           return false;
         m_dragging = true;
         // The press turned into a drag: the button under it must not click on release.

@@ -41,8 +41,8 @@ const QImage& ThumbImage::image() const {
 }
 
 QString ThumbImageCache::keyFor(const QString& base64, const QString& prefix, int cacheWidth) {
-  return prefix + u'|' + QString::number(base64.size()) + u'|' + QString::number(qHash(base64, 0), 16) + u'|' +
-         QString::number(cacheWidth);
+  return prefix + u'|' + QString::number(base64.size()) + u'|' + QString::number(qHash(base64, 0), 16) +
+         u'|' + QString::number(cacheWidth);
 }
 
 ThumbImagePtr ThumbImageCache::providerFor(const QString& base64, const QString& prefix, int cacheWidth) {
