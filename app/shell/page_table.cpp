@@ -2,6 +2,8 @@
 
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
+#include "features/equalizer/equalizer_controller.h"
+#include "features/equalizer/equalizer_screen.h"
 #include "features/library/library_detail_controller.h"
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
@@ -67,6 +69,12 @@ QWidget* shareQrPage(QWidget* parent) {
                            parent);
 }
 
+QWidget* equalizerPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new EqualizerScreen(r.find<WebsocketController>(), r.find<EqualizerController>(),
+                             r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -82,7 +90,7 @@ std::vector<PageRow> makeTable() {
   return {
       {.id = Home, .title = "Home", .drawerEntry = Home},  // HomeMenuScreen
       {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
-      {.id = Equalizer, .title = "Equalizer", .drawerEntry = Equalizer},  // EqualizerScreen
+      {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
       {.id = Emoji, .title = "Emoji", .drawerEntry = Emoji},  // EmojiScreen
       {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},  // FileUploadScreen
