@@ -70,7 +70,7 @@ class TestAudioCapturePulse : public QObject {
     QVERIFY2(started.ok, qPrintable(started.errorCode + ": " + started.errorMessage));
     QVERIFY(QTest::qWaitFor([&] { return !record->chunks.isEmpty(); }, 10000));
     QProcess pactl;
-    pactl.start("pactl", {"unload-module", "module-pipe-source"});
+    pactl.start("pactl", {"unload-module", "module-null-sink"});  // the tone source and its monitor go
     QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
     QVERIFY(QTest::qWaitFor([&] { return record->done; }, 10000));
     QCOMPARE(callMethod(AudioRecorderPlugin::kChannel, "isRecording").value, QVariant(false));
