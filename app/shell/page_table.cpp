@@ -11,6 +11,7 @@
 #include "features/login/server_discovery_controller.h"
 #include "features/remote/websocket_controller.h"
 #include "features/shareqr/camera_source.h"
+#include "features/sing/singscreen.h"
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
 #include "shell/queue_placeholder.h"
@@ -75,6 +76,12 @@ QWidget* equalizerPage(QWidget* parent) {
                              r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
 }
 
+QWidget* onAirPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new SingScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
+                        parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -137,7 +144,7 @@ std::vector<PageRow> makeTable() {
       {.id = Artists, .title = "Artist", .drawerEntry = Home},  // ArtistScreen
       {.id = Queue, .build = queuePage, .title = unchanged, .flow = transient},
       {.id = LibraryItemPlayer, .title = unchanged, .drawerEntry = Home},  // VideoPlayerRouter
-      {.id = OnAir, .title = "On Air", .drawerEntry = OnAir},  // SingScreen
+      {.id = OnAir, .build = onAirPage, .title = "On Air", .drawerEntry = OnAir},
   };
 }
 
