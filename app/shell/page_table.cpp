@@ -2,6 +2,10 @@
 
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
+#include "data/server_data_controller.h"
+#include "features/emoji/emoji_message_controller.h"
+#include "features/emoji/emoji_screen.h"
+#include "features/emoji/interaction_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/equalizer/equalizer_screen.h"
 #include "features/library/library_detail_controller.h"
@@ -76,6 +80,15 @@ QWidget* equalizerPage(QWidget* parent) {
                              r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
 }
 
+QWidget* emojiPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  // The run shares one choice of transition: registered here only when nobody has yet.
+  if (!r.isRegistered<InteractionController>()) r.lazyPut<InteractionController>();
+  return new EmojiScreen(r.find<EmojiMessageController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+                         r.find<TabletMainController>(), r.find<InteractionController>(),
+                         r.find<ServerDataController>(), parent);
+}
+
 QWidget* onAirPage(QWidget* parent) {
   Registry& r = Registry::instance();
   return new SingScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
@@ -99,7 +112,7 @@ std::vector<PageRow> makeTable() {
       {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
-      {.id = Emoji, .title = "Emoji", .drawerEntry = Emoji},  // EmojiScreen
+      {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
       {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},  // FileUploadScreen
       {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
       {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},  // TevloraScreen
