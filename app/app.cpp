@@ -1,8 +1,8 @@
 #include "app.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
 #include "core/routes/app_pages.h"
+#include "shared/theme/theme.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -11,13 +11,20 @@
 
 namespace korvane {
 
+namespace {
+// Selections and links in the accent.
+void applyAccent(QPalette& palette, const QColor& accent) {
+  palette.setColor(QPalette::Highlight, accent);
+  palette.setColor(QPalette::Link, accent);
+}
+}  // namespace
+
 void MyApp::applyDarkTheme() {
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QPalette palette;
-  const QColor background(theme::kBackground);
-  const QColor surface(theme::kSurface);
-  const QColor text(theme::kText);
-  const QColor accent(theme::kDefaultAccent);
+  const QColor background = theme::colour(theme::kBackground);
+  const QColor surface = theme::colour(theme::kSurface);
+  const QColor text = theme::colour(theme::kText);
   palette.setColor(QPalette::Window, background);
   palette.setColor(QPalette::WindowText, text);
   palette.setColor(QPalette::Base, surface);
@@ -27,10 +34,9 @@ void MyApp::applyDarkTheme() {
   palette.setColor(QPalette::ButtonText, text);
   palette.setColor(QPalette::ToolTipBase, surface);
   palette.setColor(QPalette::ToolTipText, text);
-  palette.setColor(QPalette::PlaceholderText, QColor(theme::kTextDim));
-  palette.setColor(QPalette::Highlight, accent);
-  palette.setColor(QPalette::HighlightedText, Qt::black);
-  palette.setColor(QPalette::Link, accent);
+  palette.setColor(QPalette::PlaceholderText, theme::colour(theme::kTextDim));
+  palette.setColor(QPalette::HighlightedText, theme::colour(theme::kBlack));
+  applyAccent(palette, theme::accentColour());
   QApplication::setPalette(palette);
   QFont font = QApplication::font();
   font.setFamilies({"Noto Sans", "DejaVu Sans", "Noto Sans Myanmar"});
@@ -42,6 +48,11 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("korvane remote"));
   setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
   applyDarkTheme();
+  theme::accent().onChange(this, [](const QColor& accent) {
+    QPalette palette = QApplication::palette();
+    applyAccent(palette, accent);
+    QApplication::setPalette(palette);
+  });
   Overlay::instance().setHost(this);
   m_navigator = new Navigator(AppPages::pages(), this);
   m_navigator->setGeometry(rect());

@@ -13,7 +13,7 @@ class MyApp final : public QWidget {
   explicit MyApp(QWidget* parent = nullptr);
   [[nodiscard]] Navigator* navigator() const { return m_navigator; }
 
-  // The one dark theme (cyan primary) on the whole application.
+  // The one dark theme on the whole application; selections and links follow the theme colour.
   static void applyDarkTheme();
 
  protected:

@@ -1,7 +1,8 @@
 #include "network_guard_app.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 
 #include <engine/channels.h>
 
@@ -15,14 +16,14 @@ namespace korvane {
 NetworkGuardApp::Content NetworkGuardApp::contentFor(NetworkStatus status) {
   switch (status) {
     case NetworkStatus::vpn:
-      return {icons::kGppMaybe, QColor(theme::kRedAccent),
+      return {icons::kGppMaybe, theme::colour(theme::kRedAccent),
               QString::fromUtf8("VPN ဖွင့်ထားတာ တွေ့ရပါတယ်"),
               QString::fromUtf8("VPN ကွန်ရက် ချိတ်ဆက်ထားခြင်းကြောင့် တူညီသော Local Server (PC) နှင့် "
                                 "ချိတ်ဆက်ရန် အဆင်မပြေဖြစ်နိုင်ပါသည်။\n\nကျေးဇူးပြု၍ သင်၏ VPN ဆော့ဖ်ဝဲလ်ကို "
                                 "ပိတ်ပြီးနောက် အက်ပ်ကို ပြန်လည်ဖွင့်လှစ်ပေးပါ။"),
               QStringLiteral("OK (Exit)")};
     case NetworkStatus::mobileData:
-      return {icons::kSignalWifiBad, QColor(theme::kAmber),
+      return {icons::kSignalWifiBad, theme::colour(theme::kAmber),
               QString::fromUtf8("မိုဘိုင်းဒေတာ (Mobile Data) ဖွင့်ထားပါသည်"),
               QString::fromUtf8("ယခု အက်ပ်သည် Local Network (WiFi) အတွင်းသာ အသုံးပြုရန် ဖြစ်သည်။\n\n"
                                 "အကယ်၍ ဖုန်းမှတစ်ဆင့် Hotspot လွှင့်၍ Player စက်နှင့် တွဲဖက်သုံးစွဲမည်ဆိုပါက "
@@ -34,7 +35,7 @@ NetworkGuardApp::Content NetworkGuardApp::contentFor(NetworkStatus status) {
     case NetworkStatus::noNetwork:
       break;
   }
-  return {icons::kWifiOff, QColor(theme::kOrangeAccent),
+  return {icons::kWifiOff, theme::colour(theme::kOrangeAccent),
           QString::fromUtf8("ကွန်ရက် (Network) ချိတ်ဆက်ထားခြင်း မရှိပါ"),
           QString::fromUtf8("အက်ပ်အတွင်း စောင့်ဆိုင်းရမည့် Timeout အချိန်များ မဖြစ်ပေါ်စေရန် "
                             "ကွန်ရက်ချိတ်ပြီးမှ အသုံးပြုပါ။\n\nအကယ်၍ ဖုန်းမှတစ်ဆင့် Hotspot အသုံးပြုကာ "
@@ -48,10 +49,10 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   const Content content = contentFor(status);
   setObjectName("networkGuard");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("#networkGuard { background: #0b0f14; }"
-                               "#guardCard { background: rgba(255,255,255,20); border: 1px solid "
-                               "rgba(255,255,255,30); border-radius: 24px; }"
-                               "QLabel { color: #eceff4; background: transparent; }"));
+  using namespace theme;
+  setStyleSheet(css::background(QStringLiteral("#networkGuard"), colour(kBackground)) +
+                css::frame(QStringLiteral("#guardCard"), white(20), colour(kHairline), int(kRadiusCard)) +
+                css::labels(colour(kText)));
 
   auto* outer = new QVBoxLayout(this);
   outer->setAlignment(Qt::AlignCenter);
@@ -70,10 +71,7 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   badge->setFont(icons::font(44));
   badge->setFixedSize(88, 88);
   badge->setAlignment(Qt::AlignCenter);
-  QColor tint = content.colour;
-  tint.setAlpha(40);
-  badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 44px;")
-                           .arg(content.colour.name(), tint.name(QColor::HexArgb)));
+  badge->setStyleSheet(css::badge(content.colour, alpha(content.colour, 40), 44));
   column->addWidget(badge, 0, Qt::AlignHCenter);
 
   auto* title = new QLabel(content.title, card);
@@ -89,7 +87,7 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   auto* scroll = new QScrollArea(card);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+  scroll->setStyleSheet(css::transparentScrollArea());
   auto* scrollBody = new QWidget;
   auto* bodyColumn = new QVBoxLayout(scrollBody);
   bodyColumn->setContentsMargins(0, 0, 0, 0);
@@ -100,17 +98,14 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   auto* firstParagraph = new QLabel(first, scrollBody);
   firstParagraph->setObjectName("guardFirstParagraph");
   firstParagraph->setWordWrap(true);
-  QColor box = content.colour;
-  box.setAlpha(30);
-  firstParagraph->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 12px; "
-                                               "padding: 12px;")
-                                    .arg(box.name(QColor::HexArgb), content.colour.name()));
+  firstParagraph->setStyleSheet(css::box(alpha(content.colour, 30), content.colour, 12) +
+                                QStringLiteral(" padding: 12px;"));
   bodyColumn->addWidget(firstParagraph);
   if (split >= 0) {
     auto* rest = new QLabel(content.body.mid(split + 2), scrollBody);
     rest->setObjectName("guardRest");
     rest->setWordWrap(true);
-    rest->setStyleSheet("color: rgba(236,239,244,170);");
+    rest->setStyleSheet(css::text({dimText(170)}));
     bodyColumn->addWidget(rest);
   }
   bodyColumn->addStretch();
@@ -124,10 +119,9 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   m_exitButton->setMinimumHeight(48);
   m_exitButton->setCursor(Qt::PointingHandCursor);
   m_exitButton->setDefault(true);
-  m_exitButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                             "border-radius: 12px; font-weight: bold; font-size: 15px; }"
-                                             "QPushButton:focus { border: 2px solid white; }")
-                                  .arg(QColor(theme::kRedAccent).name()));
+  m_exitButton->setStyleSheet(css::filledButton(colour(kRedAccent), colour(kWhite), 12,
+                                                QStringLiteral("2px solid white"),
+                                                QStringLiteral("font-weight: bold; font-size: 15px;")));
   column->addWidget(m_exitButton);
   connect(m_exitButton, &QPushButton::clicked, this, [] { engine::exitApplication(0); });
   m_exitButton->setFocus();

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git clang libfuzzer-14-dev libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config git clang clang-format libfuzzer-14-dev libclang-rt-14-dev
   # Qt 6.4
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-websockets-dev qt6-multimedia-dev
   qt6-webengine-dev qt6-svg-dev qt6-httpserver-dev qt6-qpa-plugins libqt6svgwidgets6

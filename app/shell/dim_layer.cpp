@@ -1,5 +1,7 @@
 #include "shell/dim_layer.h"
 
+#include "shared/theme/theme.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,7 +19,7 @@ void DimLayer::setOpacity(qreal opacity) {
 
 void DimLayer::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, m_opacity));
+  p.fillRect(rect(), theme::tint(theme::colour(theme::kBlack), m_opacity));
 }
 
 void DimLayer::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 #include "data/my_storage_controller.h"
 #include "features/remote/connection_failed_dialog.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/ai_hud_frame.h"
 #include "shared/widgets/drawer.h"
 #include "shell/page_table.h"
@@ -22,7 +24,7 @@ namespace korvane {
 TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("tabletMainScreen");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#tabletMainScreen { background: black; }");
+  setStyleSheet(theme::css::background(QStringLiteral("#tabletMainScreen"), theme::colour(theme::kBlack)));
   m_storage = storagecontroller();
   m_tablet = tabletcontroller();
 
@@ -50,8 +52,7 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
 void TabletMainScreen::_showConnectionFailedDialog(const QString& title, const QString& message) {
   Overlay& overlay = Overlay::instance();
   if (overlay.isDialogOpen()) return;  // never on top of another dialog
-  const QColor accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : 0xFF00BCD4);
-  overlay.openDialog(new ConnectionFailedDialog(title, message, accent));
+  overlay.openDialog(new ConnectionFailedDialog(title, message, theme::accentColour()));
   if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
 }
 
@@ -81,10 +82,11 @@ void TabletMainScreen::applyBackdrop() {
   config.animSpeed = s.animSpeed;
   config.isMultiColor = s.isMultiColor;
   config.isBorderFrame = s.isBorderFrame;
-  if (s.primarythemecolor) config.primaryThemeColor = QColor::fromRgba(s.primarythemecolor);
+  config.primaryThemeColor = theme::accentColour();
   if (m_tablet) {
     config.currentColorSet = m_tablet->currentColorSet();
     config.selectedMenuIndex = m_tablet->selectedMenuIndex();
+    config.decorationHidden = shellFlagsOf(config.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);
   }
   m_frame->setConfig(config);
 }

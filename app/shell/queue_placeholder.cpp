@@ -1,7 +1,8 @@
 #include "shell/queue_placeholder.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_panel_empty_state.h"
 #include "shared/widgets/glyphs.h"
 #include "shell/tabletmain_controller.h"
@@ -20,14 +21,15 @@ QueuePlaceholder::QueuePlaceholder(TabletMainController* tablet, QWidget* parent
   layout->setSpacing(6);
   auto* title = new QLabel("Queue", this);
   title->setObjectName("queueTitle");
-  title->setStyleSheet("color: white; font-size: 20px; font-weight: 700; background: transparent;");
+  title->setStyleSheet(
+      theme::css::text({theme::colour(theme::kWhite), theme::kTypeSidebarTitle, 700, 0, true}));
   layout->addWidget(title);
   auto* hint = new QLabel("Up next on the player", this);
-  hint->setStyleSheet("color: rgba(255,255,255,120); font-size: 12px; background: transparent;");
+  hint->setStyleSheet(theme::css::text({theme::white(120), theme::kTypeHint, 0, 0, true}));
   layout->addWidget(hint);
   layout->addStretch(1);
   auto* empty = new GlassPanelEmptyState(
-      glyphs::kQueueMusic, "The queue appears here", QColor(0x40, 0xC4, 0xFF), "Close",
+      glyphs::kQueueMusic, "The queue appears here", theme::colour(theme::kLightBlue), "Close",
       [tablet = QPointer<TabletMainController>(tablet)] {
         if (tablet) tablet->isPlaylistOpen.set(false);
       },

@@ -1,8 +1,8 @@
 #include "shell/shell_layout.h"
 
-#include "core/constants/theme.h"
 #include "data/my_storage_controller.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/hud_global_header.h"
 #include "shared/widgets/overlay_sidebar.h"
@@ -11,6 +11,8 @@
 #include "shell/bottom_bar_slot.h"
 #include "shell/dim_layer.h"
 #include "shell/page_table.h"
+#include "shell/queue_placeholder.h"
+#include "shell/shell_sources.h"
 #include "shell/tablet_bottom_bar.h"
 #include "shell/tabletmain_controller.h"
 
@@ -31,12 +33,6 @@ namespace korvane {
 namespace {
 Observable<bool> gDetached{false};  // stands in for a flag when no controller is registered
 
-QColor accentNow() {
-  auto* storage = storagecontroller();
-  const quint32 argb = storage ? storage->settings().primarythemecolor : 0;
-  return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
-}
-
 QWidget* row(QWidget* parent, const char* name) {
   auto* w = new QWidget(parent);
   w->setObjectName(name);
@@ -50,13 +46,13 @@ QWidget* row(QWidget* parent, const char* name) {
 ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   setObjectName("shellLayout");
   auto* tablet = tabletcontroller();
-  const QColor accent = accentNow();
+  const QColor accent = theme::accentColour();
   Observable<bool>& collapsed = tablet ? tablet->isDrawerCollapsed : gDetached;
   Observable<bool>& queueOpen = tablet ? tablet->isPlaylistOpen : gDetached;
   Observable<bool>& barShown = tablet ? tablet->isBottomBarShown : gDetached;
 
   // Bottom to top.
-  m_header = new HudGlobalHeader(this);
+  m_header = new HudGlobalHeader(hudHeaderSource(), this);
   m_pageHost = new QWidget(this);
   m_pageHost->setObjectName("pageHost");
   auto* pageLayout = new QVBoxLayout(m_pageHost);
@@ -64,7 +60,7 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   m_dim = new DimLayer(0.6, &ShellLayout::closeSidebars, this);
 
   m_drawerRow = row(this, "drawerRow");
-  m_drawer = buildDrawer();
+  m_drawer = buildDrawer(drawerMenuSource());
   m_drawerSidebar = new OverlaySidebar(m_drawer, kDrawerWidth, m_drawerRow);
   m_drawerToggle = new VerticalHudToggleButton(accent, collapsed, {}, kToggleWidth, m_drawerRow);
   m_drawerToggle->setObjectName("drawerToggle");
@@ -74,7 +70,7 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   static_cast<QHBoxLayout*>(m_drawerRow->layout())->addStretch(1);
 
   m_railRow = row(this, "railRow");
-  m_rail = buildIconRail();
+  m_rail = buildIconRail(drawerMenuSource());
   auto* railSidebar = new OverlaySidebar(m_rail, kRailWidth, m_railRow);
   m_railToggle = new VerticalHudToggleButton(accent, collapsed, {}, kToggleWidth, m_railRow);
   m_railToggle->setObjectName("railToggle");
@@ -111,14 +107,13 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   }
   if (auto* link = websocketcontroller()) link->isConnected.onChange(this, [this](bool) { relayout(false); });
   connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, [this] { relayout(false); });
-  if (auto* storage = storagecontroller()) {
-    storage->settings.onChange(this, [this](const Settings&) {
-      const QColor accent = accentNow();
-      for (HudToggleButton* toggle : std::initializer_list<HudToggleButton*>{m_drawerToggle, m_railToggle, m_queueToggle, m_barToggle})
-        toggle->setAccent(accent);
-      relayout(false);
-    });
-  }
+  if (auto* storage = storagecontroller())
+    storage->settings.onChange(this, [this](const Settings&) { relayout(false); });
+  theme::accent().onChange(this, [this](const QColor& accent) {
+    for (HudToggleButton* toggle :
+         std::initializer_list<HudToggleButton*>{m_drawerToggle, m_railToggle, m_queueToggle, m_barToggle})
+      toggle->setAccent(accent);
+  });
   relayout(false);
 }
 

@@ -1,7 +1,6 @@
 #include "shell/tablet_bottom_bar.h"
 
 #include "core/commands/playback_commands.h"
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
@@ -9,6 +8,9 @@
 #include "features/equalizer/equalizer_controller.h"
 #include "features/remote/delayed_command_pair.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/control_looks.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/glyphs.h"
@@ -35,7 +37,6 @@ constexpr char16_t kPlaylistPlayGlyph = 0xe05f;
 constexpr char16_t kMicOutlineGlyph = 0xe02a;
 
 constexpr int kStepperWidth = 160;
-constexpr int kCornerRadius = 22;
 
 }  // namespace
 
@@ -51,7 +52,7 @@ TabletBottomBar::TabletBottomBar(QWidget* parent) : QWidget(parent) {
   m_tablet = r.find<TabletMainController>();
   m_equalizer = r.find<EqualizerController>();
 
-  m_backdrop = new BackdropBlur(this, 15.0);
+  m_backdrop = new BackdropBlur(this, theme::kBarBlurSigma);
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(8, 0, 8, 0);
   m_scroll = new QScrollArea(this);
@@ -60,11 +61,7 @@ TabletBottomBar::TabletBottomBar(QWidget* parent) : QWidget(parent) {
   m_scroll->setWidgetResizable(true);
   m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  m_scroll->setStyleSheet(QStringLiteral(
-      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-      "QScrollBar:horizontal { background: transparent; height: 4px; margin: 0 18px; }"
-      "QScrollBar::handle:horizontal { background: rgba(255,255,255,40); border-radius: 2px; min-width: 30px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
+  m_scroll->setStyleSheet(theme::css::scrollArea({Qt::Horizontal, 4, QStringLiteral("0 18px"), 2, 30}));
   m_scroll->viewport()->setAutoFillBackground(false);
   outer->addWidget(m_scroll);
 
@@ -73,6 +70,7 @@ TabletBottomBar::TabletBottomBar(QWidget* parent) : QWidget(parent) {
   } else {
     build();
   }
+  theme::accent().onChange(this, [this](const QColor&) { build(); });
   if (m_tablet) {
     // Slid out of view, the bar takes no input (touch, mouse or keyboard).
     m_tablet->isBottomBarShown.observe(this, [this](bool shown) {
@@ -116,23 +114,23 @@ void TabletBottomBar::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath clip;
-  clip.addRoundedRect(box, kCornerRadius, kCornerRadius);
+  clip.addRoundedRect(box, theme::kRadiusBar, theme::kRadiusBar);
   // Dark glass over the blurred backdrop, a faint sheen on top and a thin light rim.
   QLinearGradient fill(box.topLeft(), box.bottomLeft());
-  fill.setColorAt(0, QColor(30, 36, 46, 200));
-  fill.setColorAt(1, QColor(12, 15, 20, 220));
+  fill.setColorAt(0, theme::colour(theme::kBarTintTop));
+  fill.setColorAt(1, theme::colour(theme::kBarTintBottom));
   painter.save();
   painter.setClipPath(clip);
   m_backdrop->paint(painter, rect());
   painter.restore();
   painter.fillPath(clip, fill);
-  painter.setPen(QPen(QColor(255, 255, 255, 36), 1));
+  painter.setPen(QPen(theme::colour(theme::kBarRim), 1));
   painter.drawPath(clip);
 }
 
 void TabletBottomBar::build() {
   const Settings* settings = m_storage ? &m_storage->settings() : nullptr;
-  const QColor accent = QColor::fromRgba(settings ? settings->primarythemecolor : theme::kDefaultAccent);
+  const QColor accent = theme::accentColour();
   const QList<BottomBarButton> buttons = settings ? settings->bottomBarButtons : QList<BottomBarButton>{};
   const bool withSing = featureMapHasSing();
   if (m_built && buttons == m_builtButtons && accent == m_builtAccent && withSing == m_builtWithSing) return;
@@ -167,27 +165,15 @@ void TabletBottomBar::addDivider(QHBoxLayout* row) {
   auto* line = new QFrame;
   line->setObjectName("bottomBarDivider");
   line->setFixedSize(1, 25);
-  line->setStyleSheet(QStringLiteral("background: rgba(255,255,255,26); border: none;"));
+  line->setStyleSheet(theme::css::fill(theme::white(26)));
   row->addWidget(line, 0, Qt::AlignVCenter);
   row->addSpacing(15);
 }
 
 ControlButton* TabletBottomBar::plainButton(char16_t glyph, const QString& label, std::function<void()> onPressed,
                                             bool accent) {
-  ControlButton::Look look;
-  look.arrangement = ControlButton::Arrangement::IconAboveText;
-  look.minWidth = 55;
-  look.iconSize = 22;
-  look.fontPx = 9;
-  look.bold = accent;
-  look.letterSpacing = 0.3;
-  look.radius = 12;
-  look.iconColour = accent ? m_accent : QColor(255, 255, 255, 204);
-  look.textColour = accent ? m_accent : QColor(255, 255, 255, 102);
-  look.fill = Qt::transparent;
-  look.border = Qt::transparent;
-  look.borderWidth = 0;
-  auto* button = new ControlButton(glyph, label, look, std::move(onPressed), m_row);
+  auto* button =
+      new ControlButton(glyph, label, theme::looks::barButton(m_accent, accent), std::move(onPressed), m_row);
   button->setObjectName(QStringLiteral("bottomBarButton_") + label);
   return button;
 }
@@ -195,19 +181,9 @@ ControlButton* TabletBottomBar::plainButton(char16_t glyph, const QString& label
 QWidget* TabletBottomBar::playPauseButton() {
   auto* ring = new ProgressRing(30, 3.5, m_accent, m_row);
   ring->setObjectName("bottomBarProgress");
-  ring->setTrackColour(QColor(255, 255, 255, 26));
-  ControlButton::Look look;
-  look.shape = ControlButton::Shape::Circle;
-  look.arrangement = ControlButton::Arrangement::IconOnly;
-  look.size = QSize(48, 48);
-  look.iconSize = 28;
-  look.iconColour = Qt::white;
-  look.fill = QColor(255, 255, 255, 26);
-  look.border = Qt::transparent;
-  look.borderWidth = 0;
-  look.litFill = m_accent;
-  look.litIconColour = QColor(8, 10, 14);
-  auto* button = new ControlButton(icons::kPlayArrow, {}, look, [this] { send(cmd::play()); });
+  ring->setTrackColour(theme::white(26));
+  auto* button = new ControlButton(icons::kPlayArrow, {}, theme::looks::barPlayPause(m_accent),
+                                   [this] { send(cmd::play()); });
   button->setObjectName("bottomBarPlayPause");
   button->setSpokenName(QStringLiteral("Play/Pause"));
   ring->setCentre(button);
@@ -220,6 +196,19 @@ QWidget* TabletBottomBar::playPauseButton() {
     m_data->percent.observe(ring, [ring](double fraction) { ring->setValue(fraction); });
   }
   return ring;
+}
+
+QWidget* TabletBottomBar::stepControl(EqualizerLevel which) {
+  const bool tempo = which == EqualizerLevel::Tempo;
+  auto* stepper = new StepControl(tempo ? QStringLiteral("TEMPO") : QStringLiteral("KEY"),
+                                  theme::colour(tempo ? theme::kTeal : theme::kAmber), kStepperWidth, m_row);
+  if (!m_equalizer) return stepper;
+  m_equalizer->equalizer.observe(
+      stepper, [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
+  connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
+    if (m_equalizer->stepLevel(which, direction)) sendEQvalue();
+  });
+  return stepper;
 }
 
 QWidget* TabletBottomBar::audioTrackGroup() {
@@ -288,10 +277,7 @@ void TabletBottomBar::addButton(const QString& id) {
     row->addWidget(plainButton(glyphs::kFastRewind, QStringLiteral("- RW"), [this] { send(cmd::fastBackward()); }));
   } else if (id == QLatin1String("tempo_ctrl") || id == QLatin1String("key_ctrl")) {
     const bool tempo = id == QLatin1String("tempo_ctrl");
-    auto* stepper = new StepControl(tempo ? StepControl::Level::Tempo : StepControl::Level::Key,
-                                    tempo ? QStringLiteral("TEMPO") : QStringLiteral("KEY"),
-                                    tempo ? QColor(29, 233, 182) : QColor::fromRgba(theme::kAmber), kStepperWidth,
-                                    m_row);
+    QWidget* stepper = stepControl(tempo ? EqualizerLevel::Tempo : EqualizerLevel::Key);
     stepper->setObjectName(tempo ? "bottomBarTempo" : "bottomBarKey");
     stepper->setFixedHeight(kHeight - 10);
     row->addWidget(stepper, 0, Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/bottom_bar_button.h"
+#include "data/models/equalizer_model.h"
 
 #include <QColor>
 #include <QList>
@@ -43,6 +44,7 @@ class TabletBottomBar final : public QWidget {
   ControlButton* plainButton(char16_t glyph, const QString& label, std::function<void()> onPressed,
                              bool accent = false);
   QWidget* playPauseButton();
+  QWidget* stepControl(EqualizerLevel which);
   QWidget* audioTrackGroup();
   void addDivider(QHBoxLayout* row);
   void send(const QString& command);

@@ -1,5 +1,7 @@
 #include "shell/tabletmain_controller.h"
 
+#include "core/routes/page_requests.h"
+#include "shared/theme/theme.h"
 #include "shell/page_table.h"
 
 #include <QDateTime>
@@ -9,12 +11,12 @@
 
 namespace korvane {
 
-const std::array<QRgb, 20> TabletMainController::kBaseColors = {
-    0xFF00E5FF, 0xFFFF4081, 0xFF7C4DFF, 0xFF00E676, 0xFFFFEA00, 0xFFFF6E40, 0xFF1DE9B6,
-    0xFF64FFDA, 0xFFC6FF00, 0xFFF44336, 0xFF00B0FF, 0xFFFFD600, 0xFFAA00FF, 0xFFEEFF41,
-    0xFF69F0AE, 0xFFFF1744, 0xFF40C4FF, 0xFFFFAB40, 0xFF76FF03, 0xFFD500F9};
+const std::array<QRgb, 20> TabletMainController::kBaseColors = theme::kAnimationColours;
 
-TabletMainController::TabletMainController() = default;
+TabletMainController::TabletMainController() {
+  connect(&PageRequests::instance(), &PageRequests::openRequested, this,
+          qOverload<int>(&TabletMainController::setSelectedMenuIndex));
+}
 
 void TabletMainController::setSelectedMenuIndex(int index) {
   if (!isTransientPage(index)) lastMenuIndex.set(index);

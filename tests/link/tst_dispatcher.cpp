@@ -2,6 +2,7 @@
 // they leave behind is read from the controllers.
 #include "link_fixture.h"
 
+#include "core/commands/link_commands.h"
 #include "core/routes/app_pages.h"
 #include "data/server_data_controller.h"
 #include "features/admin/admin_controller.h"
@@ -11,6 +12,7 @@
 #include "features/emoji/emoji_message_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/networkdrive/network_drive_controller.h"
+#include "features/remote/remote_control_dialog.h"
 #include "features/sessionend/sessionend_screen.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "features/vidlane/yt_controller.h"
@@ -297,7 +299,7 @@ class TestDispatcher : public QObject {
     f.player->clearRecords();
     QWidget context;
     context.resize(800, 600);
-    confirmPoerOff(&context, "k'e\\y", f.link());
+    confirmPoerOff(&context, [this] { f.link()->sendCommandToPlayer(cmd::powerOff("k'e\\y")); });
     QDialog* dialog = Overlay::instance().topDialog();
     QVERIFY(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -447,10 +449,12 @@ class TestDispatcher : public QObject {
     f.player->setInitialAnswer("geteq", Json::array({bands, 12.0, 12.0}));
     QVERIFY(f.connectAndSettle(f.addPlayer()));
     f.player->clearRecords();
-    StepControl tempo(StepControl::Level::Tempo, "TEMPO", Qt::white, 200);
-    tempo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tempo));
-    QTest::mouseClick(tempo.plusButton(), Qt::LeftButton);
+    RemoteControlDialog panel;  // the stepper's owner sends the model
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto* tempo = panel.findChild<StepControl*>("tempoStepper");
+    QVERIFY(tempo);
+    QTest::mouseClick(tempo->plusButton(), Qt::LeftButton);
     const QString expected = QStringLiteral("{\"seteq\":[%1,13.0,12.0]}").arg(dumpJson(bands));
     QVERIFY(expected.startsWith(R"({"seteq":[[0,0.5,-2,0,2.0,-5,)"));
     QTRY_VERIFY2(f.player->receivedTextFrames().contains(expected),

@@ -84,6 +84,32 @@ class TestRemotePanel : public QObject {
     QVERIFY(panel->isVisible());
   }
 
+  void powerAsksThenSendsTheStoredKey_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("yes") << "powerOffYes" << true;
+    QTest::newRow("no") << "powerOffNo" << false;
+  }
+  void powerAsksThenSendsTheStoredKey() {
+    QFETCH(QString, answer);
+    QFETCH(bool, sent);
+    p.f.storage->settings.edit().adminKey = QStringLiteral("48'2916");
+    p.f.storage->settings.refresh();
+    open();
+    buttonNamed(panel, "POWER")->click();
+    QDialog* confirm = Overlay::instance().topDialog();
+    QVERIFY(confirm && confirm != panel);
+    QVERIFY(panel && panel->isVisible());  // the panel stays open under the confirmation
+    QVERIFY(p.frames().isEmpty());         // asking sends nothing
+    QTest::mouseClick(confirm->findChild<QPushButton*>(answer), Qt::LeftButton);
+    // Frames arrive in order: once the marker is in, what went before it is there too.
+    p.f.link()->sendCommandToPlayer(QStringLiteral("marker"));
+    QVERIFY(p.waitForFrame(QStringLiteral("marker")));
+    const QStringList expected =
+        sent ? QStringList{"{'poweroff':'482916'}", "marker"} : QStringList{"marker"};
+    QCOMPARE(p.frames(), expected);
+  }
+
   void textsFollowThePlayer_data() {
     QTest::addColumn<QString>("messages");  // one state frame per line
     QTest::addColumn<QString>("time");
@@ -292,7 +318,9 @@ class TestRemotePanel : public QObject {
     if (dialog == "panel") {
       RemoteControlDialog::showPanel();
     } else {
-      confirmPoerOff(&window, p.f.storage->settings().adminKey, p.f.link());
+      confirmPoerOff(&window, [this] {
+        p.f.link()->sendCommandToPlayer(cmd::powerOff(p.f.storage->settings().adminKey));
+      });
     }
     QPointer<QDialog> shown = Overlay::instance().topDialog();
     QVERIFY(shown);

@@ -6,20 +6,23 @@
 #include "features/library/library_detail_controller.h"
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/drawer_menu.h"
+#include "shared/widgets/header_action_button.h"
 #include "shared/widgets/hud_global_header.h"
 #include "shared/widgets/mobile/mobile_login_appbar.h"
-#include "shared/widgets/header_action_button.h"
 #include "shell/bottom_bar_slot.h"
 #include "shell/dim_layer.h"
 #include "shell/main.h"
 #include "shell/page_table.h"
 #include "shell/shell_layout.h"
+#include "shell/shell_sources.h"
 
 #include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -191,8 +194,7 @@ class TestShell : public QObject {
     for (DrawerRow* r : drawerOf(s)->rows())
       if (r->isLit()) litRows << r->entry().label;
     QCOMPARE(litRows.join(","), lit);
-    QCOMPARE(HudGlobalHeader::subtitleFor(index, "Den") == QLatin1String(HudGlobalHeader::kMakerAddress),
-             makerSubtitle);
+    QCOMPARE(headerSubtitleFor(index, "Den") == QLatin1String(HudGlobalHeader::kMakerAddress), makerSubtitle);
     QCOMPARE(s->shell()->isHeaderShown(), header);
   }
 
@@ -271,11 +273,11 @@ class TestShell : public QObject {
     data()->setGas(parse(gas.toUtf8().constData()));
     Settings s = f.storage->settings();
     enable(s, settings);
-    QCOMPARE(labelsOf(drawerMenuItems(s, data())), labels);
+    QCOMPARE(labelsOf(drawerMenuItems(s, drawerMenuSource())), labels);
     // The built drawer and rail follow the same list.
     f.storage->settings.set(s);
-    DrawerMenu drawer(DrawerRow::Form::Row);
-    DrawerMenu rail(DrawerRow::Form::Rail);
+    DrawerMenu drawer(DrawerRow::Form::Row, drawerMenuSource());
+    DrawerMenu rail(DrawerRow::Form::Rail, drawerMenuSource());
     QCOMPARE(drawer.labels().join(","), labels);
     QCOMPARE(rail.labels().join(","), labels);
     for (DrawerRow* row : rail.rows()) {
@@ -286,7 +288,7 @@ class TestShell : public QObject {
   }
 
   void drawerFollowsTheFeatureMap() {
-    DrawerMenu drawer(DrawerRow::Form::Row);
+    DrawerMenu drawer(DrawerRow::Form::Row, drawerMenuSource());
     QVERIFY(!drawer.rowFor("Network Drive"));
     auto& s = f.storage->settings.edit();
     s.allowNetworkDrive = true;
@@ -312,7 +314,7 @@ class TestShell : public QObject {
     s.allowNetworkDrive = s.allowTvShow = true;
     f.storage->settings.refresh();
     data()->setGas(parse(R"({"ns":true,"ts":true,"ms":true})"));
-    DrawerMenu drawer(DrawerRow::Form::Row);
+    DrawerMenu drawer(DrawerRow::Form::Row, drawerMenuSource());
     f.tablet->setSelectedMenuIndex(page);
     QStringList litRows;
     for (DrawerRow* row : drawer.rows())
@@ -337,7 +339,7 @@ class TestShell : public QObject {
     f.storage->settings.refresh();
     data()->setGas(parse(R"({"ns":true,"ts":true})"));
     f.tablet->isDrawerCollapsed.set(!expanded);
-    DrawerMenu menu(expanded ? DrawerRow::Form::Row : DrawerRow::Form::Rail);
+    DrawerMenu menu(expanded ? DrawerRow::Form::Row : DrawerRow::Form::Rail, drawerMenuSource());
     f.tablet->setSelectedMenuIndex(3);
     QVERIFY(menu.rowFor(entry));
     menu.rowFor(entry)->click();
@@ -539,6 +541,14 @@ class TestShell : public QObject {
     }
     button("headerQueueButton")->click();
     QVERIFY(f.tablet->isPlaylistOpen());
+    // Power off asks first; "Yes" sends the stored admin key.
+    f.player->clearRecords();
+    button("headerPowerButton")->click();
+    QDialog* confirm = Overlay::instance().topDialog();
+    QVERIFY(confirm);
+    QTest::mouseClick(confirm->findChild<QPushButton*>("powerOffYes"), Qt::LeftButton);
+    const QString powerOff = "{'poweroff':'" + f.storage->settings().adminKey + "'}";
+    QTRY_VERIFY(f.player->receivedTextFrames().contains(powerOff));
     f.tablet->setSelectedMenuIndex(1200);  // not one of the connection pages: the player's name
     QCOMPARE(header->findChild<QLabel*>("headerSubtitle")->toolTip(), QString("[Living Room]"));
     // Every control the user can press on the connected screen has a name and keyboard reach.
@@ -567,9 +577,9 @@ class TestShell : public QObject {
     QCOMPARE(c.time + c.suffix, text);
     QCOMPARE(HudGlobalHeader::dateText(QDate(2025, 3, 9)).toUpper(), QString("SUN, MAR 9"));
     QCOMPARE(HudGlobalHeader::dateText(QDate(2026, 1, 5)), QString("Mon, Jan 5"));
-    QCOMPARE(HudGlobalHeader::subtitleFor(101, "Den"), QString(HudGlobalHeader::kMakerAddress));
-    QCOMPARE(HudGlobalHeader::subtitleFor(0, "Den"), QString("[Den]"));
-    QCOMPARE(HudGlobalHeader::subtitleFor(0, ""), QString("[]"));
+    QCOMPARE(headerSubtitleFor(101, "Den"), QString(HudGlobalHeader::kMakerAddress));
+    QCOMPARE(headerSubtitleFor(0, "Den"), QString("[Den]"));
+    QCOMPARE(headerSubtitleFor(0, ""), QString("[]"));
     QCOMPARE(HudGlobalHeader::watermarkFor("Favorite", true), QString("FAVORITE"));
   }
 
@@ -627,7 +637,11 @@ class TestShell : public QObject {
     QFETCH(QString, buttons);
     QWidget window;
     window.resize(width, 300);
-    auto* bar = new MobileLoginAppbar(&window);
+    MobileLoginAppbarSource source;
+    source.serverList = f.storage->serverList;
+    source.isConnected = f.link()->isConnected;
+    source.openPage = [this](PageId page) { f.tablet->setSelectedMenuIndex(page); };
+    auto* bar = new MobileLoginAppbar(std::move(source), &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (stored) {

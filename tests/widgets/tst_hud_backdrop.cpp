@@ -6,6 +6,7 @@
 #include "shared/widgets/hud/floating_stars_frame.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
+#include "shell/page_table.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -100,11 +101,14 @@ class TestHudBackdrop : public QObject {
     frame.setConfig(c);
     QPointer<AnimationLayer> before = frame.animationLayer();
     c.selectedMenuIndex = toIndex(PageId::VidlanePlayer);
+    c.decorationHidden =
+        shellFlagsOf(c.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);  // as the shell does
     frame.setConfig(c);
     QVERIFY(!frame.animationLayer());
     QVERIFY(!before);
     QVERIFY(!frame.isBorderFrameShown());
     c.selectedMenuIndex = 0;
+    c.decorationHidden = shellFlagsOf(c.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);
     frame.setConfig(c);
     QVERIFY(frame.animationLayer());  // a fresh one
     QVERIFY(frame.isBorderFrameShown());

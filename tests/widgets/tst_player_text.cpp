@@ -7,6 +7,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/widgets/glass_panel/glass_panel_header.h"
 #include "shared/widgets/hud_global_header.h"
+#include "shell/shell_sources.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -74,7 +75,7 @@ class TestPlayerText : public QObject {
       record->serverName = kMarkup;
       app.tablet->setSelectedMenuIndex(0);
       Registry::instance().find<WebsocketController>()->currentServer.set(record);
-      (new HudGlobalHeader(host.get()))->setGeometry(0, 0, 1280, 160);
+      (new HudGlobalHeader(hudHeaderSource(), host.get()))->setGeometry(0, 0, 1280, 160);
     } else if (where == "panel title") {
       new GlassPanelHeader(0xe63e, Qt::cyan, Qt::darkCyan, kMarkup, "Manage device network", {}, true, 24,
                            host.get());

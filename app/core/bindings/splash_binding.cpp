@@ -22,11 +22,17 @@
 #include "features/tvshow/tevlora_controller.h"
 #include "features/tvshow/tv_show_player_controller.h"
 #include "features/vidlane/yt_controller.h"
+#include "shared/theme/theme.h"
 
 namespace korvane {
 
 void SplashBinding::dependencies() {
   Registry& r = Registry::instance();
+  // Every accent follows the theme colour of the stored settings.
+  if (r.isRegistered<MyStorageController>()) {
+    auto* storage = r.find<MyStorageController>();
+    theme::followThemeColour(storage->settings, storage);
+  }
   r.lazyPut<SplashController>();
   // The link is re-created on demand: after a disposal the next lookup builds a new one.
   r.lazyPut<WebsocketController>(Lifetime::LazyRecreated);

@@ -1,6 +1,6 @@
 #include "core/helpers/icons.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 
 #include <engine/channels.h>
 

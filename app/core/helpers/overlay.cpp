@@ -1,6 +1,7 @@
 #include "core/helpers/overlay.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
@@ -21,11 +22,13 @@ namespace {
 
 QColor noticeColour(NoticeStyle style) {
   switch (style) {
-    case NoticeStyle::Success: return QColor(theme::kGreen);
-    case NoticeStyle::Error: return QColor(theme::kRed);
+    case NoticeStyle::Success:
+      return theme::colour(theme::kGreen);
+    case NoticeStyle::Error:
+      return theme::colour(theme::kRed);
     case NoticeStyle::Info: break;
   }
-  return QColor(0xFF37474F);
+  return theme::colour(theme::kSlate);
 }
 
 }  // namespace
@@ -97,9 +100,10 @@ void Overlay::showSnackBar(const QString& title, const QString& message, NoticeS
   auto* bar = new QWidget(m_host);
   bar->setObjectName("snackBar");
   bar->setAttribute(Qt::WA_StyledBackground);
-  bar->setStyleSheet(QStringLiteral("#snackBar { background: %1; border-radius: 12px; }"
-                                    "QLabel { color: white; background: transparent; }")
-                         .arg(noticeColour(style).name()));
+  bar->setStyleSheet(
+      theme::css::rule(QStringLiteral("#snackBar"), QStringLiteral("background: %1; border-radius: 12px;")
+                                                        .arg(theme::css::colour(noticeColour(style)))) +
+      theme::css::labels(theme::colour(theme::kWhite)));
   auto* layout = new QVBoxLayout(bar);
   layout->setContentsMargins(18, 10, 18, 12);
   layout->setSpacing(2);
@@ -117,7 +121,7 @@ void Overlay::showSnackBar(const QString& title, const QString& message, NoticeS
   auto* shadow = new QGraphicsDropShadowEffect(bar);
   shadow->setBlurRadius(24);
   shadow->setOffset(0, 4);
-  shadow->setColor(QColor(0, 0, 0, 160));
+  shadow->setColor(theme::black(160));
   bar->setGraphicsEffect(shadow);
   m_snackBar = bar;
   placeSnackBar();

@@ -8,6 +8,9 @@
 
 namespace korvane {
 
+// The two stepped levels of the equalizer.
+enum class EqualizerLevel { Tempo, Key };
+
 // One band gain in the player's own scale, in the number kind the player wrote it in: the player tells 0
 // from 0.0, so a gain it sent as an integer goes back as an integer and one sent as a real as a real.
 class BandValue final {
@@ -32,6 +35,9 @@ class BandValue final {
 // 12 unchanged).
 struct EqualizerModel {
   static constexpr int kBandCount = 18;
+  static constexpr double kLevelMin = 0.0;
+  static constexpr double kLevelMax = 24.0;
+  static constexpr double kLevelNeutral = 12.0;
 
   double tempo = 12.0;
   double key = 12.0;
@@ -42,6 +48,11 @@ struct EqualizerModel {
                          QStringLiteral("4KHz"),   QStringLiteral("5.9KHz"), QStringLiteral("8.3KHz"),
                          QStringLiteral("11KHz"),  QStringLiteral("16KHz"),  QStringLiteral("20KHz")};
   QList<BandValue> bandValues = QList<BandValue>(kBandCount, BandValue(1.1));
+
+  [[nodiscard]] double level(EqualizerLevel which) const {
+    return which == EqualizerLevel::Tempo ? tempo : key;
+  }
+  [[nodiscard]] double& level(EqualizerLevel which) { return which == EqualizerLevel::Tempo ? tempo : key; }
 
   bool operator==(const EqualizerModel&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "features/emoji/emoji_interaction_screen.h"
 
 #include "core/commands/emoji_commands.h"
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "data/my_storage_controller.h"
 #include "features/emoji/emoji_card.h"
 #include "features/emoji/interaction_controller.h"
@@ -73,8 +73,8 @@ QStringList EmojiInteractionScreen::emojiTexts() {
 EmojiInteractionScreen::EmojiInteractionScreen(InteractionController* interaction, WebsocketController* link,
                                                MyStorageController* storage, QWidget* parent)
     : QWidget(parent), m_interaction(interaction), m_link(link) {
-  const quint32 argb = storage ? storage->settings().primarythemecolor : 0;
-  m_accent = QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
+  Q_UNUSED(storage);  // the theme follows its colour
+  m_accent = theme::accentColour();
   // Every build offers the ten transitions again; the choice and the turn order stay.
   if (m_interaction) m_interaction->setTransitions(transitionRecords());
 

@@ -1,7 +1,7 @@
 #include "features/emoji/emoji_screen.h"
 
 #include "core/commands/emoji_commands.h"
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/haptics.h"
 #include "core/helpers/icons.h"
 #include "data/my_storage_controller.h"
@@ -75,8 +75,7 @@ EmojiScreen::EmojiScreen(EmojiMessageController* messages, WebsocketController* 
                          QWidget* parent)
     : QWidget(parent), m_messages(messages), m_link(link), m_tablet(tablet), m_interaction(interaction) {
   setObjectName(QStringLiteral("EmojiScreen"));
-  const quint32 argb = storage ? storage->settings().primarythemecolor : 0;
-  m_accent = QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
+  m_accent = theme::accentColour();
   // Read once: a change of the feature map shows at the next build of the page.
   m_hasInteraction = data && data->isGranted("ar");
 

@@ -23,6 +23,15 @@ bool EqualizerController::setBand(int index, double level) {
   return true;
 }
 
+bool EqualizerController::stepLevel(EqualizerLevel which, int direction) {
+  const double now = equalizer().level(which);
+  // Steps only from inside the range; a level at (or beyond) a bound stays where it is.
+  if (direction > 0 ? !(now < EqualizerModel::kLevelMax) : !(now > EqualizerModel::kLevelMin)) return false;
+  equalizer.edit().level(which) = now + (direction > 0 ? 1.0 : -1.0);
+  equalizer.refresh();
+  return true;
+}
+
 QString EqualizerController::seteqCommand() const { return cmd::seteq(equalizer.get()); }
 
 }  // namespace korvane

@@ -27,6 +27,9 @@ class EqualizerController final : public Controller {
   // The player's "geteq" answer: band values (unchanged, each in the number kind the player wrote it in),
   // tempo and key; readers are told.
   void setFromPlayer(QList<BandValue> bandValues, double tempo, double key);
+  // One step of the tempo or key level, up (+1) or down (-1), within 0..24; readers are told. At a bound
+  // nothing changes and the answer is false.
+  bool stepLevel(EqualizerLevel which, int direction);
   // The "seteq" command of the model as it is now.
   [[nodiscard]] QString seteqCommand() const;
 };

@@ -1,7 +1,7 @@
 #include "features/equalizer/equalizer_screen.h"
 
 #include "core/commands/equalizer_commands.h"
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/timings.h"
 #include "data/my_storage_controller.h"
@@ -32,12 +32,6 @@ constexpr int kPanelButtonSize = 48;
 constexpr int kPanelInset = 20;        // the panel's distance from the page's sides
 constexpr int kPanelOpenGap = 10;      // an open panel's bottom edge above the page's bottom
 constexpr int kPanelHiddenDrop = 130;  // a closed panel's bottom edge below it
-const QColor kTempoColour(29, 233, 182);
-
-QColor accentOf(const MyStorageController* storage) {
-  const quint32 argb = storage ? storage->settings().primarythemecolor : 0;
-  return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
-}
 
 ControlButton::Look roundIcon(const QColor& iconColour, const QColor& fill, int size) {
   ControlButton::Look look;
@@ -55,7 +49,8 @@ ControlButton::Look roundIcon(const QColor& iconColour, const QColor& fill, int 
 
 EqualizerScreen::EqualizerScreen(WebsocketController* link, EqualizerController* equalizer,
                                  MyStorageController* storage, TabletMainController* tablet, QWidget* parent)
-    : QWidget(parent), m_link(link), m_equalizer(equalizer), m_tablet(tablet), m_accent(accentOf(storage)) {
+    : QWidget(parent), m_link(link), m_equalizer(equalizer), m_tablet(tablet), m_accent(theme::accentColour()) {
+  Q_UNUSED(storage);  // the theme follows its colour
   setObjectName(QStringLiteral("EqualizerScreen"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(8, 4, 8, 8);
@@ -80,12 +75,10 @@ EqualizerScreen::EqualizerScreen(WebsocketController* link, EqualizerController*
       placeOverlay(true);
     });
   }
-  if (storage) {
-    storage->settings.onChange(this, [this, storage](const Settings&) {
-      m_accent = accentOf(storage);
-      m_bands->setAccent(m_accent);
-    });
-  }
+  theme::accent().onChange(this, [this](const QColor& accent) {
+    m_accent = accent;
+    m_bands->setAccent(accent);
+  });
   chooseLayout();
 }
 
@@ -142,14 +135,28 @@ QWidget* EqualizerScreen::_buildStepControls(QWidget* parent) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(16);
   row->addStretch(1);
-  auto* tempo = new StepControl(StepControl::Level::Tempo, QStringLiteral("TEMPO & PITCH"), kTempoColour, 190, box);
-  auto* key =
-      new StepControl(StepControl::Level::Key, QStringLiteral("KEY CONTROL"), QColor::fromRgba(theme::kAmber), 190, box);
+  StepControl* tempo = _buildStepControl(EqualizerLevel::Tempo, QStringLiteral("TEMPO & PITCH"),
+                                         theme::colour(theme::kTeal), box);
+  StepControl* key =
+      _buildStepControl(EqualizerLevel::Key, QStringLiteral("KEY CONTROL"), theme::colour(theme::kAmber), box);
   row->addWidget(tempo);
   row->addWidget(key);
   row->addStretch(1);
   setTabOrder(tempo->plusButton(), key->minusButton());
   return box;
+}
+
+StepControl* EqualizerScreen::_buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour,
+                                                QWidget* parent) {
+  auto* stepper = new StepControl(caption, colour, 190, parent);
+  if (!m_equalizer) return stepper;
+  m_equalizer->equalizer.observe(stepper,
+                                 [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
+  // A step changes the shared model (the bar and the panel follow) and sends it whole; at a bound nothing.
+  connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
+    if (m_equalizer->stepLevel(which, direction)) sendEQvalue();
+  });
+  return stepper;
 }
 
 QWidget* EqualizerScreen::_buildBottomControlPanel(QWidget* parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/equalizer_model.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -51,6 +53,7 @@ class EqualizerScreen final : public QWidget {
                                     std::function<void()> onPressed);
   QWidget* _buildBottomControlPanel(QWidget* parent);
   QWidget* _buildStepControls(QWidget* parent);
+  StepControl* _buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour, QWidget* parent);
   void _buildExpandablePanel();
   void _handleBandCommitted(int index, int level);
   void _handlePreset(bool karaoke);

@@ -1,8 +1,8 @@
 #include "features/login/delete_player_dialog.h"
 
-#include "core/constants/theme.h"
 #include "features/login/filled_button.h"
 #include "features/login/login_dialog_style.h"
+#include "shared/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,13 +21,15 @@ DeletePlayerDialog::DeletePlayerDialog(std::function<void()> onDelete, QWidget* 
   auto* body = new QLabel(QStringLiteral("Are you sure you want to remove this local player?"), this);
   body->setProperty("role", "body");
   body->setWordWrap(true);
-  auto* cancel = new FilledButton(0, QStringLiteral("Cancel"), QColor(255, 255, 255, 30), [this] { reject(); }, this);
-  auto* remove = new FilledButton(0, QStringLiteral("Delete"), QColor::fromRgba(theme::kRed),
-                                  [this, onDelete = std::move(onDelete)] {
-                                    if (onDelete) onDelete();
-                                    accept();
-                                  },
-                                  this);
+  auto* cancel = new FilledButton(
+      0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
+  auto* remove = new FilledButton(
+      0, QStringLiteral("Delete"), theme::colour(theme::kRed),
+      [this, onDelete = std::move(onDelete)] {
+        if (onDelete) onDelete();
+        accept();
+      },
+      this);
   remove->setObjectName("delete_button");
   cancel->setFixedHeight(44);
   remove->setFixedHeight(44);

@@ -5,6 +5,7 @@
 #include "features/login/login_glyphs.h"
 #include "features/login/player_editor_page.h"
 #include "features/login/player_form_field.h"
+#include "shared/theme/theme.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QLoggingCategory>
@@ -30,10 +31,10 @@ EditServerScreen::EditServerScreen(MyStorageController* storage, TabletMainContr
                           m_tablet->editServerIpField, PlayerFormField::Kind::Address),
       new PlayerFormField(login_glyphs::kNumbers, QStringLiteral("Port Number"), QStringLiteral("8091"),
                           m_tablet->editServerPortField, PlayerFormField::Kind::Port)};
-  m_page = new PlayerEditorPage(QStringLiteral("Edit Player Details"), fields, login_glyphs::kUpdate,
-                                QStringLiteral("Update Player"),
-                                QColor::fromRgba(m_storage->settings().primarythemecolor), [this] { handleUpdate(); },
-                                [this] { m_tablet->setSelectedMenuIndex(PageId::Connection); }, this);
+  m_page = new PlayerEditorPage(
+      QStringLiteral("Edit Player Details"), fields, login_glyphs::kUpdate, QStringLiteral("Update Player"),
+      theme::accentColour(), [this] { handleUpdate(); },
+      [this] { m_tablet->setSelectedMenuIndex(PageId::Connection); }, this);
   layout->addWidget(m_page);
 }
 

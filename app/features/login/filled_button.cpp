@@ -1,5 +1,6 @@
 #include "features/login/filled_button.h"
 
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
 #include "shared/widgets/icon_glyph.h"
 
@@ -28,7 +29,7 @@ FilledButton::FilledButton(char16_t glyph, const QString& label, const QColor& c
       m_glyph(glyph),
       m_label(label),
       m_colour(colour),
-      m_spinner(new SmallSpinner(QColor(255, 255, 255, 150), 16, this)),
+      m_spinner(new SmallSpinner(theme::white(150), 16, this)),
       m_onPressed(std::move(onPressed)) {
   setText(label);
   setAccessibleName(label);
@@ -71,14 +72,14 @@ void FilledButton::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const qreal radius = std::min<qreal>(box.height() / 2, 16);
-  QColor fill = m_busy ? QColor(255, 255, 255, 26) : m_colour;
+  QColor fill = m_busy ? theme::white(26) : m_colour;
   if (!m_busy && isDown()) fill = fill.darker(115);
   else if (!m_busy && isHovered()) fill = fill.lighter(112);
-  painter.setPen(m_busy ? QPen(QColor(255, 255, 255, 40), 1) : Qt::NoPen);
+  painter.setPen(m_busy ? QPen(theme::white(40), 1) : Qt::NoPen);
   painter.setBrush(fill);
   painter.drawRoundedRect(box, radius, radius);
 
-  const QColor ink = m_busy ? QColor(255, 255, 255, 150) : QColor(255, 255, 255);
+  const QColor ink = m_busy ? theme::white(150) : theme::colour(theme::kWhite);
   painter.setFont(labelFont(font()));
   const int label = painter.fontMetrics().horizontalAdvance(text());
   const int iconWidth = m_busy ? 16 : (m_glyph ? kIconSize : 0);
@@ -91,7 +92,7 @@ void FilledButton::paintEvent(QPaintEvent*) {
   x += iconWidth + (iconWidth ? kGap : 0);
   painter.setPen(ink);
   painter.drawText(QRect(x, 0, label + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-  paintFocusRing(painter, rect(), radius, QColor(255, 255, 255));
+  paintFocusRing(painter, rect(), radius, theme::colour(theme::kWhite));
 }
 
 }  // namespace korvane

@@ -1,7 +1,7 @@
 #include "features/login/guide_card.h"
 
-#include "core/constants/theme.h"
 #include "features/login/login_glyphs.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QPainter>
@@ -29,8 +29,8 @@ void GuideCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-  p.setPen(QPen(QColor(255, 255, 255, isHovered() ? 60 : 30), 1.5));
-  p.setBrush(QColor(255, 255, 255, isDown() ? 30 : isHovered() ? 22 : 13));
+  p.setPen(QPen(theme::white(isHovered() ? 60 : 30), 1.5));
+  p.setBrush(theme::white(isDown() ? 30 : isHovered() ? 22 : 13));
   p.drawRoundedRect(box, 18, 18);
   const QRectF badge(16, (height() - 44) / 2.0, 44, 44);
   QColor tint = m_accent;
@@ -43,11 +43,11 @@ void GuideCard::paintEvent(QPaintEvent*) {
   f.setPixelSize(16);
   f.setWeight(QFont::DemiBold);
   p.setFont(f);
-  p.setPen(QColor::fromRgba(theme::kText));
+  p.setPen(theme::colour(theme::kText));
   p.drawText(QRectF(76, 0, width() - 120, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
   IconGlyph::paintGlyph(p, QRectF(width() - 40, (height() - 20) / 2.0, 20, 20), login_glyphs::kArrowForward,
-                        QColor(255, 255, 255, 150), 18);
-  paintFocusRing(p, rect(), 18, QColor(255, 255, 255));
+                        theme::white(150), 18);
+  paintFocusRing(p, rect(), 18, theme::colour(theme::kWhite));
 }
 
 }  // namespace korvane

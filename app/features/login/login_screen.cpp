@@ -1,6 +1,5 @@
 #include "features/login/login_screen.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
 #include "data/my_storage_controller.h"
 #include "features/login/delete_player_dialog.h"
@@ -12,6 +11,8 @@
 #include "features/login/server_tile.h"
 #include "features/login/version_alert_dialog.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/mobile/mobile_login_appbar.h"
 #include "shell/tabletmain_controller.h"
 
@@ -53,7 +54,11 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
     };
   };
   // The app bar: add and QR pairing, home while connected; it takes no room while no player is saved.
-  m_appbar = new MobileLoginAppbar(this);
+  MobileLoginAppbarSource bar;
+  if (m_storage) bar.serverList = m_storage->serverList;
+  if (m_link) bar.isConnected = m_link->isConnected;
+  bar.openPage = [go](PageId page) { go(page)(); };
+  m_appbar = new MobileLoginAppbar(std::move(bar), this);
 
   // tiles
   m_grid->setObjectName("login_tile_grid");
@@ -62,7 +67,8 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
   m_scroll->setWidgetResizable(false);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  m_scroll->setStyleSheet(
+      theme::css::rule(QStringLiteral("QScrollArea"), QStringLiteral("background: transparent;")));
   m_scroll->viewport()->setAutoFillBackground(false);
   m_grid->setAutoFillBackground(false);
 
@@ -71,7 +77,7 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
   empty->setObjectName("login_empty_state");
   auto* heading = new QLabel(QStringLiteral("No Local Players Found"), empty);
   heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 20px; font-weight: 700;"));
+  heading->setStyleSheet(theme::css::text({theme::colour(theme::kText), 20, 700}));
   m_guides << new GuideCard(login_glyphs::kQrScanner, QStringLiteral("Quick Connect via QR"), accent(),
                             go(PageId::QrScan), empty)
            << new GuideCard(login_glyphs::kLink, QStringLiteral("Add Local Player Manually"), accent(),
@@ -131,9 +137,7 @@ bool LoginScreen::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QColor LoginScreen::accent() const {
-  return m_storage ? QColor::fromRgba(m_storage->settings().primarythemecolor) : QColor::fromRgba(theme::kDefaultAccent);
-}
+QColor LoginScreen::accent() const { return theme::accentColour(); }
 
 bool LoginScreen::isShowingEmptyState() const { return m_stack->currentIndex() == 1; }
 

@@ -1,12 +1,12 @@
 #include "features/login/new_server_screen.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
 #include "data/my_storage_controller.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/player_editor_page.h"
 #include "features/login/player_form_field.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QApplication>
@@ -37,10 +37,10 @@ NewServerScreen::NewServerScreen(WebsocketController* link, MyStorageController*
                           m_tablet->newServerIpField, PlayerFormField::Kind::Address),
       new PlayerFormField(login_glyphs::kNumbers, QStringLiteral("Port Number"), QStringLiteral("8091"),
                           m_tablet->newServerPortField, PlayerFormField::Kind::Port)};
-  m_page = new PlayerEditorPage(QStringLiteral("Add New Local Player"), fields, login_glyphs::kLink,
-                                QStringLiteral("Connect Player"),
-                                QColor::fromRgba(m_storage->settings().primarythemecolor), [this] { handleSave(); },
-                                [this] { m_tablet->setSelectedMenuIndex(PageId::Connection); }, this);
+  m_page = new PlayerEditorPage(
+      QStringLiteral("Add New Local Player"), fields, login_glyphs::kLink, QStringLiteral("Connect Player"),
+      theme::accentColour(), [this] { handleSave(); },
+      [this] { m_tablet->setSelectedMenuIndex(PageId::Connection); }, this);
   layout->addWidget(m_page);
 }
 

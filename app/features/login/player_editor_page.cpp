@@ -3,6 +3,8 @@
 #include "features/login/filled_button.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/player_form_field.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_card.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 
@@ -21,7 +23,7 @@ PlayerEditorPage::PlayerEditorPage(const QString& title, const QList<PlayerFormF
   auto* back = new GlassIconButton(login_glyphs::kArrowBack, accent, std::move(onBack), QStringLiteral("Back"), this);
   back->setObjectName("back_button");
   auto* heading = new QLabel(title, this);
-  heading->setStyleSheet(QStringLiteral("color: #eceff4; font-size: 21px; font-weight: 700;"));
+  heading->setStyleSheet(theme::css::text({theme::colour(theme::kText), 21, 700}));
   auto* bar = new QHBoxLayout;
   bar->setSpacing(14);
   bar->addWidget(back);

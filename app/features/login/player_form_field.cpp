@@ -1,5 +1,7 @@
 #include "features/login/player_form_field.h"
 
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QHBoxLayout>
@@ -27,9 +29,9 @@ void PlayerFormField::push(const QString& text) {
 PlayerFormField::PlayerFormField(char16_t glyph, const QString& label, const QString& hint, TextValue& value,
                                  Kind kind, QWidget* parent)
     : QWidget(parent), m_edit(new QLineEdit(this)) {
-  auto* icon = new IconGlyph(glyph, QColor(255, 255, 255, 170), 16, this);
+  auto* icon = new IconGlyph(glyph, theme::white(170), 16, this);
   auto* text = new QLabel(label, this);
-  text->setStyleSheet(QStringLiteral("color: rgba(236,239,244,200); font-size: 13px; font-weight: 600;"));
+  text->setStyleSheet(theme::css::text({theme::dimText(200), 13, 600}));
   text->setBuddy(m_edit);
   auto* row = new QHBoxLayout;
   row->setSpacing(8);
@@ -39,10 +41,15 @@ PlayerFormField::PlayerFormField(char16_t glyph, const QString& label, const QSt
   m_edit->setPlaceholderText(hint);
   m_edit->setAccessibleName(label);
   m_edit->setMinimumHeight(48);
-  m_edit->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: rgba(255,255,255,12); color: #eceff4; border: 1px solid rgba(255,255,255,36);"
-      " border-radius: 14px; padding: 0 16px; font-size: 15px; }"
-      "QLineEdit:focus { border: 1px solid rgba(255,255,255,130); background: rgba(255,255,255,18); }"));
+  using theme::css::colour;
+  m_edit->setStyleSheet(
+      theme::css::rule(QStringLiteral("QLineEdit"), theme::css::box(theme::white(12), theme::white(36), 14) +
+                                                        QStringLiteral(" ") +
+                                                        theme::css::text({theme::colour(theme::kText), 15}) +
+                                                        QStringLiteral(" padding: 0 16px;")) +
+      theme::css::rule(QStringLiteral("QLineEdit:focus"),
+                       QStringLiteral("border: 1px solid %1; background: %2;")
+                           .arg(colour(theme::white(130)), colour(theme::white(18)))));
   if (kind == Kind::Port) m_edit->setInputMethodHints(Qt::ImhDigitsOnly);
   if (kind == Kind::Address) m_edit->setInputMethodHints(Qt::ImhPreferNumbers);
 

@@ -6,6 +6,7 @@
 #include "features/login/login_dialog_style.h"
 #include "features/login/login_glyphs.h"
 #include "features/login/server_discovery_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QHBoxLayout>
@@ -74,7 +75,8 @@ ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent, MyS
   m_field->setAccessibleDescription(body->text());
   connect(m_field, &QLineEdit::returnPressed, this, &ScanPinDialog::startScan);
 
-  auto* cancel = new FilledButton(0, QStringLiteral("Cancel"), QColor(255, 255, 255, 30), [this] { reject(); }, this);
+  auto* cancel = new FilledButton(
+      0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
   m_start = new FilledButton(login_glyphs::kSync, QStringLiteral("Start Scan"), accent, [this] { startScan(); }, this);
   cancel->setFixedHeight(46);
   m_start->setFixedHeight(46);

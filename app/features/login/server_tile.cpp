@@ -1,7 +1,8 @@
 #include "features/login/server_tile.h"
 
-#include "core/constants/theme.h"
 #include "features/login/login_glyphs.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/icon_glyph.h"
 
@@ -14,8 +15,8 @@ namespace korvane {
 
 namespace {
 constexpr qreal kRadius = 20;
-const QColor kGreen = QColor::fromRgba(theme::kGreen).lighter(125);
-const QColor kOrange = QColor::fromRgba(theme::kOrangeAccent);
+const QColor kGreen = theme::colour(theme::kGreen).lighter(125);
+const QColor kOrange = theme::colour(theme::kOrangeAccent);
 }  // namespace
 
 ServerTile::ServerTile(ServerItemPtr record, Actions actions, QWidget* parent)
@@ -25,8 +26,9 @@ ServerTile::ServerTile(ServerItemPtr record, Actions actions, QWidget* parent)
   m_warning = new GlassIconButton(login_glyphs::kWarningAmber, kOrange, [this] {
     if (m_actions.onWarning) m_actions.onWarning();
   }, QStringLiteral("Software Update Available"), this);
-  m_menu = new GlassIconButton(login_glyphs::kMoreVert, QColor(255, 255, 255, 220), [this] { openMenu(); },
-                               QStringLiteral("Player Options"), this);
+  m_menu = new GlassIconButton(
+      login_glyphs::kMoreVert, theme::white(220), [this] { openMenu(); }, QStringLiteral("Player Options"),
+      this);
   m_warning->setObjectName("version_warning_button");
   m_menu->setObjectName("tile_menu_button");
   connect(this, &QAbstractButton::clicked, this, [this] {
@@ -57,10 +59,14 @@ void ServerTile::openMenu() {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setAccessibleName(QStringLiteral("Player Options"));
-  menu->setStyleSheet(QStringLiteral(
-      "QMenu { background: #1b2230; color: #eceff4; border: 1px solid rgba(255,255,255,30); border-radius: 10px;"
-      " padding: 6px; } QMenu::item { padding: 8px 18px; border-radius: 6px; }"
-      " QMenu::item:selected { background: rgba(255,255,255,26); }"));
+  menu->setStyleSheet(
+      theme::css::rule(QStringLiteral("QMenu"),
+                       theme::css::box(theme::colour(theme::kMenuFill), theme::colour(theme::kHairline), 10) +
+                           QStringLiteral(" ") + theme::css::text({theme::colour(theme::kText)}) +
+                           QStringLiteral(" padding: 6px;")) +
+      theme::css::rule(QStringLiteral("QMenu::item"),
+                       QStringLiteral("padding: 8px 18px; border-radius: 6px;")) +
+      theme::css::background(QStringLiteral("QMenu::item:selected"), theme::white(26)));
   menu->addAction(QStringLiteral("Edit Player"), this, [this] {
     if (m_actions.onEdit) m_actions.onEdit();
   });
@@ -82,23 +88,24 @@ void ServerTile::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   QLinearGradient fill(box.topLeft(), box.bottomRight());
-  fill.setColorAt(0, QColor(255, 255, 255, isHovered() ? 28 : 18));
-  fill.setColorAt(1, QColor(255, 255, 255, 6));
+  fill.setColorAt(0, theme::white(isHovered() ? 28 : 18));
+  fill.setColorAt(1, theme::white(6));
   QPen border;
   if (m_isCurrent) {
     border = QPen(m_accent, 3);
   } else if (!m_record->isMatched) {
-    border = QPen(QColor(255, 82, 82, 70), 1.5);
+    border = QPen(theme::alpha(theme::colour(theme::kRedAccent), 70), 1.5);
   } else {
-    border = QPen(QColor(255, 255, 255, 30), 1.5);
+    border = QPen(theme::colour(theme::kHairline), 1.5);
   }
   p.setPen(border);
   p.setBrush(fill);
   p.drawRoundedRect(box, kRadius, kRadius);
 
   // status
-  const QColor statusColour = !m_record->isMatched ? QColor(255, 255, 255, 110)
-                              : m_record->isServerOnline ? kGreen : kOrange;
+  const QColor statusColour = !m_record->isMatched       ? theme::colour(theme::kDimWhite)
+                              : m_record->isServerOnline ? kGreen
+                                                         : kOrange;
   p.setPen(Qt::NoPen);
   p.setBrush(statusColour);
   p.drawEllipse(QPointF(20, 26), 4, 4);
@@ -117,7 +124,7 @@ void ServerTile::paintEvent(QPaintEvent*) {
   // monitor with the plate
   const qreal icon = std::min(width(), height()) * 0.36;
   const QRectF iconRect((width() - icon) / 2.0, height() * 0.26, icon, icon);
-  const QColor iconColour = m_record->isMatched ? m_accent : QColor(150, 155, 165);
+  const QColor iconColour = m_record->isMatched ? m_accent : theme::colour(theme::kUnmatchedGrey);
   QRadialGradient glow(iconRect.center(), icon * 0.9);
   QColor halo = iconColour;
   halo.setAlpha(45);
@@ -132,11 +139,11 @@ void ServerTile::paintEvent(QPaintEvent*) {
   plateFont.setWeight(QFont::Bold);
   const qreal plateW = QFontMetricsF(plateFont).horizontalAdvance(QStringLiteral("korvane")) + 10;
   const QRectF plate(iconRect.center().x() - plateW / 2, iconRect.top() + icon * 0.32, plateW, icon * 0.2);
-  p.setBrush(QColor(11, 15, 20, 220));
+  p.setBrush(theme::colour(theme::kTileFill));
   p.setPen(QPen(iconColour, 1));
   p.drawRoundedRect(plate, 4, 4);
   p.setFont(plateFont);
-  p.setPen(QColor(255, 255, 255, 230));
+  p.setPen(theme::white(230));
   p.drawText(plate, Qt::AlignCenter, QStringLiteral("korvane"));
 
   // name and address
@@ -144,18 +151,18 @@ void ServerTile::paintEvent(QPaintEvent*) {
   nameFont.setPixelSize(16);
   nameFont.setWeight(QFont::Bold);
   p.setFont(nameFont);
-  p.setPen(QColor::fromRgba(theme::kText));
+  p.setPen(theme::colour(theme::kText));
   const QRectF nameRect(14, height() - 62, width() - 28, 24);
   p.drawText(nameRect, Qt::AlignCenter,
              QFontMetrics(nameFont).elidedText(m_record->serverName, Qt::ElideRight, int(nameRect.width())));
   QFont addrFont = font();
   addrFont.setPixelSize(13);
   p.setFont(addrFont);
-  p.setPen(QColor::fromRgba(theme::kTextDim));
+  p.setPen(theme::colour(theme::kTextDim));
   const QString address = m_record->serverIP + QLatin1Char(':') + m_record->serverPort;
   p.drawText(QRectF(14, height() - 38, width() - 28, 20), Qt::AlignCenter,
              QFontMetrics(addrFont).elidedText(address, Qt::ElideRight, width() - 28));
-  paintFocusRing(p, rect(), kRadius, QColor(255, 255, 255));
+  paintFocusRing(p, rect(), kRadius, theme::colour(theme::kWhite));
 }
 
 }  // namespace korvane

@@ -1,9 +1,10 @@
 #include "features/login/version_alert_dialog.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/overlay.h"
 #include "features/login/filled_button.h"
 #include "features/login/login_dialog_style.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,8 +30,9 @@ VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void(
   auto* content = new QWidget;
   content->setObjectName("version_alert_content");
   auto* badge = new QLabel(QStringLiteral("Software Update").toUpper(), content);
-  badge->setStyleSheet(QStringLiteral("background: rgba(229,57,53,46); color: #ff5252; border-radius: 8px;"
-                                      "padding: 4px 10px; font-size: 11px; font-weight: 700;"));
+  badge->setStyleSheet(
+      theme::css::badge(theme::colour(theme::kRedAccent), theme::alpha(theme::colour(theme::kRed), 46), 8) +
+      QStringLiteral(" padding: 4px 10px; ") + theme::css::text({{}, 11, 700}));
   auto* title = new QLabel(QStringLiteral("Software Update Available"), content);
   title->setProperty("role", "title");
   auto* message = new QLabel(QStringLiteral("ဖုန်းအက်ပ်နှင့် စနစ်တကျချိတ်ဆက်နိုင်ရန် သင်၏ korvane Main Player Software "
@@ -40,12 +42,14 @@ VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void(
   message->setWordWrap(true);
   auto* box = new QWidget(content);
   box->setObjectName("download_box");
-  box->setStyleSheet(QStringLiteral("#download_box { background: rgba(255,255,255,10); border-radius: 12px; }"));
+  box->setStyleSheet(theme::css::rule(
+      QStringLiteral("#download_box"),
+      QStringLiteral("background: %1; border-radius: 12px;").arg(theme::css::colour(theme::white(10)))));
   auto* boxLabel = new QLabel(QStringLiteral("DOWNLOAD WEBSITE"), box);
-  boxLabel->setStyleSheet(QStringLiteral("color: rgba(236,239,244,140); font-size: 11px; font-weight: 700;"));
+  boxLabel->setStyleSheet(theme::css::text({theme::dimText(140), 11, 700}));
   auto* site = new QLabel(QString::fromLatin1(kDownloadWebsite), box);
   site->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  site->setStyleSheet(QStringLiteral("color: %1; text-decoration: underline;").arg(accent.name()));
+  site->setStyleSheet(theme::css::text({accent}) + QStringLiteral(" text-decoration: underline;"));
   site->setAccessibleName(QStringLiteral("DOWNLOAD WEBSITE"));
   auto* boxLayout = new QVBoxLayout(box);
   boxLayout->setContentsMargins(14, 10, 14, 12);

@@ -1,7 +1,8 @@
 #include "features/remote/connection_failed_dialog.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,8 +21,9 @@ ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QStri
   setWindowTitle(m_title);
   setAccessibleName(m_title);
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#connectionFailedDialog { background: #121820; border: 1px solid rgba(255,255,255,30); "
-                "border-radius: 20px; } QLabel { color: #eceff4; background: transparent; }");
+  setStyleSheet(theme::css::frame(QStringLiteral("#connectionFailedDialog"), theme::colour(theme::kAlertFill),
+                                  theme::colour(theme::kHairline), 20) +
+                theme::css::labels(theme::colour(theme::kText)));
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int height = screen ? int(screen->availableGeometry().height() * 0.75) : 480;
   setFixedSize(420, std::max(320, std::min(height, 560)));
@@ -34,14 +36,15 @@ ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QStri
   badge->setFont(icons::font(36));
   badge->setFixedSize(72, 72);
   badge->setAlignment(Qt::AlignCenter);
-  badge->setStyleSheet("color: #ff5252; background: rgba(255,82,82,40); border-radius: 36px;");
+  const QColor red = theme::colour(theme::kRedAccent);
+  badge->setStyleSheet(theme::css::badge(red, theme::alpha(red, 40), 36));
   column->addWidget(badge, 0, Qt::AlignHCenter);
 
   auto* heading = new QLabel(m_title, this);
   heading->setObjectName("dialogTitle");
   heading->setTextFormat(Qt::PlainText);
   QFont f = heading->font();
-  f.setPixelSize(19);
+  f.setPixelSize(theme::kTypeDialogTitle);
   f.setBold(true);
   heading->setFont(f);
   heading->setAlignment(Qt::AlignCenter);
@@ -51,13 +54,13 @@ ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QStri
   auto* scroll = new QScrollArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+  scroll->setStyleSheet(theme::css::transparentScrollArea());
   auto* text = new QLabel(message);
   text->setObjectName("dialogChecklist");
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  text->setStyleSheet("color: rgba(236,239,244,200); line-height: 140%;");
+  text->setStyleSheet(theme::css::text({theme::dimText(200)}) + QStringLiteral(" line-height: 140%;"));
   scroll->setWidget(text);
   column->addWidget(scroll, 1);
 
@@ -67,9 +70,9 @@ ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QStri
   ok->setMinimumHeight(46);
   ok->setDefault(true);
   ok->setCursor(Qt::PointingHandCursor);
-  ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: none; border-radius: 12px; "
-                                   "font-weight: bold; } QPushButton:focus { border: 2px solid white; }")
-                        .arg(accent.name()));
+  ok->setStyleSheet(theme::css::filledButton(accent, theme::colour(theme::kBlack), 12,
+                                             QStringLiteral("2px solid white"),
+                                             QStringLiteral("font-weight: bold;")));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   column->addWidget(ok);
   ok->setFocus();

@@ -1,7 +1,7 @@
 #include "features/remote/remote_control_dialog.h"
 
+#include "core/commands/link_commands.h"
 #include "core/commands/playback_commands.h"
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
@@ -9,6 +9,9 @@
 #include "data/server_data_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/control_looks.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -49,13 +53,7 @@ constexpr int kTracksPerRow = 4;
 // Where the maker can be found.
 constexpr const char* kMakerAddress = "www.korvane.example";
 
-const QColor kPanelFill = QColor(14, 18, 24, 246);
-const QColor kDim = QColor(255, 255, 255, 110);
-
-QColor withAlpha(QColor c, qreal a) {
-  c.setAlphaF(a);
-  return c;
-}
+const QColor kDim = theme::colour(theme::kDimWhite);
 
 QFont monoFont(int px, bool bold = true) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -71,7 +69,7 @@ QLabel* smallCaps(const QString& text, int px, const QColor& colour, QWidget* pa
   f.setBold(true);
   f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
   label->setFont(f);
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
+  label->setStyleSheet(theme::css::label(colour));
   return label;
 }
 
@@ -96,7 +94,7 @@ RemoteControlDialog::RemoteControlDialog(QWidget* parent) : QDialog(parent) {
   m_tablet = r.find<TabletMainController>();
   m_link = r.find<WebsocketController>();
   m_equalizer = r.find<EqualizerController>();
-  m_accent = QColor::fromRgba(m_storage ? m_storage->settings().primarythemecolor : theme::kDefaultAccent);
+  m_accent = theme::accentColour();
   build();
 }
 
@@ -163,11 +161,7 @@ void RemoteControlDialog::build() {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(QStringLiteral(
-      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-      "QScrollBar:vertical { background: transparent; width: 6px; margin: 4px 1px; }"
-      "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px; min-height: 30px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, 6, QStringLiteral("4px 1px"), 3, 30}));
   scroll->viewport()->setAutoFillBackground(false);
   root->addWidget(scroll, 1);
 
@@ -184,11 +178,11 @@ void RemoteControlDialog::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QLinearGradient fill(box.topLeft(), box.bottomLeft());
-  fill.setColorAt(0, QColor(22, 28, 38, 250));
-  fill.setColorAt(1, kPanelFill);
+  fill.setColorAt(0, theme::colour(theme::kPanelFillTop));
+  fill.setColorAt(1, theme::colour(theme::kPanelFillBottom));
   painter.setBrush(fill);
-  painter.setPen(QPen(withAlpha(m_accent, 0.55), 1));
-  painter.drawRoundedRect(box, 24, 24);
+  painter.setPen(QPen(theme::tint(m_accent, 0.55), 1));
+  painter.drawRoundedRect(box, theme::kRadiusCard, theme::kRadiusCard);
 }
 
 QWidget* RemoteControlDialog::_buildHeader() {
@@ -198,11 +192,11 @@ QWidget* RemoteControlDialog::_buildHeader() {
   row->setContentsMargins(18, 12, 12, 10);
   row->setSpacing(10);
   row->addWidget(new IconGlyph(kRemoteGlyph, m_accent, 22, header));
-  auto* title = smallCaps(QStringLiteral("REMOTE CONTROL"), 14, QColor::fromRgba(theme::kText), header, 2.0);
+  auto* title = smallCaps(QStringLiteral("REMOTE CONTROL"), 14, theme::colour(theme::kText), header, 2.0);
   row->addWidget(title);
   row->addStretch(1);
-  auto* close = new GlassIconButton(icons::kClose, QColor::fromRgba(theme::kText), [this] { reject(); },
-                                    QStringLiteral("Close"), header);
+  auto* close = new GlassIconButton(
+      icons::kClose, theme::colour(theme::kText), [this] { reject(); }, QStringLiteral("Close"), header);
   close->setObjectName("remotePanelClose");
   row->addWidget(close);
   return header;
@@ -214,19 +208,12 @@ QWidget* RemoteControlDialog::_buildHardwareSmallBtn(char16_t glyph, const QStri
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(5);
-  ControlButton::Look look;
-  look.shape = ControlButton::Shape::Circle;
-  look.arrangement = ControlButton::Arrangement::IconOnly;
-  look.size = QSize(52, 52);
-  look.iconSize = 24;
-  look.iconColour = colour;
-  look.fill = withAlpha(colour, 0.10);
-  look.border = withAlpha(colour, 0.35);
-  auto* button = new ControlButton(glyph, {}, look, std::move(onPressed), box);
+  auto* button =
+      new ControlButton(glyph, {}, theme::looks::panelNavButton(colour), std::move(onPressed), box);
   button->setSpokenName(label);
   button->setObjectName(QStringLiteral("panelButton_") + label);
   column->addWidget(button, 0, Qt::AlignHCenter);
-  auto* caption = smallCaps(label, 9, withAlpha(colour, 0.85), box);
+  auto* caption = smallCaps(label, 9, theme::tint(colour, 0.85), box);
   caption->setAlignment(Qt::AlignCenter);
   column->addWidget(caption);
   return box;
@@ -242,31 +229,26 @@ QWidget* RemoteControlDialog::_buildTopNavSection() {
     accept();
   }));
   row->addStretch(1);
-  row->addWidget(_buildHardwareSmallBtn(kPowerGlyph, QStringLiteral("POWER"), QColor::fromRgba(theme::kRedAccent),
-                                        [this] {
-                                          const QString key = m_storage ? m_storage->settings().adminKey : QString();
-                                          confirmPoerOff(this, key, m_link);
-                                        }));
+  row->addWidget(
+      _buildHardwareSmallBtn(kPowerGlyph, QStringLiteral("POWER"), theme::colour(theme::kRedAccent), [this] {
+        const QString key = m_storage ? m_storage->settings().adminKey : QString();
+        confirmPoerOff(this, [link = QPointer<WebsocketController>(m_link), key] {
+          if (link) link->sendCommandToPlayer(cmd::powerOff(key));
+        });
+      }));
   row->addStretch(1);
-  row->addWidget(_buildHardwareSmallBtn(icons::kLogout, QStringLiteral("LOGOUT"), QColor(200, 205, 212), [this] {
-    if (m_link) m_link->wsLogout();
-    accept();
-  }));
+  row->addWidget(
+      _buildHardwareSmallBtn(icons::kLogout, QStringLiteral("LOGOUT"), theme::colour(theme::kSilver), [this] {
+        if (m_link) m_link->wsLogout();
+        accept();
+      }));
   row->addStretch(1);
   return section;
 }
 
 QWidget* RemoteControlDialog::_buildPlayPauseCenter(int diameter) {
-  ControlButton::Look look;
-  look.shape = ControlButton::Shape::Circle;
-  look.arrangement = ControlButton::Arrangement::IconOnly;
-  look.size = QSize(diameter, diameter);
-  look.iconSize = diameter * 0.6;
-  look.iconColour = QColor::fromRgba(theme::kText);
-  look.fill = QColor(8, 10, 14, 235);
-  look.border = withAlpha(m_accent, 0.30);
-  look.borderWidth = 2;
-  auto* button = new ControlButton(icons::kPlayArrow, {}, look, [this] { send(cmd::play()); });
+  auto* button = new ControlButton(icons::kPlayArrow, {}, theme::looks::panelPlayPause(diameter, m_accent),
+                                   [this] { send(cmd::play()); });
   button->setObjectName("panelPlayPause");
   button->setSpokenName(QStringLiteral("Play"));
   if (m_data) {
@@ -287,7 +269,7 @@ QWidget* RemoteControlDialog::_buildMainPlaybackCircle() {
   const qreal radius = 0.22 * m_referenceWidth;
   auto* ring = new ProgressRing(radius, 10, m_accent, section);
   ring->setObjectName("panelProgressRing");
-  ring->setTrackColour(QColor(255, 255, 255, 22));
+  ring->setTrackColour(theme::colour(theme::kTrack));
   ring->setCentre(_buildPlayPauseCenter(int(std::lround(1.5 * radius))));
   column->addWidget(ring, 0, Qt::AlignHCenter);
 
@@ -295,9 +277,9 @@ QWidget* RemoteControlDialog::_buildMainPlaybackCircle() {
   time->setObjectName("timeText");
   time->setFont(monoFont(17));
   time->setAlignment(Qt::AlignCenter);
-  time->setStyleSheet(QStringLiteral("color: %1; background: #000; border: 1px solid %2; border-radius: 10px;"
-                                     " padding: 6px 16px;")
-                          .arg(m_accent.name(), withAlpha(m_accent, 0.25).name(QColor::HexArgb)));
+  time->setStyleSheet(theme::css::text({m_accent}) + QStringLiteral(" ") +
+                      theme::css::box(theme::colour(theme::kBlack), theme::tint(m_accent, 0.25), 10) +
+                      QStringLiteral(" padding: 6px 16px;"));
   column->addWidget(time, 0, Qt::AlignHCenter);
 
   if (m_data) {
@@ -318,7 +300,7 @@ QLabel* RemoteControlDialog::lcdValue(const QString& objectName) {
   auto* value = new QLabel;
   value->setObjectName(objectName);
   value->setFont(monoFont(14));
-  value->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(m_accent.name()));
+  value->setStyleSheet(theme::css::label(m_accent));
   return value;
 }
 
@@ -336,13 +318,12 @@ QWidget* RemoteControlDialog::_buildLCDLabel(const QString& title, QLabel* value
 QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   auto* lcd = new QFrame;
   lcd->setObjectName("lcdDisplay");
-  lcd->setStyleSheet(QStringLiteral("QFrame#lcdDisplay { background: #05070a; border: 1px solid %1;"
-                                    " border-radius: 14px; }")
-                         .arg(withAlpha(m_accent, 0.30).name(QColor::HexArgb)));
+  lcd->setStyleSheet(theme::css::frame(QStringLiteral("QFrame#lcdDisplay"), theme::colour(theme::kLcdFill),
+                                       theme::tint(m_accent, 0.30), 14));
   auto* glow = new QGraphicsDropShadowEffect(lcd);
   glow->setBlurRadius(22);
   glow->setOffset(0, 0);
-  glow->setColor(withAlpha(m_accent, 0.28));
+  glow->setColor(theme::tint(m_accent, 0.28));
   lcd->setGraphicsEffect(glow);
 
   auto* column = new QVBoxLayout(lcd);
@@ -351,7 +332,7 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   auto divider = [lcd] {
     auto* line = new QFrame(lcd);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: rgba(255,255,255,18); border: none;"));
+    line->setStyleSheet(theme::css::fill(theme::white(18)));
     return line;
   };
   auto line = [](QWidget* left, QWidget* right, QWidget* separator) {
@@ -366,7 +347,7 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   QLabel* ratio = lcdValue("ratioValue");
   auto* thin = new QFrame(lcd);
   thin->setFixedSize(1, 26);
-  thin->setStyleSheet(QStringLiteral("background: rgba(255,255,255,24); border: none;"));
+  thin->setStyleSheet(theme::css::fill(theme::white(24)));
   column->addLayout(line(_buildLCDLabel(QStringLiteral("REPEAT MODE"), repeat),
                          _buildLCDLabel(QStringLiteral("SCREEN RATIO"), ratio), thin));
   column->addWidget(divider());
@@ -383,24 +364,14 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   auto* randomRow = centredRow(12);
   QLabel* order = lcdValue("randomValue");
   randomRow->addWidget(_buildLCDLabel(QStringLiteral("PLAYBACK ORDER"), order), 1);
-  ControlButton::Look look;
-  look.arrangement = ControlButton::Arrangement::IconBesideText;
-  look.iconSize = 16;
-  look.fontPx = 10;
-  look.bold = true;
-  look.radius = 10;
-  look.iconColour = kDim;
-  look.fill = QColor(255, 255, 255, 10);
-  look.border = QColor(255, 255, 255, 30);
-  look.litIconColour = m_accent;
-  look.litFill = withAlpha(m_accent, 0.18);
-  look.litBorder = m_accent;
-  look.litFadeMs = 250;
-  auto* randomSwitch = new ControlButton(kDiceGlyph, QStringLiteral("RANDOM"), look, [this] {
-    send(cmd::toggleRandomMode());
-    // Shown at once; the player's next queue message confirms it.
-    if (m_data) m_data->setRandomMode(!m_shownRandomMode);
-  }, m_randomLine);
+  auto* randomSwitch = new ControlButton(
+      kDiceGlyph, QStringLiteral("RANDOM"), theme::looks::panelRandomSwitch(m_accent),
+      [this] {
+        send(cmd::toggleRandomMode());
+        // Shown at once; the player's next queue message confirms it.
+        if (m_data) m_data->setRandomMode(!m_shownRandomMode);
+      },
+      m_randomLine);
   randomSwitch->setObjectName("randomSwitch");
   randomRow->addWidget(randomSwitch);
   randomColumn->addLayout(randomRow);
@@ -416,8 +387,7 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
     m_data->playlist.observe(order, [this, order, randomSwitch](const Playlist& playlist) {
       m_shownRandomMode = playlist.randomMode;
       order->setText(playlist.randomMode ? QStringLiteral("RANDOM MODE ON") : QStringLiteral("RANDOM MODE OFF"));
-      order->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                               .arg(playlist.randomMode ? m_accent.name() : QStringLiteral("#8a9099")));
+      order->setStyleSheet(theme::css::label(playlist.randomMode ? m_accent : theme::colour(theme::kGrey)));
       randomSwitch->setLit(playlist.randomMode);
     });
   }
@@ -428,11 +398,7 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
   auto* section = new QWidget;
   auto* row = centredRow(22);
   section->setLayout(row);
-  ControlButton::Look side;
-  side.shape = ControlButton::Shape::Circle;
-  side.arrangement = ControlButton::Arrangement::IconOnly;
-  side.size = QSize(46, 46);
-  side.iconSize = 22;
+  const ControlButton::Look side = theme::looks::panelVolumeStep();
   auto* down = new ControlButton(glyphs::kVolumeDown, {}, side, [this] { send(cmd::volumeDown()); }, section);
   down->setSpokenName(QStringLiteral("Volume down"));
   auto* up = new ControlButton(icons::kVolumeUp, {}, side, [this] { send(cmd::volumeUp()); }, section);
@@ -440,17 +406,9 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
 
   auto* ring = new ProgressRing(40, 4, m_accent, section);
   ring->setObjectName("volumeRing");
-  ring->setTrackColour(QColor(255, 255, 255, 22));
-  ControlButton::Look dialLook;
-  dialLook.shape = ControlButton::Shape::Circle;
-  dialLook.size = QSize(65, 65);
-  dialLook.iconSize = 15;
-  dialLook.fontPx = 14;
-  dialLook.bold = true;
-  dialLook.letterSpacing = 0;
-  dialLook.fill = QColor(0, 0, 0);
-  dialLook.border = QColor(255, 255, 255, 18);
-  auto* dial = new ControlButton(icons::kVolumeUp, {}, dialLook, [this] { send(cmd::mute()); });
+  ring->setTrackColour(theme::colour(theme::kTrack));
+  auto* dial =
+      new ControlButton(icons::kVolumeUp, {}, theme::looks::panelVolumeDial(), [this] { send(cmd::mute()); });
   dial->setObjectName("volumeDial");
   dial->setAccessibleDescription(QStringLiteral("Mute"));
   dial->setToolTip(QStringLiteral("Mute"));
@@ -468,7 +426,7 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
     auto redraw = [this, ring, dial] {
       const bool muted = m_data->isMute();
       const int volume = m_data->volumePercent();
-      const QColor colour = muted ? QColor::fromRgba(theme::kRedAccent) : m_accent;
+      const QColor colour = muted ? theme::colour(theme::kRedAccent) : m_accent;
       ring->setColour(colour);
       ring->setValue(volume / 100.0);
       ControlButton::Look look = dial->look();
@@ -485,31 +443,15 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
 }
 
 ControlButton* RemoteControlDialog::_buildRoundBtn(char16_t glyph, const QString& name, const QString& command) {
-  ControlButton::Look look;
-  look.shape = ControlButton::Shape::Circle;
-  look.arrangement = ControlButton::Arrangement::IconOnly;
-  look.size = QSize(50, 50);
-  look.iconSize = 26;
-  look.iconColour = QColor::fromRgba(theme::kText);
-  look.fill = QColor(255, 255, 255, 14);
-  look.border = QColor(255, 255, 255, 30);
-  auto* button = new ControlButton(glyph, {}, look, [this, command] { send(command); });
+  auto* button =
+      new ControlButton(glyph, {}, theme::looks::panelTransport(), [this, command] { send(command); });
   button->setSpokenName(name);
   return button;
 }
 
 ControlButton* RemoteControlDialog::_buildStopBtn() {
-  const QColor red = QColor::fromRgba(theme::kRedAccent);
-  ControlButton::Look look;
-  look.shape = ControlButton::Shape::Circle;
-  look.arrangement = ControlButton::Arrangement::IconOnly;
-  look.size = QSize(62, 62);
-  look.iconSize = 32;
-  look.iconColour = red;
-  look.fill = withAlpha(red, 0.12);
-  look.border = red;
-  look.borderWidth = 2;
-  auto* button = new ControlButton(icons::kStop, {}, look, [this] { send(cmd::stop()); });
+  auto* button =
+      new ControlButton(icons::kStop, {}, theme::looks::panelStop(), [this] { send(cmd::stop()); });
   button->setSpokenName(QStringLiteral("Stop"));
   return button;
 }
@@ -535,37 +477,14 @@ QWidget* RemoteControlDialog::_buildPlaybackControlRow() {
 }
 
 ControlButton* RemoteControlDialog::_buildGlassTile(char16_t glyph, const QString& label, const QString& command) {
-  ControlButton::Look look;
-  look.size = QSize(90, 66);
-  look.iconSize = 24;
-  look.fontPx = 10;
-  look.bold = true;
-  look.radius = 14;
-  look.iconColour = m_accent;
-  look.textColour = QColor::fromRgba(theme::kTextDim);
-  look.fill = QColor(255, 255, 255, 12);
-  look.border = QColor(255, 255, 255, 28);
-  return new ControlButton(glyph, label, look, [this, command] { send(command); });
+  return new ControlButton(glyph, label, theme::looks::panelTile(m_accent),
+                           [this, command] { send(command); });
 }
 
 ControlButton* RemoteControlDialog::_buildChannelBtn(char16_t glyph, const QString& label, const QString& lit,
                                                      const QString& command) {
-  ControlButton::Look look;
-  look.arrangement = ControlButton::Arrangement::IconBesideText;
-  look.size = QSize(label.size() > 1 ? 108 : 64, 36);
-  look.iconSize = 16;
-  look.fontPx = 11;
-  look.bold = true;
-  look.radius = 18;
-  look.iconColour = kDim;
-  look.textColour = QColor::fromRgba(theme::kTextDim);
-  look.fill = QColor(255, 255, 255, 10);
-  look.border = QColor(255, 255, 255, 30);
-  look.litIconColour = QColor(10, 12, 16);
-  look.litTextColour = QColor(10, 12, 16);
-  look.litFill = m_accent;
-  look.litBorder = m_accent;
-  auto* chip = new ControlButton(glyph, label, look, [this, command] { send(command); });
+  auto* chip = new ControlButton(glyph, label, theme::looks::panelChannelChip(m_accent, label.size() > 1),
+                                 [this, command] { send(command); });
   chip->setObjectName(QStringLiteral("channelChip_") + label);
   if (m_data) {
     m_data->audioChannel.observe(chip, [chip, lit](const QString& channel) { chip->setLit(channel == lit); });
@@ -611,18 +530,7 @@ void RemoteControlDialog::_buildTrackChips(int count) {
   m_chips.clear();
   // The rows are layouts (their own layout items); the chips in them are gone already.
   while (QLayoutItem* item = m_trackRows->takeAt(0)) delete item;
-  ControlButton::Look look;
-  look.arrangement = ControlButton::Arrangement::TextOnly;
-  look.size = QSize(84, 32);
-  look.fontPx = 11;
-  look.bold = true;
-  look.radius = 16;
-  look.textColour = kDim;
-  look.fill = QColor(255, 255, 255, 8);
-  look.border = QColor(255, 255, 255, 26);
-  look.litTextColour = Qt::white;
-  look.litFill = withAlpha(m_accent, 0.30);
-  look.litBorder = m_accent;
+  const ControlButton::Look look = theme::looks::panelTrackChip(m_accent);
   QHBoxLayout* row = nullptr;
   for (int k = 1; k <= count; ++k) {
     if ((k - 1) % kTracksPerRow == 0) {
@@ -657,15 +565,8 @@ QWidget* RemoteControlDialog::_buildAudioTrackSection() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(14);
 
-  ControlButton::Look singLook;
-  singLook.arrangement = ControlButton::Arrangement::IconOnly;
-  singLook.size = QSize(76, 76);
-  singLook.iconSize = 44;
-  singLook.radius = 18;
-  singLook.iconColour = m_accent;
-  singLook.fill = withAlpha(m_accent, 0.14);
-  singLook.border = withAlpha(m_accent, 0.45);
-  auto* sing = new ControlButton(glyphs::kMic, {}, singLook, [this] { send(cmd::sing()); }, section);
+  auto* sing = new ControlButton(
+      glyphs::kMic, {}, theme::looks::panelSing(m_accent), [this] { send(cmd::sing()); }, section);
   sing->setObjectName("singButton");
   sing->setSpokenName(QStringLiteral("Sing"));
   m_singBox = sing;
@@ -693,16 +594,29 @@ QWidget* RemoteControlDialog::_buildBottomControlPanel() {
   auto* row = centredRow(12);
   section->setLayout(row);
   const int stepperWidth = (std::min(this->width(), kMaxWidth) - 2 * 16 - 12) / 2;
-  auto* tempo = new StepControl(StepControl::Level::Tempo, QStringLiteral("TEMPO & PITCH"), QColor(29, 233, 182),
-                                stepperWidth, section);
+  auto* tempo = _buildStepControl(EqualizerLevel::Tempo, QStringLiteral("TEMPO & PITCH"),
+                                  theme::colour(theme::kTeal), stepperWidth, section);
   tempo->setObjectName("tempoStepper");
   m_tempoStepper = tempo;
-  auto* key = new StepControl(StepControl::Level::Key, QStringLiteral("KEY CONTROL"),
-                              QColor::fromRgba(theme::kAmber), stepperWidth, section);
+  auto* key = _buildStepControl(EqualizerLevel::Key, QStringLiteral("KEY CONTROL"),
+                                theme::colour(theme::kAmber), stepperWidth, section);
   key->setObjectName("keyStepper");
   row->addWidget(tempo);
   row->addWidget(key);
   return section;
+}
+
+StepControl* RemoteControlDialog::_buildStepControl(EqualizerLevel which, const QString& caption,
+                                                    const QColor& colour, int width, QWidget* parent) {
+  auto* stepper = new StepControl(caption, colour, width, parent);
+  if (!m_equalizer) return stepper;
+  m_equalizer->equalizer.observe(
+      stepper, [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
+  // Every step changes the shared model (the bar and the equalizer page follow) and sends it whole.
+  connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
+    if (m_equalizer->stepLevel(which, direction)) sendEQvalue();
+  });
+  return stepper;
 }
 
 void RemoteControlDialog::refreshFeatureMap() {

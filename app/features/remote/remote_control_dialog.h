@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/equalizer_model.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -56,6 +58,8 @@ class RemoteControlDialog final : public QDialog {
   QWidget* _buildAudioTrackSection();
   void _buildTrackChips(int count);
   QWidget* _buildBottomControlPanel();
+  StepControl* _buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour,
+                                 int width, QWidget* parent);
   QLabel* lcdValue(const QString& objectName);
   void send(const QString& command);
   void refreshFeatureMap();

@@ -17,6 +17,7 @@
 #include "features/remote/reachability_probe.h"
 #include "features/remote/reconnect_policy.h"
 #include "features/tvshow/tevlora_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_reminder_card.h"
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
@@ -524,7 +525,7 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
   if (overlay.isDialogOpen()) return;
   const QString message = QString::fromUtf8("သင့်ရဲ့ Session သက်တမ်းကုန်ဆုံးဖို့ ") + minutes +
                           QString::fromUtf8(" မိနစ်သာ လိုပါတော့တယ်။");
-  overlay.openDialog(GlassReminderCard::dialog(message, m_storage));
+  overlay.openDialog(GlassReminderCard::dialog(message));
 }
 
 // ---- sending -----------------------------------------------------------------------------------------------

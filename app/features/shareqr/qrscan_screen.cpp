@@ -1,7 +1,6 @@
 #include "features/shareqr/qrscan_screen.h"
 
 #include "core/constants/channels.h"
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
@@ -10,6 +9,8 @@
 #include "features/remote/websocket_controller.h"
 #include "features/shareqr/pairing_text.h"
 #include "features/shareqr/qr_frame_reader.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
 #include "shell/tabletmain_controller.h"
 
@@ -38,7 +39,7 @@ constexpr int kGuideSide = 250;
 constexpr int kCameraAttempts = 3;
 
 QColor accentOf(const MyStorageController* storage) {
-  return QColor::fromRgba(storage ? storage->settings().primarythemecolor : theme::kDefaultAccent);
+  return storage ? theme::accentFor(storage->settings().primarythemecolor) : theme::accentColour();
 }
 
 // The network prefix of an address: its first three dot-separated parts, or empty.
@@ -58,10 +59,10 @@ QToolButton* makeRoundButton(char16_t glyph, const QString& label, const QColor&
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setFocusPolicy(Qt::StrongFocus);
   button->setCursor(Qt::PointingHandCursor);
-  button->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: none;"
-                                       " font-size: 13px; padding: 4px; }"
-                                       "QToolButton:focus { border: 2px solid %1; border-radius: 12px; }")
-                            .arg(colour.name()));
+  button->setStyleSheet(theme::css::rule(QStringLiteral("QToolButton"),
+                                         theme::css::text({theme::colour(theme::kWhite), 13, 0, 0, true}) +
+                                             QStringLiteral(" border: none; padding: 4px;")) +
+                        theme::css::focusRim(QStringLiteral("QToolButton"), colour, 12));
   return button;
 }
 
@@ -83,7 +84,7 @@ class CameraView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), theme::colour(theme::kBlack));
     if (!m_frame.isValid()) return;
     const QImage image = m_frame.toImage();
     if (image.isNull()) return;
@@ -134,7 +135,7 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   setObjectName(QStringLiteral("qrScanScreen"));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::Window, theme::colour(theme::kBlack));
   setPalette(palette);
   const QColor accent = accentOf(storage);
 
@@ -153,15 +154,15 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   m_backButton->setAccessibleName(QStringLiteral("Back"));
   m_backButton->setToolTip(QStringLiteral("Back"));
   m_backButton->setFocusPolicy(Qt::StrongFocus);
-  m_backButton->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 8px; }"
-                                             "QToolButton:focus { border: 2px solid %1; border-radius: 20px; }")
-                                  .arg(accent.name()));
+  m_backButton->setStyleSheet(
+      theme::css::rule(QStringLiteral("QToolButton"),
+                       QStringLiteral("background: transparent; border: none; padding: 8px;")) +
+      theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
   connect(m_backButton, &QToolButton::clicked, this, &QRscanScreen::_leave);
   barLayout->addWidget(m_backButton);
   auto* title = new QLabel(QStringLiteral("QR Scan"), appBar);
   title->setTextFormat(Qt::PlainText);
-  title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 600; background: transparent;")
-                           .arg(accent.name()));
+  title->setStyleSheet(theme::css::text({accent, 20, 600, 0, true}));
   barLayout->addWidget(title);
   barLayout->addStretch(1);
   layout->addWidget(appBar);
@@ -175,14 +176,14 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   auto* denied = new QVBoxLayout(m_deniedView);
   denied->setAlignment(Qt::AlignCenter);
   auto* noCamera = new QLabel(m_deniedView);
-  noCamera->setPixmap(icons::icon(kNoPhotography, Qt::white, 64).pixmap(64, 64));
+  noCamera->setPixmap(icons::icon(kNoPhotography, theme::colour(theme::kWhite), 64).pixmap(64, 64));
   noCamera->setAlignment(Qt::AlignCenter);
   denied->addWidget(noCamera);
   auto* deniedText = new QLabel(QStringLiteral("Camera access is required to scan a QR code."), m_deniedView);
   deniedText->setTextFormat(Qt::PlainText);
   deniedText->setWordWrap(true);
   deniedText->setAlignment(Qt::AlignCenter);
-  deniedText->setStyleSheet(QStringLiteral("color: white; font-size: 16px; background: transparent;"));
+  deniedText->setStyleSheet(theme::css::text({theme::colour(theme::kWhite), 16, 0, 0, true}));
   denied->addWidget(deniedText);
   m_tryAgainButton = new QToolButton(m_deniedView);
   m_tryAgainButton->setText(QStringLiteral("Try Again"));
@@ -190,10 +191,12 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   m_tryAgainButton->setFocusPolicy(Qt::StrongFocus);
   m_tryAgainButton->setCursor(Qt::PointingHandCursor);
   m_tryAgainButton->setStyleSheet(
-      QStringLiteral("QToolButton { color: black; background: %1; border: none; border-radius: 8px;"
-                     " padding: 10px 22px; font-size: 15px; font-weight: 600; }"
-                     "QToolButton:focus { border: 2px solid white; }")
-          .arg(accent.name()));
+      theme::css::rule(
+          QStringLiteral("QToolButton"),
+          theme::css::text({theme::colour(theme::kBlack), 15, 600}) +
+              QStringLiteral(" background: %1; border: none; border-radius: 8px; padding: 10px 22px;")
+                  .arg(theme::css::colour(accent))) +
+      theme::css::rule(QStringLiteral("QToolButton:focus"), QStringLiteral("border: 2px solid white;")));
   connect(m_tryAgainButton, &QToolButton::clicked, this, &QRscanScreen::_initCameraSequence);
   denied->addSpacing(12);
   denied->addWidget(m_tryAgainButton, 0, Qt::AlignHCenter);
@@ -205,8 +208,9 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   auto* controls = new QHBoxLayout(m_controls);
   controls->setContentsMargins(0, 0, 0, 0);
   controls->setSpacing(48);
-  m_torchButton = makeRoundButton(kFlashOff, QStringLiteral("OFF"), Qt::white, m_controls);
-  m_flipButton = makeRoundButton(kFlipCamera, QStringLiteral("Flip"), Qt::white, m_controls);
+  m_torchButton = makeRoundButton(kFlashOff, QStringLiteral("OFF"), theme::colour(theme::kWhite), m_controls);
+  m_flipButton =
+      makeRoundButton(kFlipCamera, QStringLiteral("Flip"), theme::colour(theme::kWhite), m_controls);
   controls->addWidget(m_torchButton);
   controls->addWidget(m_flipButton);
   connect(m_torchButton, &QToolButton::clicked, this, [this] {

@@ -1,6 +1,5 @@
 #include "features/shareqr/shareqr_screen.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
 #include "core/routes/page_ids.h"
@@ -8,6 +7,8 @@
 #include "data/my_storage_controller.h"
 #include "features/remote/websocket_controller.h"
 #include "features/shareqr/qr_code_image.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ class CodeCard final : public QWidget {
       line->setTextFormat(Qt::PlainText);
       line->setAlignment(Qt::AlignCenter);
       line->setWordWrap(true);
-      line->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; background: transparent;"));
+      line->setStyleSheet(theme::css::text({theme::colour(theme::kInkOnWhite), 16, 0, 0, true}));
       layout->addWidget(line);
       setFixedSize(kCodeSide, 120);
     } else {
@@ -52,7 +53,7 @@ class CodeCard final : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(theme::colour(theme::kWhite));
     painter.drawRoundedRect(rect(), 16, 16);
     if (m_code.isNull()) return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -70,7 +71,8 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
                              QWidget* parent)
     : QWidget(parent), m_tablet(tablet) {
   setObjectName(QStringLiteral("shareQrScreen"));
-  const QColor accent = QColor::fromRgba(storage ? storage->settings().primarythemecolor : theme::kDefaultAccent);
+  const QColor accent =
+      storage ? theme::accentFor(storage->settings().primarythemecolor) : theme::accentColour();
   if (link && link->currentServer()) m_text = link->currentServer()->getWSUrl();
   m_code = qrCodeImage(m_text);
 
@@ -86,17 +88,17 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
   m_backButton->setAccessibleName(QStringLiteral("Back"));
   m_backButton->setToolTip(QStringLiteral("Back"));
   m_backButton->setFocusPolicy(Qt::StrongFocus);
-  m_backButton->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 8px; }"
-                                             "QToolButton:focus { border: 2px solid %1; border-radius: 20px; }")
-                                  .arg(accent.name()));
+  m_backButton->setStyleSheet(
+      theme::css::rule(QStringLiteral("QToolButton"),
+                       QStringLiteral("background: transparent; border: none; padding: 8px;")) +
+      theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
   connect(m_backButton, &QToolButton::clicked, this, [this] {
     if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
   });
   bar->addWidget(m_backButton);
   auto* title = new QLabel(QStringLiteral("Share QR"), appBar);
   title->setTextFormat(Qt::PlainText);
-  title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; font-weight: 600; background: transparent;")
-                           .arg(accent.name()));
+  title->setStyleSheet(theme::css::text({accent, 20, 600, 0, true}));
   bar->addWidget(title);
   bar->addStretch(1);
   layout->addWidget(appBar);

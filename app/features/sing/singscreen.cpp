@@ -1,6 +1,6 @@
 #include "features/sing/singscreen.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "core/helpers/haptics.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
@@ -72,8 +72,8 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
                        QWidget* parent)
     : QWidget(parent), m_link(link), m_tablet(tablet) {
   setObjectName(QStringLiteral("SingScreen"));
-  const quint32 argb = storage ? storage->settings().primarythemecolor : 0;
-  m_accent = QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
+  Q_UNUSED(storage);  // the theme follows its colour
+  m_accent = theme::accentColour();
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#SingScreen { background: rgba(0,0,0,115); }"));
 

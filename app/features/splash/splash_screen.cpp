@@ -2,6 +2,8 @@
 
 #include "core/helpers/timings.h"
 #include "core/routes/app_pages.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 
 #include <engine/channels.h>
 
@@ -30,7 +32,8 @@ QPixmap logo(int size) {
 SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("splashScreen");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#splashScreen { background: #0b0f14; } QLabel { color: #eceff4; background: transparent; }");
+  setStyleSheet(theme::css::background(QStringLiteral("#splashScreen"), theme::colour(theme::kBackground)) +
+                theme::css::labels(theme::colour(theme::kText)));
 
   auto* column = new QVBoxLayout(this);
   column->addStretch();

@@ -6,7 +6,6 @@
 #include "shared/widgets/hud/hud_frame_painter.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
-#include "shell/page_table.h"
 
 #include <QLoggingCategory>
 #include <QPaintEvent>
@@ -101,7 +100,7 @@ void AiHudFrame::_buildBackgroundImageOnly() {
 }
 
 void AiHudFrame::_buildAnimationLayer() {
-  const bool suppressed = shellFlagsOf(m_config.selectedMenuIndex).testFlag(ShellFlag::HideBackdrop);
+  const bool suppressed = m_config.decorationHidden;
   m_frame->setHidden(suppressed || !m_config.isBorderFrame);
   const QString key = suppressed ? QString() : layerKeyFor(m_config);
   if (key == m_layerKey && (m_layer || key.isEmpty())) {
@@ -157,7 +156,7 @@ void AiHudFrame::renderWallpaper() {
   const QSize small(std::max(1, int(std::ceil(width() / kWallpaperScale))),
                     std::max(1, int(std::ceil(height() / kWallpaperScale))));
   QImage image(small, QImage::Format_ARGB32_Premultiplied);
-  image.fill(QColor::fromRgba(theme::kBackground));
+  image.fill(theme::colour(theme::kBackground));
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -171,7 +170,7 @@ void AiHudFrame::renderWallpaper() {
   }
   m_rendered = BackdropBlur::blurred(image, kWallpaperSigma / kWallpaperScale);
   QPainter tint(&m_rendered);
-  tint.fillRect(m_rendered.rect(), QColor::fromRgbF(0, 0, 0, kWallpaperTint));
+  tint.fillRect(m_rendered.rect(), theme::tint(theme::colour(theme::kBlack), kWallpaperTint));
 }
 
 void AiHudFrame::paintEvent(QPaintEvent* event) {

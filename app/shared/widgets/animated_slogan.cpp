@@ -1,5 +1,7 @@
 #include "shared/widgets/animated_slogan.h"
 
+#include "shared/theme/theme.h"
+
 #include <QEasingCurve>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,8 +28,8 @@ QList<Run> runs(const QFont& base, const QColor& accent) {
   line.setPixelSize(18);
   line.setItalic(true);
   return {{QStringLiteral("korvane "), brand, accent},
-          {QStringLiteral("| "), bar, QColor::fromRgba(0xFF00BCD4)},
-          {QStringLiteral("Your Ultimate Media Universe"), line, QColor::fromRgbF(1, 1, 1, 0.8)}};
+          {QStringLiteral("| "), bar, theme::colour(theme::kSloganBar)},
+          {QStringLiteral("Your Ultimate Media Universe"), line, theme::whiteF(0.8)}};
 }
 
 double runsWidth(const QList<Run>& line) {

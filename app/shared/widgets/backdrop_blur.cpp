@@ -1,6 +1,6 @@
 #include "shared/widgets/backdrop_blur.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 
 #include <QEvent>
 #include <QLoggingCategory>
@@ -127,7 +127,7 @@ void BackdropBlur::grab(const QRect& windowRect) {
   const QSize smallSize(std::max(1, int(std::ceil(grabRect.width() / scale))),
                         std::max(1, int(std::ceil(grabRect.height() / scale))));
   QImage image(smallSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(QColor::fromRgba(theme::kBackground));
+  image.fill(theme::colour(theme::kBackground));
   {
     QPainter painter(&image);
     painter.scale(qreal(smallSize.width()) / grabRect.width(), qreal(smallSize.height()) / grabRect.height());

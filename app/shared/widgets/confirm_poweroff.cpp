@@ -1,33 +1,39 @@
 #include "shared/widgets/confirm_poweroff.h"
 
-#include "core/commands/link_commands.h"
 #include "core/helpers/overlay.h"
-#include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace korvane {
 
-void confirmPoerOff(QWidget* context, const QString& adminKey, WebsocketController* link) {
+void confirmPoerOff(QWidget* context, std::function<void()> onYes) {
   auto* dialog = new QDialog(context, Qt::FramelessWindowHint);
   dialog->setObjectName("powerOffDialog");
   dialog->setAttribute(Qt::WA_StyledBackground);
-  dialog->setStyleSheet("#powerOffDialog { background: #161d26; border: 1px solid rgba(255,255,255,40); "
-                        "border-radius: 16px; } QLabel { color: #eceff4; background: transparent; }"
-                        "QPushButton { color: #00bcd4; background: transparent; border: none; padding: 8px 16px; "
-                        "font-weight: bold; } QPushButton:focus { border: 1px solid #00bcd4; border-radius: 8px; }");
+  const QString accent = theme::css::colour(theme::accentColour());
+  dialog->setStyleSheet(
+      theme::css::frame(QStringLiteral("#powerOffDialog"), theme::colour(theme::kDialogFill),
+                        theme::white(40), theme::kRadiusDialog) +
+      theme::css::labels(theme::colour(theme::kText)) +
+      theme::css::rule(QStringLiteral("QPushButton"),
+                       QStringLiteral("color: %1; background: transparent; border: none; padding: 8px 16px; "
+                                      "font-weight: bold;")
+                           .arg(accent)) +
+      theme::css::rule(QStringLiteral("QPushButton:focus"),
+                       QStringLiteral("border: 1px solid %1; border-radius: 8px;").arg(accent)));
   dialog->setAccessibleName("Player Power Off");
   auto* column = new QVBoxLayout(dialog);
   column->setContentsMargins(24, 20, 16, 12);
   auto* title = new QLabel("Player Power Off", dialog);
   title->setObjectName("powerOffTitle");
   QFont f = title->font();
-  f.setPixelSize(19);
+  f.setPixelSize(theme::kTypeDialogTitle);
   f.setBold(true);
   title->setFont(f);
   column->addWidget(title);
@@ -44,9 +50,8 @@ void confirmPoerOff(QWidget* context, const QString& adminKey, WebsocketControll
   buttons->addWidget(yes);
   column->addLayout(buttons);
   QObject::connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
-  QPointer<WebsocketController> guard(link);
-  QObject::connect(yes, &QPushButton::clicked, dialog, [dialog, guard, adminKey] {
-    if (guard) guard->sendCommandToPlayer(cmd::powerOff(adminKey));
+  QObject::connect(yes, &QPushButton::clicked, dialog, [dialog, onYes = std::move(onYes)] {
+    if (onYes) onYes();
     dialog->accept();
   });
   dialog->setFixedWidth(320);

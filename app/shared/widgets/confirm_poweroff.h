@@ -1,14 +1,13 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
-class QString;
 
 namespace korvane {
 
-class WebsocketController;
-
-// The confirmation before the player computer is switched off: "Yes" sends the power-off command, "No"
-// or a tap outside closes it without sending anything.
-void confirmPoerOff(QWidget* context, const QString& adminKey, WebsocketController* link);
+// The confirmation before the player computer is switched off: "Yes" runs onYes (the caller sends the
+// power-off command) and closes it; "No" or a tap outside closes it and runs nothing.
+void confirmPoerOff(QWidget* context, std::function<void()> onYes);
 
 }  // namespace korvane

@@ -1,6 +1,6 @@
 #include "shared/widgets/control_button.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QFontMetrics>
@@ -20,8 +20,7 @@ constexpr int kGap = 4;
 QColor blend(const QColor& a, const QColor& b, qreal t) {
   if (t <= 0) return a;
   if (t >= 1) return b;
-  return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+  return theme::mix(a, b, t);
 }
 
 }  // namespace
@@ -146,9 +145,9 @@ void ControlButton::paintEvent(QPaintEvent*) {
   QColor fill = mixed(m_look.fill, m_look.litFill);
   const bool live = !m_inactive && isEnabled();
   if (live && isDown()) {
-    fill = blend(fill, QColor(255, 255, 255, std::min(255, fill.alpha() + 40)), 0.6);
+    fill = blend(fill, theme::white(std::min(255, fill.alpha() + 40)), 0.6);
   } else if (live && isHovered()) {
-    fill = blend(fill, QColor(255, 255, 255, std::min(255, fill.alpha() + 20)), 0.35);
+    fill = blend(fill, theme::white(std::min(255, fill.alpha() + 20)), 0.35);
   }
   const QColor border = mixed(m_look.border, m_look.litBorder);
   painter.setPen(bw > 0 && border.alpha() > 0 ? QPen(border, bw) : Qt::NoPen);
@@ -191,7 +190,7 @@ void ControlButton::paintEvent(QPaintEvent*) {
     }
   }
   painter.setOpacity(1.0);
-  paintFocusRing(painter, face.adjusted(-1, -1, 1, 1), radius + 1, QColor::fromRgba(theme::kText));
+  paintFocusRing(painter, face.adjusted(-1, -1, 1, 1), radius + 1, theme::colour(theme::kText));
 }
 
 }  // namespace korvane

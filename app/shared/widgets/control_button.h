@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/theme/control_look.h"
 #include "shared/widgets/pressable.h"
 
 #include <QColor>
@@ -12,36 +13,14 @@ class QVariantAnimation;
 namespace korvane {
 
 // A hand-painted remote-control button: an icon and/or a short label on a round or rounded glass face,
-// with a lit look (chips, switches) that can fade over a given time. Its label, or the given name for an
-// icon-only button, is its accessible name.
+// with a lit look (chips, switches) that can fade over a given time (the looks are the theme's). Its
+// label, or the given name for an icon-only button, is its accessible name.
 class ControlButton final : public Pressable {
   Q_OBJECT
  public:
-  enum class Shape { Circle, Rounded };
-  enum class Arrangement { IconOnly, IconAboveText, IconBesideText, TextOnly };
-
-  struct Look {
-    Shape shape = Shape::Rounded;
-    Arrangement arrangement = Arrangement::IconAboveText;
-    QSize size;                 // fixed size; an empty size takes the size of the content
-    int minWidth = 0;           // least width of a content-sized button
-    qreal iconSize = 22;
-    int fontPx = 10;
-    bool bold = false;
-    qreal letterSpacing = 0.5;  // in pixels
-    qreal radius = 12;          // corners of the rounded shape
-    QColor iconColour = QColor(255, 255, 255, 204);
-    QColor textColour;          // invalid: the icon colour
-    QColor fill = QColor(255, 255, 255, 13);
-    QColor border = QColor(255, 255, 255, 26);
-    qreal borderWidth = 1;
-    // The lit look (used while lit; invalid colours keep the plain one).
-    QColor litIconColour;
-    QColor litTextColour;
-    QColor litFill;
-    QColor litBorder;
-    int litFadeMs = 0;
-  };
+  using Look = theme::ControlLook;
+  using Shape = theme::ControlLook::Shape;
+  using Arrangement = theme::ControlLook::Arrangement;
 
   ControlButton(char16_t glyph, const QString& text, Look look, std::function<void()> onPressed,
                 QWidget* parent = nullptr);

@@ -1,14 +1,12 @@
 #include "shared/widgets/drawer_menu.h"
 
-#include "core/constants/theme.h"
-#include "core/helpers/timings.h"
-#include "data/server_data_controller.h"
-#include "data/my_storage_controller.h"
-#include "shell/tabletmain_controller.h"
+#include "core/helpers/controller.h"
+#include "data/models/settings.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 
 #include <QFrame>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -21,20 +19,18 @@ QStringList signatureOf(const QList<DrawerMenuEntry>& entries) {
 }
 }  // namespace
 
-DrawerMenu::DrawerMenu(DrawerRow::Form form, QWidget* parent)
-    : QScrollArea(parent), m_form(form), m_content(new QWidget) {
+DrawerMenu::DrawerMenu(DrawerRow::Form form, DrawerMenuSource source, QWidget* parent)
+    : QScrollArea(parent), m_form(form), m_source(std::move(source)), m_content(new QWidget) {
   setObjectName(form == DrawerRow::Form::Row ? "drawer" : "iconRail");
   setAccessibleName(form == DrawerRow::Form::Row ? "Navigation drawer" : "Navigation rail");
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(form == DrawerRow::Form::Row ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  setStyleSheet("QScrollArea { background: transparent; } QScrollBar:vertical { width: 4px; background: transparent; }"
-                " QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; }"
-                " QScrollBar::add-line, QScrollBar::sub-line { height: 0; }");
+  setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4, {}, 2, 0}, false));
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_TranslucentBackground);
-  viewport()->setStyleSheet("background: transparent;");
+  viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
   m_content->setAutoFillBackground(false);
   m_content->setAttribute(Qt::WA_TranslucentBackground);
   m_layout = new QVBoxLayout(m_content);
@@ -46,35 +42,26 @@ DrawerMenu::DrawerMenu(DrawerRow::Form form, QWidget* parent)
   m_layout->setSpacing(4);
   setWidget(m_content);
 
-  if (auto* storage = storagecontroller()) {
-    storage->settings.onChange(this, [this](const Settings&) {
-      refreshEntries();
-      const QColor t = theme();
-      for (DrawerRow* row : m_rows) row->setTheme(t);
-    });
-  }
+  m_source.settings.onChange(this, [this](const Settings&) { refreshEntries(); });
   refreshEntries();
-  if (auto* tablet = tabletcontroller()) {
-    tablet->selectedMenuIndex.onChange(this, [this](int) { relight(); });
-    tablet->isDrawerCollapsed.observe(this, [this](bool collapsed) {
-      if (m_form != DrawerRow::Form::Row) return;
-      for (DrawerRow* row : m_rows) row->setLabelShown(!collapsed);
-    });
-  }
-  // The feature map is replaced whole; the dispatcher raises the server data's rebuild signal after it.
-  if (auto* data = serverdatacontroller()) {
-    connect(data, &Controller::rebuildRequested, this, &DrawerMenu::refreshEntries);
+  theme::accent().onChange(this, [this](const QColor& accent) {
+    for (DrawerRow* row : m_rows) row->setTheme(accent);
+  });
+  m_source.selectedMenuIndex.onChange(this, [this](int) { relight(); });
+  m_source.isDrawerCollapsed.onChange(this, [this](bool collapsed) {
+    if (m_form != DrawerRow::Form::Row) return;
+    for (DrawerRow* row : m_rows) row->setLabelShown(!collapsed);
+  });
+  // The feature map is replaced whole; its owner raises its rebuild signal after it.
+  if (m_source.featureMap) {
+    connect(m_source.featureMap, &Controller::rebuildRequested, this, &DrawerMenu::refreshEntries);
   }
 }
 
-QColor DrawerMenu::theme() const {
-  auto* storage = storagecontroller();
-  const quint32 argb = storage ? storage->settings().primarythemecolor : 0;
-  return QColor::fromRgba(argb ? argb : theme::kDefaultAccent);
-}
+int DrawerMenu::pageIndex() const { return m_source.selectedMenuIndex.get(-1); }
 
 void DrawerMenu::refreshEntries() {
-  const auto entries = drawerMenuItems();
+  const auto entries = drawerMenuItems(m_source.settings.get(), m_source);
   const QStringList sig = signatureOf(entries);
   if (sig == m_signature && !m_rows.isEmpty()) return;
   m_signature = sig;
@@ -87,17 +74,15 @@ void DrawerMenu::rebuild(const QList<DrawerMenuEntry>& entries) {
     delete item;
   }
   m_rows.clear();
-  const QColor t = theme();
-  auto* tablet = tabletcontroller();
-  const bool labelsShown = !tablet || !tablet->isDrawerCollapsed();
+  const QColor t = theme::accentColour();
+  const bool labelsShown = !m_source.isDrawerCollapsed.get(false);
   QWidget* previous = nullptr;
   for (const auto& entry : entries) {
     if (entry.divider) {
       auto* line = new QFrame(m_content);
       line->setObjectName("drawerDivider");
       line->setFixedHeight(1);
-      line->setStyleSheet("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgba(255,255,255,0),"
-                          " stop:0.5 rgba(255,255,255,46), stop:1 rgba(255,255,255,0));");
+      line->setStyleSheet(theme::css::fadingLine(theme::white(46)));
       m_layout->addSpacing(5);
       m_layout->addWidget(line);
       m_layout->addSpacing(5);
@@ -105,7 +90,9 @@ void DrawerMenu::rebuild(const QList<DrawerMenuEntry>& entries) {
     }
     auto* row = new DrawerRow(entry, m_form, t, m_content);
     const QList<PageId> pages = entry.pages;
-    connect(row, &QAbstractButton::clicked, this, [pages] { onDrawerMenuTap(pages); });
+    connect(row, &QAbstractButton::clicked, this, [this, pages] {
+      if (m_source.onTap) m_source.onTap(pages);
+    });
     if (m_form == DrawerRow::Form::Row) {
       row->setLabelShown(labelsShown, false);
       m_layout->addWidget(row);
@@ -117,13 +104,12 @@ void DrawerMenu::rebuild(const QList<DrawerMenuEntry>& entries) {
     m_rows << row;
   }
   m_layout->addStretch(1);
-  const int index = tablet ? tablet->selectedMenuIndex() : -1;
+  const int index = pageIndex();
   for (DrawerRow* row : m_rows) row->setLit(row->entry().isLitOn(index), false);
 }
 
 void DrawerMenu::relight() {
-  auto* tablet = tabletcontroller();
-  const int index = tablet ? tablet->selectedMenuIndex() : -1;
+  const int index = pageIndex();
   for (DrawerRow* row : m_rows) row->setLit(row->entry().isLitOn(index));
 }
 

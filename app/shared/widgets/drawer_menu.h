@@ -5,19 +5,18 @@
 
 #include <QScrollArea>
 
-class QTimer;
 class QVBoxLayout;
 
 namespace korvane {
 
 // The scrolling list behind the drawer and the icon rail: one row per entry, a thin line per divider.
-// The entries are worked out again whenever the settings change and, because the player's feature map
-// carries no change signal, at every clock tick; the rows are replaced only when the list differs. The
-// page index and the drawer flag only relight and fade existing rows.
+// The entries are worked out again whenever the settings change and after the player's feature map was
+// replaced; the rows are replaced only when the list differs. The page index and the drawer flag only
+// relight and fade existing rows; the theme colour recolours them.
 class DrawerMenu final : public QScrollArea {
   Q_OBJECT
  public:
-  DrawerMenu(DrawerRow::Form form, QWidget* parent = nullptr);
+  DrawerMenu(DrawerRow::Form form, DrawerMenuSource source, QWidget* parent = nullptr);
 
   [[nodiscard]] QList<DrawerRow*> rows() const { return m_rows; }
   [[nodiscard]] DrawerRow* rowFor(const QString& label) const;
@@ -31,9 +30,10 @@ class DrawerMenu final : public QScrollArea {
  private:
   void rebuild(const QList<DrawerMenuEntry>& entries);
   void relight();
-  [[nodiscard]] QColor theme() const;
+  [[nodiscard]] int pageIndex() const;
 
   DrawerRow::Form m_form;
+  DrawerMenuSource m_source;
   QWidget* m_content;
   QVBoxLayout* m_layout;
   QList<DrawerRow*> m_rows;

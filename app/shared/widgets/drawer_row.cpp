@@ -1,6 +1,7 @@
 #include "shared/widgets/drawer_row.h"
 
 #include "core/helpers/icons.h"
+#include "shared/theme/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +12,7 @@ namespace korvane {
 namespace {
 constexpr int kRowHeight = 46;
 constexpr int kRailSize = 50;
-constexpr qreal kRadius = 12;
+constexpr qreal kRadius = theme::kRadiusControl;
 }  // namespace
 
 DrawerRow::DrawerRow(const DrawerMenuEntry& entry, Form form, const QColor& theme, QWidget* parent)
@@ -91,13 +92,9 @@ void DrawerRow::paintEvent(QPaintEvent*) {
       p.drawRoundedRect(box.adjusted(-i, -i, i, i), kRadius + i, kRadius + i);
     }
   }
-  QColor fill = QColor::fromRgbF(1, 1, 1, 0.03 + 0.04 * hover);
-  QColor tint = m_theme;
-  tint.setAlphaF(0.20);
-  const auto mix = [](const QColor& a, const QColor& b, qreal t) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-  };
+  const QColor fill = theme::whiteF(0.03 + 0.04 * hover);
+  const QColor tint = theme::tint(m_theme, 0.20);
+  using theme::mix;
   QColor border = m_theme;
   border.setAlphaF(0.55 * lit);
   p.setBrush(mix(fill, tint, lit));
@@ -116,7 +113,7 @@ void DrawerRow::paintEvent(QPaintEvent*) {
 
   // Icon: its own colour when it has one, else dim white, the theme colour when lit.
   const QColor iconColour =
-      m_entry.colour.isValid() ? m_entry.colour : mix(QColor::fromRgbF(1, 1, 1, 0.65), m_theme, lit);
+      m_entry.colour.isValid() ? m_entry.colour : mix(theme::whiteF(0.65), m_theme, lit);
   const int iconPx = m_form == Form::Row ? 22 : 24;
   p.setFont(icons::font(iconPx));
   p.setPen(iconColour);
@@ -126,10 +123,10 @@ void DrawerRow::paintEvent(QPaintEvent*) {
   if (m_form == Form::Row && m_labelOpacity > 0) {
     p.setOpacity(m_labelOpacity);
     QFont f = font();
-    f.setPixelSize(15);
+    f.setPixelSize(theme::kTypeBody);
     f.setWeight(lit > 0.5 ? QFont::DemiBold : QFont::Normal);
     p.setFont(f);
-    p.setPen(mix(QColor::fromRgbF(1, 1, 1, 0.70), QColor::fromRgbF(1, 1, 1, 1.0), std::max(lit, hover * 0.5)));
+    p.setPen(mix(theme::whiteF(0.70), theme::whiteF(1.0), std::max(lit, hover * 0.5)));
     const QRectF textRect(iconRect.right() + 14, box.top(), box.right() - iconRect.right() - 40, box.height());
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_entry.label, Qt::ElideRight, int(textRect.width())));

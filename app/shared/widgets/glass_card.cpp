@@ -1,5 +1,6 @@
 #include "shared/widgets/glass_card.h"
 
+#include "shared/theme/theme.h"
 #include "shared/widgets/backdrop_blur.h"
 
 #include <QPainter>
@@ -24,12 +25,16 @@ GlassCard::GlassCard(QWidget* child, std::optional<int> outerMargin, int innerPa
   if (m_child) layout->addWidget(m_child);
 }
 
+GlassCard::GlassCard(QWidget* child, const theme::GlassCardLook& look, QWidget* parent)
+    : GlassCard(child, look.outerMargin, look.innerPadding, look.radius, look.fillOpacity, look.borderOpacity,
+                look.borderWidth, parent) {}
+
 GlassCard* GlassCard::panel(QWidget* child, QWidget* parent) {
-  return new GlassCard(child, 16, 20, 24, 0.05, 0.1, 1.5, parent);
+  return new GlassCard(child, theme::kPanelCard, parent);
 }
 
 GlassCard* GlassCard::editor(QWidget* child, QWidget* parent) {
-  return new GlassCard(child, std::nullopt, 25, 28, 0.03, 0.08, 1.0, parent);
+  return new GlassCard(child, theme::kEditorCard, parent);
 }
 
 QRect GlassCard::boxRect() const {
@@ -49,18 +54,18 @@ void GlassCard::paintEvent(QPaintEvent*) {
   m_backdrop->paint(painter, box);
   painter.restore();
 
-  painter.fillPath(shape, QColor::fromRgbF(1, 1, 1, m_fillOpacity));
+  painter.fillPath(shape, theme::whiteF(m_fillOpacity));
   // A soft sheen along the top edge gives the glass its depth.
   QLinearGradient sheen(box.topLeft(), QPointF(box.left(), box.top() + std::min(box.height(), 120)));
-  sheen.setColorAt(0, QColor::fromRgbF(1, 1, 1, m_fillOpacity * 0.8));
-  sheen.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0));
+  sheen.setColorAt(0, theme::whiteF(m_fillOpacity * theme::kGlassSheen));
+  sheen.setColorAt(1, theme::whiteF(0));
   painter.fillPath(shape, sheen);
 
   if (m_borderWidth > 0) {
     const qreal half = m_borderWidth / 2;
     QPainterPath edge;
     edge.addRoundedRect(QRectF(box).adjusted(half, half, -half, -half), m_radius - half, m_radius - half);
-    painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, m_borderOpacity), m_borderWidth));
+    painter.setPen(QPen(theme::whiteF(m_borderOpacity), m_borderWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(edge);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/theme/theme.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -18,6 +20,8 @@ class GlassCard final : public QWidget {
             qreal cornerRadius = 24, qreal fillOpacity = 0.05, qreal borderOpacity = 0.1, qreal borderWidth = 1.5,
             QWidget* parent = nullptr);
 
+  GlassCard(QWidget* child, const theme::GlassCardLook& look, QWidget* parent = nullptr);
+
   // The two looks in use: the admin panels and disk information, and the player editors.
   [[nodiscard]] static GlassCard* panel(QWidget* child, QWidget* parent = nullptr);
   [[nodiscard]] static GlassCard* editor(QWidget* child, QWidget* parent = nullptr);
@@ -27,7 +31,7 @@ class GlassCard final : public QWidget {
   [[nodiscard]] QRect boxRect() const;
   [[nodiscard]] BackdropBlur* backdrop() const { return m_backdrop; }
 
-  static constexpr qreal kBlurSigma = 15.0;
+  static constexpr qreal kBlurSigma = theme::kGlassBlurSigma;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

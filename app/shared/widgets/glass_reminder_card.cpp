@@ -2,7 +2,8 @@
 
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
-#include "data/my_storage_controller.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
@@ -33,20 +34,20 @@ class ReminderDialog final : public QDialog {
 
 }  // namespace
 
-GlassReminderCard::GlassReminderCard(const QString& message, std::function<void()> onClose,
-                                     MyStorageController* storage, QWidget* parent)
+GlassReminderCard::GlassReminderCard(const QString& message, std::function<void()> onClose, QWidget* parent)
     : QWidget(parent) {
-  const QColor accent = QColor::fromRgba(storage ? storage->settings().primarythemecolor : 0xFF00BCD4);
+  const QColor accent = theme::accentColour();
   setObjectName("glassReminderCard");
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet("#glassReminderCard { background: rgba(255,255,255,28); border: 1px solid rgba(255,255,255,50); "
-                "border-radius: 24px; } QLabel { color: #eceff4; background: transparent; }");
+  setStyleSheet(theme::css::frame(QStringLiteral("#glassReminderCard"), theme::colour(theme::kReminderFill),
+                                  theme::colour(theme::kReminderBorder), int(theme::kRadiusCard)) +
+                theme::css::labels(theme::colour(theme::kText)));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+  scroll->setStyleSheet(theme::css::transparentScrollArea());
   auto* body = new QWidget;
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(26, 26, 26, 22);
@@ -56,13 +57,13 @@ GlassReminderCard::GlassReminderCard(const QString& message, std::function<void(
   badge->setFont(icons::font(34));
   badge->setFixedSize(72, 72);
   badge->setAlignment(Qt::AlignCenter);
-  badge->setStyleSheet(QStringLiteral("color: black; background: %1; border-radius: 36px;").arg(accent.name()));
+  badge->setStyleSheet(theme::css::badge(theme::colour(theme::kBlack), accent, 36));
   column->addWidget(badge, 0, Qt::AlignHCenter);
 
   auto* title = new QLabel("Session Ending Soon", body);
   title->setObjectName("reminderTitle");
   QFont f = title->font();
-  f.setPixelSize(20);
+  f.setPixelSize(theme::kTypeReminderTitle);
   f.setBold(true);
   title->setFont(f);
   title->setAlignment(Qt::AlignCenter);
@@ -81,10 +82,8 @@ GlassReminderCard::GlassReminderCard(const QString& message, std::function<void(
   understood->setMinimumHeight(46);
   understood->setDefault(true);
   understood->setCursor(Qt::PointingHandCursor);
-  understood->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: none; "
-                                           "border-radius: 12px; font-weight: bold; letter-spacing: 1px; }"
-                                           "QPushButton:focus { border: 2px solid white; }")
-                                .arg(accent.name()));
+  understood->setStyleSheet(
+      theme::css::filledButton(accent, theme::colour(theme::kBlack), 12, QStringLiteral("2px solid white")));
   connect(understood, &QPushButton::clicked, this, [onClose = std::move(onClose)] {
     if (onClose) onClose();
   });
@@ -94,14 +93,15 @@ GlassReminderCard::GlassReminderCard(const QString& message, std::function<void(
   understood->setFocus();
 }
 
-QDialog* GlassReminderCard::dialog(const QString& message, MyStorageController* storage) {
+QDialog* GlassReminderCard::dialog(const QString& message) {
   auto* dialog = new ReminderDialog;
   dialog->setObjectName("sessionReminderDialog");
   dialog->setWindowTitle("Session Ending Soon");
   dialog->setAttribute(Qt::WA_TranslucentBackground);
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* card = new GlassReminderCard(message, [dialog] { dialog->accept(); }, storage, dialog);
+  auto* card = new GlassReminderCard(
+      message, [dialog] { dialog->accept(); }, dialog);
   layout->addWidget(card);
   const QWidget* host = Overlay::instance().host();
   const int windowWidth = host ? host->width() : 1280;

@@ -8,17 +8,15 @@ class QDialog;
 
 namespace korvane {
 
-class MyStorageController;
-
-// The session reminder card: how many minutes the room session has left, and "UNDERSTOOD".
+// The session reminder card: how many minutes the room session has left, and "UNDERSTOOD", in the theme
+// colour.
 class GlassReminderCard final : public QWidget {
   Q_OBJECT
  public:
-  GlassReminderCard(const QString& message, std::function<void()> onClose, MyStorageController* storage,
-                    QWidget* parent = nullptr);
+  GlassReminderCard(const QString& message, std::function<void()> onClose, QWidget* parent = nullptr);
 
   // The card in a dialog that only its button closes, fading in over 500 ms.
-  [[nodiscard]] static QDialog* dialog(const QString& message, MyStorageController* storage);
+  [[nodiscard]] static QDialog* dialog(const QString& message);
 };
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "shared/widgets/header_action_button.h"
 
 #include "core/helpers/icons.h"
+#include "shared/theme/theme.h"
 
 #include <QPainter>
 
@@ -15,6 +16,12 @@ HeaderActionButton::HeaderActionButton(char16_t glyph, const QColor& colour, con
 
 void HeaderActionButton::setGlyph(char16_t glyph) {
   m_glyph = glyph;
+  update();
+}
+
+void HeaderActionButton::setColour(const QColor& colour) {
+  if (colour == m_colour) return;
+  m_colour = colour;
   update();
 }
 
@@ -33,11 +40,11 @@ void HeaderActionButton::paintEvent(QPaintEvent*) {
   edge.setAlphaF(0.35);
   p.setPen(QPen(edge, 1));
   p.setBrush(tint);
-  p.drawRoundedRect(box, 11, 11);
+  p.drawRoundedRect(box, theme::kRadiusHeaderButton, theme::kRadiusHeaderButton);
   p.setFont(icons::font(22));
   p.setPen(m_colour);
   p.drawText(box, Qt::AlignCenter, icons::text(m_glyph));
-  paintFocusRing(p, box, 11, m_colour);
+  paintFocusRing(p, box, theme::kRadiusHeaderButton, m_colour);
 }
 
 }  // namespace korvane

@@ -15,6 +15,7 @@ class HeaderActionButton final : public Pressable {
 
   void setGlyph(char16_t glyph);
   void setLabel(const QString& label);
+  void setColour(const QColor& colour);
   [[nodiscard]] char16_t glyph() const { return m_glyph; }
   [[nodiscard]] QSize sizeHint() const override { return {40, 40}; }
 

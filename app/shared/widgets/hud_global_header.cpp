@@ -1,20 +1,16 @@
 #include "shared/widgets/hud_global_header.h"
 
-#include "core/constants/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
 #include "core/helpers/timings.h"
-#include "data/my_storage_controller.h"
 #include "data/models/server_item.h"
-#include "features/remote/remote_control_dialog.h"
-#include "features/remote/websocket_controller.h"
+#include "data/models/settings.h"
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/confirm_poweroff.h"
-#include "shared/widgets/drawer.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/header_action_button.h"
 #include "shared/widgets/plain_text_label.h"
-#include "shell/page_table.h"
-#include "shell/tabletmain_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,9 +27,6 @@ namespace {
 constexpr char16_t kMenuOpen = 0xe9bd;
 constexpr char16_t kPower = 0xe8ac;
 constexpr char16_t kRemote = 0xe8c7;
-const QColor kPowerRed(0xFF, 0x52, 0x52);
-const QColor kLogoutYellow(0xFF, 0xD7, 0x40);
-const QColor kQueueBlue(0x40, 0xC4, 0xFF);
 
 // Style sheets are re-applied only when they change: the header refreshes every second.
 void restyle(QWidget* w, const QString& css) {
@@ -70,16 +63,14 @@ QString HudGlobalHeader::dateText(const QDate& d) {
   return _getWeekday(d.dayOfWeek()) + ", " + _getMonth(d.month()) + " " + QString::number(d.day());
 }
 
-QString HudGlobalHeader::subtitleFor(int pageIndex, const QString& serverName) {
-  if (shellFlagsOf(pageIndex).testFlag(ShellFlag::MakerSubtitle)) return QString::fromLatin1(kMakerAddress);
-  return "[" + serverName + "]";
-}
+QString HudGlobalHeader::playerSubtitle(const QString& serverName) { return "[" + serverName + "]"; }
 
 QString HudGlobalHeader::watermarkFor(const QString& pageTitle, bool upper) {
   return upper ? pageTitle.toUpper() : pageTitle;
 }
 
-HudGlobalHeader::HudGlobalHeader(QWidget* parent) : QWidget(parent), m_clock(new QTimer(this)) {
+HudGlobalHeader::HudGlobalHeader(HudHeaderSource source, QWidget* parent)
+    : QWidget(parent), m_source(std::move(source)), m_clock(new QTimer(this)) {
   setObjectName("hudGlobalHeader");
   setAttribute(Qt::WA_TranslucentBackground);
   auto* outer = new QVBoxLayout(this);
@@ -88,55 +79,56 @@ HudGlobalHeader::HudGlobalHeader(QWidget* parent) : QWidget(parent), m_clock(new
   outer->addLayout(m_stack);
   _buildTabletLayout();
   _buildMobileLayout();
-  setStyleSheet(
-      "#headerTitle { color: white; font-size: 22px; font-weight: 700; letter-spacing: 0.5px; }"
-      "#headerSubtitle { color: rgba(255,255,255,150); font-size: 13px; }"
-      "#headerTime { color: white; font-weight: 300; }"
-      "#headerSuffix { color: rgba(255,255,255,180); font-size: 18px; font-weight: 500; }");
+  using theme::css::rule;
+  using theme::css::text;
+  const QColor white = theme::colour(theme::kWhite);
+  setStyleSheet(rule("#headerTitle", text({white, theme::kTypeHeaderTitle, 700, 0.5})) +
+                rule("#headerSubtitle", text({theme::white(150), theme::kTypeHeaderSubtitle})) +
+                rule("#headerTime", text({white, 0, 300})) +
+                rule("#headerSuffix", text({theme::white(180), theme::kTypeClockSuffix, 500})));
 
-  if (auto* storage = storagecontroller()) storage->settings.onChange(this, [this](const Settings&) { refresh(); });
-  if (auto* link = websocketcontroller()) {
-    link->isConnected.onChange(this, [this](bool) { refresh(); });
-    link->currentServer.onChange(this, [this](const std::shared_ptr<ServerItem>&) { refresh(); });
-  }
-  if (auto* tablet = tabletcontroller()) {
-    tablet->selectedMenuIndex.onChange(this, [this](int) { refresh(); });
-    tablet->pageTitle.onChange(this, [this](const QString&) { refresh(); });
-    tablet->isDrawerCollapsed.onChange(this, [this](bool) { refresh(); });
-    tablet->isPlaylistOpen.onChange(this, [this](bool) { refresh(); });
-  }
+  const auto follow = [this](const auto& value) { value.onChange(this, [this](const auto&) { refresh(); }); };
+  follow(m_source.settings);
+  follow(m_source.isConnected);
+  follow(m_source.currentServer);
+  follow(m_source.selectedMenuIndex);
+  follow(m_source.pageTitle);
+  follow(m_source.isDrawerCollapsed);
+  follow(m_source.isPlaylistOpen);
+  theme::accent().onChange(this, [this](const QColor&) { refresh(); });
   m_clock->setInterval(Timings::current().clockTickMs);
   connect(m_clock, &QTimer::timeout, this, &HudGlobalHeader::tick);
   chooseArrangement();
   tick();
 }
 
+Settings HudGlobalHeader::settings() const { return m_source.settings.get(); }
+
 void HudGlobalHeader::makeButtons(Arrangement& a, QWidget* parent) {
-  auto* tablet = tabletcontroller();
-  a.menu = new HeaderActionButton(icons::kMenu, Qt::white, "Menu", parent);
+  const auto run = [](const std::function<void()>& action) {
+    return [action] {
+      if (action) action();
+    };
+  };
+  a.menu = new HeaderActionButton(icons::kMenu, theme::colour(theme::kWhite), "Menu", parent);
   a.menu->setObjectName("headerMenuButton");
-  connect(a.menu, &QAbstractButton::clicked, this, [tablet] {
-    if (tablet) tablet->isDrawerCollapsed.set(!tablet->isDrawerCollapsed());
-  });
-  a.power = new HeaderActionButton(kPower, kPowerRed, "Power off", parent);
+  connect(a.menu, &QAbstractButton::clicked, this, run(m_source.toggleDrawer));
+  a.power = new HeaderActionButton(kPower, theme::colour(theme::kRedAccent), "Power off", parent);
   a.power->setObjectName("headerPowerButton");
   connect(a.power, &QAbstractButton::clicked, this, [this] {
-    auto* storage = storagecontroller();
-    confirmPoerOff(this, storage ? storage->settings().adminKey : QString(), websocketcontroller());
+    confirmPoerOff(this, [powerOff = m_source.powerOff, key = settings().adminKey] {
+      if (powerOff) powerOff(key);
+    });
   });
-  a.logout = new HeaderActionButton(icons::kLogout, kLogoutYellow, "Logout", parent);
+  a.logout = new HeaderActionButton(icons::kLogout, theme::colour(theme::kYellow), "Logout", parent);
   a.logout->setObjectName("headerLogoutButton");
-  connect(a.logout, &QAbstractButton::clicked, this, [] {
-    if (auto* link = websocketcontroller()) link->wsLogout();
-  });
-  a.queue = new HeaderActionButton(glyphs::kQueueMusic, kQueueBlue, "Queue", parent);
+  connect(a.logout, &QAbstractButton::clicked, this, run(m_source.logout));
+  a.queue = new HeaderActionButton(glyphs::kQueueMusic, theme::colour(theme::kLightBlue), "Queue", parent);
   a.queue->setObjectName("headerQueueButton");
-  connect(a.queue, &QAbstractButton::clicked, this, [tablet] {
-    if (tablet) tablet->isPlaylistOpen.set(!tablet->isPlaylistOpen());
-  });
-  a.remote = new HeaderActionButton(kRemote, QColor::fromRgba(theme::kDefaultAccent), "Remote control", parent);
+  connect(a.queue, &QAbstractButton::clicked, this, run(m_source.toggleQueue));
+  a.remote = new HeaderActionButton(kRemote, theme::accentColour(), "Remote control", parent);
   a.remote->setObjectName("headerRemoteButton");
-  connect(a.remote, &QAbstractButton::clicked, this, [] { RemoteControlDialog::showPanel(); });
+  connect(a.remote, &QAbstractButton::clicked, this, run(m_source.openRemoteControl));
   a.title = label("headerTitle", parent);
   a.title->setText(QString::fromLatin1(kTitle));
   a.subtitle = label("headerSubtitle", parent);
@@ -226,8 +218,7 @@ void HudGlobalHeader::_buildMobileLayout() {
 }
 
 void HudGlobalHeader::tick() {
-  auto* storage = storagecontroller();
-  const bool is24 = storage && storage->settings().is24HourFormat;
+  const bool is24 = settings().is24HourFormat;
   const QDateTime now = QDateTime::currentDateTime();
   const ClockText c = clockText(now.time(), is24);
   const QString date = dateText(now.date()).toUpper();
@@ -241,24 +232,21 @@ void HudGlobalHeader::tick() {
 }
 
 void HudGlobalHeader::refresh() {
-  auto* storage = storagecontroller();
-  auto* link = websocketcontroller();
-  auto* tablet = tabletcontroller();
-  const Settings settings = storage ? storage->settings() : Settings{};
-  const bool connected = link && link->isConnected();
-  const auto server = link ? link->currentServer() : nullptr;
-  const int index = tablet ? tablet->selectedMenuIndex() : toIndex(PageId::Connection);
-  const bool collapsed = !tablet || tablet->isDrawerCollapsed();
-  const bool queueOpen = tablet && tablet->isPlaylistOpen();
-  m_theme = QColor::fromRgba(settings.primarythemecolor ? settings.primarythemecolor : theme::kDefaultAccent);
-  const QString subtitle = subtitleFor(index, server ? server->serverName : QString());
-  const QString mark = watermarkFor(tablet ? tablet->pageTitle() : QString(), settings.isTitleUpper);
+  const Settings settings = this->settings();
+  const bool connected = m_source.isConnected.get(false);
+  const auto server = m_source.currentServer.get();
+  const int index = m_source.selectedMenuIndex.get(10);
+  const bool collapsed = m_source.isDrawerCollapsed.get(true);
+  const bool queueOpen = m_source.isPlaylistOpen.get(false);
+  m_theme = theme::accentColour();
+  const QString name = server ? server->serverName : QString();
+  const QString subtitle = m_source.subtitleFor ? m_source.subtitleFor(index, name) : playerSubtitle(name);
+  const QString mark = watermarkFor(m_source.pageTitle.get(), settings.isTitleUpper);
   if (mark != m_watermark) {
     m_watermark = mark;
     update();
   }
   const bool desktop = Responsive::classFor(window()->width()) == WidthClass::Desktop;
-  const QString themeCss = m_theme.name(QColor::HexRgb);
   for (Arrangement* a : {&m_tablet, &m_mobileA}) {
     const bool mobile = a == &m_mobileA;
     a->menu->setGlyph(collapsed ? icons::kMenu : kMenuOpen);
@@ -271,20 +259,21 @@ void HudGlobalHeader::refresh() {
     a->logout->setVisible(connected && settings.isShowLogout);
     a->queue->setVisible(connected && !(mobile && !collapsed));
     a->remote->setVisible(connected);
-    const int timePx = mobile ? 34 : desktop ? 56 : 46;
-    restyle(a->time, QStringLiteral("font-size: %1px;").arg(timePx));
+    a->remote->setColour(m_theme);
+    const int timePx = mobile    ? theme::kTypeClockMobile
+                       : desktop ? theme::kTypeClockDesktop
+                                 : theme::kTypeClockTablet;
+    restyle(a->time, theme::css::text({{}, timePx}));
+    const QString date = theme::css::text({m_theme, theme::kTypeDate, 600, 1});
     if (mobile) {
-      restyle(a->date, QStringLiteral("color: %1; font-size: 12px; font-weight: 600; letter-spacing: 1px;")
-                           .arg(themeCss));
+      restyle(a->date, date);
     } else {
-      restyle(a->date,
-          QStringLiteral("color: %1; background: rgba(%2,%3,%4,36); border: 1px solid rgba(%2,%3,%4,70);"
-                         " border-radius: 9px; padding: 5px 10px; font-size: 12px; font-weight: 600;"
-                         " letter-spacing: 1px;")
-              .arg(themeCss)
-              .arg(m_theme.red())
-              .arg(m_theme.green())
-              .arg(m_theme.blue()));
+      QColor fill = m_theme;
+      fill.setAlpha(36);
+      QColor rim = m_theme;
+      rim.setAlpha(70);
+      restyle(a->date, date + QStringLiteral(" ") + theme::css::box(fill, rim, 9) +
+                           QStringLiteral(" padding: 5px 10px;"));
     }
   }
 }
@@ -319,11 +308,11 @@ void HudGlobalHeader::paintEvent(QPaintEvent*) {
   const QRectF box = QRectF(rect()).adjusted(6, 6, -6, -6);
   // The faint box across the full width.
   QLinearGradient fill(box.topLeft(), box.bottomLeft());
-  fill.setColorAt(0, QColor::fromRgbF(1, 1, 1, 0.06));
-  fill.setColorAt(1, QColor::fromRgbF(1, 1, 1, 0.015));
-  p.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.08), 1));
+  fill.setColorAt(0, theme::whiteF(theme::kHeaderFillTop));
+  fill.setColorAt(1, theme::whiteF(theme::kHeaderFillBottom));
+  p.setPen(QPen(theme::whiteF(theme::kHeaderBorder), 1));
   p.setBrush(fill);
-  p.drawRoundedRect(box, 20, 20);
+  p.drawRoundedRect(box, theme::kRadiusHeaderBox, theme::kRadiusHeaderBox);
 
   // The watermark: widely spaced, scaled to fit, slightly tilted in perspective, behind everything.
   if (m_watermark.isEmpty()) return;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/helpers/observed_value.h"
+
 #include <QDateTime>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QTimer;
@@ -10,6 +15,29 @@ class QStackedLayout;
 namespace korvane {
 
 class HeaderActionButton;
+class ServerItem;
+class Settings;
+
+// What the header shows and what its buttons do, handed in by the main screen. Values left out read as
+// their defaults (no settings: the default settings; no link state: not connected; no page: the
+// connection page); buttons without an action do nothing.
+struct HudHeaderSource {
+  ObservedValue<Settings> settings;
+  ObservedValue<bool> isConnected;
+  ObservedValue<std::shared_ptr<ServerItem>> currentServer;
+  ObservedValue<int> selectedMenuIndex;
+  ObservedValue<QString> pageTitle;
+  ObservedValue<bool> isDrawerCollapsed;
+  ObservedValue<bool> isPlaylistOpen;
+  // The subtitle on a page (none: the player's name on every page).
+  std::function<QString(int pageIndex, const QString& serverName)> subtitleFor;
+  std::function<void()> toggleDrawer;
+  // "Yes" in the power-off confirmation, with the admin key of the settings when it was opened.
+  std::function<void(const QString& adminKey)> powerOff;
+  std::function<void()> logout;
+  std::function<void()> toggleQueue;
+  std::function<void()> openRemoteControl;
+};
 
 // The header of the main screen: the product title over the player's name (or the maker's address on the
 // connection pages), a large clock with the date, the shell's action buttons (drawer, power off, logout,
@@ -18,7 +46,7 @@ class HeaderActionButton;
 class HudGlobalHeader final : public QWidget {
   Q_OBJECT
  public:
-  explicit HudGlobalHeader(QWidget* parent = nullptr);
+  explicit HudGlobalHeader(HudHeaderSource source, QWidget* parent = nullptr);
 
   struct ClockText {
     QString time;
@@ -29,8 +57,8 @@ class HudGlobalHeader final : public QWidget {
   [[nodiscard]] static QString dateText(const QDate& date);
   [[nodiscard]] static QString _getWeekday(int n);
   [[nodiscard]] static QString _getMonth(int n);
-  // The subtitle for a page index: the maker's address on the connection pages, else "[" + name + "]".
-  [[nodiscard]] static QString subtitleFor(int pageIndex, const QString& serverName);
+  // The subtitle naming the player: "[" + name + "]".
+  [[nodiscard]] static QString playerSubtitle(const QString& serverName);
   [[nodiscard]] static QString watermarkFor(const QString& pageTitle, bool upper);
 
   static constexpr const char* kTitle = "korvane Remote";
@@ -65,7 +93,9 @@ class HudGlobalHeader final : public QWidget {
   void tick();
   void refresh();
   void chooseArrangement();
+  [[nodiscard]] Settings settings() const;
 
+  HudHeaderSource m_source;
   Arrangement m_tablet;
   Arrangement m_mobileA;
   QStackedLayout* m_stack = nullptr;

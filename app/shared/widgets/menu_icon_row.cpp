@@ -1,5 +1,7 @@
 #include "shared/widgets/menu_icon_row.h"
 
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_badge.h"
 
 #include <QHBoxLayout>
@@ -13,14 +15,12 @@ MenuIconRow::MenuIconRow(char16_t icon, const QString& label, const QColor& colo
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 4, 12, 4);
   row->setSpacing(12);
-  QColor tint = colour;
-  tint.setAlphaF(0.16);
-  row->addWidget(new IconBadge(icon, colour, tint, 34, this));
+  row->addWidget(new IconBadge(icon, colour, theme::tint(colour, 0.16), 34, this));
   auto* text = new QLabel(label, this);
   QFont font = text->font();
-  font.setPixelSize(15);
+  font.setPixelSize(theme::kTypeBody);
   text->setFont(font);
-  text->setStyleSheet("color: #ffffff; background: transparent;");
+  text->setStyleSheet(theme::css::label(theme::colour(theme::kWhite)));
   row->addWidget(text, 1);
 }
 

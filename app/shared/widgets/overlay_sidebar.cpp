@@ -1,5 +1,6 @@
 #include "shared/widgets/overlay_sidebar.h"
 
+#include "shared/theme/theme.h"
 #include "shared/widgets/backdrop_blur.h"
 
 #include <QPainter>
@@ -26,9 +27,9 @@ void OverlaySidebar::setSidebarWidth(int width) { setFixedWidth(width); }
 void OverlaySidebar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   m_backdrop->paint(painter, rect());
-  painter.fillRect(rect(), QColor(0, 0, 0, 89));
+  painter.fillRect(rect(), theme::colour(theme::kSidebarTint));
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.10), 0.5));
+  painter.setPen(QPen(theme::whiteF(theme::kSidebarEdgeOpacity), theme::kSidebarEdgeWidth));
   painter.drawLine(QPointF(0.25, 0), QPointF(0.25, height()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/theme/theme.h"
+
 #include <QWidget>
 
 namespace korvane {
@@ -18,7 +20,7 @@ class OverlaySidebar final : public QWidget {
   [[nodiscard]] BackdropBlur* backdrop() const { return m_backdrop; }
   void setSidebarWidth(int width);
 
-  static constexpr qreal kBlurSigma = 12.0;
+  static constexpr qreal kBlurSigma = theme::kSidebarBlurSigma;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

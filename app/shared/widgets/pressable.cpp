@@ -1,5 +1,7 @@
 #include "shared/widgets/pressable.h"
 
+#include "shared/theme/theme.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -38,7 +40,7 @@ void Pressable::paintFocusRing(QPainter& painter, const QRectF& rect, qreal radi
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
   // A dark halo under a light ring keeps the ring visible on light and dark glass alike.
-  painter.setPen(QPen(QColor(0, 0, 0, 140), 3.5));
+  painter.setPen(QPen(theme::colour(theme::kFocusShadow), 3.5));
   painter.drawRoundedRect(rect.adjusted(1.75, 1.75, -1.75, -1.75), radius, radius);
   painter.setPen(QPen(colour, 2));
   painter.drawRoundedRect(rect.adjusted(1.75, 1.75, -1.75, -1.75), radius, radius);

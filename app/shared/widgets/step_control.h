@@ -10,39 +10,36 @@ namespace korvane {
 class ControlButton;
 
 // The tempo or key stepper: a caption over a round minus button, the level as a signed step from the
-// neutral middle, and a round plus button. A step changes the equalizer model's level by one within
-// 0..24, tells every view of the model and sends the whole model to the player; at a bound a press does
-// nothing and sends nothing.
+// neutral middle, and a round plus button. It shows the level its owner gives it and asks for a step;
+// the owner changes the level (and tells the player). At a bound a press asks for nothing.
 class StepControl final : public QWidget {
   Q_OBJECT
  public:
-  enum class Level { Tempo, Key };
-
-  static constexpr double kMin = 0.0;
-  static constexpr double kMax = 24.0;
-  static constexpr double kNeutral = 12.0;
-
-  StepControl(Level level, const QString& caption, const QColor& captionColour, int width,
-              QWidget* parent = nullptr);
+  StepControl(const QString& caption, const QColor& captionColour, int width, QWidget* parent = nullptr);
 
   // The level as shown: "0", "+3", "-2" (the step from 12, rounded to a whole number).
   [[nodiscard]] static QString levelText(double level);
 
-  // One step up (+1) or down (-1); false when the level is at its bound (nothing changes, nothing sent).
-  bool step(int direction);
+  // Shows a level of 0 to 24; at a bound the button that would leave the range is dimmed.
+  void setLevel(double level);
+  [[nodiscard]] double level() const { return m_shown; }
 
   [[nodiscard]] ControlButton* minusButton() const { return m_minus; }
   [[nodiscard]] ControlButton* plusButton() const { return m_plus; }
   [[nodiscard]] QString valueText() const;
 
+ signals:
+  // A press of minus (-1) or plus (+1) while the shown level can move that way.
+  void stepRequested(int direction);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void showLevel(double level);
+  void press(int direction);
 
-  Level m_level;
   QColor m_captionColour;
+  double m_shown = 12.0;
   QLabel* m_value = nullptr;
   ControlButton* m_minus = nullptr;
   ControlButton* m_plus = nullptr;

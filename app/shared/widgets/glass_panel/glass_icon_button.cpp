@@ -1,6 +1,6 @@
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 
-#include "core/constants/theme.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QPainter>
@@ -70,10 +70,10 @@ void GlassIconButton::paintEvent(QPaintEvent*) {
   } else if (isHovered()) {
     fill = 0.10;
   }
-  painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, isEnabled() ? 0.10 : 0.06), 1));
-  painter.setBrush(QColor::fromRgbF(1, 1, 1, fill));
+  painter.setPen(QPen(theme::whiteF(isEnabled() ? 0.10 : 0.06), 1));
+  painter.setBrush(theme::whiteF(fill));
   painter.drawRoundedRect(box, radius, radius);
-  paintFocusRing(painter, rect(), radius + 1, QColor::fromRgba(theme::kDefaultAccent).lighter(130));
+  paintFocusRing(painter, rect(), radius + 1, theme::accentColour().lighter(130));
 }
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #include "shared/widgets/glass_panel/glass_panel_empty_state.h"
 
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/accent_text_button.h"
 #include "shared/widgets/icon_glyph.h"
 
@@ -16,14 +18,14 @@ GlassPanelEmptyState::GlassPanelEmptyState(char16_t icon, const QString& message
   column->setContentsMargins(16, 24, 16, 24);
   column->setSpacing(12);
   column->addStretch(1);
-  column->addWidget(new IconGlyph(icon, QColor::fromRgbF(1, 1, 1, 0.25), 56, this), 0, Qt::AlignHCenter);
+  column->addWidget(new IconGlyph(icon, theme::whiteF(0.25), 56, this), 0, Qt::AlignHCenter);
   m_message = new QLabel(message, this);
   m_message->setAlignment(Qt::AlignCenter);
   m_message->setWordWrap(true);
   QFont font = m_message->font();
-  font.setPixelSize(15);
+  font.setPixelSize(theme::kTypeBody);
   m_message->setFont(font);
-  m_message->setStyleSheet("color: rgba(255, 255, 255, 160); background: transparent;");
+  m_message->setStyleSheet(theme::css::label(theme::white(160)));
   column->addWidget(m_message);
   column->addSpacing(4);
   m_button = new AccentTextButton(buttonIcon, buttonLabel, colour, std::move(onPressed), this);

@@ -1,5 +1,7 @@
 #include "shared/widgets/glass_panel/glass_panel_header.h"
 
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_home_button.h"
 #include "shared/widgets/icon_badge.h"
 #include "shared/widgets/plain_text_label.h"
@@ -25,15 +27,15 @@ GlassPanelHeader::GlassPanelHeader(char16_t icon, const QColor& iconColour, cons
   // The subtitle often carries the player's status text, the title a name from the player.
   m_title = plainTextLabel(title, this);
   QFont titleFont = m_title->font();
-  titleFont.setPixelSize(18);
+  titleFont.setPixelSize(theme::kTypePanelTitle);
   titleFont.setBold(true);
   m_title->setFont(titleFont);
-  m_title->setStyleSheet("color: #ffffff; background: transparent;");
+  m_title->setStyleSheet(theme::css::label(theme::colour(theme::kWhite)));
   m_subtitle = plainTextLabel(subtitle, this);
   QFont subtitleFont = m_subtitle->font();
-  subtitleFont.setPixelSize(13);
+  subtitleFont.setPixelSize(theme::kTypePanelSubtitle);
   m_subtitle->setFont(subtitleFont);
-  m_subtitle->setStyleSheet("color: rgba(255, 255, 255, 150); background: transparent;");
+  m_subtitle->setStyleSheet(theme::css::label(theme::white(150)));
   texts->addWidget(m_title);
   texts->addWidget(m_subtitle);
   row->addLayout(texts);

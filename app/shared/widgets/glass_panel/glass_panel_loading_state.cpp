@@ -1,5 +1,7 @@
 #include "shared/widgets/glass_panel/glass_panel_loading_state.h"
 
+#include "shared/theme/style_sheets.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/circular_progress.h"
 
 #include <QLabel>
@@ -19,9 +21,9 @@ GlassPanelLoadingState::GlassPanelLoadingState(const QColor& colour, const QStri
   m_message->setAlignment(Qt::AlignCenter);
   m_message->setWordWrap(true);
   QFont font = m_message->font();
-  font.setPixelSize(14);
+  font.setPixelSize(theme::kTypeLoading);
   m_message->setFont(font);
-  m_message->setStyleSheet("color: rgba(255, 255, 255, 180); background: transparent;");
+  m_message->setStyleSheet(theme::css::label(theme::white(180)));
   column->addWidget(m_message);
   column->addStretch(1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/constants/theme.h"
 #include "core/routes/page_ids.h"
+#include "shared/theme/theme.h"
 
 #include <QColor>
 #include <QList>
@@ -17,9 +17,10 @@ struct HudBackdropConfig {
   double animSpeed = 1.0;
   bool isMultiColor = true;
   bool isBorderFrame = true;
-  QColor primaryThemeColor = QColor::fromRgba(theme::kDefaultAccent);
+  QColor primaryThemeColor = theme::colour(theme::kDefaultAccent);
   QList<QColor> currentColorSet;
   int selectedMenuIndex = toIndex(PageId::Home);
+  bool decorationHidden = false;  // the page shows only the wallpaper: no animation layer, no border frame
 
   bool operator==(const HudBackdropConfig&) const = default;
 };

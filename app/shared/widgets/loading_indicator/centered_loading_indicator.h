@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/theme/theme.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -11,7 +13,8 @@ class CircularProgress;
 class CenteredLoadingIndicator final : public QWidget {
   Q_OBJECT
  public:
-  explicit CenteredLoadingIndicator(const QColor& colour = Qt::white, QWidget* parent = nullptr);
+  explicit CenteredLoadingIndicator(const QColor& colour = theme::colour(theme::kWhite),
+                                    QWidget* parent = nullptr);
 
   [[nodiscard]] CircularProgress* indicator() const { return m_indicator; }
 

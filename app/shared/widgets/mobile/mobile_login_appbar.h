@@ -1,12 +1,25 @@
 #pragma once
 
+#include "core/helpers/observed_value.h"
+#include "core/routes/page_ids.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
 namespace korvane {
 
 class HeaderActionButton;
+class ServerList;
+
+// What the app bar shows and where its buttons lead, handed in by its owner.
+struct MobileLoginAppbarSource {
+  ObservedValue<ServerList> serverList;  // none: no player stored
+  ObservedValue<bool> isConnected;       // none: not connected
+  std::function<void(PageId page)> openPage;
+};
 
 // The app bar of the connection page: the hub icon and "Local korvane" in the theme colour, a back arrow
 // home (mobile width, while connected), and shortcuts to the new-player page and, while not connected, the
@@ -14,7 +27,7 @@ class HeaderActionButton;
 class MobileLoginAppbar final : public QWidget {
   Q_OBJECT
  public:
-  explicit MobileLoginAppbar(QWidget* parent = nullptr);
+  explicit MobileLoginAppbar(MobileLoginAppbarSource source, QWidget* parent = nullptr);
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] HeaderActionButton* backButton() const { return m_back; }
@@ -30,7 +43,9 @@ class MobileLoginAppbar final : public QWidget {
 
  private:
   void refresh();
+  void go(PageId page);
 
+  MobileLoginAppbarSource m_source;
   HeaderActionButton* m_back;
   QLabel* m_icon;
   QLabel* m_title;

@@ -1,5 +1,7 @@
 #include "shared/widgets/toggle_divider/hud_toggle_button.h"
 
+#include "shared/theme/theme.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -55,13 +57,13 @@ void HudToggleButton::paintKnob(QPainter& painter, const QPointF& centre) const 
 
   QColor rim = m_accent;
   rim.setAlphaF(0.8);
-  painter.setBrush(QColor(10, 14, 20, 235));
+  painter.setBrush(theme::colour(theme::kKnobFill));
   painter.setPen(QPen(rim, 1.2));
   painter.drawEllipse(centre, kKnobRadius, kKnobRadius);
 
   if (hasFocus()) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, 230), 1.6));
+    painter.setPen(QPen(theme::white(230), 1.6));
     painter.drawEllipse(centre, kKnobRadius + 2.5, kKnobRadius + 2.5);
   }
 
