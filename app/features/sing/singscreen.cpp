@@ -21,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -37,6 +39,7 @@ constexpr char16_t kQueueMusic = 0xe03d;
 constexpr char16_t kRemove = 0xe15b;
 constexpr char16_t kInfo = 0xe88e;
 constexpr char16_t kTethering = 0xe1e2;
+constexpr int kPulseFrameMs = 40;
 const QColor kCyan(0x00, 0xe5, 0xff);
 const QColor kLiveRed(0xff, 0x17, 0x44);
 const QColor kStableGreen(0x00, 0xe6, 0x76);
@@ -74,8 +77,6 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
   setObjectName(QStringLiteral("SingScreen"));
   Q_UNUSED(storage);  // the theme follows its colour
   m_accent = theme::accentColour();
-  setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("#SingScreen { background: rgba(0,0,0,115); }"));
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +119,13 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
   m_pulseController->setEndValue(1.0);
   m_pulseController->setLoopCount(-1);
   m_pulseController->setDuration(Timings::current().onAirPulseMs);
-  connect(m_pulseController, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { showPulse(v.toReal()); });
+  // Painted at most every kPulseFrameMs: the rings and marks need no more, and each frame repaints what
+  // lies under them.
+  connect(m_pulseController, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    if (m_pulseFrame.isValid() && m_pulseFrame.elapsed() < kPulseFrameMs) return;
+    m_pulseFrame.start();
+    showPulse(v.toReal());
+  });
 
   if (m_link) {
     m_link->isMicOn.observe(this, [this](bool) { showState(); });
@@ -365,6 +372,12 @@ bool SingScreen::isNoticeShown() const { return m_notice->isVisibleTo(this); }
 bool SingScreen::areBarActionsShown() const {
   const QList<ControlButton*> actions = m_barActions->findChildren<ControlButton*>();
   return !actions.isEmpty() && actions.first()->isVisibleTo(this);
+}
+
+void SingScreen::paintEvent(QPaintEvent* event) {
+  // Black at 45 % over the shell's backdrop (painted here: a style sheet costs more on every frame).
+  QPainter painter(this);
+  painter.fillRect(event->rect(), QColor(0, 0, 0, 115));
 }
 
 void SingScreen::resizeEvent(QResizeEvent* event) {

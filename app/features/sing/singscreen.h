@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -43,6 +44,7 @@ class SingScreen final : public QWidget {
   [[nodiscard]] bool isBusy() const { return m_busy; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -67,6 +69,7 @@ class SingScreen final : public QWidget {
   bool m_startPending = false;
 
   QVariantAnimation* m_pulseController = nullptr;
+  QElapsedTimer m_pulseFrame;
   QLabel* m_titleStatus = nullptr;
   PulseIcon* m_waveLeft = nullptr;
   PulseIcon* m_waveRight = nullptr;
