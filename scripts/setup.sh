@@ -14,6 +14,8 @@ packages=(
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fonts-dejavu-core
   # headless test runs, audio capture and media fixtures
   xvfb xauth pulseaudio pulseaudio-utils ffmpeg dbus
+  # stream addresses of online videos for the device player
+  yt-dlp
   # Windows host: cross compiler, Wine, and Python for the host tests' driver
   g++-mingw-w64-x86-64 wine64 python3
 )

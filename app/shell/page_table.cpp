@@ -13,6 +13,7 @@
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
 #include "features/login/server_discovery_controller.h"
+#include "features/player/player_pages.h"
 #include "features/remote/websocket_controller.h"
 #include "features/shareqr/camera_source.h"
 #include "features/sing/singscreen.h"
@@ -125,7 +126,7 @@ std::vector<PageRow> makeTable() {
        .shell = ShellFlag::MakerSubtitle},
       {.id = CollectionItems, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionDetailScreen
       {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
-      {.id = NetworkFilePlayer, .title = unchanged, .drawerEntry = NetworkDrive},  // VideoPlayerRouter
+      {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
       {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},  // TevloraFavoriteScreen
       {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen
       {.id = NewPlayer,
@@ -144,8 +145,9 @@ std::vector<PageRow> makeTable() {
       {.id = Logout, .build = connectionPage, .title = "Connect", .drawerEntry = Logout, .flow = transient},
       // WebViewScreen on the player's TV-mode address
       {.id = TvMode, .title = "TV Mode", .drawerEntry = TvMode, .shell = ShellFlag::ReachBottomOnTablet},
-      {.id = StreamPlayer, .title = unchanged, .drawerEntry = TvShow},  // VideoScreen
+      {.id = StreamPlayer, .build = streamPlayerPage, .title = unchanged, .drawerEntry = TvShow},
       {.id = VidlanePlayer,
+       .build = onlineVideoPlayerPage,
        .title = "Vidlane",
        .drawerEntry = Vidlane,
        .shell = ShellFlag::HideHeader | ShellFlag::HideBackdrop},  // YtVideoPlayerScreen
@@ -156,7 +158,7 @@ std::vector<PageRow> makeTable() {
       {.id = LibraryDetail, .title = PageTitle::from(currentLibraryName), .drawerEntry = Home, .resumeAt = Home},
       {.id = Artists, .title = "Artist", .drawerEntry = Home},  // ArtistScreen
       {.id = Queue, .build = queuePage, .title = unchanged, .flow = transient},
-      {.id = LibraryItemPlayer, .title = unchanged, .drawerEntry = Home},  // VideoPlayerRouter
+      {.id = LibraryItemPlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = Home},
       {.id = OnAir, .build = onAirPage, .title = "On Air", .drawerEntry = OnAir},
   };
 }

@@ -85,7 +85,7 @@ const PageCase kPages[] = {
     {10, kConnection, "Connect", true, "", true},
     {11, kConnection, "Collection", false, "Collections", false},
     {51, kConnection, "User File", false, "User Files", false},
-    {61, kConnection, "(unchanged)", false, "Network Drive", false},
+    {61, "korvane::VideoPlayerRouter", "(unchanged)", false, "Network Drive", false},
     {71, kConnection, "TV Favorite", false, "TV Show", false},
     {81, kConnection, "Vidlane", false, "Vidlane", false},
     {101, "korvane::NewServerScreen", "New Player", true, "", true},
@@ -94,15 +94,15 @@ const PageCase kPages[] = {
     {111, kConnection, "Setting", false, "Settings", false},
     {112, kConnection, "Connect", true, "Logout", false},
     {123, kConnection, "TV Mode", false, "TV Mode", false},
-    {781, kConnection, "(unchanged)", false, "TV Show", false},
-    {871, kConnection, "Vidlane", false, "Vidlane", false},
+    {781, "korvane::VideoScreen", "(unchanged)", false, "TV Show", false},
+    {871, "korvane::YtVideoPlayerScreen", "Vidlane", false, "Vidlane", false},
     {999, kConnection, "Admin", false, "Admin", false},
     {1000, kConnection, "Disk Info", false, "", false},
     {1101, kConnection, "(unchanged)", false, "Home", false},
     {1102, kConnection, "Karaoke Hits", false, "Home", false},  // the current library's name
     {1103, kConnection, "Artist", false, "Home", false},
     {1200, "korvane::QueuePlaceholder", "(unchanged)", true, "", false},
-    {11021, kConnection, "(unchanged)", false, "Home", false},
+    {11021, "korvane::VideoPlayerRouter", "(unchanged)", false, "Home", false},
     {11101, "korvane::SingScreen", "On Air", false, "On Air", false},
 };
 

@@ -124,7 +124,7 @@ QList<FakePlayer::Upload> parseMultipart(const QByteArray &contentType, const QB
 } // namespace
 
 FakePlayer::FakePlayer(QObject *parent)
-    : QObject(parent), m_catalog(std::make_unique<FakeCatalog>())
+    : QObject(parent), m_catalog(std::make_unique<FakeCatalog>()), m_media(std::make_unique<FakeMediaRoutes>())
 {
     m_playback = new FakePlayback(*m_catalog, [this](const Json &frame) { broadcast(frame); }, this);
     Json bands = Json::array();
@@ -674,7 +674,20 @@ void FakePlayer::handleHttp(const QHttpServerRequest &request, QHttpServerRespon
     const QByteArray body = request.body();
 
     QHttpServerResponse response(Status::NotFound);
-    if (path == QLatin1String("/api/info") && method == QLatin1String("GET")) {
+    bool hold = false;
+    if (auto media = m_media->answer(request, &hold)) {
+        response = std::move(*media);
+    } else if (hold) {
+        m_media->hold(std::move(responder));
+        HttpRecord held;
+        held.atMs = QDateTime::currentMSecsSinceEpoch();
+        held.method = method;
+        held.path = path;
+        held.bodySize = body.size();
+        m_http.append(held);
+        emit httpRequest(method, path);
+        return;
+    } else if (path == QLatin1String("/api/info") && method == QLatin1String("GET")) {
         if (!m_legacy) {
             response = jsonResponse(Json{{"product", "korvane"},
                                          {"name", m_name.toStdString()},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_text.h"
+#include "fake_media_routes.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -128,6 +129,8 @@ public:
     void clearRecords();
 
     [[nodiscard]] const FakePlayback &playback() const { return *m_playback; }
+    // Media files, the TV channels' stream, the embed page and the failure modes of "/play_video".
+    [[nodiscard]] FakeMediaRoutes &media() { return *m_media; }
 
 signals:
     void textFrameReceived(const QString &text);     // a text frame arrived (already recorded)
@@ -184,6 +187,7 @@ private:
     int m_nextClientId = 1;
 
     std::unique_ptr<FakeCatalog> m_catalog;
+    std::unique_ptr<FakeMediaRoutes> m_media;
     FakePlayback *m_playback = nullptr;
 
     QList<Frame> m_frames;

@@ -46,6 +46,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption holdUpgradeOption(QStringLiteral("hold-upgrade-ms"),
                                                QStringLiteral("Hold every WebSocket upgrade this long before answering it."),
                                                QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption mediaOption(QStringLiteral("media"),
+                                         QStringLiteral("A media file served as /media/<its name>; every TV channel streams it."),
+                                         QStringLiteral("file"));
+    parser.addOption(mediaOption);
     parser.addOptions({hostOption, wsPortOption, webPortOption, nameOption, versionNoOption, versionCodeOption, legacyOption,
                        countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption, holdUpgradeOption});
     parser.process(app);
@@ -88,6 +92,12 @@ int main(int argc, char *argv[])
         player->setPositionIntervalMs(parser.value(positionOption).toInt());
         player->setAnswerPings(!parser.isSet(noPingOption));
         player->setAcceptDelayMs(holdUpgradeMs);
+        if (parser.isSet(mediaOption)) {
+            const QString file = parser.value(mediaOption);
+            const QString name = file.section(QLatin1Char('/'), -1);
+            player->media().setMediaFile(name, file);
+            player->media().setChannelMedia(name);
+        }
         if (!player->start())
             return fail(player->errorString());
         std::printf("%s: %s  web %s\n", qPrintable(player->name()), qPrintable(player->wsUrl()), qPrintable(player->baseUrl()));

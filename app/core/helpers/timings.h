@@ -45,6 +45,13 @@ struct Timings {
   // coalescing of bursts of state changes into one rebuild
   int burstDelayMs = 16;
   int burstMaxMs = 100;
+  // device players
+  int slowLoadHintMs = 3000;       // the stream page's "taking longer" hint
+  int playPauseGuardMs = 100;      // a second play/pause within this is ignored
+  int titleRetryMs = 2000;         // the embed page's title is read once more after this
+  int playVideoTimeoutMs = 15000;  // the player's "/play_video" answer
+  int streamResolveTimeoutMs = 30000;
+  int imageLoadTimeoutMs = 10000;
 
   static Timings& current();
   // Multiplies every period (not the attempt count) by factor, at least 1 ms each.

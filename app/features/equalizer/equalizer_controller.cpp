@@ -1,6 +1,7 @@
 #include "features/equalizer/equalizer_controller.h"
 
 #include "core/commands/equalizer_commands.h"
+#include "shared/widgets/step_control.h"
 
 #include <cmath>
 
@@ -30,6 +31,14 @@ bool EqualizerController::stepLevel(EqualizerLevel which, int direction) {
   equalizer.edit().level(which) = now + (direction > 0 ? 1.0 : -1.0);
   equalizer.refresh();
   return true;
+}
+
+void EqualizerController::bindStepper(StepControl* stepper, EqualizerLevel which, std::function<void()> sendModel) {
+  equalizer.observe(stepper,
+                    [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
+  connect(stepper, &StepControl::stepRequested, stepper, [this, which, sendModel = std::move(sendModel)](int direction) {
+    if (stepLevel(which, direction)) sendModel();
+  });
 }
 
 QString EqualizerController::seteqCommand() const { return cmd::seteq(equalizer.get()); }

@@ -7,7 +7,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace korvane {
+
+class StepControl;
 
 // The player's equalizer and the equalizer page's sliding tempo-and-key panel.
 class EqualizerController final : public Controller {
@@ -30,6 +34,9 @@ class EqualizerController final : public Controller {
   // One step of the tempo or key level, up (+1) or down (-1), within 0..24; readers are told. At a bound
   // nothing changes and the answer is false.
   bool stepLevel(EqualizerLevel which, int direction);
+  // Binds a tempo or key stepper to the model: it shows the level, and each step it asks for changes the
+  // model and then runs sendModel (which sends the whole model). Nothing runs once the stepper is gone.
+  void bindStepper(StepControl* stepper, EqualizerLevel which, std::function<void()> sendModel);
   // The "seteq" command of the model as it is now.
   [[nodiscard]] QString seteqCommand() const;
 };
