@@ -15,6 +15,7 @@
 #include "features/login/server_discovery_controller.h"
 #include "features/player/player_pages.h"
 #include "features/remote/websocket_controller.h"
+#include "features/setting/settings_screen.h"
 #include "features/shareqr/camera_source.h"
 #include "features/sing/singscreen.h"
 #include "features/shareqr/qrscan_screen.h"
@@ -96,6 +97,12 @@ QWidget* onAirPage(QWidget* parent) {
                         parent);
 }
 
+QWidget* settingsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new SettingsScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
+                            r.find<ServerDataController>(), parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -140,7 +147,7 @@ std::vector<PageRow> makeTable() {
        .flow = transient,
        .shell = ShellFlag::MakerSubtitle},
       {.id = QrScan, .build = qrScanPage, .title = "QR Scan", .flow = transient, .shell = ShellFlag::MakerSubtitle},
-      {.id = Settings, .title = "Setting", .drawerEntry = Settings},  // SettingsScreen
+      {.id = Settings, .build = settingsPage, .title = "Setting", .drawerEntry = Settings},
       // Never stored as a page index: the entry logs out, which opens the connection page.
       {.id = Logout, .build = connectionPage, .title = "Connect", .drawerEntry = Logout, .flow = transient},
       // WebViewScreen on the player's TV-mode address

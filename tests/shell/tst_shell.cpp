@@ -91,7 +91,7 @@ const PageCase kPages[] = {
     {101, "korvane::NewServerScreen", "New Player", true, "", true},
     {102, "korvane::EditServerScreen", "Edit Player", true, "", true},
     {103, "korvane::QRscanScreen", "QR Scan", true, "", true},
-    {111, kConnection, "Setting", false, "Settings", false},
+    {111, "korvane::SettingsScreen", "Setting", false, "Settings", false},
     {112, kConnection, "Connect", true, "Logout", false},
     {123, kConnection, "TV Mode", false, "TV Mode", false},
     {781, "korvane::VideoScreen", "(unchanged)", false, "TV Show", false},

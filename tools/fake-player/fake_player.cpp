@@ -131,6 +131,20 @@ FakePlayer::FakePlayer(QObject *parent)
     for (int i = 0; i < 18; ++i)
         bands.push_back(1.1);
     m_equalizer = Json::array({bands, 12.0, 12.0});
+    m_featureMap = Json::object();
+    for (const char *flag : {"ar", "va", "del", "ns", "ms", "ts", "fs", "tv", "km", "se", "cs"})
+        m_featureMap[flag] = true;
+    // The online-video values as a player keeps them: texts, changed by "update_yt".
+    m_featureMap["rs"] = "1080p";
+    m_featureMap["ys"] = "true";
+    m_featureMap["sl"] = "en";
+    m_featureMap["du"] = Json::array({Json{{"drive", "C:"}, {"percentage", 42.5}, {"used", "101 GB"}, {"total", "238 GB"}},
+                                      Json{{"drive", "D:"}, {"percentage", 91}, {"used", "1.7 TB"}, {"total", "1.8 TB"}}});
+}
+
+Json FakePlayer::featureMap() const
+{
+    return initialAnswer(QStringLiteral("gas"));
 }
 
 FakePlayer::~FakePlayer()
@@ -302,14 +316,8 @@ Json FakePlayer::initialAnswer(const QString &key) const
                     {"sessionofftime", QDateTime::currentSecsSinceEpoch() + 3600},
                     {"showhide", false},
                     {"sessionend", false}};
-    if (key == QLatin1String("gas")) {
-        Json gas = Json::object();
-        for (const char *flag : {"ar", "va", "del", "ns", "ms", "ts", "fs", "tv", "km", "se", "cs", "rs", "ys", "sl"})
-            gas[flag] = true;
-        gas["du"] = Json::array({Json{{"drive", "C:"}, {"percentage", 42.5}, {"used", "101 GB"}, {"total", "238 GB"}},
-                                 Json{{"drive", "D:"}, {"percentage", 91}, {"used", "1.7 TB"}, {"total", "1.8 TB"}}});
-        return gas;
-    }
+    if (key == QLatin1String("gas"))
+        return m_featureMap;
     if (key == QLatin1String("kb"))
         return Json::array(
             {Json{{"name", "ABC"},
@@ -625,7 +633,13 @@ void FakePlayer::answerAction(QWebSocket *client, const Json &request)
                                                                 Json{{"label", "Speakers"}, {"value", "speakers"}},
                                                                 Json{{"label", "HDMI Output"}, {"value", "hdmi"}}})}}}};
     };
-    if (action == QLatin1String("get_audio_devices")) {
+    if (action == QLatin1String("update_yt")) {
+        // The map the player answers "gas" with from now on (a test's own map, when it set one).
+        Json &map = m_answerOverrides.contains(QStringLiteral("gas")) ? m_answerOverrides[QStringLiteral("gas")] : m_featureMap;
+        for (const char *key : {"rs", "ys", "sl"})
+            if (request.contains(key) && map.is_object())
+                map[key] = textOf(request[key]).toStdString();
+    } else if (action == QLatin1String("get_audio_devices")) {
         reply(client, devicesPayload());
     } else if (action == QLatin1String("set_audio_device")) {
         m_audioDevice = textOf(request.value("device_value", Json("auto")));

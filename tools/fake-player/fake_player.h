@@ -107,6 +107,9 @@ public:
     void setInitialAnswerRaw(const QString &key, const QString &frame); // sent verbatim; empty: no answer
     void clearInitialAnswers();
     [[nodiscard]] Json initialAnswer(const QString &key) const;
+    // The feature map "gas" is answered with now, "update_yt" applied ("rs" "1080p", "ys" "true" and
+    // "sl" "en" until then; setInitialAnswer("gas", ...) gives a test its own map).
+    [[nodiscard]] Json featureMap() const;
     [[nodiscard]] static QStringList initialAnswerKeys();
 
     // Pushing to every connected client.
@@ -175,6 +178,7 @@ private:
     QHash<QString, Json> m_answerOverrides;
     QHash<QString, QString> m_rawOverrides;
     Json m_equalizer;
+    Json m_featureMap;
     QString m_audioDevice = QStringLiteral("auto");
 
     QTcpServer *m_wsTcp = nullptr;

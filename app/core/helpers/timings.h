@@ -36,6 +36,7 @@ struct Timings {
   int splashBlinkMs = 2000;
   int splashLeaveMs = 5000;
   int clockTickMs = 1000;
+  int unlockBusyMs = 2000;  // the settings lock card's busy state after an unlock request
   // live-interaction pages
   int eqPanelSlideMs = 400;     // the equalizer's sliding tempo-and-key panel
   int transitionCardMs = 300;   // a transition card lighting up or going dim
