@@ -10,8 +10,8 @@ packages=(
   qt6-webengine-dev qt6-svg-dev qt6-httpserver-dev qt6-qpa-plugins libqt6svgwidgets6
   # libraries
   nlohmann-json3-dev libmpv-dev libmpv2 libzxing-dev qtkeychain-qt6-dev
-  # fonts: Myanmar text and the icon font
-  fonts-noto-core fonts-material-design-icons-iconfont fonts-dejavu-core
+  # fonts: Myanmar text, the emojis and the icon font
+  fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fonts-dejavu-core
   # headless test runs, audio capture and media fixtures
   xvfb xauth pulseaudio pulseaudio-utils ffmpeg dbus
   # stream addresses of online videos for the device player

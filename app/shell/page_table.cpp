@@ -5,6 +5,11 @@
 #include "data/server_data_controller.h"
 #include "features/artists/artists_controller.h"
 #include "features/home/home_menu_screen.h"
+#include "features/emoji/emoji_message_controller.h"
+#include "features/emoji/emoji_screen.h"
+#include "features/emoji/interaction_controller.h"
+#include "features/equalizer/equalizer_controller.h"
+#include "features/equalizer/equalizer_screen.h"
 #include "features/library/library_detail_controller.h"
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
@@ -14,6 +19,7 @@
 #include "features/remote/websocket_controller.h"
 #include "features/setting/settings_screen.h"
 #include "features/shareqr/camera_source.h"
+#include "features/sing/singscreen.h"
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
 #include "shell/queue_placeholder.h"
@@ -80,6 +86,27 @@ QWidget* shareQrPage(QWidget* parent) {
                            parent);
 }
 
+QWidget* equalizerPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new EqualizerScreen(r.find<WebsocketController>(), r.find<EqualizerController>(),
+                             r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
+}
+
+QWidget* emojiPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  // The run shares one choice of transition: registered here only when nobody has yet.
+  if (!r.isRegistered<InteractionController>()) r.lazyPut<InteractionController>();
+  return new EmojiScreen(r.find<EmojiMessageController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+                         r.find<TabletMainController>(), r.find<InteractionController>(),
+                         r.find<ServerDataController>(), parent);
+}
+
+QWidget* onAirPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new SingScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
+                        parent);
+}
+
 QWidget* settingsPage(QWidget* parent) {
   Registry& r = Registry::instance();
   return new SettingsScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
@@ -101,9 +128,9 @@ std::vector<PageRow> makeTable() {
   return {
       {.id = Home, .build = homePage, .title = "Home", .drawerEntry = Home},
       {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
-      {.id = Equalizer, .title = "Equalizer", .drawerEntry = Equalizer},  // EqualizerScreen
+      {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
-      {.id = Emoji, .title = "Emoji", .drawerEntry = Emoji},  // EmojiScreen
+      {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
       {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},  // FileUploadScreen
       {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
       {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},  // TevloraScreen
@@ -149,7 +176,7 @@ std::vector<PageRow> makeTable() {
       {.id = Artists, .title = "Artist", .drawerEntry = Home},  // ArtistScreen
       {.id = Queue, .build = queuePage, .title = unchanged, .flow = transient},
       {.id = LibraryItemPlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = Home},
-      {.id = OnAir, .title = "On Air", .drawerEntry = OnAir},  // SingScreen
+      {.id = OnAir, .build = onAirPage, .title = "On Air", .drawerEntry = OnAir},
   };
 }
 

@@ -220,6 +220,7 @@ void AudioRecorderPlugin::stop() {
 
 void AudioRecorderPlugin::deliver(const QByteArray& bytes) {
   if (m_state != State::Recording) return;
+  emit captureRead(steadyClockNs(), m_capture->processedUSecs(), static_cast<int>(bytes.size()));
   const QList<QByteArray> chunks = m_chunker.push(bytes);
   if (chunks.isEmpty()) return;
   dropInactiveListeners();

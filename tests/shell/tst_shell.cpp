@@ -74,9 +74,9 @@ const char* const kConnection = "korvane::LoginScreen";
 const PageCase kPages[] = {
     {0, "korvane::HomeMenuScreen", "Home", false, "Home", false},
     {1, kConnection, "Collection", false, "Collections", false},
-    {2, kConnection, "Equalizer", false, "Equalizer", false},
+    {2, "korvane::EqualizerScreen", "Equalizer", false, "Equalizer", false},
     {3, kConnection, "Favorite", false, "Favorites", false},
-    {4, kConnection, "Emoji", false, "Emoji & Text", false},
+    {4, "korvane::EmojiScreen", "Emoji", false, "Emoji & Text", false},
     {5, kConnection, "File Upload", false, "File Upload", false},
     {6, kConnection, "Network File", false, "Network Drive", false},
     {7, kConnection, "TV Show", false, "TV Show", false},
@@ -103,7 +103,7 @@ const PageCase kPages[] = {
     {1103, kConnection, "Artist", false, "Home", false},
     {1200, "korvane::QueuePlaceholder", "(unchanged)", true, "", false},
     {11021, "korvane::VideoPlayerRouter", "(unchanged)", false, "Home", false},
-    {11101, kConnection, "On Air", false, "On Air", false},
+    {11101, "korvane::SingScreen", "On Air", false, "On Air", false},
 };
 
 }  // namespace

@@ -337,8 +337,12 @@ Json FakePlayer::initialAnswer(const QString &key) const
     if (key == QLatin1String("geteq"))
         return m_equalizer;
     if (key == QLatin1String("getemojimsg"))
-        return Json{{"emoji", Json::array({Json::array({1, "Smile", "iVBORw0KGgo="}), Json::array({2, "Heart", "iVBORw0KGgo="})})},
-                    {"message", Json::array({"Happy birthday!", "Next song please", "Welcome to the room"})}};
+        // Each emoji [id, name, PNG as Base64] (16 by 16, one colour each); each message [id, text].
+        return Json{{"emoji", Json::array({Json::array({1, "Sun", "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR42mP4f4KBJMQwqmFUw/DVAADi58cQT0Tw3AAAAABJRU5ErkJggg=="}),
+                                           Json::array({2, "Heart", "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR42mN4JhdAEmIY1TCqYfhqAABXl1QQh8U4VAAAAABJRU5ErkJggg=="}),
+                                           Json::array({3, "Wave", "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR42mPQ2PKfJMQwqmFUw/DVAACumtsQu++IBQAAAABJRU5ErkJggg=="})})},
+                    {"message", Json::array({Json::array({1, "Happy birthday!"}), Json::array({2, "Next song please"}),
+                                             Json::array({3, "Welcome to the room"})})}};
     if (key == QLatin1String("getuserfiles"))
         return m_catalog->userFiles(QStringLiteral(",,"));
     if (key == QLatin1String("getnetworkfiles"))
@@ -610,8 +614,17 @@ void FakePlayer::dispatch(QWebSocket *client, const QString &key, const Json &va
                                                    {"downloaded", Json::array()},
                                                    {"failed", Json::array()}}}});
     } else if (key == QLatin1String("seteq")) {
-        if (value.is_array() && value.size() >= 3)
+        if (value.is_array() && value.size() >= 3) {
             m_equalizer = value;
+        } else if (value == "seteqkaraoke" || value == "seteqreset") {
+            // A preset: the player's own band levels, reported back like a "geteq" answer.
+            const bool karaoke = value == "seteqkaraoke";
+            Json bands = Json::array();
+            for (int i = 0; i < 18; ++i)
+                bands.push_back(karaoke ? double(i < 6 ? 14 : i < 12 ? 8 : 12) : 10.0);
+            m_equalizer = Json::array({bands, 12.0, 12.0});
+            reply(client, Json{{"geteq", m_equalizer}});
+        }
     } else if (key == QLatin1String("action")) {
         answerAction(client, whole);
     } else if (kInitialKeys.contains(key) || key == QLatin1String("q")) {

@@ -16,7 +16,8 @@ void Timings::scale(double factor) {
                    &tornDownCooldownResetMs, &probeInfoTimeoutMs, &probeLegacyTimeoutMs, &probeFailedWaitMs,
                    &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryNetworkInfoTimeoutMs, &discoveryLegacyTimeoutMs,
                    &qrPermissionWaitMs, &cameraRetryGapMs, &qrSettleMs,
-                   &splashBlinkMs, &splashLeaveMs, &clockTickMs, &unlockBusyMs, &burstDelayMs, &burstMaxMs,
+                   &splashBlinkMs, &splashLeaveMs, &clockTickMs, &unlockBusyMs, &eqPanelSlideMs,
+                   &transitionCardMs, &onAirPulseMs, &visualizerStepMs, &micLevelMs, &burstDelayMs, &burstMaxMs,
                    &slowLoadHintMs, &playPauseGuardMs, &titleRetryMs, &playVideoTimeoutMs,
                    &streamResolveTimeoutMs, &imageLoadTimeoutMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));

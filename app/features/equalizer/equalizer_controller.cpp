@@ -3,6 +3,8 @@
 #include "core/commands/equalizer_commands.h"
 #include "shared/widgets/step_control.h"
 
+#include <cmath>
+
 namespace korvane {
 
 void EqualizerController::setFromPlayer(QList<BandValue> bandValues, double tempo, double key) {
@@ -11,6 +13,15 @@ void EqualizerController::setFromPlayer(QList<BandValue> bandValues, double temp
   model.tempo = tempo;
   model.key = key;
   equalizer.refresh();
+}
+
+bool EqualizerController::setBand(int index, double level) {
+  if (index < 0 || index >= equalizer().bandValues.size() || !std::isfinite(level)) return false;
+  const BandValue value(std::round(level));  // a real: the player reads "10.0", never "10"
+  if (equalizer().bandValues.at(index) == value) return false;
+  equalizer.edit().bandValues[index] = value;
+  equalizer.refresh();
+  return true;
 }
 
 bool EqualizerController::stepLevel(EqualizerLevel which, int direction) {

@@ -21,6 +21,13 @@ class EqualizerController final : public Controller {
   Observable<EqualizerModel> equalizer;
   Observable<bool> isPanelOpen{false};
 
+  // The band levels the equalizer page offers: whole steps from 0 to 20.
+  static constexpr int kBandMin = 0;
+  static constexpr int kBandMax = 20;
+  // Sets the band at index to level rounded to a whole step (halves away from zero), kept as a real;
+  // readers are told. False (nothing changes) when there is no such band or the band holds that already.
+  bool setBand(int index, double level);
+
   // The player's "geteq" answer: band values (unchanged, each in the number kind the player wrote it in),
   // tempo and key; readers are told.
   void setFromPlayer(QList<BandValue> bandValues, double tempo, double key);

@@ -602,7 +602,7 @@ void WebsocketController::startYTDownloadTimer() {
 
 void WebsocketController::startMicStream(std::function<void(bool)> done) { m_mic->start(std::move(done)); }
 
-void WebsocketController::stopMicStream() { m_mic->stop(); }
+void WebsocketController::stopMicStream(std::function<void()> done) { m_mic->stop(std::move(done)); }
 
 QByteArray WebsocketController::applyGain(const QByteArray& bytes, double gain) {
   return MicStream::applyGain(bytes, gain);
