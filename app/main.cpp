@@ -6,7 +6,6 @@
 #include "core/life_cycle_controller.h"
 #include "core/network_precheck.h"
 #include "data/my_storage_controller.h"
-#include "features/player/mpv_library.h"
 #include "network_guard_app.h"
 #include "shell/tabletmain_controller.h"
 
@@ -37,7 +36,6 @@ void startRemote() {
   registry.lazyPut<LifeCycleController>();
   (void)registry.find<LifeCycleController>();  // starts observing at once
   registry.putPermanent(new TabletMainController);
-  MpvLibrary::instance().initialise();
   engine::setRootWidget(new MyApp);
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A private PulseAudio whose default source is a pipe fed with a 440 Hz sine (signed 16-bit, 16 kHz, mono),
+# A private PulseAudio whose default source plays a 440 Hz sine (signed 16-bit, 16 kHz, mono, at 1/8 of full scale),
 # for capture tests and the microphone benchmark on machines without audio hardware.
 #
 #   fake-mic.sh start DIR [OWNER_PID]  starts the server and the tone; prints "PULSE_SERVER=unix:..." on
@@ -7,7 +7,7 @@
 #                                      so that a crashed test leaves nothing running.
 #   fake-mic.sh stop DIR               stops both and waits for them to be gone
 #
-# Everything lives in DIR (runtime folder, home, fifo, logs, process ids), so that runs never share a
+# Everything lives in DIR (runtime folder, home, logs, process ids), so that runs never share a
 # server. Exit code 2: PulseAudio (or ffmpeg) is missing or could not start. Every wait has a time-out.
 set -uo pipefail
 
@@ -84,22 +84,28 @@ start() {
   chmod 700 "$run"
   : >"$log"
 
-  # No default.pa: only the modules this set-up needs, so nothing probes real hardware. No other source
-  # either: PulseAudio would move a capture there when the pipe source goes, instead of ending it.
+  # No default.pa: only the modules this set-up needs, so nothing probes real hardware.
   pa_env timeout 10 pulseaudio -D -n --exit-idle-time=-1 --disallow-exit --disallow-module-loading=no \
     --log-target=file:"$log" --log-level=notice \
     --load="module-native-protocol-unix socket=$socket" \
     </dev/null >>"$log" 2>&1 || fail "pulseaudio did not start"
   wait_for 50 pactl_t info || fail "pulseaudio does not answer on $socket"
 
-  pactl_t load-module module-pipe-source source_name=fakemic file="$run/mic.fifo" \
-    format=s16le rate=16000 channels=1 >/dev/null || fail "cannot load the pipe source"
-  pactl_t set-default-source fakemic || fail "cannot make the pipe source the default"
-  [ -p "$run/mic.fifo" ] || fail "the pipe source made no fifo"
+  # The tone plays into a null sink; its monitor, remapped into an ordinary source (Qt hides monitors),
+  # is the default input. Unlike a pipe source, whose latency is fixed at 128 ms, it hands the sound over
+  # as often as the recording asks. No other source: PulseAudio would move a capture there when this one
+  # goes, instead of ending it (unloading the null sink takes both of its sources away).
+  pactl_t load-module module-null-sink sink_name=tone rate=16000 channels=1 format=s16le >/dev/null \
+    || fail "cannot load the null sink"
+  pactl_t load-module module-remap-source source_name=fakemic master=tone.monitor rate=16000 channels=1 \
+    format=s16le >/dev/null || fail "cannot load the remapped source"
+  pactl_t set-default-source fakemic || fail "cannot make the tone source the default"
 
-  # The tone, in real time and without end; detached from our own output so that callers do not wait on it.
-  setsid ffmpeg -nostdin -hide_banner -loglevel error -re -f lavfi -i sine=f=440:sample_rate=16000 \
-    -ac 1 -ar 16000 -f s16le - >"$run/mic.fifo" 2>>"$log" </dev/null &
+  # The tone, in real time and without end, in blocks of 10 ms; detached from our own output so that
+  # callers do not wait on it.
+  pa_env setsid ffmpeg -nostdin -hide_banner -loglevel error -re \
+    -f lavfi -i sine=f=440:sample_rate=16000:samples_per_frame=160 -ac 1 -ar 16000 \
+    -f pulse -device tone -buffer_duration 20 fake-mic-tone 2>>"$log" </dev/null >/dev/null &
   echo $! >"$dir/ffmpeg.pid"
   sleep 0.2
   kill -0 "$(cat "$dir/ffmpeg.pid")" 2>/dev/null || fail "ffmpeg stopped at once"

@@ -10,12 +10,16 @@ packages=(
   qt6-webengine-dev qt6-svg-dev qt6-httpserver-dev qt6-qpa-plugins libqt6svgwidgets6
   # libraries
   nlohmann-json3-dev libmpv-dev libmpv2 libzxing-dev qtkeychain-qt6-dev
-  # fonts: Myanmar text and the icon font
-  fonts-noto-core fonts-material-design-icons-iconfont fonts-dejavu-core
+  # fonts: Myanmar text, the emojis and the icon font
+  fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fonts-dejavu-core
   # headless test runs, audio capture and media fixtures
   xvfb xauth pulseaudio pulseaudio-utils ffmpeg dbus
+  # stream addresses of online videos for the device player
+  yt-dlp
   # Windows host: cross compiler, Wine, and Python for the host tests' driver
   g++-mingw-w64-x86-64 wine64 python3
+  # the Debian package and its test: checks of the package and the desktop entry, a network namespace
+  lintian desktop-file-utils iproute2
 )
 
 missing=()

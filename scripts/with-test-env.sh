@@ -13,6 +13,11 @@ mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUN
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-/usr/share/fonts}"
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+# No test reaches the online video service: its pages point at a closed loopback port, and the stream
+# resolver found first on PATH is the fake player's stand-in (tests that need another put theirs first).
+root=$(cd "$(dirname "$0")/.." && pwd)
+export KORVANE_VIDEO_PAGE_BASE="${KORVANE_VIDEO_PAGE_BASE:-http://127.0.0.1:9}"
+export PATH="$root/tools/fake-player/stand-ins:$PATH"
 
 if [ $xvfb -eq 1 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"

@@ -69,6 +69,10 @@ MyStorageController::MyStorageController(StorageSetup setup, QObject* parent)
   // A credential store that takes too long does not hold up the start; its answer still counts when it comes.
   connect(m_secrets.get(), &SecretStore::loadOverdue, this, &MyStorageController::finishLoading);
   settings.onChange(this, [this](const Settings&) { updateLogSecrets(); });
+  // A key being typed into its field is hidden from its first keystroke, before it reaches the settings.
+  for (TextValue* field : {&adminKeyController, &userKeyController, &tvmodePasswordController}) {
+    field->onChange(this, [this](const QString&) { updateLogSecrets(); });
+  }
   updateLogSecrets();
 }
 
@@ -286,21 +290,26 @@ void MyStorageController::saveSettings(SaveOrigin origin) {
     // The player's own online-video settings, possibly changed on the settings screen, go back unchanged.
     const Json gas = m_featureMap ? m_featureMap() : Json::object();
     if (gas.is_object() || gas.is_null()) {
-      const auto pick = [&gas](const char* key, const Json& fallback) {
-        if (gas.is_object()) {
-          const auto it = gas.find(key);
-          if (it != gas.end() && !it->is_null()) return textForm(*it);
-        }
-        return textForm(fallback);
-      };
       emit commandForPlayer(cmd::fill(u"{'action': 'update_yt', 'rs': '%1', 'ys': '%2', 'sl': '%3'}",
-                                      {cmd::Arg::player(pick("rs", "1080p")), cmd::Arg::player(pick("ys", false)),
-                                       cmd::Arg::player(pick("sl", "en"))}));
+                                      {cmd::Arg::player(onlineVideoValue(gas, "rs")),
+                                       cmd::Arg::player(onlineVideoValue(gas, "ys")),
+                                       cmd::Arg::player(onlineVideoValue(gas, "sl"))}));
     } else {
       qCWarning(lcStorage) << "Error syncing settings to server: the player's feature map is not a map";
     }
   }
   isSettingsChanged.set(false);
+}
+
+QString MyStorageController::onlineVideoValue(const Json& featureMap, const char* key) {
+  if (featureMap.is_object()) {
+    const auto it = featureMap.find(key);
+    if (it != featureMap.end() && !it->is_null()) return textForm(*it);
+  }
+  const std::string_view name(key);
+  if (name == "rs") return QStringLiteral("1080p");
+  if (name == "ys") return QStringLiteral("false");
+  return QStringLiteral("en");
 }
 
 void MyStorageController::applyAdminCheck(bool accepted) {
@@ -369,7 +378,16 @@ void MyStorageController::pickBackgroundImage() {
       qCWarning(lcStorage) << "Error picking image: " << file.errorString();
       return;
     }
-    const QByteArray bytes = file.readAll();
+    // The whole file goes into the store as Base64 and is held in memory: a larger one is refused before
+    // it is read (and a file that grows while it is read is refused too).
+    const QByteArray bytes = file.size() > kMaxWallpaperBytes ? QByteArray() : file.read(kMaxWallpaperBytes + 1);
+    if (file.size() > kMaxWallpaperBytes || bytes.size() > kMaxWallpaperBytes) {
+      qCWarning(lcStorage) << "the picked wallpaper is larger than" << kMaxWallpaperBytes << "bytes; not taken";
+      emit noticeRequested(QStringLiteral("Wallpaper Not Supported"),
+                           QStringLiteral("This image is larger than 16 MB. Try a smaller JPG or PNG file."),
+                           NoticeKind::Error);
+      return;
+    }
     bool decodes = false;
     {
       QBuffer buffer;
@@ -405,8 +423,15 @@ void MyStorageController::fillTextFields() {
 }
 
 void MyStorageController::updateLogSecrets() const {
+  // In use, in the settings screen's fields, and as stored.
   const Settings& s = settings.get();
-  log::setSecrets({s.adminKey, s.userKey, s.tvmodePassword});
+  QStringList secrets{s.adminKey,           s.userKey,           s.tvmodePassword, adminKeyController.get(),
+                      userKeyController.get(), tvmodePasswordController.get()};
+  for (const std::optional<QString>& stored :
+       {m_savedSecrets.adminKey, m_savedSecrets.userKey, m_savedSecrets.tvmodePassword}) {
+    if (stored) secrets << *stored;
+  }
+  log::setSecrets(secrets);
 }
 
 }  // namespace korvane

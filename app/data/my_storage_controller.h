@@ -37,6 +37,8 @@ class MyStorageController final : public Controller {
   Q_OBJECT
  public:
   static constexpr const char* kSecretsFileName = "secrets.json";
+  // The largest wallpaper file the pick takes (it is kept whole, as Base64, in the store).
+  static constexpr qint64 kMaxWallpaperBytes = 16 * 1024 * 1024;
 
   enum class NoticeKind { Success, Error };
   Q_ENUM(NoticeKind)
@@ -81,8 +83,13 @@ class MyStorageController final : public Controller {
   void saveWatchedString(const QString& label);
   void saveFavChList(const QStringList& list);
 
-  // The wallpaper pick: one image file, test-decoded, kept as Base64 until the next save.
+  // The wallpaper pick: one image file of at most kMaxWallpaperBytes, test-decoded, kept as Base64 until
+  // the next save.
   void pickBackgroundImage();
+
+  // The text "update_yt" carries for "rs", "ys" or "sl" of the player's feature map: the value's text
+  // form, or "1080p", "false" and "en" where the map holds none.
+  [[nodiscard]] static QString onlineVideoValue(const Json& featureMap, const char* key);
 
   // The player's feature map ("gas") the "update_yt" command reads; the start-up code points it at the
   // server-data controller.

@@ -4,6 +4,7 @@
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "features/remote/connection_failed_dialog.h"
+#include "features/player/player_pages.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
@@ -27,6 +28,7 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   setStyleSheet(theme::css::background(QStringLiteral("#tabletMainScreen"), theme::colour(theme::kBlack)));
   m_storage = storagecontroller();
   m_tablet = tabletcontroller();
+  registerVideoController();  // the device players' shared state, kept if one is registered already
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);

@@ -5,6 +5,12 @@
 #include "data/server_data_controller.h"
 #include "features/artists/artist_screen.h"
 #include "features/artists/artists_controller.h"
+#include "features/home/home_menu_screen.h"
+#include "features/emoji/emoji_message_controller.h"
+#include "features/emoji/emoji_screen.h"
+#include "features/emoji/interaction_controller.h"
+#include "features/equalizer/equalizer_controller.h"
+#include "features/equalizer/equalizer_screen.h"
 #include "features/library/library_detail_controller.h"
 #include "features/library/library_detail_screen.h"
 #include "features/library/library_screen.h"
@@ -14,8 +20,11 @@
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
 #include "features/login/server_discovery_controller.h"
+#include "features/player/player_pages.h"
 #include "features/remote/websocket_controller.h"
+#include "features/setting/settings_screen.h"
 #include "features/shareqr/camera_source.h"
+#include "features/sing/singscreen.h"
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
 #include "shell/queue_placeholder.h"
@@ -57,6 +66,14 @@ QWidget* newPlayerPage(QWidget* parent) {
 QWidget* editPlayerPage(QWidget* parent) {
   Registry& r = Registry::instance();
   return new EditServerScreen(r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
+}
+
+QWidget* homePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  const LibraryControllers controllers{r.find<WebsocketController>(), r.find<MyStorageController>(),
+                                       r.find<LibraryDetailController>(), r.find<ArtistsController>(),
+                                       r.find<TabletMainController>()};
+  return new HomeMenuScreen(controllers, r.find<ServerDataController>(), parent);
 }
 
 QWidget* queuePage(QWidget* parent) {
@@ -112,6 +129,33 @@ QWidget* shareQrPage(QWidget* parent) {
                            parent);
 }
 
+QWidget* equalizerPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new EqualizerScreen(r.find<WebsocketController>(), r.find<EqualizerController>(),
+                             r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
+}
+
+QWidget* emojiPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  // The run shares one choice of transition: registered here only when nobody has yet.
+  if (!r.isRegistered<InteractionController>()) r.lazyPut<InteractionController>();
+  return new EmojiScreen(r.find<EmojiMessageController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+                         r.find<TabletMainController>(), r.find<InteractionController>(),
+                         r.find<ServerDataController>(), parent);
+}
+
+QWidget* onAirPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new SingScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
+                        parent);
+}
+
+QWidget* settingsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new SettingsScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
+                            r.find<ServerDataController>(), parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -125,11 +169,11 @@ std::vector<PageRow> makeTable() {
   constexpr auto transient = PageFlow::Transient;
   const auto unchanged = PageTitle::unchanged();
   return {
-      {.id = Home, .title = "Home", .drawerEntry = Home},  // HomeMenuScreen
+      {.id = Home, .build = homePage, .title = "Home", .drawerEntry = Home},
       {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
-      {.id = Equalizer, .title = "Equalizer", .drawerEntry = Equalizer},  // EqualizerScreen
+      {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
-      {.id = Emoji, .title = "Emoji", .drawerEntry = Emoji},  // EmojiScreen
+      {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
       {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},  // FileUploadScreen
       {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
       {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},  // TevloraScreen
@@ -142,7 +186,7 @@ std::vector<PageRow> makeTable() {
        .shell = ShellFlag::MakerSubtitle},
       {.id = CollectionItems, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionDetailScreen
       {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
-      {.id = NetworkFilePlayer, .title = unchanged, .drawerEntry = NetworkDrive},  // VideoPlayerRouter
+      {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
       {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},  // TevloraFavoriteScreen
       {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen
       {.id = NewPlayer,
@@ -156,13 +200,14 @@ std::vector<PageRow> makeTable() {
        .flow = transient,
        .shell = ShellFlag::MakerSubtitle},
       {.id = QrScan, .build = qrScanPage, .title = "QR Scan", .flow = transient, .shell = ShellFlag::MakerSubtitle},
-      {.id = Settings, .title = "Setting", .drawerEntry = Settings},  // SettingsScreen
+      {.id = Settings, .build = settingsPage, .title = "Setting", .drawerEntry = Settings},
       // Never stored as a page index: the entry logs out, which opens the connection page.
       {.id = Logout, .build = connectionPage, .title = "Connect", .drawerEntry = Logout, .flow = transient},
       // WebViewScreen on the player's TV-mode address
       {.id = TvMode, .title = "TV Mode", .drawerEntry = TvMode, .shell = ShellFlag::ReachBottomOnTablet},
-      {.id = StreamPlayer, .title = unchanged, .drawerEntry = TvShow},  // VideoScreen
+      {.id = StreamPlayer, .build = streamPlayerPage, .title = unchanged, .drawerEntry = TvShow},
       {.id = VidlanePlayer,
+       .build = onlineVideoPlayerPage,
        .title = "Vidlane",
        .drawerEntry = Vidlane,
        .shell = ShellFlag::HideHeader | ShellFlag::HideBackdrop},  // YtVideoPlayerScreen
@@ -177,8 +222,8 @@ std::vector<PageRow> makeTable() {
        .resumeAt = Home},
       {.id = Artists, .build = artistsPage, .title = "Artist", .drawerEntry = Home},
       {.id = Queue, .build = queuePage, .title = unchanged, .flow = transient},
-      {.id = LibraryItemPlayer, .title = unchanged, .drawerEntry = Home},  // VideoPlayerRouter
-      {.id = OnAir, .title = "On Air", .drawerEntry = OnAir},  // SingScreen
+      {.id = LibraryItemPlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = Home},
+      {.id = OnAir, .build = onAirPage, .title = "On Air", .drawerEntry = OnAir},
   };
 }
 

@@ -202,12 +202,7 @@ QWidget* TabletBottomBar::stepControl(EqualizerLevel which) {
   const bool tempo = which == EqualizerLevel::Tempo;
   auto* stepper = new StepControl(tempo ? QStringLiteral("TEMPO") : QStringLiteral("KEY"),
                                   theme::colour(tempo ? theme::kTeal : theme::kAmber), kStepperWidth, m_row);
-  if (!m_equalizer) return stepper;
-  m_equalizer->equalizer.observe(
-      stepper, [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
-  connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
-    if (m_equalizer->stepLevel(which, direction)) sendEQvalue();
-  });
+  if (m_equalizer) m_equalizer->bindStepper(stepper, which, [this] { sendEQvalue(); });
   return stepper;
 }
 

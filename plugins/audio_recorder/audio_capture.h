@@ -29,6 +29,9 @@ class AudioCapture : public QObject {
   virtual void start(const CaptureFormat& format, Started started) = 0;
   // Stops capturing, or drops a start that has not answered yet. No signal follows.
   virtual void stop() = 0;
+  // How much sound the input has taken in since the capture started, in microseconds, by its own clock;
+  // -1 when it cannot tell.
+  [[nodiscard]] virtual qint64 processedUSecs() const { return -1; }
 
  signals:
   // Raw samples as the device delivers them, in pieces of any size.

@@ -30,6 +30,9 @@ class AudioRecorderPlugin final : public QObject {
  signals:
   // A chunk is about to go to the listeners: the steady clock in nanoseconds and the chunk's size.
   void chunkEmitted(qint64 steadyClockNs, int bytes);
+  // The capture handed over bytes: the steady clock in nanoseconds and how much sound the input had
+  // taken in by then by its own clock (-1: unknown).
+  void captureRead(qint64 steadyClockNs, qint64 processedUSecs, int bytes);
 
  private:
   enum class State { Idle, Starting, Recording };

@@ -8,6 +8,8 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_DECLARE_LOGGING_CATEGORY(lcAudioRecorder)
 
 namespace {
@@ -92,6 +94,8 @@ void QtAudioCapture::open(const QAudioDevice& device) {
   m_device = device;
   m_source = new QAudioSource(device, format, this);
   connect(m_source, &QAudioSource::stateChanged, this, &QtAudioCapture::sourceStateChanged);
+  const qint32 wantedBuffer = format.bytesForDuration(std::chrono::microseconds(kMaxBufferTime).count());
+  m_source->setBufferSize(wantedBuffer);
   m_io = m_source->start();
   if (!m_io || m_source->error() != QAudio::NoError) {
     const QAudio::Error error = m_source->error();
@@ -104,7 +108,10 @@ void QtAudioCapture::open(const QAudioDevice& device) {
   m_sinceData.start();
   m_stallTimer->start();
   qCInfo(lcAudioRecorder) << "capturing from" << device.description() << m_format.sampleRate << "Hz,"
-                          << m_format.channelCount << "channel(s)";
+                          << m_format.channelCount << "channel(s); buffer asked" << wantedBuffer << "bytes, backend says"
+                          << m_source->bufferSize() << "bytes";
+  m_reads = 0;
+  m_largestRead = 0;
   finishStart({}, {});
 }
 
@@ -113,6 +120,14 @@ void QtAudioCapture::readAvailable() {
   const QByteArray bytes = m_io->readAll();
   if (bytes.isEmpty()) return;
   m_sinceData.start();
+  // What the backend really grants shows in the reads; the first may hold what piled up while opening.
+  if (m_reads < kReadsToJudge) {
+    if (++m_reads > 1) m_largestRead = std::max(m_largestRead, bytes.size());
+    if (m_reads == kReadsToJudge)
+      qCInfo(lcAudioRecorder) << "the input hands over up to" << m_largestRead << "bytes ("
+                              << m_largestRead * 1000 / (2 * m_format.channelCount * m_format.sampleRate)
+                              << "ms) at a time";
+  }
   emit bytesCaptured(bytes);
 }
 
@@ -160,6 +175,8 @@ void QtAudioCapture::finishStart(const QString& errorCode, const QString& messag
   m_started = nullptr;
   if (started) started(errorCode, message);
 }
+
+qint64 QtAudioCapture::processedUSecs() const { return m_source ? m_source->processedUSecs() : -1; }
 
 void QtAudioCapture::stop() {
   m_started = nullptr;

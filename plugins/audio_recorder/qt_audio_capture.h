@@ -29,8 +29,13 @@ class QtAudioCapture final : public AudioCapture {
   explicit QtAudioCapture(QObject* parent = nullptr);
   ~QtAudioCapture() override;
 
+  // The most sound the input is asked to hold before it hands it over: a singer hears the player's mix,
+  // so every millisecond here is heard as delay.
+  static constexpr std::chrono::milliseconds kMaxBufferTime{20};
+
   void start(const CaptureFormat& format, Started started) override;
   void stop() override;
+  [[nodiscard]] qint64 processedUSecs() const override;
 
  private:
   void watchDevices();
@@ -55,4 +60,8 @@ class QtAudioCapture final : public AudioCapture {
   QAudioDevice m_device;
   QAudioSource* m_source = nullptr;
   QPointer<QIODevice> m_io;
+  // The reads after which the capture logs how much the input hands over at a time.
+  static constexpr int kReadsToJudge = 10;
+  int m_reads = 0;
+  qsizetype m_largestRead = 0;
 };

@@ -3,7 +3,9 @@
 
 #include <QElapsedTimer>
 #include <QHttpMultiPart>
+#include <QFile>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSignalSpy>
@@ -98,6 +100,8 @@ private slots:
     void initialRequest_data();
     void initialRequest();
     void overriddenAnswers();
+    void mediaRanges_data();
+    void mediaRanges();
     void portToken_data();
     void portToken();
     void infoProbe_data();
@@ -127,6 +131,51 @@ void TestFakePlayer::init()
 void TestFakePlayer::cleanup()
 {
     m_player.reset();
+}
+
+void TestFakePlayer::mediaRanges_data()
+{
+    QTest::addColumn<QByteArray>("range");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentRange");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("length");
+    QTest::newRow("whole") << QByteArray() << 200 << QByteArray() << 0 << 100;
+    QTest::newRow("middle") << QByteArray("bytes=10-19") << 206 << QByteArray("bytes 10-19/100") << 10 << 10;
+    QTest::newRow("to the end") << QByteArray("bytes=90-") << 206 << QByteArray("bytes 90-99/100") << 90 << 10;
+    QTest::newRow("suffix") << QByteArray("bytes=-5") << 206 << QByteArray("bytes 95-99/100") << 95 << 5;
+    QTest::newRow("past the end") << QByteArray("bytes=200-") << 416 << QByteArray("bytes */100") << 0 << 0;
+}
+
+// "/media/<name>" serves the given file and answers byte ranges as players ask for them.
+void TestFakePlayer::mediaRanges()
+{
+    QFETCH(QByteArray, range);
+    QFETCH(int, status);
+    QFETCH(QByteArray, contentRange);
+    QFETCH(int, first);
+    QFETCH(int, length);
+    QTemporaryDir dir;
+    QByteArray content;
+    for (int i = 0; i < 100; ++i)
+        content.append(char('A' + i % 26));
+    QFile file(dir.filePath(QStringLiteral("clip.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    m_player->media().setMediaFile(QStringLiteral("clip.bin"), file.fileName());
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(m_player->baseUrl() + QStringLiteral("/media/clip.bin")));
+    if (!range.isEmpty())
+        request.setRawHeader("Range", range);
+    QNetworkReply *reply = manager.get(request);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(4000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    QCOMPARE(reply->rawHeader("Content-Range"), contentRange);
+    if (status != 416)
+        QCOMPARE(reply->readAll(), content.mid(first, length));
+    reply->deleteLater();
 }
 
 void TestFakePlayer::initialRequest_data()

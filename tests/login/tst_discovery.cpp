@@ -274,7 +274,8 @@ class TestDiscovery : public QObject {
     QVERIFY(!r->isMatched);
     QVERIFY(!r->isServerOnline);
     QCOMPARE(f.servers().size(), 3);
-    // Stored as such.
+    // Stored as such (the store writes in the background: wait for it first).
+    QVERIFY(f.storage->storage().flush());
     StorageSetup setup;
     setup.directory = f.storeDir->path();
     MyStorageController reread(std::move(setup));

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -59,6 +60,29 @@ class TestAudioCapturePulse : public QObject {
     QVERIFY2(std::abs(perSecond - 880.0) < 60.0, qPrintable(QStringLiteral("%1 zero crossings a second").arg(perSecond)));
   }
 
+  // A singer hears the player's mix, so the capture hands the sound over in small pieces: it asks for a
+  // buffer of 20 ms, and the tone source delivers 10 ms at a time. Asked for nothing, the input would
+  // gather some 50 ms, and a pipe source as much as 128 ms, before each hand-over.
+  void handsOverInSmallPieces() {
+    AudioRecorderPlugin plugin(engine::messenger());
+    QList<qint64> emitted;
+    connect(&plugin, &AudioRecorderPlugin::chunkEmitted, this, [&](qint64 ns, int) { emitted << ns; });
+    auto record = std::make_shared<StreamRecord>();
+    engine::Subscription subscription = recordStream(AudioRecorderPlugin::kStreamChannel, record);
+    QVERIFY(callMethod(AudioRecorderPlugin::kChannel, "start", kSettings, 10000).ok);
+    // Past the start, where what piled up while opening comes at once: two seconds of chunks.
+    QVERIFY(QTest::qWaitFor([&] { return emitted.size() >= 190; }, 15000));
+    QVERIFY(callMethod(AudioRecorderPlugin::kChannel, "stop").ok);
+    QList<int> bursts;  // chunks cut from one hand-over (closer together than 1 ms)
+    for (qsizetype i = 65; i < emitted.size(); ++i) {
+      if (bursts.isEmpty() || emitted[i] - emitted[i - 1] > 1'000'000) bursts << 0;
+      ++bursts.last();
+    }
+    std::sort(bursts.begin(), bursts.end());
+    const int median = bursts.at(bursts.size() / 2);
+    QVERIFY2(median <= 2, qPrintable(QStringLiteral("%1 chunks of 16 ms per hand-over").arg(median)));
+  }
+
   // Taking the source away ends the stream instead of leaving it "on" with nothing coming: QtMultimedia
   // keeps its stream active after PulseAudio has killed it, so the capture's stall check has to notice.
   // (Runs last: the fake microphone is gone afterwards.)
@@ -70,7 +94,7 @@ class TestAudioCapturePulse : public QObject {
     QVERIFY2(started.ok, qPrintable(started.errorCode + ": " + started.errorMessage));
     QVERIFY(QTest::qWaitFor([&] { return !record->chunks.isEmpty(); }, 10000));
     QProcess pactl;
-    pactl.start("pactl", {"unload-module", "module-pipe-source"});
+    pactl.start("pactl", {"unload-module", "module-null-sink"});  // the tone source and its monitor go
     QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
     QVERIFY(QTest::qWaitFor([&] { return record->done; }, 10000));
     QCOMPARE(callMethod(AudioRecorderPlugin::kChannel, "isRecording").value, QVariant(false));

@@ -72,11 +72,11 @@ const QString kKeeps = QStringLiteral("(unchanged)");
 const QString kNoRow = QStringLiteral("(no row)");
 const char* const kConnection = "korvane::LoginScreen";
 const PageCase kPages[] = {
-    {0, kConnection, "Home", false, "Home", false},
+    {0, "korvane::HomeMenuScreen", "Home", false, "Home", false},
     {1, kConnection, "Collection", false, "Collections", false},
-    {2, kConnection, "Equalizer", false, "Equalizer", false},
+    {2, "korvane::EqualizerScreen", "Equalizer", false, "Equalizer", false},
     {3, kConnection, "Favorite", false, "Favorites", false},
-    {4, kConnection, "Emoji", false, "Emoji & Text", false},
+    {4, "korvane::EmojiScreen", "Emoji", false, "Emoji & Text", false},
     {5, kConnection, "File Upload", false, "File Upload", false},
     {6, kConnection, "Network File", false, "Network Drive", false},
     {7, kConnection, "TV Show", false, "TV Show", false},
@@ -85,25 +85,25 @@ const PageCase kPages[] = {
     {10, kConnection, "Connect", true, "", true},
     {11, kConnection, "Collection", false, "Collections", false},
     {51, kConnection, "User File", false, "User Files", false},
-    {61, kConnection, "(unchanged)", false, "Network Drive", false},
+    {61, "korvane::VideoPlayerRouter", "(unchanged)", false, "Network Drive", false},
     {71, kConnection, "TV Favorite", false, "TV Show", false},
     {81, kConnection, "Vidlane", false, "Vidlane", false},
     {101, "korvane::NewServerScreen", "New Player", true, "", true},
     {102, "korvane::EditServerScreen", "Edit Player", true, "", true},
     {103, "korvane::QRscanScreen", "QR Scan", true, "", true},
-    {111, kConnection, "Setting", false, "Settings", false},
+    {111, "korvane::SettingsScreen", "Setting", false, "Settings", false},
     {112, kConnection, "Connect", true, "Logout", false},
     {123, kConnection, "TV Mode", false, "TV Mode", false},
-    {781, kConnection, "(unchanged)", false, "TV Show", false},
-    {871, kConnection, "Vidlane", false, "Vidlane", false},
+    {781, "korvane::VideoScreen", "(unchanged)", false, "TV Show", false},
+    {871, "korvane::YtVideoPlayerScreen", "Vidlane", false, "Vidlane", false},
     {999, kConnection, "Admin", false, "Admin", false},
     {1000, kConnection, "Disk Info", false, "", false},
     {1101, "korvane::LibrarySwiperScreen", "(unchanged)", false, "Home", false},
     {1102, "korvane::LibraryDetailSwiperScreen", "Karaoke Hits", false, "Home", false},  // the current library's name
     {1103, "korvane::ArtistScreen", "Artist", false, "Home", false},
     {1200, "korvane::QueuePlaceholder", "(unchanged)", true, "", false},
-    {11021, kConnection, "(unchanged)", false, "Home", false},
-    {11101, kConnection, "On Air", false, "On Air", false},
+    {11021, "korvane::VideoPlayerRouter", "(unchanged)", false, "Home", false},
+    {11101, "korvane::SingScreen", "On Air", false, "On Air", false},
 };
 
 }  // namespace

@@ -14,11 +14,9 @@
 namespace korvane::testing {
 
 // The store (opened and loaded, waited for as the start-up waits for it), the main screen's controller
-// and the start-up binding's services; returns the store.
-inline MyStorageController* startAppServices(const QString& storeFolder) {
+// and the start-up binding's services; returns the store. The setup may bring fakes of its own.
+inline MyStorageController* startAppServices(StorageSetup setup) {
   Registry& registry = Registry::instance();
-  StorageSetup setup;
-  setup.directory = storeFolder;
   auto* storage = registry.putPermanent(new MyStorageController(std::move(setup)));
   storage->initStorage();
   for (QDeadlineTimer limit(10000); !storage->isReady() && !limit.hasExpired();) {
@@ -27,6 +25,12 @@ inline MyStorageController* startAppServices(const QString& storeFolder) {
   registry.putPermanent(new TabletMainController);
   SplashBinding::dependencies();
   return storage;
+}
+
+inline MyStorageController* startAppServices(const QString& storeFolder) {
+  StorageSetup setup;
+  setup.directory = storeFolder;
+  return startAppServices(std::move(setup));
 }
 
 }  // namespace korvane::testing

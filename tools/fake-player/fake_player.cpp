@@ -124,13 +124,27 @@ QList<FakePlayer::Upload> parseMultipart(const QByteArray &contentType, const QB
 } // namespace
 
 FakePlayer::FakePlayer(QObject *parent)
-    : QObject(parent), m_catalog(std::make_unique<FakeCatalog>())
+    : QObject(parent), m_catalog(std::make_unique<FakeCatalog>()), m_media(std::make_unique<FakeMediaRoutes>())
 {
     m_playback = new FakePlayback(*m_catalog, [this](const Json &frame) { broadcast(frame); }, this);
     Json bands = Json::array();
     for (int i = 0; i < 18; ++i)
         bands.push_back(1.1);
     m_equalizer = Json::array({bands, 12.0, 12.0});
+    m_featureMap = Json::object();
+    for (const char *flag : {"ar", "va", "del", "ns", "ms", "ts", "fs", "tv", "km", "se", "cs"})
+        m_featureMap[flag] = true;
+    // The online-video values as a player keeps them: texts, changed by "update_yt".
+    m_featureMap["rs"] = "1080p";
+    m_featureMap["ys"] = "true";
+    m_featureMap["sl"] = "en";
+    m_featureMap["du"] = Json::array({Json{{"drive", "C:"}, {"percentage", 42.5}, {"used", "101 GB"}, {"total", "238 GB"}},
+                                      Json{{"drive", "D:"}, {"percentage", 91}, {"used", "1.7 TB"}, {"total", "1.8 TB"}}});
+}
+
+Json FakePlayer::featureMap() const
+{
+    return initialAnswer(QStringLiteral("gas"));
 }
 
 FakePlayer::~FakePlayer()
@@ -302,14 +316,8 @@ Json FakePlayer::initialAnswer(const QString &key) const
                     {"sessionofftime", QDateTime::currentSecsSinceEpoch() + 3600},
                     {"showhide", false},
                     {"sessionend", false}};
-    if (key == QLatin1String("gas")) {
-        Json gas = Json::object();
-        for (const char *flag : {"ar", "va", "del", "ns", "ms", "ts", "fs", "tv", "km", "se", "cs", "rs", "ys", "sl"})
-            gas[flag] = true;
-        gas["du"] = Json::array({Json{{"drive", "C:"}, {"percentage", 42.5}, {"used", "101 GB"}, {"total", "238 GB"}},
-                                 Json{{"drive", "D:"}, {"percentage", 91}, {"used", "1.7 TB"}, {"total", "1.8 TB"}}});
-        return gas;
-    }
+    if (key == QLatin1String("gas"))
+        return m_featureMap;
     if (key == QLatin1String("kb"))
         return Json::array(
             {Json{{"name", "ABC"},
@@ -329,8 +337,12 @@ Json FakePlayer::initialAnswer(const QString &key) const
     if (key == QLatin1String("geteq"))
         return m_equalizer;
     if (key == QLatin1String("getemojimsg"))
-        return Json{{"emoji", Json::array({Json::array({1, "Smile", "iVBORw0KGgo="}), Json::array({2, "Heart", "iVBORw0KGgo="})})},
-                    {"message", Json::array({"Happy birthday!", "Next song please", "Welcome to the room"})}};
+        // Each emoji [id, name, PNG as Base64] (16 by 16, one colour each); each message [id, text].
+        return Json{{"emoji", Json::array({Json::array({1, "Sun", "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR42mP4f4KBJMQwqmFUw/DVAADi58cQT0Tw3AAAAABJRU5ErkJggg=="}),
+                                           Json::array({2, "Heart", "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR42mN4JhdAEmIY1TCqYfhqAABXl1QQh8U4VAAAAABJRU5ErkJggg=="}),
+                                           Json::array({3, "Wave", "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR42mPQ2PKfJMQwqmFUw/DVAACumtsQu++IBQAAAABJRU5ErkJggg=="})})},
+                    {"message", Json::array({Json::array({1, "Happy birthday!"}), Json::array({2, "Next song please"}),
+                                             Json::array({3, "Welcome to the room"})})}};
     if (key == QLatin1String("getuserfiles"))
         return m_catalog->userFiles(QStringLiteral(",,"));
     if (key == QLatin1String("getnetworkfiles"))
@@ -363,6 +375,12 @@ void FakePlayer::sendBinary(const QByteArray &data)
 void FakePlayer::sendServerOff()
 {
     sendJson(Json{{"servermessage", "serveroff"}});
+}
+
+void FakePlayer::ensurePlaying()
+{
+    if (m_playback->playState() != QLatin1String("play"))
+        m_playback->command(QStringLiteral("play"), Json());
 }
 
 void FakePlayer::closeClients(QWebSocketProtocol::CloseCode code, const QString &reason)
@@ -488,8 +506,13 @@ void FakePlayer::onText(QWebSocket *client, const QString &text)
     if (!m_answering || !m_clients.contains(client))
         return;
     QStringList keys;
-    for (const auto &[key, value] : parsed->items())
-        keys.append(QString::fromStdString(key));
+    for (const auto &[key, value] : parsed->items()) {
+        // A "get" names the state asked for, which is no secret: "get:gas".
+        if (key == "get" && value.is_string())
+            keys.append(QStringLiteral("get:") + textOf(value));
+        else
+            keys.append(QString::fromStdString(key));
+    }
     // Only the command words: values may carry the admin key or a password.
     qCDebug(lcFake).noquote() << "command" << keys.join(QLatin1Char(','));
     for (const auto &[key, value] : parsed->items()) {
@@ -602,8 +625,17 @@ void FakePlayer::dispatch(QWebSocket *client, const QString &key, const Json &va
                                                    {"downloaded", Json::array()},
                                                    {"failed", Json::array()}}}});
     } else if (key == QLatin1String("seteq")) {
-        if (value.is_array() && value.size() >= 3)
+        if (value.is_array() && value.size() >= 3) {
             m_equalizer = value;
+        } else if (value == "seteqkaraoke" || value == "seteqreset") {
+            // A preset: the player's own band levels, reported back like a "geteq" answer.
+            const bool karaoke = value == "seteqkaraoke";
+            Json bands = Json::array();
+            for (int i = 0; i < 18; ++i)
+                bands.push_back(karaoke ? double(i < 6 ? 14 : i < 12 ? 8 : 12) : 10.0);
+            m_equalizer = Json::array({bands, 12.0, 12.0});
+            reply(client, Json{{"geteq", m_equalizer}});
+        }
     } else if (key == QLatin1String("action")) {
         answerAction(client, whole);
     } else if (kInitialKeys.contains(key) || key == QLatin1String("q")) {
@@ -628,7 +660,13 @@ void FakePlayer::answerAction(QWebSocket *client, const Json &request)
                                                                 Json{{"label", "Speakers"}, {"value", "speakers"}},
                                                                 Json{{"label", "HDMI Output"}, {"value", "hdmi"}}})}}}};
     };
-    if (action == QLatin1String("get_audio_devices")) {
+    if (action == QLatin1String("update_yt")) {
+        // The map the player answers "gas" with from now on (a test's own map, when it set one).
+        Json &map = m_answerOverrides.contains(QStringLiteral("gas")) ? m_answerOverrides[QStringLiteral("gas")] : m_featureMap;
+        for (const char *key : {"rs", "ys", "sl"})
+            if (request.contains(key) && map.is_object())
+                map[key] = textOf(request[key]).toStdString();
+    } else if (action == QLatin1String("get_audio_devices")) {
         reply(client, devicesPayload());
     } else if (action == QLatin1String("set_audio_device")) {
         m_audioDevice = textOf(request.value("device_value", Json("auto")));
@@ -677,7 +715,20 @@ void FakePlayer::handleHttp(const QHttpServerRequest &request, QHttpServerRespon
     const QByteArray body = request.body();
 
     QHttpServerResponse response(Status::NotFound);
-    if (path == QLatin1String("/api/info") && method == QLatin1String("GET")) {
+    bool hold = false;
+    if (auto media = m_media->answer(request, &hold)) {
+        response = std::move(*media);
+    } else if (hold) {
+        m_media->hold(std::move(responder));
+        HttpRecord held;
+        held.atMs = QDateTime::currentMSecsSinceEpoch();
+        held.method = method;
+        held.path = path;
+        held.bodySize = body.size();
+        m_http.append(held);
+        emit httpRequest(method, path);
+        return;
+    } else if (path == QLatin1String("/api/info") && method == QLatin1String("GET")) {
         if (!m_legacy) {
             response = jsonResponse(Json{{"product", "korvane"},
                                          {"name", m_name.toStdString()},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_text.h"
+#include "fake_media_routes.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -115,6 +116,9 @@ public:
     void setInitialAnswerRaw(const QString &key, const QString &frame); // sent verbatim; empty: no answer
     void clearInitialAnswers();
     [[nodiscard]] Json initialAnswer(const QString &key) const;
+    // The feature map "gas" is answered with now, "update_yt" applied ("rs" "1080p", "ys" "true" and
+    // "sl" "en" until then; setInitialAnswer("gas", ...) gives a test its own map).
+    [[nodiscard]] Json featureMap() const;
     [[nodiscard]] static QStringList initialAnswerKeys();
 
     // Pushing to every connected client.
@@ -122,6 +126,8 @@ public:
     void sendJson(const Json &message);
     void sendBinary(const QByteArray &data);
     void sendServerOff();
+    // Starts the queue playing unless it plays already (position reports then follow).
+    void ensurePlaying();
     void closeClients(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal,
                       const QString &reason = {});
     void dropClients(); // the TCP connections end without a close frame
@@ -138,6 +144,8 @@ public:
     void clearRecords();
 
     [[nodiscard]] const FakePlayback &playback() const { return *m_playback; }
+    // Media files, the TV channels' stream, the embed page and the failure modes of "/play_video".
+    [[nodiscard]] FakeMediaRoutes &media() { return *m_media; }
 
 signals:
     void textFrameReceived(const QString &text);     // a text frame arrived (already recorded)
@@ -182,6 +190,7 @@ private:
     QHash<QString, Json> m_answerOverrides;
     QHash<QString, QString> m_rawOverrides;
     Json m_equalizer;
+    Json m_featureMap;
     QString m_audioDevice = QStringLiteral("auto");
 
     QTcpServer *m_wsTcp = nullptr;
@@ -194,6 +203,7 @@ private:
     int m_nextClientId = 1;
 
     std::unique_ptr<FakeCatalog> m_catalog;
+    std::unique_ptr<FakeMediaRoutes> m_media;
     FakePlayback *m_playback = nullptr;
 
     QList<Frame> m_frames;

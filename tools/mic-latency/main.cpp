@@ -1,19 +1,28 @@
-// korvane-mic-latency [--seconds N] [--fake-mic PATH | --no-fake-mic]
+// korvane-mic-latency [--seconds N] [--page] [--fake-mic PATH | --no-fake-mic]
 //
 // Records the default audio input through the audio recorder plug-in for N seconds (30 unless told),
 // sends every chunk as one binary WebSocket frame over 127.0.0.1 and prints the median and 99th percentile
 // of the time from the chunk leaving the recorder (chunkEmitted) to its frame having been written to the
 // socket (QWebSocket::bytesWritten) and to the local server having received it. By default it starts its
 // own PulseAudio tone source with scripts/fake-mic.sh and stops it at the end.
+//
+// With --page the app itself streams: its link to a fake player on 127.0.0.1, first with the stream alone,
+// then with the singing page on air (offscreen, its meter and visualiser running), N seconds each after a
+// second of warm-up. For both it prints chunk -> frame at the player, sample captured -> frame at the
+// player (the input's own clock of the sound it has taken in, against the steady clock) and the process's
+// CPU time as a share of one core.
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 #include "fake_mic.h"
 #include "latency_probe.h"
+#include "page_probe.h"
 
 namespace {
 
@@ -30,10 +39,49 @@ void printLine(const char* what, const QList<qint64>& values) {
               percentileMs(values, 1.0));
 }
 
+void printPageRun(const char* what, const PageProbe::Result& r) {
+  std::printf("%s: %.1f s, CPU %.1f %% of one core; sound handed over %.2f s, taken in by the input %.2f s\n", what,
+              r.seconds, r.cpuPercent, r.deliveredSeconds, r.inputSeconds);
+  printLine("  chunkEmitted -> frame at player:", r.chunkToFrameNs);
+  if (r.clockKnown) printLine("  sample captured -> frame at player:", r.capturedToFrameNs);
+  else std::printf("  the input did not tell its clock: no sample-captured figures\n");
+}
+
+int runPage(const QString& fakeMicScript, bool fakeMic, int seconds) {
+  FakeMic mic(fakeMicScript);
+  if (fakeMic && !mic.start()) {
+    std::fprintf(stderr, "fake microphone did not start: %s\n", qPrintable(mic.error()));
+    return 1;
+  }
+  PageProbe probe;
+  QString error;
+  if (!probe.setUp(error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  PageProbe::Result alone;
+  PageProbe::Result page;
+  std::printf("on air for %d s with the stream alone, then %d s with the singing page ...\n", seconds, seconds);
+  std::fflush(stdout);
+  if (!probe.run(false, seconds, 3000, alone, error) || !probe.run(true, seconds, 3000, page, error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  printPageRun("stream alone", alone);
+  printPageRun("singing page on air", page);
+  std::printf("the page costs %.1f %% of one core over the stream alone\n", page.cpuPercent - alone.cpuPercent);
+  return page.chunkToFrameNs.isEmpty() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  bool pageMode = false;
+  for (int i = 1; i < argc; ++i) pageMode = pageMode || QByteArray(argv[i]) == "--page";
+  if (pageMode && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> application =
+      pageMode ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication& app = *application;
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Capture-to-frame latency of the microphone stream."));
   parser.addHelpOption();
@@ -43,7 +91,9 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("path"), QStringLiteral(KR_FAKE_MIC_SCRIPT));
   const QCommandLineOption noFakeOption(QStringLiteral("no-fake-mic"),
                                         QStringLiteral("Record the sound server's default source as it is."));
-  parser.addOptions({secondsOption, scriptOption, noFakeOption});
+  const QCommandLineOption pageOption(QStringLiteral("page"),
+                                      QStringLiteral("Stream through the app, alone and with the singing page on air."));
+  parser.addOptions({secondsOption, scriptOption, noFakeOption, pageOption});
   parser.process(app);
   bool ok = false;
   const int seconds = parser.value(secondsOption).toInt(&ok);
@@ -51,6 +101,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "--seconds must be a whole number from 1 to 3600\n");
     return 2;
   }
+
+  if (parser.isSet(pageOption)) return runPage(parser.value(scriptOption), !parser.isSet(noFakeOption), seconds);
 
   FakeMic mic(parser.value(scriptOption));
   if (!parser.isSet(noFakeOption) && !mic.start()) {

@@ -29,4 +29,10 @@ QString seteq(const EqualizerModel& model) {
   return dumpJson(command);
 }
 
+QString seteqPreset(EqualizerPreset preset) {
+  Json command = Json::object();
+  command["seteq"] = preset == EqualizerPreset::Karaoke ? "seteqkaraoke" : "seteqreset";
+  return dumpJson(command);
+}
+
 }  // namespace korvane::cmd

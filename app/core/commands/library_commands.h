@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include <optional>
+
 namespace korvane::cmd {
 
 // The artist filter of the item queries: the ids as a bracketed, comma-and-space separated list, "[3, 17]";

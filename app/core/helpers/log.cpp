@@ -1,5 +1,7 @@
 #include "core/helpers/log.h"
 
+#include "core/helpers/command_builder.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -13,7 +15,8 @@ namespace {
 
 struct State {
   QMutex mutex;
-  QStringList secrets;
+  std::map<QString, QStringList> sources;
+  QStringList secrets;  // every source's values in every form, longest first
   std::map<int, std::function<void(QtMsgType, const QString&, const QString&)>> observers;
   int nextId = 1;
   QtMessageHandler previous = nullptr;
@@ -64,13 +67,32 @@ void install() {
   state().previous = qInstallMessageHandler(handler);
 }
 
-void setSecrets(const QStringList& secrets) {
-  QStringList sorted = secrets;
-  sorted.removeAll(QString());
-  // Longer secrets first, so that one that contains another is still hidden whole.
-  std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+void setSecrets(const QStringList& secrets) { setSecrets(QStringLiteral("settings"), secrets); }
+
+void setSecrets(const QString& source, const QStringList& secrets) {
   QMutexLocker lock(&state().mutex);
-  state().secrets = sorted;
+  State& s = state();
+  if (secrets.isEmpty()) {
+    s.sources.erase(source);
+  } else {
+    s.sources[source] = secrets;
+  }
+  QStringList forms;
+  for (const auto& [name, values] : s.sources) {
+    for (const QString& value : values) {
+      if (value.isEmpty()) continue;
+      // As a command carries it (the quote rule), and as JSON or a quoted log value escapes it.
+      for (const QString& form : {value, cmd::singleQuoted(value, cmd::Source::Player),
+                                  cmd::singleQuoted(value, cmd::Source::User)}) {
+        forms << form << cmd::jsonEscaped(form);
+      }
+    }
+  }
+  forms.removeAll(QString());
+  forms.removeDuplicates();
+  // Longer forms first, so that one that contains another is still hidden whole.
+  std::sort(forms.begin(), forms.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  s.secrets = forms;
 }
 
 QString redact(QString line) {

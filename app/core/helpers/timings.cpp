@@ -17,7 +17,10 @@ void Timings::scale(double factor) {
                    &downloadPollMs, &delayedPairMs, &discoveryInfoTimeoutMs, &discoveryNetworkInfoTimeoutMs, &discoveryLegacyTimeoutMs,
                    &qrPermissionWaitMs, &cameraRetryGapMs, &qrSettleMs,
                    &splashBlinkMs, &splashLeaveMs, &clockTickMs, &itemsPageTimeoutMs, &artistsPageTimeoutMs,
-                   &itemMenuDelayMs, &longPressMs, &burstDelayMs, &burstMaxMs};
+                   &itemMenuDelayMs, &longPressMs, &unlockBusyMs, &eqPanelSlideMs,
+                   &transitionCardMs, &onAirPulseMs, &visualizerStepMs, &micLevelMs, &burstDelayMs, &burstMaxMs,
+                   &slowLoadHintMs, &playPauseGuardMs, &titleRetryMs, &playVideoTimeoutMs,
+                   &streamResolveTimeoutMs, &imageLoadTimeoutMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }

@@ -41,9 +41,23 @@ struct Timings {
   int artistsPageTimeoutMs = 3000;  // the same for a next page of artists
   int itemMenuDelayMs = 200;        // a tap on a library row highlights it, then opens its menu
   int longPressMs = 500;            // a press held this long on a row or an avatar is a long press
+  int unlockBusyMs = 2000;  // the settings lock card's busy state after an unlock request
+  // live-interaction pages
+  int eqPanelSlideMs = 400;     // the equalizer's sliding tempo-and-key panel
+  int transitionCardMs = 300;   // a transition card lighting up or going dim
+  int onAirPulseMs = 1500;      // one beat of the on-air pulse
+  int visualizerStepMs = 70;    // a visualiser bar moving to its new height
+  int micLevelMs = 50;          // least time between two microphone level updates
   // coalescing of bursts of state changes into one rebuild
   int burstDelayMs = 16;
   int burstMaxMs = 100;
+  // device players
+  int slowLoadHintMs = 3000;       // the stream page's "taking longer" hint
+  int playPauseGuardMs = 100;      // a second play/pause within this is ignored
+  int titleRetryMs = 2000;         // the embed page's title is read once more after this
+  int playVideoTimeoutMs = 15000;  // the player's "/play_video" answer
+  int streamResolveTimeoutMs = 30000;
+  int imageLoadTimeoutMs = 10000;
 
   static Timings& current();
   // Multiplies every period (not the attempt count) by factor, at least 1 ms each.

@@ -1,11 +1,13 @@
 #include "features/remote/mic_stream.h"
 
 #include "core/constants/channels.h"
+#include "core/helpers/timings.h"
 #include "features/remote/websocket_controller.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcMic, "korvane.mic")
@@ -89,7 +91,40 @@ void MicStream::start(std::function<void(bool)> done) {
 }
 
 void MicStream::handleChunk(const QByteArray& chunk) {
-  m_link.sendData(applyGain(chunk, m_link.micGain()));
+  const QByteArray gained = applyGain(chunk, m_link.micGain());
+  if (m_link.sendData(gained)) measure(gained);
+}
+
+double MicStream::levelOf(double sumOfSquares, qint64 samples) {
+  if (samples <= 0 || !(sumOfSquares > 0)) return 0.0;
+  const double rms = std::sqrt(sumOfSquares / double(samples)) / 32768.0;
+  const double dbfs = 20.0 * std::log10(rms);
+  return std::clamp((dbfs + 60.0) / 60.0, 0.0, 1.0);
+}
+
+void MicStream::measure(const QByteArray& sent) {
+  const auto* in = reinterpret_cast<const unsigned char*>(sent.constData());
+  const qsizetype samples = sent.size() / 2;
+  double sum = 0;
+  for (qsizetype i = 0; i < samples; ++i) {
+    const double s = static_cast<int16_t>(uint16_t(in[2 * i]) | uint16_t(in[2 * i + 1]) << 8);
+    sum += s * s;
+  }
+  m_sumOfSquares += sum;
+  m_measured += samples;
+  // The level covers every sample sent since the last update, and changes at most once per period.
+  if (m_sinceLevel.isValid() && m_sinceLevel.elapsed() < Timings::current().micLevelMs) return;
+  m_link.micAmplitude.set(levelOf(m_sumOfSquares, m_measured));
+  m_sumOfSquares = 0;
+  m_measured = 0;
+  m_sinceLevel.start();
+}
+
+void MicStream::resetLevel() {
+  m_sumOfSquares = 0;
+  m_measured = 0;
+  m_sinceLevel.invalidate();
+  m_link.micAmplitude.set(0.0);
 }
 
 void MicStream::ended(const QString& line) {
@@ -98,18 +133,23 @@ void MicStream::ended(const QString& line) {
   m_link.isMicOn.set(false);
 }
 
-void MicStream::stop() {
+void MicStream::stop(std::function<void()> done) {
   ++m_generation;
   const bool wasRunning = m_subscription.isActive() || m_starting;
   m_starting = false;
   m_subscription.cancel();
-  if (!wasRunning) return;
-  engine::messenger().invokeMethod(channels::kAudioRecorder, "stop", {}, [](const engine::MethodResult& result) {
+  resetLevel();
+  if (!wasRunning) {
+    if (done) done();
+    return;
+  }
+  engine::messenger().invokeMethod(channels::kAudioRecorder, "stop", {}, [done](const engine::MethodResult& result) {
     if (!result.ok) {
       qCWarning(lcMic).noquote() << "Error stopping mic stream: " + result.errorMessage;
-      return;
+    } else {
+      qCInfo(lcMic).noquote() << "Mic streaming stopped.";
     }
-    qCInfo(lcMic).noquote() << "Mic streaming stopped.";
+    if (done) done();
   });
 }
 

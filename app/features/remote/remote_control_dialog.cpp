@@ -609,13 +609,8 @@ QWidget* RemoteControlDialog::_buildBottomControlPanel() {
 StepControl* RemoteControlDialog::_buildStepControl(EqualizerLevel which, const QString& caption,
                                                     const QColor& colour, int width, QWidget* parent) {
   auto* stepper = new StepControl(caption, colour, width, parent);
-  if (!m_equalizer) return stepper;
-  m_equalizer->equalizer.observe(
-      stepper, [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
   // Every step changes the shared model (the bar and the equalizer page follow) and sends it whole.
-  connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
-    if (m_equalizer->stepLevel(which, direction)) sendEQvalue();
-  });
+  if (m_equalizer) m_equalizer->bindStepper(stepper, which, [this] { sendEQvalue(); });
   return stepper;
 }
 

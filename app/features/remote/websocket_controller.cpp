@@ -394,7 +394,13 @@ void WebsocketController::purgeChannel() {
   if (QWebSocket* old = m_channel) {
     m_channel = nullptr;
     old->disconnect(this);
-    old->close();
+    // A socket whose peer has gone (or that failed otherwise) cannot carry a close frame any more: writing
+    // one would arm a notifier on a descriptor that is already closed.
+    if (old->state() == QAbstractSocket::ConnectedState && old->error() == QAbstractSocket::UnknownSocketError) {
+      old->close();
+    } else {
+      old->abort();
+    }
     old->deleteLater();
   }
 }
@@ -596,7 +602,7 @@ void WebsocketController::startYTDownloadTimer() {
 
 void WebsocketController::startMicStream(std::function<void(bool)> done) { m_mic->start(std::move(done)); }
 
-void WebsocketController::stopMicStream() { m_mic->stop(); }
+void WebsocketController::stopMicStream(std::function<void()> done) { m_mic->stop(std::move(done)); }
 
 QByteArray WebsocketController::applyGain(const QByteArray& bytes, double gain) {
   return MicStream::applyGain(bytes, gain);

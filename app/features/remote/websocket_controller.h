@@ -70,9 +70,10 @@ class WebsocketController final : public Controller {
   void showGlassReminder(const QString& minutes);
   void startYTDownloadTimer();
 
-  // Microphone stream: true when the capture started.
+  // Microphone stream: true when the capture started. Stopping never fails; done runs once the recorder
+  // has stopped.
   void startMicStream(std::function<void(bool started)> done = {});
-  void stopMicStream();
+  void stopMicStream(std::function<void()> done = {});
   [[nodiscard]] static QByteArray applyGain(const QByteArray& bytes, double gain);
 
   // Observability for tests and diagnostics.

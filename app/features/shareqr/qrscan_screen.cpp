@@ -12,6 +12,7 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
+#include "shared/widgets/page_app_bar.h"
 #include "shell/tabletmain_controller.h"
 
 #include <engine/channels.h>
@@ -31,7 +32,6 @@ namespace korvane {
 
 namespace {
 
-constexpr char16_t kArrowBack = 0xe5c4;
 constexpr char16_t kNoPhotography = 0xf1a8;
 constexpr char16_t kFlashOff = 0xe3e6;
 constexpr char16_t kFlipCamera = 0xea37;
@@ -143,28 +143,9 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  auto* appBar = new QWidget(this);
+  auto* appBar = new PageAppBar(QStringLiteral("QR Scan"), accent, [this] { _leave(); }, this);
   appBar->setObjectName(QStringLiteral("qrAppBar"));
-  appBar->setFixedHeight(56);
-  auto* barLayout = new QHBoxLayout(appBar);
-  barLayout->setContentsMargins(8, 0, 16, 0);
-  m_backButton = new QToolButton(appBar);
-  m_backButton->setIcon(icons::icon(kArrowBack, accent, 24));
-  m_backButton->setIconSize(QSize(24, 24));
-  m_backButton->setAccessibleName(QStringLiteral("Back"));
-  m_backButton->setToolTip(QStringLiteral("Back"));
-  m_backButton->setFocusPolicy(Qt::StrongFocus);
-  m_backButton->setStyleSheet(
-      theme::css::rule(QStringLiteral("QToolButton"),
-                       QStringLiteral("background: transparent; border: none; padding: 8px;")) +
-      theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
-  connect(m_backButton, &QToolButton::clicked, this, &QRscanScreen::_leave);
-  barLayout->addWidget(m_backButton);
-  auto* title = new QLabel(QStringLiteral("QR Scan"), appBar);
-  title->setTextFormat(Qt::PlainText);
-  title->setStyleSheet(theme::css::text({accent, 20, 600, 0, true}));
-  barLayout->addWidget(title);
-  barLayout->addStretch(1);
+  m_backButton = appBar->backButton();
   layout->addWidget(appBar);
 
   m_body = new QWidget(this);

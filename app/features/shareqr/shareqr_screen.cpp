@@ -9,6 +9,7 @@
 #include "features/shareqr/qr_code_image.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/page_app_bar.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,6 @@ namespace korvane {
 
 namespace {
 
-constexpr char16_t kArrowBack = 0xe5c4;
 constexpr int kCodeSide = 280;  // the code's size on the card, at most
 
 // The white card with the code drawn module by module (never smoothed).
@@ -78,29 +78,10 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* appBar = new QWidget(this);
-  appBar->setFixedHeight(56);
-  auto* bar = new QHBoxLayout(appBar);
-  bar->setContentsMargins(8, 0, 16, 0);
-  m_backButton = new QToolButton(appBar);
-  m_backButton->setIcon(icons::icon(kArrowBack, accent, 24));
-  m_backButton->setIconSize(QSize(24, 24));
-  m_backButton->setAccessibleName(QStringLiteral("Back"));
-  m_backButton->setToolTip(QStringLiteral("Back"));
-  m_backButton->setFocusPolicy(Qt::StrongFocus);
-  m_backButton->setStyleSheet(
-      theme::css::rule(QStringLiteral("QToolButton"),
-                       QStringLiteral("background: transparent; border: none; padding: 8px;")) +
-      theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
-  connect(m_backButton, &QToolButton::clicked, this, [this] {
+  auto* appBar = new PageAppBar(QStringLiteral("Share QR"), accent, [this] {
     if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
-  });
-  bar->addWidget(m_backButton);
-  auto* title = new QLabel(QStringLiteral("Share QR"), appBar);
-  title->setTextFormat(Qt::PlainText);
-  title->setStyleSheet(theme::css::text({accent, 20, 600, 0, true}));
-  bar->addWidget(title);
-  bar->addStretch(1);
+  }, this);
+  m_backButton = appBar->backButton();
   layout->addWidget(appBar);
   layout->addStretch(1);
   layout->addWidget(new CodeCard(m_code.isNull() ? QImage() : m_code, this), 0, Qt::AlignCenter);

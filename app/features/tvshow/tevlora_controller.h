@@ -37,6 +37,8 @@ class TevloraController final : public Controller {
   // as groupNames and the first group open; an empty one empties both, groupIndex -1 and the status text.
   // The readers of channelsByGroup are told in both cases. A value that is not a map is ignored (false).
   bool setChannels(const Json& channels);
+  // Tells the readers of channelsByGroup again (another page chose a group).
+  void refreshChannels() { m_channelsByGroup.refresh(); }
 
  private:
   Observable<QString> m_statusText;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace korvane {
+
+// The one item menu of the media pages: a dark rounded menu that opens without a nested event loop,
+// at a touch point (anchored to the 40 by 40 square there) or 45 below its button, and reports its close.
+class ItemMenu final {
+ public:
+  // A new, empty menu (deleted when it closes).
+  [[nodiscard]] static QMenu* create(QWidget* parent);
+  // Opens at the global touch position; closed runs when the menu closes, with the chosen action or
+  // nullptr.
+  static void showAt(QMenu* menu, QPoint globalTouch, std::function<void(QAction* chosen)> closed = {});
+  // Opens 45 below the button's top-left corner.
+  static void showBelow(QMenu* menu, QWidget* button, std::function<void(QAction* chosen)> closed = {});
+};
+
+}  // namespace korvane

@@ -1,0 +1,240 @@
+// The emoji and message page against the fake player: its tabs with and without "ar", the send rules
+// (an interaction keeps the text, a message clears it only once the link took it, empty sends nothing,
+// Enter sends nothing), the player's prepared messages as [id, text] shown literally, the quick
+// reactions, swiping between tabs, keyboard reach and screenshots.
+#include "../equalizer/page_fixture.h"
+
+#include "data/server_data_controller.h"
+#include "features/emoji/emoji_interaction_screen.h"
+#include "features/emoji/emoji_message_controller.h"
+#include "features/emoji/emoji_screen.h"
+#include "features/emoji/interaction_controller.h"
+#include "features/emoji/message_row.h"
+#include "features/emoji/square_tile_grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <memory>
+
+using namespace korvane;
+using namespace korvane::testing;
+
+class TestEmojiScreen : public QObject {
+  Q_OBJECT
+  PageFixture p;
+  std::unique_ptr<EmojiScreen> screen;
+
+  EmojiMessageController* messages() { return Registry::instance().find<EmojiMessageController>(); }
+  ServerDataController* data() { return Registry::instance().find<ServerDataController>(); }
+  void withoutInteraction() {
+    p.f.player->sendText(QStringLiteral("{\"gas\":{\"ar\":false,\"va\":true}}"));
+    QTRY_VERIFY(!data()->isGranted("ar"));
+  }
+  void open(QSize size = {1280, 800}) {
+    Registry& r = Registry::instance();
+    screen = std::make_unique<EmojiScreen>(messages(), p.f.link(), p.f.storage, p.f.tablet,
+                                           r.find<InteractionController>(), data());
+    QVERIFY(showActive(screen.get(), size));
+  }
+  void type(const QString& text) {
+    screen->messageField()->setFocus();
+    QTest::keyClicks(screen->messageField(), text);
+  }
+  void send() { QTest::mouseClick(screen->sendButton(), Qt::LeftButton); }
+  int tabOf(const QString& title) { return int(screen->tabTitles().indexOf(title)); }
+
+ private slots:
+  void init() { QVERIFY(p.setUp()); }
+  void cleanup() {
+    screen.reset();
+    p.tearDown();
+  }
+
+  void tabsFollowTheFlagAtBuild() {
+    QVERIFY(data()->isGranted("ar"));  // the fake player grants every feature
+    open();
+    QCOMPARE(screen->tabTitles(), QStringList({"Interaction", "MESSAGES", "EMOJIS"}));
+    QCOMPARE(screen->tabBar()->currentIndex(), 0);
+    QVERIFY(screen->interactionTab() && screen->interactionTab()->isVisible());
+    screen.reset();
+    withoutInteraction();
+    open();
+    QCOMPARE(screen->tabTitles(), QStringList({"MESSAGES", "EMOJIS"}));
+    QCOMPARE(screen->tabBar()->currentIndex(), 0);
+    QVERIFY(!screen->interactionTab());
+    QTest::mouseClick(screen->tabBar(), Qt::LeftButton, {}, screen->tabBar()->tabRect(1).center());
+    QVERIFY(screen->emojiGrid()->isVisible());
+  }
+
+  void sendOnTheInteractionTabKeepsTheText() {
+    open();
+    type("Hi");
+    send();
+    QCOMPARE(p.flushed(), QStringList{"{'interaction': {'type': 'rain', 'icon': 'Hi'}}"});
+    QCOMPARE(screen->messageField()->text(), QString("Hi"));
+    QCOMPARE(messages()->messageController(), QString("Hi"));
+    // The typed interaction takes a turn too.
+    Registry::instance().find<InteractionController>()->isAutoCycle.set(true);
+    send();
+    QCOMPARE(p.flushed().last(), QString("{'interaction': {'type': 'fountain', 'icon': 'Hi'}}"));
+  }
+
+  void sendOnMessagesClearsTheText_data() {
+    QTest::addColumn<bool>("interaction");
+    QTest::newRow("with ar") << true;
+    QTest::newRow("without ar") << false;
+  }
+  void sendOnMessagesClearsTheText() {
+    QFETCH(bool, interaction);
+    if (!interaction) withoutInteraction();
+    open();
+    screen->showTab(tabOf("MESSAGES"));
+    type("Hi");
+    send();
+    QCOMPARE(p.flushed(), QStringList{"{'cmdsendmessage': 'Hi'}"});
+    QCOMPARE(screen->messageField()->text(), QString());
+    QCOMPARE(messages()->messageController(), QString());
+    // On the emoji tab too, a message goes.
+    screen->showTab(tabOf("EMOJIS"));
+    type("  ");  // only blanks is not empty
+    send();
+    QCOMPARE(p.flushed().last(), QString("{'cmdsendmessage': '  '}"));
+  }
+
+  void typedTextFollowsTheQuoteRule() {
+    open();
+    screen->showTab(tabOf("MESSAGES"));
+    type(R"(it's a \ "test")");
+    send();
+    QCOMPARE(p.flushed(), QStringList{R"({'cmdsendmessage': 'its a  "test"'})"});
+  }
+
+  void anEmptyFieldOrEnterSendsNothing() {
+    open();
+    for (int tab = 0; tab < screen->tabBar()->count(); ++tab) {
+      screen->showTab(tab);
+      send();
+    }
+    type("Hello");
+    QTest::keyClick(screen->messageField(), Qt::Key_Return);
+    QTest::keyClick(screen->messageField(), Qt::Key_Enter);
+    QVERIFY(p.flushed().isEmpty());
+    QCOMPARE(screen->messageField()->text(), QString("Hello"));
+  }
+
+  void offlineTheTextStays() {
+    open();
+    screen->showTab(tabOf("MESSAGES"));
+    type("Hi");
+    p.f.player->closeClients();
+    QTRY_VERIFY(!p.f.link()->isConnected());
+    send();
+    QCOMPARE(screen->messageField()->text(), QString("Hi"));
+    QCOMPARE(messages()->messageController(), QString("Hi"));
+    QCOMPARE(p.f.tablet->selectedMenuIndex(), toIndex(PageId::Connection));
+  }
+
+  void theTextSurvivesLeavingThePage() {
+    open();
+    type("See you");
+    screen.reset();
+    open();
+    QCOMPARE(screen->messageField()->text(), QString("See you"));
+  }
+
+  void preparedMessagesAsTheyCame() {
+    open();
+    QStringList texts;
+    for (MessageRow* row : screen->messageRows()) texts << row->text();
+    QCOMPARE(texts, QStringList({"Happy birthday!", "Next song please", "Welcome to the room"}));
+    // Markup from the player is shown as it is, never read; entries of another shape are left out.
+    p.f.player->sendText(QStringLiteral(
+        R"({"getemojimsg":{"emoji":[],"message":[[1,"<b>loud</b> <img src=x>"],"bare",[2],{"a":1},[3,7]]}})"));
+    QTRY_COMPARE(screen->messageRows().size(), 2);
+    MessageRow* row = screen->messageRows().first();
+    QCOMPARE(row->text(), QString("<b>loud</b> <img src=x>"));
+    for (QLabel* label : row->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(screen->messageRows().at(1)->text(), QString("7"));
+    screen->showTab(tabOf("MESSAGES"));
+    QTest::mouseClick(row, Qt::LeftButton);
+    QCOMPARE(p.flushed(), QStringList{"{'cmdsendmessage': '<b>loud</b> <img src=x>'}"});
+    // Without "message" the list is empty.
+    p.f.player->sendText(QStringLiteral(R"({"getemojimsg":{"emoji":[]}})"));
+    QTRY_VERIFY(screen->messageRows().isEmpty());
+  }
+
+  void quickReactionsOnEveryTab_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("clap") << "Clap" << "clap";
+    QTest::newRow("wow") << "Wow" << "wow";
+    QTest::newRow("haha") << "Haha" << "haha";
+  }
+  void quickReactionsOnEveryTab() {
+    QFETCH(QString, label);
+    QFETCH(QString, word);
+    open();
+    type("kept");
+    QStringList expected;
+    for (int tab = 0; tab < screen->tabBar()->count(); ++tab) {
+      screen->showTab(tab);
+      QTest::mouseClick(named<ControlButton>(screen.get(), label), Qt::LeftButton);
+      expected << QStringLiteral("{'cmdsendmessage': '%1'}").arg(word);
+    }
+    QCOMPARE(p.flushed(), expected);
+    QCOMPARE(Haptics::instance().count(Haptics::Impulse::Light), 3);
+    QCOMPARE(screen->messageField()->text(), QString("kept"));
+  }
+
+  void theQuickStripSitsAtTheRight() {
+    open();
+    QWidget* strip = screen->quickActions();
+    QCOMPARE(strip->width(), 75);
+    QCOMPARE(strip->geometry().right() + 1, screen->width() - 5);
+    QCOMPARE(strip->geometry().bottom() + 1, screen->height() - 60);
+  }
+
+  void aSwipeChangesTheTab() {
+    open();
+    screen->showTab(tabOf("MESSAGES"));
+    MessageRow* row = screen->messageRows().first();
+    const QPoint from = row->rect().center() + QPoint(100, 0);
+    QTest::mousePress(row, Qt::LeftButton, {}, from);
+    QTest::mouseMove(row, from - QPoint(200, 5));
+    QTest::mouseRelease(row, Qt::LeftButton, {}, from - QPoint(200, 5));
+    QCOMPARE(screen->tabBar()->currentIndex(), tabOf("EMOJIS"));
+    QVERIFY(p.flushed().isEmpty());  // the row the swipe began on was not pressed
+  }
+
+  void everyControlNamedAndReachedByTab() {
+    open();
+    screen->showTab(tabOf("MESSAGES"));
+    const QList<QWidget*> controls = shownControls(screen.get());
+    QVERIFY(controls.size() >= 1 + 2 + 3 + 3);
+    QVERIFY(!screen->tabBar()->accessibleName().isEmpty());
+    const QList<QWidget*> reached = tabWalk(named(screen.get(), "Home"));
+    QVERIFY(reached.contains(screen->tabBar()));
+    for (QWidget* c : controls) {
+      QVERIFY2(!c->accessibleName().isEmpty(), c->metaObject()->className());
+      QVERIFY2(reached.contains(c), qPrintable(c->accessibleName()));
+    }
+  }
+
+  void screenshots() {
+    open({1280, 800});
+    type("Happy birthday, Aung!");
+    QVERIFY(saveScreenshot(screen.get(), "emoji-interaction.png"));
+    screen.reset();
+    open({700, 1000});
+    QVERIFY(saveScreenshot(screen.get(), "emoji-interaction-portrait.png"));
+    screen->showTab(tabOf("MESSAGES"));
+    QVERIFY(saveScreenshot(screen.get(), "emoji-messages.png"));
+    screen->showTab(tabOf("EMOJIS"));
+    QVERIFY(saveScreenshot(screen.get(), "emoji-emojis.png"));
+  }
+};
+
+QTEST_MAIN(TestEmojiScreen)
+#include "tst_emoji_screen.moc"
