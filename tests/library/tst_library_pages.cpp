@@ -530,7 +530,8 @@ class TestLibraryPages : public QObject {
       if (!w->isVisibleTo(page) || w->focusPolicy() == Qt::NoFocus) continue;
       if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
           qobject_cast<QAbstractItemView*>(w))
-        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className() + (" " + w->objectName())));
+        QVERIFY2(!w->accessibleName().isEmpty(),
+                 qPrintable(w->metaObject()->className() + (" " + w->objectName())));
     }
   }
 

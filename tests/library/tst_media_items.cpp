@@ -3,15 +3,16 @@
 // gestures and the keyboard.
 #include "library_fixture.h"
 
+#include "core/commands/library_commands.h"
 #include "core/helpers/overlay.h"
 #include "data/my_storage_controller.h"
+#include "features/favorite/favorite_controller.h"
 #include "features/library/library_dialogs.h"
 #include "features/library/media_items.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/media_row_text.h"
 #include "shared/widgets/media_rows_model.h"
 #include "shared/widgets/thumb_image_cache.h"
-#include "core/commands/library_commands.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -74,6 +75,35 @@ class TestMediaItems : public QObject {
   void cleanup() {
     host.reset();
     f.tearDown();
+  }
+
+  // The favourites page's list is the same rows under another policy: keys as the player gave them, the
+  // menu at once after a tap, no removal even where the library would offer it.
+  void favouritesPolicy() {
+    QVERIFY(f.pushGas(Json{{"del", true}}));
+    setSettings([](Settings& s) { s.allowRemoveFileInDB = true; });
+    auto* favorites = Registry::instance().find<FavoriteController>();
+    QVERIFY(favorites);
+    host.reset();
+    host = LibraryFixture::darkWindow(1280, 720);
+    items = new MediaItems(favoriteItemsPolicy(*f.data(), *favorites, false),
+                           {f.storage, f.data(), f.link(), f.tablet, f.library()}, host.get());
+    items->setGeometry(host->rect());
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    Json favourite = f.row(0, "Fav", 9, 1);
+    favourite[0] = "12_video";
+    f.player->sendJson(Json{{"getfavoriteitems", Json::array({favourite})}});
+    QTRY_VERIFY(f.data()->favoriteItems().size() == 1 &&
+                f.data()->favoriteItems().first()->id() == "12_video");
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->rowRect(0).center());
+    QVERIFY(items->openMenu());  // at once
+    QCOMPARE(favorites->highlightIndex(), 0);
+    QVERIFY(!items->openMenu()->values().contains("removefile"));
+    QTest::mouseClick(items->openMenu()->entryButton("fav"), Qt::LeftButton);
+    QCOMPARE(f.sent(), QStringList{"{'togglefavorite':'12_video_0'}"});
+    QCOMPARE(f.library()->highlightIndex(), -1);
+    QCOMPARE(favorites->highlightIndex(), -1);
   }
 
   void lengthText_data() {

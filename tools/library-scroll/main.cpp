@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
   // The player runs as its own program, so that its work (pictures for every page) is not in the frames.
   QProcess player;
   player.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/korvane-fake-player"));
-  player.setArguments({QStringLiteral("--ws-port"), QStringLiteral("0"), QStringLiteral("--web-port"), QStringLiteral("0"),
-                       QStringLiteral("--items"), QString::number(rows), QStringLiteral("--admin-key"),
-                       QStringLiteral("bench")});
+  player.setArguments({QStringLiteral("--ws-port"), QStringLiteral("0"), QStringLiteral("--web-port"),
+                       QStringLiteral("0"), QStringLiteral("--items"), QString::number(rows),
+                       QStringLiteral("--admin-key"), QStringLiteral("bench")});
   player.setProcessChannelMode(QProcess::SeparateChannels);
   player.start();
   if (!player.waitForStarted(5000)) return std::fprintf(stderr, "the fake player did not start\n"), 1;
@@ -84,8 +84,10 @@ int main(int argc, char** argv) {
     announced += QString::fromUtf8(player.readAllStandardOutput());
   // "Fake Player: ws://127.0.0.1:<ws port>  web http://127.0.0.1:<web port>"
   const QRegularExpressionMatch ports =
-      QRegularExpression(QStringLiteral("ws://127\\.0\\.0\\.1:(\\d+)\\s+web http://127\\.0\\.0\\.1:(\\d+)")).match(announced);
-  if (!ports.hasMatch()) return std::fprintf(stderr, "no ports from the fake player: %s\n", qPrintable(announced)), 1;
+      QRegularExpression(QStringLiteral("ws://127\\.0\\.0\\.1:(\\d+)\\s+web http://127\\.0\\.0\\.1:(\\d+)"))
+          .match(announced);
+  if (!ports.hasMatch())
+    return std::fprintf(stderr, "no ports from the fake player: %s\n", qPrintable(announced)), 1;
   const QString wsPort = ports.captured(1);
   const QString webPort = ports.captured(2);
 
@@ -124,8 +126,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("KR_BENCH_TRACE"))
     data->libraryItems.onChange(&watcher, [data](const MediaRows& rows) {
       std::fprintf(stderr, "rows %lld first %s last %s page %d/%d limit %d\n", qlonglong(rows.size()),
-                   rows.isEmpty() ? "-" : qPrintable(rows.first()->id()), rows.isEmpty() ? "-" : qPrintable(rows.last()->id()),
-                   data->currentPage(), data->totalPage(), data->limitPageIndex());
+                   rows.isEmpty() ? "-" : qPrintable(rows.first()->id()),
+                   rows.isEmpty() ? "-" : qPrintable(rows.last()->id()), data->currentPage(),
+                   data->totalPage(), data->limitPageIndex());
     });
   MediaItemsView* view = screen.items()->view();
   QScrollBar* bar = view->verticalScrollBar();
@@ -143,7 +146,10 @@ int main(int argc, char** argv) {
       // (a request timed out), scroll back a little and on again, as a user would.
       const int end = bar->maximum();
       if (!QTest::qWaitFor([&] { return bar->maximum() > end; }, 8000)) {
-        if (++retries > 20) return std::fprintf(stderr, "paging stopped at %lld rows\n", qlonglong(data->libraryItems().size())), 1;
+        if (++retries > 20)
+          return std::fprintf(stderr, "paging stopped at %lld rows\n",
+                              qlonglong(data->libraryItems().size())),
+                 1;
         bar->setValue(end - 120);
       }
       continue;

@@ -2,6 +2,7 @@
 
 #include "core/helpers/timings.h"
 #include "features/library/row_pictures.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/asset_picture.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
@@ -81,7 +82,7 @@ class RemoveBadge final : public Pressable {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(20, 20, 20), 1.5));
-    p.setBrush(QColor(0xE5, 0x39, 0x35));
+    p.setBrush(theme::colour(theme::kRed));
     p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     IconGlyph::paintGlyph(p, rect(), media_glyphs::kClose, Qt::white, 13);
     paintFocusRing(p, rect(), 10, Qt::white);

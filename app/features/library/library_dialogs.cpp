@@ -15,11 +15,13 @@ namespace korvane {
 
 namespace {
 
-const QString kDialogSheet = QStringLiteral(
-    "QDialog { background: #161d26; border: 1px solid rgba(255,255,255,30); border-radius: 18px; }"
-    "QLabel { color: #eceff4; background: transparent; }"
-    "QLabel[role=\"title\"] { font-size: 19px; font-weight: 700; }"
-    "QLabel[role=\"body\"] { color: rgba(236,239,244,200); font-size: 15px; }");
+const QString kDialogSheet =
+    QStringLiteral(
+        "QDialog { background: %1; border: 1px solid rgba(255,255,255,30); border-radius: 18px; }"
+        "QLabel { color: #eceff4; background: transparent; }"
+        "QLabel[role=\"title\"] { font-size: 19px; font-weight: 700; }"
+        "QLabel[role=\"body\"] { color: rgba(236,239,244,200); font-size: 15px; }")
+        .arg(theme::colour(theme::kDialogFill).name());
 
 QLabel* roleLabel(const QString& text, const char* role, QWidget* parent) {
   auto* label = new QLabel(text, parent);

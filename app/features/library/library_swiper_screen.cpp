@@ -3,6 +3,7 @@
 #include "data/server_data_controller.h"
 #include "features/artists/artists_controller.h"
 #include "features/library/library_detail_controller.h"
+#include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/swipe_pages.h"
 #include "shell/tabletmain_controller.h"
 
@@ -14,7 +15,7 @@ namespace korvane {
 
 LibrarySwiperScreen::LibrarySwiperScreen(TabletMainController* tablet, SwiperPageBuilder libraryPage,
                                          SwiperPageBuilder queuePage, QWidget* parent)
-    : QWidget(parent), m_pages(new SwipePages(this)) {
+    : QWidget(parent), m_pages(new SwipePages(this)), m_backdrop(new BackdropBlur(this, 8)) {
   setObjectName(QStringLiteral("librarySwiper"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

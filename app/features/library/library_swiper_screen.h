@@ -7,6 +7,7 @@
 namespace korvane {
 
 class ArtistsController;
+class BackdropBlur;
 class LibraryDetailController;
 class ServerDataController;
 class SwipePages;
@@ -30,6 +31,7 @@ class LibrarySwiperScreen final : public QWidget {
 
  private:
   SwipePages* m_pages;
+  BackdropBlur* m_backdrop;
 };
 
 // Page 1102: the library detail page and, while the player grants "ar", the artists page, as two

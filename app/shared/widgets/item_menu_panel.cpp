@@ -1,5 +1,6 @@
 #include "shared/widgets/item_menu_panel.h"
 
+#include "shared/theme/theme.h"
 #include "shared/widgets/pressable.h"
 
 #include <QCloseEvent>
@@ -134,7 +135,9 @@ void ItemMenuPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(255, 255, 255, 30), 1));
-  painter.setBrush(QColor(0x1B, 0x22, 0x30, 245));
+  QColor fill = theme::colour(theme::kMenuFill);
+  fill.setAlpha(245);
+  painter.setBrush(fill);
   painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
 }
 

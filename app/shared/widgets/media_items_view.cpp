@@ -35,8 +35,9 @@ size_t lookKey(const MediaRowLook& look, const QSize& size, MediaItemsView::Layo
   seed = combine(seed, look.watchedBadge.value_or(QStringLiteral("\x01")));
   seed = combine(seed, look.thumbnail.cacheKey());
   seed = combine(seed, look.accent.rgba());
-  seed = combine(seed, (int(look.selected) << 0) | (int(look.highlighted) << 1) | (int(look.menuButton) << 2) |
-                           (int(look.focused) << 3) | (int(bool(look.info)) << 4) | (int(layout) << 5));
+  seed =
+      combine(seed, (int(look.selected) << 0) | (int(look.highlighted) << 1) | (int(look.menuButton) << 2) |
+                        (int(look.focused) << 3) | (int(bool(look.info)) << 4) | (int(layout) << 5));
   seed = combine(seed, size.width());
   seed = combine(seed, size.height());
   return seed;
