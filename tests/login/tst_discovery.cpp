@@ -237,9 +237,9 @@ class TestDiscovery : public QObject {
     QTest::newRow("other loopback address") << "127.0.0.2"
                                             << "198.51.1"
                                             << "198.51.1.34" << false;
-    QTest::newRow("the device's own address") << "10.0.0.7"
+    QTest::newRow("the device's own address") << "198.51.0.7"
                                               << "198.51.1"
-                                              << " 10.0.0.7 " << true;
+                                              << " 198.51.0.7 " << true;
   }
   void isInNetwork() {
     QFETCH(QString, address);
