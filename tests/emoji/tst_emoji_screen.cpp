@@ -168,9 +168,12 @@ class TestEmojiScreen : public QObject {
   void quickReactionsOnEveryTab_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("word");
-    QTest::newRow("clap") << "Clap" << "clap";
-    QTest::newRow("wow") << "Wow" << "wow";
-    QTest::newRow("haha") << "Haha" << "haha";
+    QTest::newRow("clap") << "Clap"
+                          << "clap";
+    QTest::newRow("wow") << "Wow"
+                         << "wow";
+    QTest::newRow("haha") << "Haha"
+                          << "haha";
   }
   void quickReactionsOnEveryTab() {
     QFETCH(QString, label);

@@ -6,11 +6,11 @@
 #include "shared/widgets/animated_slogan.h"
 #include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/glass_card.h"
-#include "shared/widgets/hud_global_header.h"
 #include "shared/widgets/hud/floating_hearts_frame.h"
 #include "shared/widgets/hud/floating_stars_frame.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
+#include "shared/widgets/hud_global_header.h"
 #include "shell/page_table.h"
 
 #include <QBuffer>
@@ -52,7 +52,8 @@ class PaintRecorder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       auto* widget = static_cast<QWidget*>(watched);
-      painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_reference, QPoint(0, 0)));
+      painted +=
+          static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_reference, QPoint(0, 0)));
       ++paints;
     }
     return false;
@@ -97,12 +98,18 @@ class TestHudBackdrop : public QObject {
     QTest::addColumn<QString>("aniType");
     QTest::addColumn<QString>("layerClass");
     QTest::addColumn<int>("startCount");
-    QTest::newRow("Default") << "Default" << "korvane::MultimediaBackground" << 25;
-    QTest::newRow("Bubble") << "Bubble" << "korvane::MultiBubbleBackground" << 15;
-    QTest::newRow("Hearts Up") << "Hearts Up" << "korvane::FloatingHeartsFrame" << 0;
-    QTest::newRow("Stars Up") << "Stars Up" << "korvane::FloatingStarsFrame" << 0;
-    QTest::newRow("None") << "None" << "" << 0;
-    QTest::newRow("unknown") << "Confetti" << "" << 0;
+    QTest::newRow("Default") << "Default"
+                             << "korvane::MultimediaBackground" << 25;
+    QTest::newRow("Bubble") << "Bubble"
+                            << "korvane::MultiBubbleBackground" << 15;
+    QTest::newRow("Hearts Up") << "Hearts Up"
+                               << "korvane::FloatingHeartsFrame" << 0;
+    QTest::newRow("Stars Up") << "Stars Up"
+                              << "korvane::FloatingStarsFrame" << 0;
+    QTest::newRow("None") << "None"
+                          << "" << 0;
+    QTest::newRow("unknown") << "Confetti"
+                             << "" << 0;
   }
   void layerFollowsTheAnimationType() {
     QFETCH(QString, aniType);
@@ -188,7 +195,8 @@ class TestHudBackdrop : public QObject {
     QTest::addColumn<bool>("custom");
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("not base64") << "@@@ not base64 @@@" << false;
-    QTest::newRow("base64, not an image") << QString::fromLatin1(QByteArray("hello world").toBase64()) << false;
+    QTest::newRow("base64, not an image")
+        << QString::fromLatin1(QByteArray("hello world").toBase64()) << false;
     QTest::newRow("an image") << pngBase64() << true;
   }
   void wallpaperFallsBackToTheDefault() {
@@ -300,7 +308,8 @@ class TestHudBackdrop : public QObject {
     frame.repaint();  // nothing left over from the steps before
 
     PaintRecorder recorder(&frame);
-    for (QWidget* w : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(layer), content, static_cast<QWidget*>(label)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(&frame), static_cast<QWidget*>(layer), content, static_cast<QWidget*>(label)})
       recorder.watch(w);
     QRegion moved;  // the layer's own clock may tick meanwhile: what every step asked for
     connect(layer, &AnimationLayer::moved, &frame, [&moved](const QRegion& dirty) { moved += dirty; });
@@ -308,8 +317,9 @@ class TestHudBackdrop : public QObject {
     const QRegion dirty = layer->lastDirtyRegion();
     QTRY_VERIFY(recorder.paints > 0);
 
-    QVERIFY2(areaOf(dirty) < areaOf(QRegion(frame.rect())) / 3,
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(areaOf(dirty)).arg(areaOf(QRegion(frame.rect())))));
+    QVERIFY2(
+        areaOf(dirty) < areaOf(QRegion(frame.rect())) / 3,
+        qPrintable(QStringLiteral("%1 of %2 pixels").arg(areaOf(dirty)).arg(areaOf(QRegion(frame.rect())))));
     QVERIFY2(recorder.painted.subtracted(moved).isEmpty(), "a repaint reached beyond what moved");
     for (const QPoint& centre : particleCentres(layer)) QVERIFY(dirty.contains(centre));
   }
@@ -397,6 +407,33 @@ class TestHudBackdrop : public QObject {
     QCOMPARE(after.copy(inside), before.copy(inside));
     QVERIFY(after != before);  // the bubbles did move, outside the glass
     QCOMPARE(after.copy(inside), still->grab().toImage().copy(inside));
+  }
+
+  // Standing in its place the slogan costs no frames at all: it repaints only while it slides.
+  void sloganStandingStillIsNotRepainted() {
+    QWidget window;
+    auto* slogan = new AnimatedSlogan(Qt::cyan, &window);
+    slogan->setGeometry(0, 0, 600, 40);
+    window.resize(600, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(slogan->isStill(), 8000);
+    slogan->repaint();  // the end of the slide in, if it is still on its way
+    int stillPaints = 0;
+    struct Counter : QObject {
+      AnimatedSlogan* slogan;
+      int* count;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && slogan->isStill()) ++*count;
+        return false;
+      }
+    } counter;
+    counter.slogan = slogan;
+    counter.count = &stillPaints;
+    slogan->installEventFilter(&counter);
+    QTRY_VERIFY_WITH_TIMEOUT(!slogan->isStill(), 8000);  // until it starts to slide out
+    slogan->removeEventFilter(&counter);
+    QCOMPARE(stillPaints, 0);
   }
 
   void sloganSlidesInStaysAndSlidesOut() {

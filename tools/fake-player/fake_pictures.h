@@ -14,4 +14,4 @@ namespace fake {
 [[nodiscard]] std::string invalidBase64();
 [[nodiscard]] std::string base64OfNoPicture();
 
-} // namespace fake
+}  // namespace fake

@@ -65,7 +65,9 @@ std::optional<Failure> route(const Parsed<T>& parsed, Apply&& apply) {
   return std::nullopt;
 }
 
-void logFrameError(const QString& error) { qCWarning(lcLink).noquote() << "WebSocket message error: " + error; }
+void logFrameError(const QString& error) {
+  qCWarning(lcLink).noquote() << "WebSocket message error: " + error;
+}
 
 }  // namespace
 
@@ -140,7 +142,8 @@ void MessageDispatcher::dispatch(const QString& text) {
 
 void MessageDispatcher::settleFramePlayState() {
   if (!m_frameReportsProgress) return;
-  if (auto* data = controller<ServerDataController>()) data->setPlayState(m_framePlayState.value_or(PlayState::Play));
+  if (auto* data = controller<ServerDataController>())
+    data->setPlayState(m_framePlayState.value_or(PlayState::Play));
 }
 
 // ---- rows ------------------------------------------------------------------------------------------------
@@ -194,7 +197,8 @@ void MessageDispatcher::evaluateSessionRoute() {
     return;
   }
   if (admin->isSessionEnded()) {
-    if (auto* tablet = controller<TabletMainController>()) tablet->setSelectedMenuIndex(tablet->lastMenuIndex());
+    if (auto* tablet = controller<TabletMainController>())
+      tablet->setSelectedMenuIndex(tablet->lastMenuIndex());
     if (navigator) navigator->replace(AppPages::kEndSession);
   } else if (navigator && navigator->currentRoute() != AppPages::kMain) {
     navigator->replace(AppPages::kMain);
@@ -249,8 +253,8 @@ MessageDispatcher::Outcome MessageDispatcher::artists(const Json& value) {
     // An artists answer ends a pending next-page request like an items answer does (the flag is shared).
     if (auto* data = controller<ServerDataController>()) data->isLoading.set(false);
     auto* artistsController = controller<ArtistsController>();
-    if (artistsController &&
-        !artistsController->setArtistsPage(std::move(kept), page.limitPageIndex, page.currentPage, page.totalPage))
+    if (artistsController && !artistsController->setArtistsPage(std::move(kept), page.limitPageIndex,
+                                                                page.currentPage, page.totalPage))
       qCInfo(lcLink) << "artists page" << page.currentPage << "is held already; dropped";
   });
 }
@@ -387,7 +391,8 @@ MessageDispatcher::Outcome MessageDispatcher::favorites(const Json& value) {
 
 MessageDispatcher::Outcome MessageDispatcher::equalizer(const Json& value) {
   return route(protocol::parseEqualizer(value), [](const protocol::EqualizerReport& report) {
-    if (auto* eq = controller<EqualizerController>()) eq->setFromPlayer(report.bandValues, report.tempo, report.key);
+    if (auto* eq = controller<EqualizerController>())
+      eq->setFromPlayer(report.bandValues, report.tempo, report.key);
   });
 }
 
