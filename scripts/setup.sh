@@ -18,6 +18,8 @@ packages=(
   yt-dlp
   # Windows host: cross compiler, Wine, and Python for the host tests' driver
   g++-mingw-w64-x86-64 wine64 python3
+  # the Debian package and its test: checks of the package and the desktop entry, a network namespace
+  lintian desktop-file-utils iproute2
 )
 
 missing=()

@@ -3,11 +3,13 @@
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
+#include "features/artists/artists_controller.h"
 #include "features/emoji/emoji_message_controller.h"
 #include "features/emoji/emoji_screen.h"
 #include "features/emoji/interaction_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/equalizer/equalizer_screen.h"
+#include "features/home/home_menu_screen.h"
 #include "features/library/library_detail_controller.h"
 #include "features/login/edit_server_screen.h"
 #include "features/login/login_screen.h"
@@ -58,6 +60,14 @@ QWidget* newPlayerPage(QWidget* parent) {
 QWidget* editPlayerPage(QWidget* parent) {
   Registry& r = Registry::instance();
   return new EditServerScreen(r.find<MyStorageController>(), r.find<TabletMainController>(), parent);
+}
+
+QWidget* homePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  const LibraryControllers controllers{r.find<WebsocketController>(), r.find<MyStorageController>(),
+                                       r.find<LibraryDetailController>(), r.find<ArtistsController>(),
+                                       r.find<TabletMainController>()};
+  return new HomeMenuScreen(controllers, r.find<ServerDataController>(), parent);
 }
 
 QWidget* queuePage(QWidget* parent) {
@@ -116,7 +126,7 @@ std::vector<PageRow> makeTable() {
   constexpr auto transient = PageFlow::Transient;
   const auto unchanged = PageTitle::unchanged();
   return {
-      {.id = Home, .title = "Home", .drawerEntry = Home},  // HomeMenuScreen
+      {.id = Home, .build = homePage, .title = "Home", .drawerEntry = Home},
       {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen

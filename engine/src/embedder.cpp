@@ -21,6 +21,9 @@
 
 #include <cstdio>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -119,8 +122,15 @@ char** appArgv() {
 
 void ensureApplication() {
   if (QCoreApplication::instance()) return;
-  // The web view needs shared GL contexts, and that must be decided before the application exists.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#if defined(__GLIBC__)
+  // Images of a few megabytes come and go (wallpaper, grabs, decoded thumbnails). With the allocator's
+  // moving threshold a freed one raises it, later ones are carved from the heap, and what they leave
+  // behind is never given back: a fixed threshold keeps every large buffer in its own mapping.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+  // No Qt::AA_ShareOpenGLContexts here: with it the application makes a GL context at once, which maps
+  // the GL driver (with software GL its compiler too) though nothing draws with GL. The web view plug-in
+  // sets up the shared context itself before the first web engine object is made.
   new QApplication(appArgc(), appArgv());
 }
 

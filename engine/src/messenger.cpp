@@ -143,7 +143,13 @@ bool Messenger::hasMethodHandler(const QString& channel) const { return d->metho
 void Messenger::invokeMethod(const QString& channel, const QString& method, const QVariant& arguments,
                              std::function<void(const MethodResult&)> callback) {
   post([this, channel, method, arguments, callback = std::move(callback)]() mutable {
-    MethodReply reply(callback ? std::move(callback) : [](const MethodResult&) {});
+    // One line for every call that nobody serves, whether no plug-in holds the channel or the plug-in does
+    // not know the method: the log shows what the app asks of a platform that cannot answer it.
+    MethodReply reply([channel, method, callback = std::move(callback)](const MethodResult& result) {
+      if (!result.ok && result.errorCode == QLatin1String("unimplemented"))
+        qCWarning(lcChannels).noquote() << "unimplemented: method" << method << "on channel" << channel;
+      if (callback) callback(result);
+    });
     auto it = d->methods.constFind(channel);
     if (it == d->methods.constEnd()) {
       qCInfo(lcChannels) << "no handler on channel" << channel << "for" << method;
@@ -178,7 +184,7 @@ Subscription Messenger::listen(const QString& channel, const QVariant& arguments
     if (state->cancelled) return;
     auto it = d->streams.constFind(state->channel);
     if (it == d->streams.constEnd()) {
-      qCInfo(lcChannels) << "no stream handler on channel" << state->channel;
+      qCWarning(lcChannels).noquote() << "unimplemented: stream on channel" << state->channel;
       if (state->sink->active && state->sink->listener.onError)
         state->sink->listener.onError("unimplemented", QStringLiteral("no stream on channel %1").arg(state->channel));
       return;

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "audio_recorder/audio_recorder_plugin.h"
-#include "qt_audio_capture.h"
+#include "deferred_audio_capture.h"
 
 Q_LOGGING_CATEGORY(lcAudioRecorder, "korvane.plugins.audio_recorder")
 
@@ -121,7 +121,7 @@ qint64 steadyClockNs() {
 AudioRecorderPlugin::AudioRecorderPlugin(engine::Messenger& messenger, std::unique_ptr<AudioCapture> capture,
                                          QObject* parent)
     : QObject(parent), m_messenger(messenger), m_capture(std::move(capture)) {
-  if (!m_capture) m_capture = std::make_unique<QtAudioCapture>();
+  if (!m_capture) m_capture = std::make_unique<DeferredAudioCapture>();
   connect(m_capture.get(), &AudioCapture::bytesCaptured, this, &AudioRecorderPlugin::deliver);
   connect(m_capture.get(), &AudioCapture::failed, this, &AudioRecorderPlugin::captureFailed);
   connect(m_capture.get(), &AudioCapture::ended, this, [this] {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include "media_library.h"
 #include "permissions/permissions_plugin.h"
 
 Q_LOGGING_CATEGORY(lcPermissions, "korvane.plugins.permissions")
@@ -11,9 +12,22 @@ Q_LOGGING_CATEGORY(lcPermissions, "korvane.plugins.permissions")
 PermissionsPlugin::PermissionsPlugin(engine::Messenger& messenger, DevicePresence presence, QObject* parent)
     : QObject(parent), m_presence(std::move(presence)) {
   if (!m_presence) {
-    auto* devices = new MediaDevicePresence(this);
-    m_presence = [devices](MediaDevicePresence::Kind kind, MediaDevicePresence::Done done) {
-      devices->check(kind, std::move(done));
+    // The device list lives in the media library, loaded at the first question.
+    m_presence = [this, devices = QPointer<QObject>()](MediaDevicePresence::Kind kind,
+                                                       MediaDevicePresence::Done done) mutable {
+      using Create = QObject* (*)(QObject*);
+      using Check = void (*)(QObject*, MediaDevicePresence::Kind, MediaDevicePresence::Done);
+      QString error;
+      const auto check = reinterpret_cast<Check>(media::resolve(media::kCheckDevicePresence, &error));
+      if (!devices) {
+        if (const auto create = reinterpret_cast<Create>(media::resolve(media::kCreateDevicePresence, &error)))
+          devices = create(this);
+      }
+      if (!devices || !check) {
+        qCWarning(lcPermissions) << "no device list:" << error;
+        return done(false);
+      }
+      check(devices, kind, std::move(done));
     };
   }
   // The handler stays in the messenger; once the plug-in is gone it answers like an unserved channel.

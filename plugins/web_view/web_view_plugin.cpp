@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QWidget>
 
 #if !defined(_WIN32)
@@ -34,6 +35,8 @@ QString moduleDirectory() {
 
 CreateView loadEngine() {
   if (g_create) return g_create;
+  // The context the web engine shares must exist before its library is loaded.
+  WebViewPlugin::prepareWebEngine();
   QLibrary module(QDir(moduleDirectory()).filePath(QStringLiteral("libweb_view_engine.so")));
   if (!module.load()) {
     qCWarning(lcWebView) << "web engine module:" << module.errorString();
@@ -71,6 +74,33 @@ void WebViewPlugin::prepareEnvironment(bool effectiveUserIsRoot, const QString& 
   if (platformName == QLatin1String("offscreen") && !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   }
+}
+
+// Qt's own hook for the context that every GL context shares with: QGuiApplication sets it at start when
+// asked to share GL contexts, and the web engine reads it when it starts.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+bool WebViewPlugin::prepareWebEngine() {
+  if (QOpenGLContext::globalShareContext()) return true;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  auto* context = new QOpenGLContext;
+  context->setFormat(QSurfaceFormat::defaultFormat());
+  if (!context->create()) {
+    qCWarning(lcWebView) << "no OpenGL context for the web engine to share; it draws without GL";
+    delete context;
+    return false;
+  }
+  // Qt::AA_ShareOpenGLContexts stays unset: it only tells QGuiApplication to make this context at start
+  // (too late now, and Qt warns), while the web engine looks for the context itself.
+  qt_gl_set_global_share_context(context);
+  // Gone before the application is: nothing may find a deleted context there.
+  qAddPostRoutine([] {
+    QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    qt_gl_set_global_share_context(nullptr);
+    delete shared;
+  });
+  qCInfo(lcWebView) << "shared OpenGL context made for the web engine";
+  return true;
 }
 
 namespace {

@@ -23,6 +23,13 @@ class WebViewPlugin final : public QObject {
   // the environment does not name it already. Must run before the web engine starts.
   static void prepareEnvironment(bool effectiveUserIsRoot, const QString& platformName);
 
+  // Makes the OpenGL context through which the web engine shares its resources with the window, once,
+  // unless there is one already. The application does not make it at start: that would map the GL driver
+  // (with software GL its compiler too) while no page draws with GL. Must run before the web engine
+  // library is loaded and its first object made (the web view loads it on first use). False when no GL
+  // context can be made; the web engine then draws without.
+  static bool prepareWebEngine();
+
   // Whether the web engine module has been loaded in this process.
   [[nodiscard]] static bool isEngineLoaded();
 

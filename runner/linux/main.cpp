@@ -12,6 +12,8 @@
 #include <video_output/video_output_plugin.h>
 #include <web_view/web_view_plugin.h>
 
+#include <QGuiApplication>
+
 #include <cstdio>
 #include <vector>
 
@@ -62,6 +64,9 @@ void closeWindow(void* data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The name of the installed desktop entry, for desktops that match windows to their launcher by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("korvane-remote"));
+
   std::vector<const char*> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
 

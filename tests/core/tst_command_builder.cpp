@@ -1,3 +1,4 @@
+#include "core/commands/library_commands.h"
 #include "core/helpers/command_builder.h"
 
 #include <QtTest>
@@ -56,11 +57,75 @@ class TestCommandBuilder : public QObject {
     QTest::newRow("number") << cmd::fill(u"{'vol': %1}", {cmd::Arg::number(-5)}) << "{'vol': -5}";
     QTest::newRow("missing value keeps placeholder") << cmd::fill(u"%1 %2", {cmd::Arg::number(1)}) << "1 %2";
     QTest::newRow("percent sign alone") << cmd::fill(u"100% %1", {cmd::Arg::number(7)}) << "100% 7";
+    QTest::newRow("number list") << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({12, 40})}) << "'artists':[12, 40]";
+    QTest::newRow("empty number list") << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({})}) << "'artists':[]";
   }
   void fillPattern() {
     QFETCH(QString, result);
     QFETCH(QString, expected);
     QCOMPARE(result, expected);
+  }
+
+  void libraryQueries_data() {
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+    const cmd::LibraryQuery video5{"5", "video", 10, "contain", "ASC"};
+    const cmd::LibraryQuery audio5{"5", "audio", 10, "contain", "ASC"};
+    QTest::newRow("items, first page")
+        << cmd::libraryItemsFirstPage(video5, "", {})
+        << "{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', 'q_str':'', "
+           "'artists':[]}}";
+    QTest::newRow("items with search and artists")
+        << cmd::libraryItemsFirstPage({"3", "Video", 20, "start", "ASC"}, "ab", {12, 40})
+        << "{'getlibraryitemsv207': '3_Video','q':{'pagesize':20,'wildcard':'start', 'order':'ASC', 'q_str':'ab', "
+           "'artists':[12, 40]}}";
+    QTest::newRow("items: typed quotes and backslashes dropped, player quotes dropped")
+        << cmd::libraryItemsFirstPage({"5'", "vi'deo", 10, "end", "ASC"}, "it's a \\ b", {})
+        << "{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'end', 'order':'ASC', "
+           "'q_str':'its a  b', 'artists':[]}}";
+    QTest::newRow("artists, opening form")
+        << cmd::artistsOpening(video5, "")
+        << "{'artists': {'libid': '5', 'tablename': 'video','pagesize':10,'wildcard':'contain', 'order':'ASC', "
+           "'q_str':''}}";
+    QTest::newRow("artists, opening form with a typed filter")
+        << cmd::artistsOpening({"a'b", "audio", 50, "start", "ASC"}, "o'k\\")
+        << "{'artists': {'libid': 'ab', 'tablename': 'audio','pagesize':50,'wildcard':'start', 'order':'ASC', "
+           "'q_str':'ok'}}";
+    QTest::newRow("artists, keyboard form")
+        << cmd::artistsKeyboardSearch(audio5, "ab").value_or("<none>")
+        << "{'artists': {'libid': 5, 'tablename': 'audio', 'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+           "'q_str':'ab'}}";
+    QTest::newRow("artists, keyboard form drops typed quotes")
+        << cmd::artistsKeyboardSearch(audio5, "'}}, {'x").value_or("<none>")
+        << "{'artists': {'libid': 5, 'tablename': 'audio', 'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+           "'q_str':'}}, {x'}}";
+  }
+  void libraryQueries() {
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+    QCOMPARE(result, expected);
+  }
+
+  // Unquoted values are whole numbers the remote parsed: anything else never reaches the command text.
+  void unquotedNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("pageSize");
+    QTest::addColumn<bool>("keyboardSearchSent");
+    QTest::newRow("whole number") << "20" << qint64(20) << true;
+    QTest::newRow("negative") << "-3" << qint64(-3) << true;
+    QTest::newRow("empty") << "" << qint64(10) << false;
+    QTest::newRow("letters after digits") << "5a" << qint64(10) << false;
+    QTest::newRow("fraction") << "5.0" << qint64(10) << false;
+    QTest::newRow("blank around") << " 5" << qint64(10) << false;
+    QTest::newRow("command text") << "1, 'x':1" << qint64(10) << false;
+    QTest::newRow("too large") << "99999999999999999999" << qint64(10) << false;
+  }
+  void unquotedNumbers() {
+    QFETCH(QString, text);
+    QFETCH(qint64, pageSize);
+    QFETCH(bool, keyboardSearchSent);
+    QCOMPARE(cmd::pageSizeOf(text), pageSize);
+    QCOMPARE(cmd::artistsKeyboardSearch({text, "audio", 10, "start", "ASC"}, "a").has_value(), keyboardSearchSent);
   }
 };
 

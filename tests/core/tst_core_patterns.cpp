@@ -1,6 +1,8 @@
-// Observable values, the controller registry, log redaction and address parsing.
+// Observable values, the controller registry, log redaction, address parsing and the overlay's record of
+// snack bars.
 #include "core/helpers/address.h"
 #include "core/helpers/log.h"
+#include "core/helpers/overlay.h"
 #include "core/helpers/observable.h"
 #include "core/helpers/registry.h"
 
@@ -101,6 +103,18 @@ class TestCorePatterns : public QObject {
     QVERIFY(!r.dispose<PermanentController>());
     QCOMPARE(r.find<PermanentController>(), permanent);
     QCOMPARE(r.find<OtherController>(), nullptr);
+  }
+
+  // A run that shows snack bars for hours keeps only the latest ones.
+  void noticeRecordIsBounded() {
+    Overlay& overlay = Overlay::instance();
+    overlay.clearNotices();
+    const int shown = int(Overlay::kNoticeHistory) * 3;
+    for (int i = 0; i < shown; ++i) overlay.showSnackBar(QString::number(i), QString());
+    QCOMPARE(overlay.notices().size(), Overlay::kNoticeHistory);
+    QCOMPARE(overlay.notices().back().title, QString::number(shown - 1));
+    QCOMPARE(overlay.notices().front().title, QString::number(shown - int(Overlay::kNoticeHistory)));
+    overlay.clearNotices();
   }
 
   void secretsAreRedactedInEveryLine() {

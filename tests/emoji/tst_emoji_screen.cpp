@@ -10,7 +10,7 @@
 #include "features/emoji/emoji_screen.h"
 #include "features/emoji/interaction_controller.h"
 #include "features/emoji/message_row.h"
-#include "features/emoji/tile_grid.h"
+#include "features/emoji/square_tile_grid.h"
 
 #include <QLabel>
 #include <QLineEdit>

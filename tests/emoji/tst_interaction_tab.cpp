@@ -6,7 +6,7 @@
 #include "features/emoji/emoji_card.h"
 #include "features/emoji/emoji_interaction_screen.h"
 #include "features/emoji/interaction_controller.h"
-#include "features/emoji/tile_grid.h"
+#include "features/emoji/square_tile_grid.h"
 #include "features/emoji/transition_card.h"
 
 #include <QScrollArea>
@@ -156,7 +156,7 @@ class TestInteractionTab : public QObject {
     } else {
       QCOMPARE(strip->parentWidget()->width(), EmojiInteractionScreen::kColumnWidth);
     }
-    TileGrid* grid = tab->emojiGrid();
+    SquareTileGrid* grid = tab->emojiGrid();
     const int limit = portrait ? 100 : 90;
     QVERIFY(grid->tileSize(grid->width()) <= limit);
     const int n = grid->columnCount(grid->width());

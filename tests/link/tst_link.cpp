@@ -227,6 +227,27 @@ class TestLink : public QObject {
     QCOMPARE(f.tablet->selectedMenuIndex(), 10);
   }
 
+  // Letting go of a channel whose peer has gone writes nothing into it: Qt warns about a dead descriptor
+  // when a close frame is sent after the peer closed the connection.
+  void lostChannelIsLetGoQuietly_data() {
+    QTest::addColumn<bool>("withCloseFrame");
+    QTest::newRow("dropped") << false;
+    QTest::newRow("closed") << true;
+  }
+  void lostChannelIsLetGoQuietly() {
+    QFETCH(bool, withCloseFrame);
+    LogRecorder log;
+    QVERIFY(f.connectTo(f.addPlayer()));
+    if (withCloseFrame) {
+      f.player->closeClients();
+    } else {
+      f.player->dropClients();
+    }
+    QTRY_COMPARE(log.count("Connection lost triggered"), 1);
+    QTRY_COMPARE(f.player->clientCount(), 0);
+    QCOMPARE(log.count("QSocketNotifier"), 0);
+  }
+
   // One lost-link handling per lock period: a link that comes back and drops again within it is not
   // handled a second time; once the lock is released the next drop is.
   void oneLostLinkHandlingPerLockPeriod() {

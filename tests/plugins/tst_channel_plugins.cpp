@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -73,6 +74,9 @@ class TestChannelPlugins : public QObject {
     VideoOutputPlugin videoOutput(engine::messenger());
     PermissionsPlugin permissions(engine::messenger());
     AudioRecorderPlugin audioRecorder(engine::messenger());
+    // The engine says so in one log line, which the package test looks for in the installed program's log.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^unimplemented: method anything on channel " + QRegularExpression::escape(channel) + "$"));
     const auto result = callMethod(channel, "anything", QVariantMap{{"x", 1}});
     QVERIFY(!result.ok);
     QCOMPARE(result.errorCode, QStringLiteral("unimplemented"));

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +11,11 @@ namespace {
 
 const QString kChannel = PermissionsPlugin::kChannel;
 using Kind = MediaDevicePresence::Kind;
+
+bool mapsMultimedia() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
 
 }  // namespace
 
@@ -82,16 +88,18 @@ class TestPermissionsPlugin : public QObject {
   }
 
   // With no sound server the real device list stays empty: the answer is "denied" once the list has had
-  // its moment to settle, not a hang.
+  // its moment to settle, not a hang. The multimedia code behind it is loaded only by that first question.
   void noSoundServer() {
     QTemporaryDir dir;
     qputenv("PULSE_SERVER", ("unix:" + dir.filePath("missing")).toLocal8Bit());
     PermissionsPlugin plugin(engine::messenger());
+    QVERIFY(!mapsMultimedia());
     QElapsedTimer clock;
     clock.start();
     const auto result = callMethod(kChannel, "status", QVariantMap{{"permission", "microphone"}}, 10000);
     QCOMPARE(result.value, QVariant("denied"));
     QVERIFY(clock.elapsed() < MediaDevicePresence::kSettleTime.count() + 3000);
+    QVERIFY(mapsMultimedia());
     qunsetenv("PULSE_SERVER");
   }
 };

@@ -72,7 +72,7 @@ const QString kKeeps = QStringLiteral("(unchanged)");
 const QString kNoRow = QStringLiteral("(no row)");
 const char* const kConnection = "korvane::LoginScreen";
 const PageCase kPages[] = {
-    {0, kConnection, "Home", false, "Home", false},
+    {0, "korvane::HomeMenuScreen", "Home", false, "Home", false},
     {1, kConnection, "Collection", false, "Collections", false},
     {2, "korvane::EqualizerScreen", "Equalizer", false, "Equalizer", false},
     {3, kConnection, "Favorite", false, "Favorites", false},

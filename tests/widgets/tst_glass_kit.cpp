@@ -269,15 +269,46 @@ class TestGlassKit : public QObject {
     sidebar->repaint();
     QCOMPARE(blur->grabCount(), first + 2);
 
-    holder->move(-20, 0);  // an ancestor slides: the sidebar moves within its window
-    sidebar->repaint();
-    QCOMPARE(blur->grabCount(), first + 3);
-    sidebar->repaint();
-    QCOMPARE(blur->grabCount(), first + 3);
-
     BackdropBlur::invalidateWithin(&window);
     sidebar->repaint();
-    QCOMPARE(blur->grabCount(), first + 4);
+    QCOMPARE(blur->grabCount(), first + 3);
+  }
+
+  // An ancestor slides the sidebar across the window (the frames of a slide): the glass shows the part of
+  // the backdrop behind each new place from one whole-window copy, and grabs its exact area once more
+  // when it has come to rest.
+  void slidingGlassGrabsOnceAndAgainAtRest() {
+    QWidget window;
+    window.resize(600, 400);
+    auto* back = new Swatch(Qt::black, &window);
+    back->setGeometry(window.rect());
+    auto* red = new Swatch(Qt::red, &window);
+    red->setGeometry(300, 0, 300, 400);
+    auto* holder = new QWidget(&window);
+    holder->setGeometry(0, 0, 600, 400);
+    auto* sidebar = new OverlaySidebar(new QWidget, 200, holder);
+    sidebar->setGeometry(0, 0, 200, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BackdropBlur* blur = sidebar->backdrop();
+    QTRY_VERIFY(blur->grabCount() >= 1);
+    const int before = blur->grabCount();
+
+    for (int x = 10; x <= 380; x += 10) {
+      holder->move(x, 0);
+      sidebar->repaint();
+    }
+    QVERIFY2(blur->grabCount() <= before + 1, qPrintable(QString::number(blur->grabCount() - before)));
+    // Over the red half now: the copy shows what lies behind the new place, under the sidebar's tint.
+    QColor middle = window.grab().toImage().pixelColor(380 + 100, 200);
+    QVERIFY2(middle.red() > 120 && middle.green() < 40, qPrintable(middle.name()));
+
+    const int slid = blur->grabCount();
+    QTRY_COMPARE(blur->grabCount(), slid + 1);  // at rest: the exact area again
+    sidebar->repaint();
+    QCOMPARE(blur->grabCount(), slid + 1);
+    middle = window.grab().toImage().pixelColor(380 + 100, 200);
+    QVERIFY2(middle.red() > 120 && middle.green() < 40, qPrintable(middle.name()));
   }
 
   void spinnersStopWhenHidden() {

@@ -1,7 +1,12 @@
 // The animated backdrop: layer choice and its key, the video-player page, the wallpaper fallback, the
-// particle rules and the animation clocks.
+// particle rules and the animation clocks; what one frame repaints, the caches behind the wallpaper and the
+// header, and the glass over the animation.
+#include "core/helpers/observable.h"
 #include "shared/widgets/ai_hud_frame.h"
 #include "shared/widgets/animated_slogan.h"
+#include "shared/widgets/backdrop_blur.h"
+#include "shared/widgets/glass_card.h"
+#include "shared/widgets/hud_global_header.h"
 #include "shared/widgets/hud/floating_hearts_frame.h"
 #include "shared/widgets/hud/floating_stars_frame.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
@@ -9,6 +14,7 @@
 #include "shell/page_table.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QPointer>
 #include <QtTest>
 
@@ -32,6 +38,54 @@ QString pngBase64() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return QString::fromLatin1(bytes.toBase64());
+}
+
+// Records the region of every paint event its widgets receive, in the coordinates of one reference widget.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* reference) : m_reference(reference) {}
+  void watch(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion painted;
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* widget = static_cast<QWidget*>(watched);
+      painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_reference, QPoint(0, 0)));
+      ++paints;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_reference;
+};
+
+qint64 areaOf(const QRegion& region) {
+  qint64 area = 0;
+  for (const QRect& r : region) area += qint64(r.width()) * r.height();
+  return area;
+}
+
+// Where each particle of the layer is now (its centre), as far as it lies in the layer.
+QList<QPoint> particleCentres(AnimationLayer* layer) {
+  QList<QPointF> centres;
+  const QSizeF size = layer->size();
+  if (auto* shapes = qobject_cast<MultimediaBackground*>(layer)) {
+    for (const auto& o : shapes->objects()) centres << QPointF(o.x * size.width(), o.y * size.height());
+  } else if (auto* bubbles = qobject_cast<MultiBubbleBackground*>(layer)) {
+    for (const Bubble& b : bubbles->bubbles()) centres << QPointF(b.x * size.width(), b.y * size.height());
+  } else if (auto* hearts = qobject_cast<FloatingHeartsFrame*>(layer)) {
+    for (const HeartParticle& h : hearts->hearts()) centres << QPointF(h.x, h.y + h.size / 2);
+  } else if (auto* stars = qobject_cast<FloatingStarsFrame*>(layer)) {
+    for (const StarParticle& st : stars->stars()) centres << QPointF(st.x, st.y);
+  }
+  QList<QPoint> inside;
+  for (const QPointF& c : centres) {
+    if (layer->rect().contains(c.toPoint())) inside << c.toPoint();
+  }
+  return inside;
 }
 
 }  // namespace
@@ -219,6 +273,130 @@ class TestHudBackdrop : public QObject {
     window.hide();
     QVERIFY(!slogan->isAnimating());
     QVERIFY(!layer->isAnimating());
+  }
+
+  // One step of the animation repaints where the particles were and are, and nothing else: not the whole
+  // window, and no widget of the content outside those places.
+  void oneStepRepaintsOnlyWhatMoved_data() {
+    QTest::addColumn<QString>("aniType");
+    QTest::newRow("Default") << "Default";
+    QTest::newRow("Bubble") << "Bubble";
+    QTest::newRow("Hearts Up") << "Hearts Up";
+    QTest::newRow("Stars Up") << "Stars Up";
+  }
+  void oneStepRepaintsOnlyWhatMoved() {
+    QFETCH(QString, aniType);
+    auto* content = new QWidget;
+    auto* label = new QLabel(QStringLiteral("content above the animation"), content);
+    label->setGeometry(0, 0, 1280, 690);  // covers everything: any repaint reaches it
+    AiHudFrame frame(content);
+    frame.setConfig(config(aniType));
+    frame.resize(1280, 720);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    AnimationLayer* layer = frame.animationLayer();
+    for (int i = 0; i < 300; ++i) layer->step();  // hearts and stars fill up; bubbles and shapes move in
+    QTRY_VERIFY(!particleCentres(layer).isEmpty());
+    frame.repaint();  // nothing left over from the steps before
+
+    PaintRecorder recorder(&frame);
+    for (QWidget* w : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(layer), content, static_cast<QWidget*>(label)})
+      recorder.watch(w);
+    QRegion moved;  // the layer's own clock may tick meanwhile: what every step asked for
+    connect(layer, &AnimationLayer::moved, &frame, [&moved](const QRegion& dirty) { moved += dirty; });
+    layer->step();
+    const QRegion dirty = layer->lastDirtyRegion();
+    QTRY_VERIFY(recorder.paints > 0);
+
+    QVERIFY2(areaOf(dirty) < areaOf(QRegion(frame.rect())) / 3,
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(areaOf(dirty)).arg(areaOf(QRegion(frame.rect())))));
+    QVERIFY2(recorder.painted.subtracted(moved).isEmpty(), "a repaint reached beyond what moved");
+    for (const QPoint& centre : particleCentres(layer)) QVERIFY(dirty.contains(centre));
+  }
+
+  void wallpaperIsScaledOncePerSize() {
+    AiHudFrame frame(new QWidget);
+    frame.setConfig(config("Default"));
+    frame.resize(640, 360);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QTRY_COMPARE(frame.wallpaperRenderCount(), 1);
+    for (int i = 0; i < 10; ++i) {
+      frame.animationLayer()->step();
+      frame.repaint();
+    }
+    QCOMPARE(frame.wallpaperRenderCount(), 1);
+
+    frame.resize(800, 450);
+    QTRY_COMPARE(frame.wallpaperRenderCount(), 2);
+    HudBackdropConfig c = config("Default");
+    c.backgroundImageData = pngBase64();
+    frame.setConfig(c);
+    QTRY_COMPARE(frame.wallpaperRenderCount(), 3);
+    frame.repaint();
+    QCOMPARE(frame.wallpaperRenderCount(), 3);
+  }
+
+  // The header's box and watermark are drawn once per page title (and size, font, colour), not per repaint.
+  void headerWatermarkIsDrawnOncePerTitle() {
+    Observable<QString> title{QStringLiteral("Home")};
+    HudHeaderSource source;
+    source.pageTitle = title;
+    HudGlobalHeader header(source);
+    header.resize(1000, 180);
+    header.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&header));
+    QCOMPARE(header.watermark(), QStringLiteral("Home"));
+    header.repaint();
+    const int drawn = header.watermarkRenderCount();
+    QVERIFY(drawn >= 1);
+    for (int i = 0; i < 10; ++i) header.repaint(QRect(i * 90, 20, 60, 60));
+    QCOMPARE(header.watermarkRenderCount(), drawn);
+
+    title.set(QStringLiteral("Favorite"));
+    QCOMPARE(header.watermark(), QStringLiteral("Favorite"));
+    header.repaint();
+    QCOMPARE(header.watermarkRenderCount(), drawn + 1);
+    header.repaint();
+    QCOMPARE(header.watermarkRenderCount(), drawn + 1);
+  }
+
+  // Glass over the animation blurs the still backdrop: particles moving behind it never get into its copy,
+  // so it stays as it is (no new grab, the same pixels) while they move, and it looks exactly as it does
+  // over no animation at all.
+  void glassOverTheAnimationShowsTheStillBackdrop() {
+    const auto build = [](const QString& aniType, AiHudFrame*& frame, GlassCard*& card) {
+      auto* content = new QWidget;
+      card = new GlassCard(new QWidget, std::nullopt, 10, 8, 0.0, 0.0, 0.0, content);
+      card->setGeometry(100, 100, 500, 400);
+      frame = new AiHudFrame(content);
+      HudBackdropConfig c = config(aniType);
+      c.currentColorSet = {Qt::white};
+      frame->setConfig(c);
+      frame->resize(800, 600);
+      frame->show();
+    };
+    AiHudFrame* still = nullptr;
+    GlassCard* stillCard = nullptr;
+    build("None", still, stillCard);
+    AiHudFrame* moving = nullptr;
+    GlassCard* movingCard = nullptr;
+    build("Bubble", moving, movingCard);
+    std::unique_ptr<AiHudFrame> keepStill(still), keepMoving(moving);
+    QVERIFY(QTest::qWaitForWindowExposed(still));
+    QVERIFY(QTest::qWaitForWindowExposed(moving));
+    QTRY_VERIFY(movingCard->backdrop()->isCached() && stillCard->backdrop()->isCached());
+    const int grabs = movingCard->backdrop()->grabCount();
+
+    const QRect inside = movingCard->geometry().adjusted(20, 20, -20, -35);  // clear of corners and edges
+    const QImage before = moving->grab().toImage();
+    for (int i = 0; i < 200; ++i) moving->animationLayer()->step();
+    QCoreApplication::processEvents();
+    const QImage after = moving->grab().toImage();
+    QCOMPARE(movingCard->backdrop()->grabCount(), grabs);
+    QCOMPARE(after.copy(inside), before.copy(inside));
+    QVERIFY(after != before);  // the bubbles did move, outside the glass
+    QCOMPARE(after.copy(inside), still->grab().toImage().copy(inside));
   }
 
   void sloganSlidesInStaysAndSlidesOut() {

@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 #include <QtTest>
 
 using namespace korvane;
@@ -144,10 +143,7 @@ class TestWidgetsGallery : public QObject {
     scan->setFocus();  // shows the focus ring in the picture
     // The picture shows the slogan standing in place (after it slid in, before it slides out) and the
     // backdrop moving.
-    auto* cycle = slogan->findChild<QVariantAnimation*>();
-    QVERIFY(cycle);
-    QTRY_VERIFY(AnimatedSlogan::shiftAt(cycle->currentValue().toDouble()) == 0.0 &&
-                cycle->currentValue().toDouble() > 0.3);
+    QTRY_VERIFY(slogan->isStill());
     QVERIFY(frame.animationLayer()->isAnimating());
 
     const QString folder = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");

@@ -377,6 +377,12 @@ void FakePlayer::sendServerOff()
     sendJson(Json{{"servermessage", "serveroff"}});
 }
 
+void FakePlayer::ensurePlaying()
+{
+    if (m_playback->playState() != QLatin1String("play"))
+        m_playback->command(QStringLiteral("play"), Json());
+}
+
 void FakePlayer::closeClients(QWebSocketProtocol::CloseCode code, const QString &reason)
 {
     const auto clients = m_clients;
@@ -500,8 +506,13 @@ void FakePlayer::onText(QWebSocket *client, const QString &text)
     if (!m_answering || !m_clients.contains(client))
         return;
     QStringList keys;
-    for (const auto &[key, value] : parsed->items())
-        keys.append(QString::fromStdString(key));
+    for (const auto &[key, value] : parsed->items()) {
+        // A "get" names the state asked for, which is no secret: "get:gas".
+        if (key == "get" && value.is_string())
+            keys.append(QStringLiteral("get:") + textOf(value));
+        else
+            keys.append(QString::fromStdString(key));
+    }
     // Only the command words: values may carry the admin key or a password.
     qCDebug(lcFake).noquote() << "command" << keys.join(QLatin1Char(','));
     for (const auto &[key, value] : parsed->items()) {

@@ -117,6 +117,8 @@ public:
     void sendJson(const Json &message);
     void sendBinary(const QByteArray &data);
     void sendServerOff();
+    // Starts the queue playing unless it plays already (position reports then follow).
+    void ensurePlaying();
     void closeClients(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal,
                       const QString &reason = {});
     void dropClients(); // the TCP connections end without a close frame

@@ -1,3 +1,4 @@
+#include "fake_chaos.h"
 #include "fake_player.h"
 
 #include <QCommandLineParser>
@@ -50,8 +51,20 @@ int main(int argc, char *argv[])
                                          QStringLiteral("A media file served as /media/<its name>; every TV channel streams it."),
                                          QStringLiteral("file"));
     parser.addOption(mediaOption);
+    const QCommandLineOption chaosOption(QStringLiteral("chaos"),
+                                         QStringLiteral("Misbehave at random moments drawn from this seed (drops, closes, refused "
+                                                        "upgrades, silence while playing, malformed, wrong-typed and 64 MB+ "
+                                                        "frames); each misdeed is printed as \"chaos <kind>\"."),
+                                         QStringLiteral("seed"));
+    const QCommandLineOption chaosSecondsOption(QStringLiteral("chaos-seconds"),
+                                                QStringLiteral("End the chaos after this long (0: never); \"chaos over\" is printed."),
+                                                QStringLiteral("s"), QStringLiteral("0"));
+    const QCommandLineOption markOption(QStringLiteral("mark"),
+                                        QStringLiteral("Print every received text frame that contains this text as \"marked <frame>\"."),
+                                        QStringLiteral("text"));
     parser.addOptions({hostOption, wsPortOption, webPortOption, nameOption, versionNoOption, versionCodeOption, legacyOption,
-                       countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption, holdUpgradeOption});
+                       countOption, adminKeyOption, tvPasswordOption, positionOption, noPingOption, holdUpgradeOption,
+                       chaosOption, chaosSecondsOption, markOption});
     parser.process(app);
 
     const auto fail = [](const QString &message) {
@@ -76,7 +89,24 @@ int main(int argc, char *argv[])
     if (!ok || holdUpgradeMs < 0)
         return fail(QStringLiteral("bad --hold-upgrade-ms"));
 
+    quint32 chaosSeed = 0;
+    if (parser.isSet(chaosOption)) {
+        chaosSeed = parser.value(chaosOption).toUInt(&ok);
+        if (!ok)
+            return fail(QStringLiteral("bad --chaos seed"));
+    }
+    const qint64 chaosSeconds = parser.value(chaosSecondsOption).toLongLong(&ok);
+    if (!ok || chaosSeconds < 0)
+        return fail(QStringLiteral("bad --chaos-seconds"));
+    const QString mark = parser.value(markOption);
+    // Lines on standard output are read by programs (a soak run): one whole line at a time.
+    const auto printLine = [](const QString &line) {
+        std::printf("%s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+    };
+
     std::vector<std::unique_ptr<FakePlayer>> players;
+    std::vector<std::unique_ptr<FakeChaos>> chaos;
     for (int i = 0; i < count; ++i) {
         auto player = std::make_unique<FakePlayer>();
         const QHostAddress address(base.toIPv4Address() + static_cast<quint32>(i));
@@ -101,8 +131,20 @@ int main(int argc, char *argv[])
         if (!player->start())
             return fail(player->errorString());
         std::printf("%s: %s  web %s\n", qPrintable(player->name()), qPrintable(player->wsUrl()), qPrintable(player->baseUrl()));
+        if (!mark.isEmpty()) {
+            QObject::connect(player.get(), &FakePlayer::textFrameReceived, player.get(), [mark, printLine](const QString &text) {
+                if (text.contains(mark))
+                    printLine(QStringLiteral("marked ") + text);
+            });
+        }
+        if (parser.isSet(chaosOption)) {
+            chaos.push_back(std::make_unique<FakeChaos>(*player, chaosSeed + static_cast<quint32>(i), chaosSeconds * 1000,
+                                                        [printLine](const QString &kind) { printLine(QStringLiteral("chaos ") + kind); }));
+        }
         players.push_back(std::move(player));
     }
     std::fflush(stdout);
+    for (const auto &c : chaos)
+        c->start();
     return app.exec();
 }

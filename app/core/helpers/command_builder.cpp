@@ -23,6 +23,16 @@ QString jsonEscaped(QStringView value) {
   return QString::fromStdString(dumped.substr(1, dumped.size() - 2));
 }
 
+Arg Arg::numbers(const QList<qint64>& values) {
+  QString text(u'[');
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    if (i > 0) text.append(u", ");
+    text.append(QString::number(values[i]));
+  }
+  text.append(u']');
+  return Arg(std::move(text));
+}
+
 QString fill(QStringView pattern, std::initializer_list<Arg> args) {
   const std::vector<Arg> values(args);
   QString out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -28,6 +29,8 @@ class Arg final {
   static Arg user(QStringView value) { return quoted(value, Source::User); }
   static Arg json(QStringView value) { return Arg(jsonEscaped(value)); }
   static Arg number(qint64 value) { return Arg(QString::number(value)); }
+  // Whole numbers as a bracketed list with ", " between them: [3, 17], or [] for none.
+  static Arg numbers(const QList<qint64>& values);
 
   [[nodiscard]] const QString& text() const { return m_text; }
 

@@ -92,6 +92,7 @@ void Overlay::closeAll() {
 void Overlay::showSnackBar(const QString& title, const QString& message, NoticeStyle style, int durationMs) {
   const Notice notice{title, message, style};
   m_notices.push_back(notice);
+  if (m_notices.size() > kNoticeHistory) m_notices.erase(m_notices.begin());
   qCInfo(lcOverlay).noquote() << "snack bar:" << title << "-" << message;
   emit noticeShown(notice);
   if (!m_host) return;

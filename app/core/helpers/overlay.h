@@ -46,6 +46,8 @@ class Overlay final : public QObject {
   // Shows a snack bar at the bottom of the host for durationMs; it replaces one that is showing.
   void showSnackBar(const QString& title, const QString& message, NoticeStyle style = NoticeStyle::Info,
                     int durationMs = 3000);
+  // The last snack bars shown, oldest first: at most kNoticeHistory, so a long run does not keep them all.
+  static constexpr size_t kNoticeHistory = 50;
   [[nodiscard]] const std::vector<Notice>& notices() const { return m_notices; }
   void clearNotices() { m_notices.clear(); }
 

@@ -5,7 +5,7 @@
 #include "data/my_storage_controller.h"
 #include "features/emoji/emoji_card.h"
 #include "features/emoji/interaction_controller.h"
-#include "features/emoji/tile_grid.h"
+#include "features/emoji/square_tile_grid.h"
 #include "features/emoji/transition_card.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/widgets/control_button.h"
@@ -157,7 +157,7 @@ void EmojiInteractionScreen::_buildTransitionList() {
 }
 
 QWidget* EmojiInteractionScreen::_buildEmojiGrid() {
-  m_grid = new TileGrid({0, 100}, 10);
+  m_grid = new SquareTileGrid({0, 100}, 10);
   QList<QWidget*> tiles;
   for (const QString& emoji : emojiTexts()) {
     auto* card = new EmojiCard(emoji, kCardTint);

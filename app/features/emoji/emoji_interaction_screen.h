@@ -17,7 +17,7 @@ class ControlButton;
 class EmojiCard;
 class InteractionController;
 class MyStorageController;
-class TileGrid;
+class SquareTileGrid;
 class TransitionCard;
 class WebsocketController;
 
@@ -44,7 +44,7 @@ class EmojiInteractionScreen final : public QWidget {
   [[nodiscard]] const QList<TransitionCard*>& transitionCards() const { return m_cards; }
   [[nodiscard]] const QList<EmojiCard*>& emojiCards() const { return m_emojis; }
   [[nodiscard]] ControlButton* autoCycleSwitch() const { return m_switch; }
-  [[nodiscard]] TileGrid* emojiGrid() const { return m_grid; }
+  [[nodiscard]] SquareTileGrid* emojiGrid() const { return m_grid; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -67,7 +67,7 @@ class EmojiInteractionScreen final : public QWidget {
   QScrollArea* m_listScroll = nullptr;
   QBoxLayout* m_list = nullptr;
   QWidget* m_divider = nullptr;
-  TileGrid* m_grid = nullptr;
+  SquareTileGrid* m_grid = nullptr;
   ControlButton* m_switch = nullptr;
   QList<TransitionCard*> m_cards;
   QList<EmojiCard*> m_emojis;

@@ -10,7 +10,7 @@
 #include "features/emoji/emoji_message_controller.h"
 #include "features/emoji/interaction_controller.h"
 #include "features/emoji/message_row.h"
-#include "features/emoji/tile_grid.h"
+#include "features/emoji/square_tile_grid.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/widgets/control_button.h"
 #include "shell/tabletmain_controller.h"
@@ -199,7 +199,7 @@ QWidget* EmojiScreen::_buildEmojiGrid() {
   auto* holder = new QWidget;
   auto* layout = new QVBoxLayout(holder);
   layout->setContentsMargins(6, 8, kQuickWidth + kQuickRight + 8, 8);
-  m_grid = new TileGrid({3, 0}, 10, holder);
+  m_grid = new SquareTileGrid({3, 0}, 10, holder);
   layout->addWidget(m_grid);
   layout->addStretch(1);
   return verticalScroll(holder);

@@ -23,7 +23,7 @@ class MessageRow;
 class MyStorageController;
 class ServerDataController;
 class TabletMainController;
-class TileGrid;
+class SquareTileGrid;
 class WebsocketController;
 
 // The emoji and message page: a message field with its send button, the tabs "Interaction" (only when
@@ -44,7 +44,7 @@ class EmojiScreen final : public QWidget {
   [[nodiscard]] QStringList tabTitles() const;
   [[nodiscard]] EmojiInteractionScreen* interactionTab() const { return m_interactionTab; }
   [[nodiscard]] const QList<MessageRow*>& messageRows() const { return m_rows; }
-  [[nodiscard]] TileGrid* emojiGrid() const { return m_grid; }
+  [[nodiscard]] SquareTileGrid* emojiGrid() const { return m_grid; }
   [[nodiscard]] QWidget* quickActions() const { return m_quick; }
 
   void showTab(int index);
@@ -82,7 +82,7 @@ class EmojiScreen final : public QWidget {
   QWidget* m_messageList = nullptr;
   QVBoxLayout* m_messageColumn = nullptr;
   QList<MessageRow*> m_rows;
-  TileGrid* m_grid = nullptr;
+  SquareTileGrid* m_grid = nullptr;
   QWidget* m_quick = nullptr;
   // A horizontal drag over the tab pages changes the tab.
   bool m_swiping = false;

@@ -394,7 +394,13 @@ void WebsocketController::purgeChannel() {
   if (QWebSocket* old = m_channel) {
     m_channel = nullptr;
     old->disconnect(this);
-    old->close();
+    // A socket whose peer has gone (or that failed otherwise) cannot carry a close frame any more: writing
+    // one would arm a notifier on a descriptor that is already closed.
+    if (old->state() == QAbstractSocket::ConnectedState && old->error() == QAbstractSocket::UnknownSocketError) {
+      old->close();
+    } else {
+      old->abort();
+    }
     old->deleteLater();
   }
 }

@@ -4,6 +4,7 @@
 #include "shared/widgets/hud/floating_hearts_frame.h"
 #include "shared/widgets/hud/floating_stars_frame.h"
 #include "shared/widgets/hud/hud_frame_painter.h"
+#include "shared/widgets/hud/image_bands.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
 
@@ -24,7 +25,9 @@ constexpr double kWallpaperSigma = 5.0;
 constexpr double kWallpaperTint = 0.30;
 constexpr double kWallpaperScale = 2.0;  // the blurred wallpaper is kept at half size
 
-// The border frame, drawn over the animation layer and under the content.
+// The border frame, drawn over the animation layer and under the content. It covers the whole area but
+// draws only near the edges: it is drawn once per size and colour into four strips along the edges, of
+// which a repaint places only the parts it touches.
 class FrameOverlay final : public QWidget {
  public:
   explicit FrameOverlay(QWidget* parent) : QWidget(parent) {
@@ -32,13 +35,55 @@ class FrameOverlay final : public QWidget {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
   }
-  QColor colour;
+
+  void setColour(const QColor& colour) {
+    if (colour == m_colour) return;
+    m_colour = colour;
+    m_strips.clear();
+    update();
+  }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    const qreal ratio = devicePixelRatioF();
+    if (m_strips.isEmpty() || m_stripsSize != size() || m_stripsRatio != ratio) renderStrips(ratio);
     QPainter painter(this);
-    HudFramePainter::paint(painter, size(), colour);
+    for (const Strip& strip : std::as_const(m_strips)) {
+      drawImageInBands(painter, strip.area.topLeft(), strip.image, event->region());
+    }
   }
+
+ private:
+  struct Strip {
+    QRect area;
+    QImage image;
+  };
+
+  void renderStrips(qreal ratio) {
+    m_strips.clear();
+    m_stripsSize = size();
+    m_stripsRatio = ratio;
+    const int w = width();
+    const int h = height();
+    const int reach = std::min({HudFramePainter::kReach, w / 2, h / 2});
+    const QRect areas[] = {{0, 0, w, reach}, {0, h - reach, w, reach}, {0, reach, reach, h - 2 * reach},
+                           {w - reach, reach, reach, h - 2 * reach}};
+    for (const QRect& area : areas) {
+      if (area.isEmpty()) continue;
+      Strip strip{area, QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied)};
+      strip.image.setDevicePixelRatio(ratio);
+      strip.image.fill(Qt::transparent);
+      QPainter painter(&strip.image);
+      painter.translate(-area.topLeft());
+      HudFramePainter::paint(painter, size(), m_colour);
+      m_strips.append(strip);
+    }
+  }
+
+  QColor m_colour;
+  QList<Strip> m_strips;
+  QSize m_stripsSize;
+  qreal m_stripsRatio = 0;
 };
 
 QRectF coverRect(const QSizeF& image, const QSizeF& area) {
@@ -53,7 +98,7 @@ QRectF coverRect(const QSizeF& image, const QSizeF& area) {
 AiHudFrame::AiHudFrame(QWidget* content, QWidget* parent) : QWidget(parent), m_content(content) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   auto* frame = new FrameOverlay(this);
-  frame->colour = m_config.primaryThemeColor;
+  frame->setColour(m_config.primaryThemeColor);
   m_frame = frame;
   if (m_content) m_content->setParent(this);
   _buildBackgroundImageOnly();
@@ -75,10 +120,11 @@ bool AiHudFrame::isBorderFrameShown() const { return !m_frame->isHidden(); }
 void AiHudFrame::setConfig(const HudBackdropConfig& config) {
   if (config == m_config) return;
   m_config = config;
-  static_cast<FrameOverlay*>(m_frame)->colour = m_config.primaryThemeColor;
+  static_cast<FrameOverlay*>(m_frame)->setColour(m_config.primaryThemeColor);
   _buildBackgroundImageOnly();
   _buildAnimationLayer();
-  m_frame->update();
+  // The page, the frame or its colour behind the glass may have changed.
+  BackdropBlur::invalidateWithin(this);
 }
 
 void AiHudFrame::_buildBackgroundImageOnly() {
@@ -153,6 +199,7 @@ void AiHudFrame::resizeEvent(QResizeEvent* event) {
 
 void AiHudFrame::renderWallpaper() {
   m_renderedValid = true;
+  ++m_wallpaperRenders;
   const QSize small(std::max(1, int(std::ceil(width() / kWallpaperScale))),
                     std::max(1, int(std::ceil(height() / kWallpaperScale))));
   QImage image(small, QImage::Format_ARGB32_Premultiplied);
@@ -168,17 +215,25 @@ void AiHudFrame::renderWallpaper() {
       if (fallback.isValid()) fallback.render(&painter, coverRect(fallback.defaultSize(), small));
     }
   }
-  m_rendered = BackdropBlur::blurred(image, kWallpaperSigma / kWallpaperScale);
-  QPainter tint(&m_rendered);
-  tint.fillRect(m_rendered.rect(), theme::tint(theme::colour(theme::kBlack), kWallpaperTint));
+  QImage blurred = BackdropBlur::blurred(image, kWallpaperSigma / kWallpaperScale);
+  {
+    QPainter tint(&blurred);
+    tint.fillRect(blurred.rect(), theme::tint(theme::colour(theme::kBlack), kWallpaperTint));
+  }
+  // Scaled up once to the frame's pixels, opaque: a repaint of any part is then a plain copy.
+  const qreal ratio = devicePixelRatioF();
+  m_rendered = QImage();  // let go of the old one first: the new one takes its memory
+  m_rendered = QImage(size() * ratio, QImage::Format_RGB32);
+  m_rendered.setDevicePixelRatio(ratio);
+  QPainter scale(&m_rendered);
+  scale.setRenderHint(QPainter::SmoothPixmapTransform);
+  scale.drawImage(QRectF(rect()), blurred);
 }
 
 void AiHudFrame::paintEvent(QPaintEvent* event) {
-  if (!m_renderedValid) renderWallpaper();
+  if (!m_renderedValid || m_rendered.deviceIndependentSize() != QSizeF(size())) renderWallpaper();
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setClipRegion(event->region());
-  painter.drawImage(QRectF(rect()), m_rendered);
+  drawImageInBands(painter, QPointF(0, 0), m_rendered, event->region());
 }
 
 }  // namespace korvane

@@ -28,6 +28,9 @@ class AiHudFrame final : public QWidget {
   [[nodiscard]] bool isBorderFrameShown() const;
   // True while the wallpaper comes from the settings (false: the shipped default image).
   [[nodiscard]] bool hasCustomWallpaper() const { return m_customWallpaper; }
+  // How many times the wallpaper has been drawn, blurred and scaled to the frame's size: once per
+  // wallpaper and size, whatever is repainted over it.
+  [[nodiscard]] int wallpaperRenderCount() const { return m_wallpaperRenders; }
 
   // "<aniType>_<true|false>_<base colour as ARGB decimal>": a new key starts a fresh layer.
   [[nodiscard]] static QString layerKeyFor(const HudBackdropConfig& config);
@@ -54,8 +57,9 @@ class AiHudFrame final : public QWidget {
   QImage m_wallpaper;          // decoded wallpaper, null for the shipped default
   bool m_customWallpaper = false;
   bool m_wallpaperBuilt = false;
-  QImage m_rendered;           // the wallpaper as drawn: covering, blurred and tinted, at reduced scale
+  QImage m_rendered;           // the wallpaper as drawn: covering, blurred, tinted, at the frame's size
   bool m_renderedValid = false;
+  int m_wallpaperRenders = 0;
 };
 
 }  // namespace korvane

@@ -5,6 +5,8 @@
 #include <QEasingCurve>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPauseAnimation>
+#include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
 
 namespace korvane {
@@ -44,18 +46,32 @@ AnimatedSlogan::AnimatedSlogan(const QColor& accent, QWidget* parent) : QWidget(
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setAccessibleName(QStringLiteral("korvane | Your Ultimate Media Universe"));
-  m_cycle = new QVariantAnimation(this);
-  m_cycle->setStartValue(0.0);
-  m_cycle->setEndValue(1.0);
-  m_cycle->setDuration(kCycleMs);
+  // The cycle as three parts: the slide in (the first tenth), the still middle, the slide out (the last
+  // tenth). The middle is a pause, during which the animation clock does not tick at all.
+  m_cycle = new QSequentialAnimationGroup(this);
+  const auto slide = [this](double from, double to) {
+    auto* part = new QVariantAnimation(m_cycle);
+    part->setStartValue(from);
+    part->setEndValue(to);
+    part->setDuration(kCycleMs / 10);
+    connect(part, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
+    m_cycle->addAnimation(part);
+  };
+  slide(0.0, 0.1);
+  m_still = m_cycle->addPause(kCycleMs - 2 * (kCycleMs / 10));
+  slide(0.9, 1.0);
   m_cycle->setLoopCount(-1);
-  connect(m_cycle, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    m_progress = value.toDouble();
-    update();
-  });
+}
+
+void AnimatedSlogan::setProgress(double progress) {
+  const bool moved = shiftAt(progress) != shiftAt(m_progress);
+  m_progress = progress;
+  if (moved) update();
 }
 
 bool AnimatedSlogan::isAnimating() const { return m_cycle->state() == QAbstractAnimation::Running; }
+
+bool AnimatedSlogan::isStill() const { return isAnimating() && m_cycle->currentAnimation() == m_still; }
 
 double AnimatedSlogan::shiftAt(double progress) {
   static const QEasingCurve in(QEasingCurve::OutBack);

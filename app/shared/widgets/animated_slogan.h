@@ -3,18 +3,22 @@
 #include <QColor>
 #include <QWidget>
 
-class QVariantAnimation;
+class QAbstractAnimation;
+class QSequentialAnimationGroup;
 
 namespace korvane {
 
 // The sliding slogan line at the top of the home menu: slides in from the right, stays, slides out to the
-// left, every 6.2 s; scaled down to fit its width, never up. It animates only while visible.
+// left, every 6.2 s; scaled down to fit its width, never up. It animates only while visible, and repaints
+// only while it moves: the still part of the cycle costs no frames.
 class AnimatedSlogan final : public QWidget {
   Q_OBJECT
  public:
   explicit AnimatedSlogan(const QColor& accent, QWidget* parent = nullptr);
 
   [[nodiscard]] bool isAnimating() const;
+  // True while the line stands in its place, between sliding in and sliding out.
+  [[nodiscard]] bool isStill() const;
   // The sideways shift for a point in the cycle (0 to 1), in multiples of the line's own width.
   [[nodiscard]] static double shiftAt(double progress);
 
@@ -29,7 +33,10 @@ class AnimatedSlogan final : public QWidget {
 
  private:
   QColor m_accent;
-  QVariantAnimation* m_cycle;
+  void setProgress(double progress);
+
+  QSequentialAnimationGroup* m_cycle;
+  QAbstractAnimation* m_still = nullptr;
   double m_progress = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,10 +52,29 @@ void boxLine(const quint32* in, quint32* out, int count, int stride, int radius)
 // one) paints its last copy instead of starting a grab of its own inside the running render.
 bool gAnyGrabbing = false;
 
+constexpr char kExcludedProperty[] = "korvaneExcludedFromBackdrops";
+
 }  // namespace
 
-BackdropBlur::BackdropBlur(QWidget* target, qreal sigma) : QObject(target), m_target(target), m_sigma(sigma) {
+BackdropBlur::BackdropBlur(QWidget* target, qreal sigma)
+    : QObject(target), m_target(target), m_sigma(sigma), m_rest(new QTimer(this)) {
   target->installEventFilter(this);
+  m_rest->setSingleShot(true);
+  m_rest->setInterval(kRestMs);
+  // At rest after a move: the exact area again, with whatever moved beneath it in the meantime.
+  connect(m_rest, &QTimer::timeout, this, [this] {
+    if (!m_target) return;
+    m_cache = QImage();
+    m_target->update();
+  });
+}
+
+void BackdropBlur::excludeFromBackdrops(QWidget* widget) {
+  if (widget) widget->setProperty(kExcludedProperty, true);
+}
+
+bool BackdropBlur::isExcludedFromBackdrops(const QWidget* widget) {
+  return widget && widget->property(kExcludedProperty).toBool();
 }
 
 void BackdropBlur::setSigma(qreal sigma) {
@@ -65,6 +85,7 @@ void BackdropBlur::setSigma(qreal sigma) {
 
 void BackdropBlur::invalidate() {
   m_cache = QImage();
+  m_rest->stop();
   if (m_target) m_target->update();
 }
 
@@ -76,11 +97,11 @@ void BackdropBlur::invalidateWithin(QWidget* root) {
 bool BackdropBlur::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_target) {
     switch (event->type()) {
-      case QEvent::Move:
       case QEvent::Resize:
       case QEvent::ParentChange:
       case QEvent::Show:
         m_cache = QImage();
+        m_rest->stop();
         break;
       default:
         break;
@@ -93,10 +114,16 @@ void BackdropBlur::paint(QPainter& painter, const QRect& rect) {
   if (!m_target || rect.isEmpty()) return;
   QWidget* window = m_target->window();
   const QRect windowRect(m_target->mapTo(window, rect.topLeft()), rect.size());
-  // An ancestor that moved (a sliding sidebar) moves the widget in its window without a move event.
-  if (m_cache.isNull() || windowRect != m_cacheWindowRect || m_cacheWindow != window) {
-    if (m_grabbing || gAnyGrabbing) return;
-    grab(windowRect);
+  const bool usable = !m_cache.isNull() && m_cacheWindow == window && windowRect.size() == m_cacheWindowRect.size();
+  // An ancestor that moved (a sliding sidebar) moves the widget in its window without a move event, so
+  // the position is compared here.
+  if (!usable || windowRect != m_cacheWindowRect) {
+    if (usable) m_rest->start();  // moving: exact again once it rests
+    const bool inside = usable && m_cacheGrabRect.contains(windowRect.intersected(window->rect()));
+    if (!inside) {
+      if (m_grabbing || gAnyGrabbing) return;
+      grab(windowRect, usable ? window->rect() : QRect());
+    }
   }
   if (m_cache.isNull()) return;
   const QPoint origin = m_target->mapTo(window, QPoint(0, 0));
@@ -106,13 +133,15 @@ void BackdropBlur::paint(QPainter& painter, const QRect& rect) {
   painter.restore();
 }
 
-void BackdropBlur::grab(const QRect& windowRect) {
+// Grabs area (window coordinates), or, when it is empty, windowRect with room for the blur's reach.
+void BackdropBlur::grab(const QRect& windowRect, const QRect& area) {
   QWidget* window = m_target->window();
   m_grabbing = true;
   gAnyGrabbing = true;
   ++m_grabs;
   const int margin = int(std::ceil(2 * m_sigma));
-  const QRect grabRect = windowRect.adjusted(-margin, -margin, margin, margin).intersected(window->rect());
+  const QRect wanted = area.isEmpty() ? windowRect.adjusted(-margin, -margin, margin, margin) : area;
+  const QRect grabRect = wanted.intersected(window->rect());
   m_cacheWindowRect = windowRect;
   m_cacheGrabRect = grabRect;
   m_cacheWindow = window;
@@ -148,7 +177,7 @@ void BackdropBlur::grab(const QRect& windowRect) {
       for (QObject* object : ancestor->children()) {
         if (object == next) break;
         auto* sibling = qobject_cast<QWidget*>(object);
-        if (!sibling || sibling->isWindow() || !sibling->isVisible()) continue;
+        if (!sibling || sibling->isWindow() || !sibling->isVisible() || isExcludedFromBackdrops(sibling)) continue;
         const QPoint siblingOrigin = sibling->mapTo(window, QPoint(0, 0));
         const QRect siblingLocal = grabRect.translated(-siblingOrigin).intersected(sibling->rect());
         if (siblingLocal.isEmpty()) continue;

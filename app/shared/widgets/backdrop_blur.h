@@ -6,13 +6,18 @@
 #include <QRect>
 
 class QPainter;
+class QTimer;
 class QWidget;
 
 namespace korvane {
 
 // A blurred copy of what lies behind a widget: the window's content under a rectangle of the widget,
-// without the widget itself and anything stacked above it. The copy is kept until the background
-// changes: the widget is moved or resized (also through an ancestor), or invalidate() is called.
+// without the widget itself, anything stacked above it and the animated layers (excludeFromBackdrops),
+// which change every frame: the glass blurs the still backdrop and hides what moves behind it. The copy
+// is kept until the background changes: the widget is resized, shown again or invalidate() is called.
+// A widget that starts to move (a sliding panel, also through an ancestor) grabs the whole window once
+// and shows the part behind it wherever it goes; once it has rested for kRestMs it grabs its own area
+// again, so the glass is exact again after the move.
 class BackdropBlur final : public QObject {
   Q_OBJECT
  public:
@@ -29,6 +34,11 @@ class BackdropBlur final : public QObject {
   void invalidate();
   // Drops the copies of every backdrop blur on root and its descendants (the background changed).
   static void invalidateWithin(QWidget* root);
+  // Leaves widget (and its children) out of every backdrop: for layers that change on every frame.
+  static void excludeFromBackdrops(QWidget* widget);
+  [[nodiscard]] static bool isExcludedFromBackdrops(const QWidget* widget);
+
+  static constexpr int kRestMs = 150;
 
   [[nodiscard]] bool isCached() const { return !m_cache.isNull(); }
   // How many times the background has been grabbed.
@@ -41,7 +51,7 @@ class BackdropBlur final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void grab(const QRect& windowRect);
+  void grab(const QRect& windowRect, const QRect& area);
 
   QPointer<QWidget> m_target;
   qreal m_sigma = 0;
@@ -51,6 +61,7 @@ class BackdropBlur final : public QObject {
   QPointer<QWidget> m_cacheWindow;
   int m_grabs = 0;
   bool m_grabbing = false;
+  QTimer* m_rest = nullptr;  // runs while the widget shows a part of a whole-window grab
 };
 
 }  // namespace korvane

@@ -10,11 +10,13 @@
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/header_action_button.h"
+#include "shared/widgets/hud/image_bands.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedLayout>
@@ -302,10 +304,37 @@ void HudGlobalHeader::hideEvent(QHideEvent* event) {
   m_clock->stop();
 }
 
-void HudGlobalHeader::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
+void HudGlobalHeader::paintEvent(QPaintEvent* event) {
   const QRectF box = QRectF(rect()).adjusted(6, 6, -6, -6);
+  const Watermark& w = m_watermarkCache;
+  if (w.image.isNull() || w.text != m_watermark || w.box != box || w.font != font() || w.colour != m_theme ||
+      w.ratio != devicePixelRatioF()) {
+    renderWatermark(box);
+  }
+  QPainter p(this);
+  drawImageInBands(p, m_watermarkCache.origin, m_watermarkCache.image, event->region());
+}
+
+// The faint box and the watermark in it never change between two changes of the page title, the size or
+// the theme colour, but the header repaints whenever something moves behind it: they are drawn once into
+// an image. (Laying out the watermark's outline alone takes milliseconds.)
+void HudGlobalHeader::renderWatermark(const QRectF& box) {
+  ++m_watermarkRenders;
+  Watermark& w = m_watermarkCache;
+  w.text = m_watermark;
+  w.box = box;
+  w.font = font();
+  w.colour = m_theme;
+  w.ratio = devicePixelRatioF();
+  const QRect area = box.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(rect());
+  w.origin = area.topLeft();
+  w.image = QImage(area.size().expandedTo(QSize(1, 1)) * w.ratio, QImage::Format_ARGB32_Premultiplied);
+  w.image.setDevicePixelRatio(w.ratio);
+  w.image.fill(Qt::transparent);
+  QPainter p(&w.image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(-w.origin);
+
   // The faint box across the full width.
   QLinearGradient fill(box.topLeft(), box.bottomLeft());
   fill.setColorAt(0, theme::whiteF(theme::kHeaderFillTop));
@@ -323,13 +352,12 @@ void HudGlobalHeader::paintEvent(QPaintEvent*) {
   QFontMetricsF fm(f);
   const qreal textWidth = fm.horizontalAdvance(m_watermark);
   const qreal scale = std::min(1.0, box.width() * 0.9 / std::max(1.0, textWidth));
-  p.save();
   p.setClipRect(box);
   QTransform tilt;
   tilt.translate(box.center().x(), box.center().y());
   tilt.rotate(18, Qt::XAxis);
   tilt.scale(scale, scale);
-  p.setTransform(tilt);
+  p.setTransform(tilt, true);
   QLinearGradient grad(-textWidth / 2, 0, textWidth / 2, 0);
   QColor a = m_theme;
   a.setAlphaF(0.05);
@@ -341,7 +369,6 @@ void HudGlobalHeader::paintEvent(QPaintEvent*) {
   QPainterPath path;
   path.addText(-textWidth / 2, fm.ascent() / 2 - fm.descent() / 2, f, m_watermark);
   p.fillPath(path, grad);
-  p.restore();
 }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include "core/helpers/observed_value.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -66,6 +67,9 @@ class HudGlobalHeader final : public QWidget {
 
   [[nodiscard]] bool isMobileArrangement() const { return m_mobile; }
   [[nodiscard]] QString watermark() const { return m_watermark; }
+  // How many times the faint box with the watermark has been drawn afresh: once per text, size, font and
+  // colour, however often the header repaints.
+  [[nodiscard]] int watermarkRenderCount() const { return m_watermarkRenders; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -93,6 +97,7 @@ class HudGlobalHeader final : public QWidget {
   void tick();
   void refresh();
   void chooseArrangement();
+  void renderWatermark(const QRectF& box);
   [[nodiscard]] Settings settings() const;
 
   HudHeaderSource m_source;
@@ -103,6 +108,17 @@ class HudGlobalHeader final : public QWidget {
   bool m_mobile = false;
   QString m_watermark;
   QColor m_theme;
+  // The box with the watermark as last drawn, with what it was drawn for.
+  struct Watermark {
+    QString text;
+    QRectF box;
+    QFont font;
+    QColor colour;
+    qreal ratio = 0;
+    QImage image;
+    QPointF origin;
+  } m_watermarkCache;
+  int m_watermarkRenders = 0;
 };
 
 }  // namespace korvane

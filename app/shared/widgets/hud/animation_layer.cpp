@@ -1,6 +1,12 @@
 #include "shared/widgets/hud/animation_layer.h"
 
+#include "shared/widgets/backdrop_blur.h"
+
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -14,16 +20,38 @@ AnimationLayer::AnimationLayer(const QColor& baseColour, bool isMultiColor, cons
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
+  // The glass above blurs the still backdrop: a copy of particles frozen at one moment would be wrong the
+  // next frame.
+  BackdropBlur::excludeFromBackdrops(this);
   m_frames = new QTimer(this);
-  m_frames->setInterval(kFrameMs);
-  connect(m_frames, &QTimer::timeout, this, &AnimationLayer::step);
+  m_frames->setInterval(kFrameMs * m_stepsPerRepaint);
+  m_frames->setTimerType(Qt::PreciseTimer);
+  connect(m_frames, &QTimer::timeout, this, &AnimationLayer::tick);
 }
 
 bool AnimationLayer::isAnimating() const { return m_frames->isActive(); }
 
+void AnimationLayer::setStepsPerRepaint(int steps) {
+  m_stepsPerRepaint = std::max(1, steps);
+  m_frames->setInterval(kFrameMs * m_stepsPerRepaint);
+}
+
 void AnimationLayer::step() {
   advance();
-  update();
+  markMoved();
+}
+
+void AnimationLayer::tick() {
+  for (int i = 0; i < m_stepsPerRepaint; ++i) advance();
+  markMoved();
+}
+
+void AnimationLayer::markMoved() {
+  const QRegion now = inkRegion();
+  m_lastDirty = m_painted | now;
+  m_painted = now;
+  if (!m_lastDirty.isEmpty()) update(m_lastDirty);
+  emit moved(m_lastDirty);
 }
 
 QColor AnimationLayer::drawColour() {
@@ -53,6 +81,25 @@ void RisingParticlesLayer::rise(const RisingRule& rule) {
     if (particle.y < rule.fadeBelowY) particle.opacity *= rule.fadeFactor;
   }
   m_particles.removeIf([](const RisingParticle& particle) { return particle.y < -20 || particle.opacity < 0.01; });
+}
+
+QRegion RisingParticlesLayer::inkRegion() const {
+  QRegion region;
+  const QRect area = rect();
+  for (const RisingParticle& particle : m_particles) region += inkBox(particle).toAlignedRect().intersected(area);
+  return region;
+}
+
+void RisingParticlesLayer::paintEvent(QPaintEvent* event) {
+  const qreal ratio = devicePixelRatioF();
+  QList<RisingParticle> touched;
+  for (RisingParticle& particle : m_particles) {
+    if (!event->region().intersects(inkBox(particle).toAlignedRect())) continue;
+    if (!particle.sprite.suits(ratio)) particle.sprite = makeSprite(particle, ratio);
+    touched.append(particle);
+  }
+  QPainter painter(this);
+  paintParticles(painter, touched);
 }
 
 void AnimationLayer::hideEvent(QHideEvent* event) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "shared/widgets/hud/particle_sprite.h"
+
 #include <QColor>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 
 class QPainter;
@@ -22,14 +25,23 @@ struct AnimatedEntertainmentObject {
   int shape = Circle;
   char16_t selectedIcon = 0;
   QColor colour;
+  ParticleSprite sprite;  // its shape unturned in its colour at full opacity; dropped with a new icon
 };
 
-// Draws the drifting media shapes: discs, hexagons and media icons, turned by their rotation.
+// Draws the drifting media shapes: discs, hexagons and media icons, turned by their rotation; an object
+// whose sprite suits the painter's pixel ratio is placed from it.
 class EntertainmentPainter final {
  public:
   static void paint(QPainter& painter, const QSizeF& size, const QList<AnimatedEntertainmentObject>& objects);
+  // The object's shape unturned in its colour at full opacity, anchored at its centre.
+  [[nodiscard]] static ParticleSprite sprite(const AnimatedEntertainmentObject& object, qreal ratio);
+  // Where an object draws in an area of the given size, whatever its rotation.
+  [[nodiscard]] static QRectF box(const AnimatedEntertainmentObject& object, const QSizeF& size);
 
  private:
+  static constexpr double kCircleSoftEdge = 1.8;  // 1.5 sigma of the discs' blur
+  // Draws the shape around the origin, unturned.
+  static void drawShape(QPainter& painter, const AnimatedEntertainmentObject& object, const QColor& colour);
   static void _drawHexagon(QPainter& painter, double size);
 };
 

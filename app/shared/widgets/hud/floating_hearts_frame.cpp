@@ -1,7 +1,5 @@
 #include "shared/widgets/hud/floating_hearts_frame.h"
 
-#include <QPainter>
-
 namespace korvane {
 
 void FloatingHeartsFrame::_updateHearts() {
@@ -16,11 +14,6 @@ void FloatingHeartsFrame::_updateHearts() {
       .fadeFactor = 0.95
   };
   rise(kHearts);
-}
-
-void FloatingHeartsFrame::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  HeartsPainter::paint(painter, particles());
 }
 
 }  // namespace korvane

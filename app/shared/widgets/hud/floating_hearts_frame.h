@@ -17,7 +17,13 @@ class FloatingHeartsFrame final : public RisingParticlesLayer {
 
  protected:
   void advance() override { _updateHearts(); }
-  void paintEvent(QPaintEvent* event) override;
+  [[nodiscard]] QRectF inkBox(const RisingParticle& particle) const override { return HeartsPainter::box(particle); }
+  [[nodiscard]] ParticleSprite makeSprite(const RisingParticle& particle, qreal ratio) const override {
+    return HeartsPainter::sprite(particle, ratio);
+  }
+  void paintParticles(QPainter& painter, const QList<RisingParticle>& particles) const override {
+    HeartsPainter::paint(painter, particles);
+  }
 
  private:
   void _updateHearts();

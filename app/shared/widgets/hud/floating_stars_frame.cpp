@@ -1,7 +1,5 @@
 #include "shared/widgets/hud/floating_stars_frame.h"
 
-#include <QPainter>
-
 namespace korvane {
 
 void FloatingStarsFrame::_updateStars() {
@@ -16,11 +14,6 @@ void FloatingStarsFrame::_updateStars() {
       .fadeFactor = 0.96
   };
   rise(kStars);
-}
-
-void FloatingStarsFrame::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  StarsPainter::paint(painter, particles());
 }
 
 }  // namespace korvane

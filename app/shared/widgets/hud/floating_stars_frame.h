@@ -17,7 +17,13 @@ class FloatingStarsFrame final : public RisingParticlesLayer {
 
  protected:
   void advance() override { _updateStars(); }
-  void paintEvent(QPaintEvent* event) override;
+  [[nodiscard]] QRectF inkBox(const RisingParticle& particle) const override { return StarsPainter::box(particle); }
+  [[nodiscard]] ParticleSprite makeSprite(const RisingParticle& particle, qreal ratio) const override {
+    return StarsPainter::sprite(particle, ratio);
+  }
+  void paintParticles(QPainter& painter, const QList<RisingParticle>& particles) const override {
+    StarsPainter::paint(painter, particles);
+  }
 
  private:
   void _updateStars();

@@ -12,6 +12,9 @@ namespace korvane {
 class HudFramePainter final {
  public:
   static void paint(QPainter& painter, const QSizeF& size, const QColor& colour);
+  // Everything the frame draws lies within this distance of the edges (the 45-pixel brackets with their
+  // width, the stripes).
+  static constexpr int kReach = 48;
 
  private:
   static void _drawTechStripes(QPainter& painter, double x0, double y0);

@@ -1,5 +1,6 @@
 #include "shared/widgets/hud/multi_bubble_background.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace korvane {
@@ -28,12 +29,28 @@ void MultiBubbleBackground::advance() {
   }
 }
 
-void MultiBubbleBackground::paintEvent(QPaintEvent*) {
+QRect MultiBubbleBackground::inkBox(const Bubble& bubble) const {
+  return BubblePainter::box(bubble, size()).toAlignedRect();
+}
+
+QRegion MultiBubbleBackground::inkRegion() const {
+  QRegion region;
+  const QRect area = rect();
+  for (const Bubble& bubble : m_bubbles) region += inkBox(bubble).intersected(area);
+  return region;
+}
+
+void MultiBubbleBackground::paintEvent(QPaintEvent* event) {
+  const qreal ratio = devicePixelRatioF();
+  QList<Bubble> touched;
   for (Bubble& bubble : m_bubbles) {
     if (!bubble.colour.isValid()) bubble.colour = drawColour();
+    if (!event->region().intersects(inkBox(bubble))) continue;
+    if (!bubble.sprite.suits(ratio)) bubble.sprite = BubblePainter::sprite(bubble, ratio);
+    touched.append(bubble);
   }
   QPainter painter(this);
-  BubblePainter::paint(painter, size(), m_bubbles);
+  BubblePainter::paint(painter, size(), touched);
 }
 
 }  // namespace korvane

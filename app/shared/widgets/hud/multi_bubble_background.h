@@ -14,6 +14,7 @@ class MultiBubbleBackground final : public AnimationLayer {
 
   [[nodiscard]] int count() const override { return int(m_bubbles.size()); }
   [[nodiscard]] const QList<Bubble>& bubbles() const { return m_bubbles; }
+  [[nodiscard]] QRegion inkRegion() const override;
 
   static constexpr int kBubbles = 15;
 
@@ -22,6 +23,8 @@ class MultiBubbleBackground final : public AnimationLayer {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  [[nodiscard]] QRect inkBox(const Bubble& bubble) const;
+
   QList<Bubble> m_bubbles;
 };
 

@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "shared/widgets/glyphs.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <array>
@@ -22,6 +23,9 @@ const std::array<char16_t, 15> kIcons = {
 MultimediaBackground::MultimediaBackground(const QColor& baseColour, bool isMultiColor,
                                            const QList<QColor>& colours, QWidget* parent)
     : AnimationLayer(baseColour, isMultiColor, colours, parent) {
+  // The slowest layer: at most 0.0022 of the height per step (under 5 pixels per repaint on a 720-pixel
+  // window at three steps a repaint), and turning at most 0.02 radians per step.
+  setStepsPerRepaint(3);
   for (int i = 0; i < kObjects; ++i) {
     AnimatedEntertainmentObject object;
     object.x = draw();
@@ -48,6 +52,7 @@ void MultimediaBackground::move(AnimatedEntertainmentObject& object) {
     object.y = 1.2;
     object.x = draw();
     _assignRandomIcon(object);
+    object.sprite = {};  // the next drawing makes the new icon's
   }
 }
 
@@ -55,12 +60,28 @@ void MultimediaBackground::advance() {
   for (AnimatedEntertainmentObject& object : m_objects) move(object);
 }
 
-void MultimediaBackground::paintEvent(QPaintEvent*) {
+QRect MultimediaBackground::inkBox(const AnimatedEntertainmentObject& object) const {
+  return EntertainmentPainter::box(object, size()).toAlignedRect();
+}
+
+QRegion MultimediaBackground::inkRegion() const {
+  QRegion region;
+  const QRect area = rect();
+  for (const AnimatedEntertainmentObject& object : m_objects) region += inkBox(object).intersected(area);
+  return region;
+}
+
+void MultimediaBackground::paintEvent(QPaintEvent* event) {
+  const qreal ratio = devicePixelRatioF();
+  QList<AnimatedEntertainmentObject> touched;
   for (AnimatedEntertainmentObject& object : m_objects) {
     if (!object.colour.isValid()) object.colour = drawColour();
+    if (!event->region().intersects(inkBox(object))) continue;
+    if (!object.sprite.suits(ratio)) object.sprite = EntertainmentPainter::sprite(object, ratio);
+    touched.append(object);
   }
   QPainter painter(this);
-  EntertainmentPainter::paint(painter, size(), m_objects);
+  EntertainmentPainter::paint(painter, size(), touched);
 }
 
 }  // namespace korvane

@@ -14,6 +14,7 @@ class MultimediaBackground final : public AnimationLayer {
 
   [[nodiscard]] int count() const override { return int(m_objects.size()); }
   [[nodiscard]] const QList<AnimatedEntertainmentObject>& objects() const { return m_objects; }
+  [[nodiscard]] QRegion inkRegion() const override;
 
   static constexpr int kObjects = 25;
 
@@ -24,6 +25,7 @@ class MultimediaBackground final : public AnimationLayer {
  private:
   void _assignRandomIcon(AnimatedEntertainmentObject& object);
   void move(AnimatedEntertainmentObject& object);
+  [[nodiscard]] QRect inkBox(const AnimatedEntertainmentObject& object) const;
 
   QList<AnimatedEntertainmentObject> m_objects;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "shared/widgets/hud/particle_sprite.h"
+
 #include <QColor>
 
 namespace korvane {
 
 // One rising heart or star: position and size in pixels (y grows downwards; a star's position is its
-// centre), speed in pixels per frame, opacity from 0 to 1.
+// centre, a heart's its top point), speed in pixels per frame, opacity from 0 to 1.
 struct RisingParticle {
   double x = 0;
   double y = 0;
@@ -13,6 +15,7 @@ struct RisingParticle {
   double speed = 0;
   double opacity = 1;
   QColor colour;
+  ParticleSprite sprite;  // its shape in its colour at full opacity, made when it is first drawn
 };
 
 using HeartParticle = RisingParticle;

@@ -7,7 +7,7 @@ namespace korvane {
 
 // Square tiles in rows: either a fixed number of columns, or as many columns as fit with no tile wider
 // than a limit. Tiles keep their order; the height follows the width (for a vertical scroll area).
-class TileGrid final : public QWidget {
+class SquareTileGrid final : public QWidget {
   Q_OBJECT
  public:
   struct Columns {
@@ -15,7 +15,7 @@ class TileGrid final : public QWidget {
     int maxTileWidth = 0;  // otherwise: the fewest columns that keep each tile at most this wide
   };
 
-  explicit TileGrid(Columns columns, int spacing = 10, QWidget* parent = nullptr);
+  explicit SquareTileGrid(Columns columns, int spacing = 10, QWidget* parent = nullptr);
 
   // Replaces the tiles (the old ones are deleted); the grid takes the new ones as children.
   void setTiles(const QList<QWidget*>& tiles);
