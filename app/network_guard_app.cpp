@@ -16,8 +16,7 @@ namespace korvane {
 NetworkGuardApp::Content NetworkGuardApp::contentFor(NetworkStatus status) {
   switch (status) {
     case NetworkStatus::vpn:
-      return {icons::kGppMaybe, theme::colour(theme::kRedAccent),
-              QString::fromUtf8("VPN ဖွင့်ထားတာ တွေ့ရပါတယ်"),
+      return {icons::kGppMaybe, theme::colour(theme::kRedAccent), QString::fromUtf8("VPN ဖွင့်ထားတာ တွေ့ရပါတယ်"),
               QString::fromUtf8("VPN ကွန်ရက် ချိတ်ဆက်ထားခြင်းကြောင့် တူညီသော Local Server (PC) နှင့် "
                                 "ချိတ်ဆက်ရန် အဆင်မပြေဖြစ်နိုင်ပါသည်။\n\nကျေးဇူးပြု၍ သင်၏ VPN ဆော့ဖ်ဝဲလ်ကို "
                                 "ပိတ်ပြီးနောက် အက်ပ်ကို ပြန်လည်ဖွင့်လှစ်ပေးပါ။"),

@@ -12,10 +12,14 @@ namespace korvane {
 
 QString toText(NetworkStatus status) {
   switch (status) {
-    case NetworkStatus::vpn: return QStringLiteral("NetworkStatus.vpn");
-    case NetworkStatus::mobileData: return QStringLiteral("NetworkStatus.mobileData");
-    case NetworkStatus::ok: return QStringLiteral("NetworkStatus.ok");
-    case NetworkStatus::noNetwork: break;
+    case NetworkStatus::vpn:
+      return QStringLiteral("NetworkStatus.vpn");
+    case NetworkStatus::mobileData:
+      return QStringLiteral("NetworkStatus.mobileData");
+    case NetworkStatus::ok:
+      return QStringLiteral("NetworkStatus.ok");
+    case NetworkStatus::noNetwork:
+      break;
   }
   return QStringLiteral("NetworkStatus.noNetwork");
 }

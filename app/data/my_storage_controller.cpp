@@ -24,7 +24,8 @@ constexpr const char* kDefaultServer = "defaultserver";
 constexpr const char* kWatchedList = "watchedlist";
 constexpr const char* kWatchedString = "watchedstring";
 constexpr const char* kFavChannels = "Favchannels";
-const char* const kSecretKeys[] = {Settings::kAdminKeyKey, Settings::kUserKeyKey, Settings::kTvmodePasswordKey};
+const char* const kSecretKeys[] = {Settings::kAdminKeyKey, Settings::kUserKeyKey,
+                                   Settings::kTvmodePasswordKey};
 
 const QString kWatchedDefault = QStringLiteral("Watched");
 
@@ -113,8 +114,9 @@ void MyStorageController::getAllSettings() {
   loaded.userKey = m_clearSecrets.userKey.value_or(defaults.userKey);
   loaded.tvmodePassword = m_clearSecrets.tvmodePassword.value_or(defaults.tvmodePassword);
   m_heldSecrets = {loaded.adminKey, loaded.userKey, loaded.tvmodePassword};
-  for (QString Settings::*text : {&Settings::sessionTitle, &Settings::sessionMessage, &Settings::sessionSubMessage,
-                                  &Settings::sessionActionTitle, &Settings::sessionActionDesc}) {
+  for (QString Settings::*text :
+       {&Settings::sessionTitle, &Settings::sessionMessage, &Settings::sessionSubMessage,
+        &Settings::sessionActionTitle, &Settings::sessionActionDesc}) {
     if ((loaded.*text).isEmpty()) loaded.*text = defaults.*text;
   }
   settings.set(std::move(loaded));
@@ -195,9 +197,10 @@ void MyStorageController::applySecrets(const StoredSecrets& stored) {
     TextValue* text;
     std::optional<QString> StoredSecrets::*value;
   };
-  const Secret secrets[] = {{&Settings::adminKey, &adminKeyController, &StoredSecrets::adminKey},
-                            {&Settings::userKey, &userKeyController, &StoredSecrets::userKey},
-                            {&Settings::tvmodePassword, &tvmodePasswordController, &StoredSecrets::tvmodePassword}};
+  const Secret secrets[] = {
+      {&Settings::adminKey, &adminKeyController, &StoredSecrets::adminKey},
+      {&Settings::userKey, &userKeyController, &StoredSecrets::userKey},
+      {&Settings::tvmodePassword, &tvmodePasswordController, &StoredSecrets::tvmodePassword}};
   Settings& s = settings.edit();
   StoredSecrets toStore;
   for (const Secret& secret : secrets) {
@@ -243,7 +246,8 @@ void MyStorageController::finishLoading() {
 
 void MyStorageController::whenSecretsLoaded(const QObject* context, std::function<void()> fn) {
   if (secretsLoaded.get()) return fn();
-  connect(secretsLoaded.notifier(), &ObservableNotifier::changed, context, std::move(fn), Qt::SingleShotConnection);
+  connect(secretsLoaded.notifier(), &ObservableNotifier::changed, context, std::move(fn),
+          Qt::SingleShotConnection);
 }
 
 void MyStorageController::saveAllSettings(Json map) {
@@ -251,7 +255,8 @@ void MyStorageController::saveAllSettings(Json map) {
   if (map.is_object()) {
     for (const char* key : kSecretKeys) {
       const auto it = map.find(key);
-      if (it != map.end() && it->is_string()) secretField(inMap, key) = QString::fromStdString(it->get<std::string>());
+      if (it != map.end() && it->is_string())
+        secretField(inMap, key) = QString::fromStdString(it->get<std::string>());
     }
   }
   m_storage->write(kAppSettings, withoutSecrets(std::move(map)));
@@ -290,10 +295,10 @@ void MyStorageController::saveSettings(SaveOrigin origin) {
     // The player's own online-video settings, possibly changed on the settings screen, go back unchanged.
     const Json gas = m_featureMap ? m_featureMap() : Json::object();
     if (gas.is_object() || gas.is_null()) {
-      emit commandForPlayer(cmd::fill(u"{'action': 'update_yt', 'rs': '%1', 'ys': '%2', 'sl': '%3'}",
-                                      {cmd::Arg::player(onlineVideoValue(gas, "rs")),
-                                       cmd::Arg::player(onlineVideoValue(gas, "ys")),
-                                       cmd::Arg::player(onlineVideoValue(gas, "sl"))}));
+      emit commandForPlayer(cmd::fill(
+          u"{'action': 'update_yt', 'rs': '%1', 'ys': '%2', 'sl': '%3'}",
+          {cmd::Arg::player(onlineVideoValue(gas, "rs")), cmd::Arg::player(onlineVideoValue(gas, "ys")),
+           cmd::Arg::player(onlineVideoValue(gas, "sl"))}));
     } else {
       qCWarning(lcStorage) << "Error syncing settings to server: the player's feature map is not a map";
     }
@@ -340,7 +345,8 @@ void MyStorageController::storeServerList() {
   const ServerList& list = serverList.get();
   if (m_serverListUnreadable && (list.servers.isEmpty() || !m_serverListKeptAside)) {
     qCWarning(lcStorage) << "the stored player list could not be read at start; it is not replaced"
-                         << (list.servers.isEmpty() ? "by an empty list" : "because no copy of it could be kept");
+                         << (list.servers.isEmpty() ? "by an empty list"
+                                                    : "because no copy of it could be kept");
     return;
   }
   if (m_storage->write(kServerList, list.toMap())) m_serverListUnreadable = false;
@@ -358,7 +364,9 @@ void MyStorageController::toggleWatchedList(const QString& pathOrUrl) {
   saveWatchedList(watchedList.get());
 }
 
-void MyStorageController::saveWatchedList(const QStringList& list) { m_storage->write(kWatchedList, textList(list)); }
+void MyStorageController::saveWatchedList(const QStringList& list) {
+  m_storage->write(kWatchedList, textList(list));
+}
 
 bool MyStorageController::checkWatchedItem(const QString& pathOrUrl) const {
   return watchedList.get().contains(normalisedPath(pathOrUrl));
@@ -368,7 +376,9 @@ void MyStorageController::saveWatchedString(const QString& label) {
   m_storage->write(kWatchedString, label.toStdString());
 }
 
-void MyStorageController::saveFavChList(const QStringList& list) { m_storage->write(kFavChannels, textList(list)); }
+void MyStorageController::saveFavChList(const QStringList& list) {
+  m_storage->write(kFavChannels, textList(list));
+}
 
 void MyStorageController::pickBackgroundImage() {
   m_picker->pickImage(this, [this](const QString& path) {
@@ -380,9 +390,11 @@ void MyStorageController::pickBackgroundImage() {
     }
     // The whole file goes into the store as Base64 and is held in memory: a larger one is refused before
     // it is read (and a file that grows while it is read is refused too).
-    const QByteArray bytes = file.size() > kMaxWallpaperBytes ? QByteArray() : file.read(kMaxWallpaperBytes + 1);
+    const QByteArray bytes =
+        file.size() > kMaxWallpaperBytes ? QByteArray() : file.read(kMaxWallpaperBytes + 1);
     if (file.size() > kMaxWallpaperBytes || bytes.size() > kMaxWallpaperBytes) {
-      qCWarning(lcStorage) << "the picked wallpaper is larger than" << kMaxWallpaperBytes << "bytes; not taken";
+      qCWarning(lcStorage) << "the picked wallpaper is larger than" << kMaxWallpaperBytes
+                           << "bytes; not taken";
       emit noticeRequested(QStringLiteral("Wallpaper Not Supported"),
                            QStringLiteral("This image is larger than 16 MB. Try a smaller JPG or PNG file."),
                            NoticeKind::Error);
@@ -398,14 +410,15 @@ void MyStorageController::pickBackgroundImage() {
     }
     if (!decodes) {
       emit noticeRequested(QStringLiteral("Wallpaper Not Supported"),
-                           QStringLiteral("This image could not be opened. Try a JPG or PNG file."), NoticeKind::Error);
+                           QStringLiteral("This image could not be opened. Try a JPG or PNG file."),
+                           NoticeKind::Error);
       return;
     }
     settings.edit().backgroundimagedata = QString::fromLatin1(bytes.toBase64());
     isSettingsChanged.set(true);
     settings.refresh();
-    emit noticeRequested(QStringLiteral("Wallpaper Updated"), QStringLiteral("Don't forget to press SAVE button."),
-                         NoticeKind::Success);
+    emit noticeRequested(QStringLiteral("Wallpaper Updated"),
+                         QStringLiteral("Don't forget to press SAVE button."), NoticeKind::Success);
   });
 }
 
@@ -425,8 +438,12 @@ void MyStorageController::fillTextFields() {
 void MyStorageController::updateLogSecrets() const {
   // In use, in the settings screen's fields, and as stored.
   const Settings& s = settings.get();
-  QStringList secrets{s.adminKey,           s.userKey,           s.tvmodePassword, adminKeyController.get(),
-                      userKeyController.get(), tvmodePasswordController.get()};
+  QStringList secrets{s.adminKey,
+                      s.userKey,
+                      s.tvmodePassword,
+                      adminKeyController.get(),
+                      userKeyController.get(),
+                      tvmodePasswordController.get()};
   for (const std::optional<QString>& stored :
        {m_savedSecrets.adminKey, m_savedSecrets.userKey, m_savedSecrets.tvmodePassword}) {
     if (stored) secrets << *stored;

@@ -126,7 +126,8 @@ class MyStorageController final : public Controller {
   // A command for the player (only "update_yt" after the settings screen's save); the link sends it.
   void commandForPlayer(const QString& command);
   // A snack bar to show (wallpaper pick).
-  void noticeRequested(const QString& title, const QString& message, korvane::MyStorageController::NoticeKind kind);
+  void noticeRequested(const QString& title, const QString& message,
+                       korvane::MyStorageController::NoticeKind kind);
 
  private:
   void applySecrets(const StoredSecrets& secrets);
@@ -143,10 +144,10 @@ class MyStorageController final : public Controller {
   std::unique_ptr<ImageFilePicker> m_picker;
   std::function<Json()> m_featureMap;
   std::function<void()> m_readyCallback;
-  StoredSecrets m_savedSecrets;     // what the secret store holds as far as this run knows
-  StoredSecrets m_clearSecrets;     // secrets found in clear in an older "appsettings"
-  StoredSecrets m_heldSecrets;      // the values in memory until the secrets are in (defaults or clear ones)
-  StoredSecrets m_savedEarly;       // secrets the user saved before the stored ones arrived
+  StoredSecrets m_savedSecrets;  // what the secret store holds as far as this run knows
+  StoredSecrets m_clearSecrets;  // secrets found in clear in an older "appsettings"
+  StoredSecrets m_heldSecrets;   // the values in memory until the secrets are in (defaults or clear ones)
+  StoredSecrets m_savedEarly;    // secrets the user saved before the stored ones arrived
   bool m_serverListUnreadable = false;  // the stored list failed to read and has not been replaced
   bool m_serverListKeptAside = false;
   bool m_ready = false;

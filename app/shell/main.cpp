@@ -3,8 +3,8 @@
 #include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
-#include "features/remote/connection_failed_dialog.h"
 #include "features/player/player_pages.h"
+#include "features/remote/connection_failed_dialog.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
@@ -47,7 +47,8 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   }
   if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
   if (WebsocketController* link = websocketcontroller()) {
-    connect(link, &WebsocketController::connectionFailed, this, &TabletMainScreen::_showConnectionFailedDialog);
+    connect(link, &WebsocketController::connectionFailed, this,
+            &TabletMainScreen::_showConnectionFailedDialog);
   }
 }
 
@@ -94,7 +95,8 @@ void TabletMainScreen::applyBackdrop() {
 }
 
 void TabletMainScreen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && m_tablet && (!m_tablet->isDrawerCollapsed() || m_tablet->isPlaylistOpen())) {
+  if (event->key() == Qt::Key_Escape && m_tablet &&
+      (!m_tablet->isDrawerCollapsed() || m_tablet->isPlaylistOpen())) {
     _closeSidebars();
     return;
   }

@@ -19,9 +19,9 @@
 #include "features/remote/websocket_controller.h"
 #include "features/setting/settings_screen.h"
 #include "features/shareqr/camera_source.h"
-#include "features/sing/singscreen.h"
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
+#include "features/sing/singscreen.h"
 #include "shell/queue_placeholder.h"
 #include "shell/tabletmain_controller.h"
 
@@ -76,14 +76,14 @@ QWidget* queuePage(QWidget* parent) {
 
 QWidget* qrScanPage(QWidget* parent) {
   Registry& r = Registry::instance();
-  return new QRscanScreen(r.find<MyStorageController>(), r.find<TabletMainController>(), r.find<WebsocketController>(),
-                          makeCameraSource(), parent);
+  return new QRscanScreen(r.find<MyStorageController>(), r.find<TabletMainController>(),
+                          r.find<WebsocketController>(), makeCameraSource(), parent);
 }
 
 QWidget* shareQrPage(QWidget* parent) {
   Registry& r = Registry::instance();
-  return new ShareQRScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
-                           parent);
+  return new ShareQRScreen(r.find<WebsocketController>(), r.find<MyStorageController>(),
+                           r.find<TabletMainController>(), parent);
 }
 
 QWidget* equalizerPage(QWidget* parent) {
@@ -96,21 +96,21 @@ QWidget* emojiPage(QWidget* parent) {
   Registry& r = Registry::instance();
   // The run shares one choice of transition: registered here only when nobody has yet.
   if (!r.isRegistered<InteractionController>()) r.lazyPut<InteractionController>();
-  return new EmojiScreen(r.find<EmojiMessageController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
-                         r.find<TabletMainController>(), r.find<InteractionController>(),
-                         r.find<ServerDataController>(), parent);
+  return new EmojiScreen(r.find<EmojiMessageController>(), r.find<WebsocketController>(),
+                         r.find<MyStorageController>(), r.find<TabletMainController>(),
+                         r.find<InteractionController>(), r.find<ServerDataController>(), parent);
 }
 
 QWidget* onAirPage(QWidget* parent) {
   Registry& r = Registry::instance();
-  return new SingScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
-                        parent);
+  return new SingScreen(r.find<WebsocketController>(), r.find<MyStorageController>(),
+                        r.find<TabletMainController>(), parent);
 }
 
 QWidget* settingsPage(QWidget* parent) {
   Registry& r = Registry::instance();
-  return new SettingsScreen(r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<TabletMainController>(),
-                            r.find<ServerDataController>(), parent);
+  return new SettingsScreen(r.find<WebsocketController>(), r.find<MyStorageController>(),
+                            r.find<TabletMainController>(), r.find<ServerDataController>(), parent);
 }
 
 QString currentLibraryName() {
@@ -131,20 +131,22 @@ std::vector<PageRow> makeTable() {
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
       {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
-      {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},  // FileUploadScreen
+      {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},       // FileUploadScreen
       {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
-      {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},  // TevloraScreen
-      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},  // YtScreen
+      {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},                   // TevloraScreen
+      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},                 // YtScreen
       {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
       {.id = Connection,
        .build = connectionPage,
        .title = "Connect",
        .flow = transient,
        .shell = ShellFlag::MakerSubtitle},
-      {.id = CollectionItems, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionDetailScreen
+      {.id = CollectionItems,
+       .title = "Collection",
+       .drawerEntry = Collections},                                       // PlaylistCollectionDetailScreen
       {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
-      {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},  // TevloraFavoriteScreen
+      {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},    // TevloraFavoriteScreen
       {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen
       {.id = NewPlayer,
        .build = newPlayerPage,
@@ -156,7 +158,11 @@ std::vector<PageRow> makeTable() {
        .title = "Edit Player",
        .flow = transient,
        .shell = ShellFlag::MakerSubtitle},
-      {.id = QrScan, .build = qrScanPage, .title = "QR Scan", .flow = transient, .shell = ShellFlag::MakerSubtitle},
+      {.id = QrScan,
+       .build = qrScanPage,
+       .title = "QR Scan",
+       .flow = transient,
+       .shell = ShellFlag::MakerSubtitle},
       {.id = Settings, .build = settingsPage, .title = "Setting", .drawerEntry = Settings},
       // Never stored as a page index: the entry logs out, which opens the connection page.
       {.id = Logout, .build = connectionPage, .title = "Connect", .drawerEntry = Logout, .flow = transient},
@@ -168,11 +174,14 @@ std::vector<PageRow> makeTable() {
        .title = "Vidlane",
        .drawerEntry = Vidlane,
        .shell = ShellFlag::HideHeader | ShellFlag::HideBackdrop},  // YtVideoPlayerScreen
-      {.id = Admin, .title = "Admin", .drawerEntry = Admin},  // AdminScreen
-      {.id = DiskInfo, .title = "Disk Info"},  // DiskInfoWidget
+      {.id = Admin, .title = "Admin", .drawerEntry = Admin},       // AdminScreen
+      {.id = DiskInfo, .title = "Disk Info"},                      // DiskInfoWidget
       {.id = Libraries, .title = unchanged, .drawerEntry = Home},  // LibrarySwiperScreen
       // LibraryDetailSwiperScreen. A reconnect starts again from home, where the library is chosen.
-      {.id = LibraryDetail, .title = PageTitle::from(currentLibraryName), .drawerEntry = Home, .resumeAt = Home},
+      {.id = LibraryDetail,
+       .title = PageTitle::from(currentLibraryName),
+       .drawerEntry = Home,
+       .resumeAt = Home},
       {.id = Artists, .title = "Artist", .drawerEntry = Home},  // ArtistScreen
       {.id = Queue, .build = queuePage, .title = unchanged, .flow = transient},
       {.id = LibraryItemPlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = Home},

@@ -52,10 +52,12 @@ struct PageRow {
   PageId id;
   PageBuilder build = {};  // empty: the page is not part of the app yet, and the connection page stands in
   PageTitle title;
-  std::optional<PageId> drawerEntry = {};  // the drawer and rail entry lit on this page, named by the page it opens
+  std::optional<PageId> drawerEntry =
+      {};  // the drawer and rail entry lit on this page, named by the page it opens
   PageFlow flow = PageFlow::Regular;
   ShellFlags shell = {};
-  std::optional<PageId> resumeAt = {};  // the page a connect opens when this is the last regular page (none: itself)
+  std::optional<PageId> resumeAt =
+      {};  // the page a connect opens when this is the last regular page (none: itself)
 };
 
 // Every row, in the order of the page indices.

@@ -84,7 +84,8 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   m_queueToggle->setObjectName("queueToggle");
   m_queueToggle->setAccessibleName("Queue");
   // The sidebar holds the queue page as the page table builds it.
-  m_queueSidebar = new OverlaySidebar(pageEntryFor(toIndex(PageId::Queue)).build(nullptr), kQueueWidth, m_queueRow);
+  m_queueSidebar =
+      new OverlaySidebar(pageEntryFor(toIndex(PageId::Queue)).build(nullptr), kQueueWidth, m_queueRow);
   m_queueRow->layout()->addWidget(m_queueToggle);
   m_queueRow->layout()->addWidget(m_queueSidebar);
 
@@ -95,7 +96,8 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
   connect(m_barSlot, &BottomBarSlot::panned, this, [this](QPointF delta) {
     auto* t = tabletcontroller();
     if (!t) return;
-    t->bottomBarOffset.set(draggedOffset(t->bottomBarOffset(), delta, width(), height(), barHeight(), m_class));
+    t->bottomBarOffset.set(
+        draggedOffset(t->bottomBarOffset(), delta, width(), height(), barHeight(), m_class));
   });
 
   const auto later = [this] { relayout(true); };
@@ -106,7 +108,8 @@ ShellLayout::ShellLayout(QWidget* parent) : QWidget(parent) {
     tablet->bottomBarOffset.onChange(this, [later](const QPointF&) { later(); });
   }
   if (auto* link = websocketcontroller()) link->isConnected.onChange(this, [this](bool) { relayout(false); });
-  connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, [this] { relayout(false); });
+  connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
+          [this] { relayout(false); });
   if (auto* storage = storagecontroller())
     storage->settings.onChange(this, [this](const Settings&) { relayout(false); });
   theme::accent().onChange(this, [this](const QColor& accent) {
@@ -187,14 +190,17 @@ void ShellLayout::closeSidebars() {
   if (tablet->isPlaylistOpen()) tablet->isPlaylistOpen.set(false);
 }
 
-QRect ShellLayout::targetGeometry(const QWidget* widget) const { return m_targets.value(widget, widget->geometry()); }
+QRect ShellLayout::targetGeometry(const QWidget* widget) const {
+  return m_targets.value(widget, widget->geometry());
+}
 
 void ShellLayout::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   relayout(false);
 }
 
-void ShellLayout::place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear, bool hideWhenDone) {
+void ShellLayout::place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear,
+                        bool hideWhenDone) {
   m_targets[widget] = target;
   m_hideWhenDone[widget] = hideWhenDone;
   QPropertyAnimation*& move = m_moves[widget];
@@ -226,7 +232,8 @@ void ShellLayout::relayout(bool animate) {
   const bool collapsed = !tablet || tablet->isDrawerCollapsed();
   const bool queueOpen = tablet && tablet->isPlaylistOpen();
   const bool barShown = tablet && tablet->isBottomBarShown();
-  const ShellFlags pageFlags = shellFlagsOf(tablet ? tablet->selectedMenuIndex() : toIndex(PageId::Connection));
+  const ShellFlags pageFlags =
+      shellFlagsOf(tablet ? tablet->selectedMenuIndex() : toIndex(PageId::Connection));
   const bool mobile = m_class == WidthClass::Mobile;
   const int w = width();
   const int h = height();
@@ -243,7 +250,8 @@ void ShellLayout::relayout(bool animate) {
   if (mobile) {
     pageRect = body.adjusted(5, 0, -5, -20);
   } else {
-    const bool reachBottom = m_class == WidthClass::Tablet && pageFlags.testFlag(ShellFlag::ReachBottomOnTablet);
+    const bool reachBottom =
+        m_class == WidthClass::Tablet && pageFlags.testFlag(ShellFlag::ReachBottomOnTablet);
     const int bottom = reachBottom ? 0 : 20;
     pageRect = body.adjusted(collapsed ? 75 : 5, 0, -5, -bottom);
   }
@@ -262,12 +270,14 @@ void ShellLayout::relayout(bool animate) {
   const bool landscapeKeyboard = keyboard.height() > 100 && w > h;
   m_drawerToggle->setVisible((mobile || !collapsed) && !landscapeKeyboard);
   m_drawerRow->setVisible(connected && (!mobile || !queueOpen));
-  place(m_drawerRow, QRect(collapsed ? -drawerW : 0, body.top(), drawerW + kToggleWidth, body.height() - sideBottom),
+  place(m_drawerRow,
+        QRect(collapsed ? -drawerW : 0, body.top(), drawerW + kToggleWidth, body.height() - sideBottom),
         animate, kSlideMs, false, collapsed && !mobile);
 
   m_railToggle->setVisible(collapsed && !landscapeKeyboard);
   m_railRow->setVisible(connected && !mobile);
-  place(m_railRow, QRect(collapsed ? 0 : -kRailWidth, body.top(), kRailWidth + kToggleWidth, body.height() - sideBottom),
+  place(m_railRow,
+        QRect(collapsed ? 0 : -kRailWidth, body.top(), kRailWidth + kToggleWidth, body.height() - sideBottom),
         animate, kSlideMs, false, !collapsed);
 
   const int queueW = mobile ? int(0.8 * w) : kQueueWidth;

@@ -50,8 +50,8 @@ class ShellLayout final : public QWidget {
 
   // The stored bar offset after a drag movement by delta: dx within 0 and 0.3 w (mobile 0.1 w), dy at least
   // 10 and at most what keeps the bar of height barHeight inside the window of height h.
-  [[nodiscard]] static QPointF draggedOffset(QPointF offset, QPointF delta, double w, double h, double barHeight,
-                                             WidthClass widthClass);
+  [[nodiscard]] static QPointF draggedOffset(QPointF offset, QPointF delta, double w, double h,
+                                             double barHeight, WidthClass widthClass);
 
   // Collapses the drawer and closes the queue sidebar.
   static void closeSidebars();
@@ -71,7 +71,8 @@ class ShellLayout final : public QWidget {
  private:
   void relayout(bool animate);
   // Moves widget to target (animated or at once); hideWhenDone hides it once it arrives (slid out of view).
-  void place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear = false, bool hideWhenDone = false);
+  void place(QWidget* widget, const QRect& target, bool animate, int ms, bool linear = false,
+             bool hideWhenDone = false);
   [[nodiscard]] int barHeight() const;
   // The header floats: it scrolls away as the page's content scrolls up and snaps back in full as soon as
   // the content scrolls down.

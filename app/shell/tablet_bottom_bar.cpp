@@ -170,8 +170,8 @@ void TabletBottomBar::addDivider(QHBoxLayout* row) {
   row->addSpacing(15);
 }
 
-ControlButton* TabletBottomBar::plainButton(char16_t glyph, const QString& label, std::function<void()> onPressed,
-                                            bool accent) {
+ControlButton* TabletBottomBar::plainButton(char16_t glyph, const QString& label,
+                                            std::function<void()> onPressed, bool accent) {
   auto* button =
       new ControlButton(glyph, label, theme::looks::barButton(m_accent, accent), std::move(onPressed), m_row);
   button->setObjectName(QStringLiteral("bottomBarButton_") + label);
@@ -225,9 +225,8 @@ QWidget* TabletBottomBar::audioTrackGroup() {
     }
     addDivider(row);
     for (int k = 1; k <= count; ++k) {
-      auto* button = plainButton(kMicOutlineGlyph, QStringLiteral("AT %1").arg(k), [this, k] {
-        send(cmd::audioTrack(k));
-      });
+      auto* button = plainButton(kMicOutlineGlyph, QStringLiteral("AT %1").arg(k),
+                                 [this, k] { send(cmd::audioTrack(k)); });
       button->setParent(group);
       row->addWidget(button);
     }
@@ -239,37 +238,49 @@ QWidget* TabletBottomBar::audioTrackGroup() {
 void TabletBottomBar::addButton(const QString& id) {
   QHBoxLayout* row = m_rowLayout;
   if (id == QLatin1String("home")) {
-    row->addWidget(plainButton(icons::kHome, QStringLiteral("Home"), [this] {
-      if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
-    }, true));
+    row->addWidget(plainButton(
+        icons::kHome, QStringLiteral("Home"),
+        [this] {
+          if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
+        },
+        true));
   } else if (id == QLatin1String("tv")) {
-    ControlButton* tv = plainButton(kTvGlyph, QStringLiteral("TV Mode"), [this] {
-      if (m_tablet && !m_tablet->isShowing(PageId::TvMode)) m_tablet->setSelectedMenuIndex(PageId::TvMode);
-    }, true);
+    ControlButton* tv = plainButton(
+        kTvGlyph, QStringLiteral("TV Mode"),
+        [this] {
+          if (m_tablet && !m_tablet->isShowing(PageId::TvMode))
+            m_tablet->setSelectedMenuIndex(PageId::TvMode);
+        },
+        true);
     if (m_tablet) {
-      m_tablet->selectedMenuIndex.observe(tv, [tv](int page) { tv->setInactive(pageIdOf(page) == PageId::TvMode); });
+      m_tablet->selectedMenuIndex.observe(
+          tv, [tv](int page) { tv->setInactive(pageIdOf(page) == PageId::TvMode); });
     }
     row->addWidget(tv);
   } else if (id == QLatin1String("osd")) {
-    row->addWidget(plainButton(glyphs::kVideocam, QStringLiteral("OSD"), [this] { send(cmd::onScreenControls()); }));
+    row->addWidget(
+        plainButton(glyphs::kVideocam, QStringLiteral("OSD"), [this] { send(cmd::onScreenControls()); }));
   } else if (id == QLatin1String("stop")) {
     row->addWidget(plainButton(icons::kStop, QStringLiteral("Stop"), [this] { send(cmd::stop()); }));
   } else if (id == QLatin1String("replay")) {
-    row->addWidget(plainButton(kReplayGlyph, QStringLiteral("Replay"), [] {
-      DelayedCommandPair::start(cmd::stop(), cmd::play());
-    }));
+    row->addWidget(plainButton(kReplayGlyph, QStringLiteral("Replay"),
+                               [] { DelayedCommandPair::start(cmd::stop(), cmd::play()); }));
   } else if (id == QLatin1String("list")) {
-    row->addWidget(plainButton(kPlaylistPlayGlyph, QStringLiteral("List"), [this] { send(cmd::onScreenPlaylist()); }));
+    row->addWidget(
+        plainButton(kPlaylistPlayGlyph, QStringLiteral("List"), [this] { send(cmd::onScreenPlaylist()); }));
   } else if (id == QLatin1String("sing")) {
     if (!m_builtWithSing) return;
     addDivider(row);
     row->addWidget(plainButton(glyphs::kMic, QStringLiteral("Sing"), [this] { send(cmd::sing()); }));
   } else if (id == QLatin1String("vol_minus")) {
-    row->addWidget(plainButton(glyphs::kVolumeDown, QStringLiteral("Vol -"), [this] { send(cmd::volumeDown()); }));
+    row->addWidget(
+        plainButton(glyphs::kVolumeDown, QStringLiteral("Vol -"), [this] { send(cmd::volumeDown()); }));
   } else if (id == QLatin1String("prev")) {
-    row->addWidget(plainButton(icons::kSkipPrevious, QStringLiteral("Prev"), [this] { send(cmd::previous()); }));
+    row->addWidget(
+        plainButton(icons::kSkipPrevious, QStringLiteral("Prev"), [this] { send(cmd::previous()); }));
   } else if (id == QLatin1String("fb")) {
-    row->addWidget(plainButton(glyphs::kFastRewind, QStringLiteral("- RW"), [this] { send(cmd::fastBackward()); }));
+    row->addWidget(
+        plainButton(glyphs::kFastRewind, QStringLiteral("- RW"), [this] { send(cmd::fastBackward()); }));
   } else if (id == QLatin1String("tempo_ctrl") || id == QLatin1String("key_ctrl")) {
     const bool tempo = id == QLatin1String("tempo_ctrl");
     QWidget* stepper = stepControl(tempo ? EqualizerLevel::Tempo : EqualizerLevel::Key);
@@ -281,18 +292,22 @@ void TabletBottomBar::addButton(const QString& id) {
     row->addWidget(playPauseButton(), 0, Qt::AlignVCenter);
     row->addSpacing(4);
   } else if (id == QLatin1String("ff")) {
-    row->addWidget(plainButton(glyphs::kFastForward, QStringLiteral("+ FF"), [this] { send(cmd::fastForward()); }));
+    row->addWidget(
+        plainButton(glyphs::kFastForward, QStringLiteral("+ FF"), [this] { send(cmd::fastForward()); }));
   } else if (id == QLatin1String("next")) {
     row->addWidget(plainButton(icons::kSkipNext, QStringLiteral("Next"), [this] { send(cmd::next()); }));
   } else if (id == QLatin1String("vol_plus")) {
     row->addWidget(plainButton(icons::kVolumeUp, QStringLiteral("Vol +"), [this] { send(cmd::volumeUp()); }));
   } else if (id == QLatin1String("achl")) {
     addDivider(row);
-    row->addWidget(plainButton(glyphs::kSpatialAudioOff, QStringLiteral("L"), [this] { send(cmd::channelLeft()); }));
+    row->addWidget(
+        plainButton(glyphs::kSpatialAudioOff, QStringLiteral("L"), [this] { send(cmd::channelLeft()); }));
   } else if (id == QLatin1String("achs")) {
-    row->addWidget(plainButton(glyphs::kSurroundSound, QStringLiteral("S"), [this] { send(cmd::channelStereo()); }));
+    row->addWidget(
+        plainButton(glyphs::kSurroundSound, QStringLiteral("S"), [this] { send(cmd::channelStereo()); }));
   } else if (id == QLatin1String("achr")) {
-    row->addWidget(plainButton(glyphs::kSpatialAudio, QStringLiteral("R"), [this] { send(cmd::channelRight()); }));
+    row->addWidget(
+        plainButton(glyphs::kSpatialAudio, QStringLiteral("R"), [this] { send(cmd::channelRight()); }));
   } else if (id == QLatin1String("audio_tracks")) {
     row->addWidget(audioTrackGroup());
   }

@@ -205,13 +205,14 @@ KrViewControllerRef KrViewControllerCreate(int width, int height, KrEngineRef en
     return nullptr;
   }
   auto library = std::make_unique<QLibrary>(engine->appLibraryPath);
-  const QByteArray entryName =
-      engine->entryPoint.empty() ? QByteArray(KR_APP_DEFAULT_ENTRY_POINT) : QByteArray(engine->entryPoint.c_str());
+  const QByteArray entryName = engine->entryPoint.empty() ? QByteArray(KR_APP_DEFAULT_ENTRY_POINT)
+                                                          : QByteArray(engine->entryPoint.c_str());
   using Entry = int (*)(int, const char**);
   Entry entry = nullptr;
   if (library->load()) entry = reinterpret_cast<Entry>(library->resolve(entryName.constData()));
   if (!entry) {
-    qCWarning(lcEngine) << "application library" << engine->appLibraryPath << "unusable:" << library->errorString();
+    qCWarning(lcEngine) << "application library" << engine->appLibraryPath
+                        << "unusable:" << library->errorString();
     std::fprintf(stderr, "Failed to create view controller.\n");
     return nullptr;
   }
@@ -343,7 +344,8 @@ void KrHostWindowEmbed(KrHostWindowRef window, KrNativeWindowHandle nativeChild)
   if (!window || !window->widget || !nativeChild) return;
   QWidget* child = QWidget::find(WId(reinterpret_cast<quintptr>(nativeChild)));
   if (!child) {
-    qCWarning(lcEngine) << "no view has the native window" << Qt::hex << reinterpret_cast<quintptr>(nativeChild);
+    qCWarning(lcEngine) << "no view has the native window" << Qt::hex
+                        << reinterpret_cast<quintptr>(nativeChild);
     return;
   }
   // Inside the host window the view is painted as part of it and needs no window of its own any more.
@@ -359,7 +361,9 @@ bool KrHostWindowShowNormal(KrHostWindowRef window) {
   return wasVisible;
 }
 
-bool KrHostWindowIsVisible(KrHostWindowRef window) { return window && window->widget && window->widget->isVisible(); }
+bool KrHostWindowIsVisible(KrHostWindowRef window) {
+  return window && window->widget && window->widget->isVisible();
+}
 
 void KrHostWindowSetCloseCallback(KrHostWindowRef window, KrVoidCallback callback, void* userData) {
   if (!window || !window->widget) return;

@@ -50,7 +50,9 @@ void MethodReply::success(QVariant value) const { finish(MethodResult::success(s
 void MethodReply::error(const QString& code, const QString& message) const {
   finish(MethodResult::error(code, message));
 }
-void MethodReply::notImplemented() const { finish(MethodResult::error("unimplemented", "method not implemented")); }
+void MethodReply::notImplemented() const {
+  finish(MethodResult::error("unimplemented", "method not implemented"));
+}
 
 // ---- EventSink / Subscription ------------------------------------------------------------------------
 
@@ -119,7 +121,9 @@ struct Messenger::Private {
   quint64 nextGeneration = 1;
 };
 
-quint64 Messenger::streamGeneration(const QString& channel) const { return d->streamGenerations.value(channel); }
+quint64 Messenger::streamGeneration(const QString& channel) const {
+  return d->streamGenerations.value(channel);
+}
 
 Messenger::Messenger() : d(std::make_unique<Private>()) {}
 
@@ -186,7 +190,8 @@ Subscription Messenger::listen(const QString& channel, const QVariant& arguments
     if (it == d->streams.constEnd()) {
       qCWarning(lcChannels).noquote() << "unimplemented: stream on channel" << state->channel;
       if (state->sink->active && state->sink->listener.onError)
-        state->sink->listener.onError("unimplemented", QStringLiteral("no stream on channel %1").arg(state->channel));
+        state->sink->listener.onError("unimplemented",
+                                      QStringLiteral("no stream on channel %1").arg(state->channel));
       return;
     }
     state->listening = true;
@@ -236,7 +241,8 @@ QWidget* Messenger::createView(const QString& viewType, const QVariant& argument
 
 void Messenger::clear() {
   d->methods.clear();
-  for (auto it = d->streamGenerations.begin(); it != d->streamGenerations.end(); ++it) it.value() = d->nextGeneration++;
+  for (auto it = d->streamGenerations.begin(); it != d->streamGenerations.end(); ++it)
+    it.value() = d->nextGeneration++;
   d->streams.clear();
   d->views.clear();
 }

@@ -31,7 +31,8 @@ std::optional<int> wholeNumber(const QVariantMap& map, const char* key, int fall
     case QMetaType::Double: {
       bool ok = false;
       const double value = it->toDouble(&ok);
-      if (!ok || value != static_cast<double>(static_cast<long long>(value)) || value < INT_MIN || value > INT_MAX)
+      if (!ok || value != static_cast<double>(static_cast<long long>(value)) || value < INT_MIN ||
+          value > INT_MAX)
         return std::nullopt;
       return static_cast<int>(value);
     }
@@ -66,9 +67,9 @@ std::optional<StartRequest> readStartRequest(const QVariant& arguments, engine::
     return std::nullopt;
   }
   if (encoder.toString() != QLatin1String("pcm16bits")) {
-    error = engine::MethodResult::error(kUnsupportedFormat,
-                                        QStringLiteral("only the encoder \"pcm16bits\" is available, not \"%1\"")
-                                            .arg(encoder.toString()));
+    error = engine::MethodResult::error(
+        kUnsupportedFormat,
+        QStringLiteral("only the encoder \"pcm16bits\" is available, not \"%1\"").arg(encoder.toString()));
     return std::nullopt;
   }
   const auto sampleRate = wholeNumber(map, "sampleRate", 16000);
@@ -77,13 +78,16 @@ std::optional<StartRequest> readStartRequest(const QVariant& arguments, engine::
   const auto bufferSize = wholeNumber(map, "streamBufferSize", 512);
   if (!sampleRate || !channels || !bitRate || !bufferSize) {
     error = engine::MethodResult::error(
-        kBadArguments, QStringLiteral("\"sampleRate\", \"numChannels\", \"bitRate\" and \"streamBufferSize\" must be whole numbers"));
+        kBadArguments,
+        QStringLiteral(
+            "\"sampleRate\", \"numChannels\", \"bitRate\" and \"streamBufferSize\" must be whole numbers"));
     return std::nullopt;
   }
   for (const char* key : {"autoGain", "echoCancel", "noiseSuppress"}) {
     const auto value = flag(map, key);
     if (!value) {
-      error = engine::MethodResult::error(kBadArguments, QStringLiteral("\"%1\" must be true or false").arg(key));
+      error =
+          engine::MethodResult::error(kBadArguments, QStringLiteral("\"%1\" must be true or false").arg(key));
       return std::nullopt;
     }
     // QtMultimedia has no such processing; the raw input is what the caller gets.
@@ -91,7 +95,8 @@ std::optional<StartRequest> readStartRequest(const QVariant& arguments, engine::
   }
   if (*sampleRate < 8000 || *sampleRate > 48000 || *channels < 1 || *channels > 2) {
     error = engine::MethodResult::error(
-        kUnsupportedFormat, QStringLiteral("%1 Hz with %2 channel(s) is not supported").arg(*sampleRate).arg(*channels));
+        kUnsupportedFormat,
+        QStringLiteral("%1 Hz with %2 channel(s) is not supported").arg(*sampleRate).arg(*channels));
     return std::nullopt;
   }
   // A chunk holds whole sample frames, so that no sample is ever split between two chunks.
@@ -112,7 +117,8 @@ std::optional<StartRequest> readStartRequest(const QVariant& arguments, engine::
 }
 
 qint64 steadyClockNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -135,14 +141,16 @@ AudioRecorderPlugin::AudioRecorderPlugin(engine::Messenger& messenger, std::uniq
 
   // The handlers stay in the messenger; once the plug-in is gone they answer like an unserved channel.
   QPointer<AudioRecorderPlugin> self(this);
-  m_messenger.setMethodHandler(QString::fromLatin1(kChannel), [self](const QString& method, const QVariant& arguments,
-                                                                     const engine::MethodReply& reply) {
-    if (!self) return reply.notImplemented();
-    self->handleMethod(method, arguments, reply);
-  });
+  m_messenger.setMethodHandler(
+      QString::fromLatin1(kChannel),
+      [self](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+        if (!self) return reply.notImplemented();
+        self->handleMethod(method, arguments, reply);
+      });
   engine::StreamHandler stream;
   stream.onListen = [self](const QVariant&, const engine::EventSink& sink) {
-    if (!self) return sink.error(QStringLiteral("unimplemented"), QStringLiteral("the audio recorder is gone"));
+    if (!self)
+      return sink.error(QStringLiteral("unimplemented"), QStringLiteral("the audio recorder is gone"));
     self->dropInactiveListeners();
     self->m_listeners.append(sink);
   };
@@ -158,7 +166,8 @@ AudioRecorderPlugin::~AudioRecorderPlugin() {
   m_capture->disconnect(this);
   m_capture.reset();
   m_state = State::Idle;
-  answerPendingStarts(engine::MethodResult::error(QStringLiteral("cancelled"), QStringLiteral("the audio recorder is gone")));
+  answerPendingStarts(
+      engine::MethodResult::error(QStringLiteral("cancelled"), QStringLiteral("the audio recorder is gone")));
   for (const engine::EventSink& sink : std::as_const(m_listeners)) sink.endOfStream();
 }
 

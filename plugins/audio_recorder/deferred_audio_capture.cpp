@@ -5,7 +5,9 @@
 void DeferredAudioCapture::start(const CaptureFormat& format, Started started) {
   QString error;
   AudioCapture* real = capture(error);
-  if (!real) return started(QStringLiteral("open_failed"), QStringLiteral("the audio library could not be loaded: ") + error);
+  if (!real)
+    return started(QStringLiteral("open_failed"),
+                   QStringLiteral("the audio library could not be loaded: ") + error);
   real->start(format, std::move(started));
 }
 

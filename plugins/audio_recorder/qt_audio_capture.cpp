@@ -16,19 +16,27 @@ namespace {
 
 QString errorCodeOf(QAudio::Error error) {
   switch (error) {
-    case QAudio::OpenError: return QStringLiteral("open_failed");
-    case QAudio::IOError: return QStringLiteral("io_error");
-    default: return QStringLiteral("audio_error");
+    case QAudio::OpenError:
+      return QStringLiteral("open_failed");
+    case QAudio::IOError:
+      return QStringLiteral("io_error");
+    default:
+      return QStringLiteral("audio_error");
   }
 }
 
 QString describe(QAudio::Error error) {
   switch (error) {
-    case QAudio::OpenError: return QStringLiteral("the audio input could not be opened");
-    case QAudio::IOError: return QStringLiteral("reading from the audio input failed");
-    case QAudio::UnderrunError: return QStringLiteral("the audio input stopped delivering samples");
-    case QAudio::FatalError: return QStringLiteral("the audio input failed");
-    default: return QStringLiteral("audio error");
+    case QAudio::OpenError:
+      return QStringLiteral("the audio input could not be opened");
+    case QAudio::IOError:
+      return QStringLiteral("reading from the audio input failed");
+    case QAudio::UnderrunError:
+      return QStringLiteral("the audio input stopped delivering samples");
+    case QAudio::FatalError:
+      return QStringLiteral("the audio input failed");
+    default:
+      return QStringLiteral("audio error");
   }
 }
 
@@ -108,8 +116,8 @@ void QtAudioCapture::open(const QAudioDevice& device) {
   m_sinceData.start();
   m_stallTimer->start();
   qCInfo(lcAudioRecorder) << "capturing from" << device.description() << m_format.sampleRate << "Hz,"
-                          << m_format.channelCount << "channel(s); buffer asked" << wantedBuffer << "bytes, backend says"
-                          << m_source->bufferSize() << "bytes";
+                          << m_format.channelCount << "channel(s); buffer asked" << wantedBuffer
+                          << "bytes, backend says" << m_source->bufferSize() << "bytes";
   m_reads = 0;
   m_largestRead = 0;
   finishStart({}, {});

@@ -15,11 +15,12 @@ ConnectivityPlugin::ConnectivityPlugin(engine::Messenger& messenger, connectivit
 
   // The handlers stay in the messenger; once the plug-in is gone they answer like an unserved channel.
   QPointer<ConnectivityPlugin> self(this);
-  m_messenger.setMethodHandler(QString::fromLatin1(kMethodChannel),
-                               [self](const QString& method, const QVariant&, const engine::MethodReply& reply) {
-                                 if (!self) return reply.notImplemented();
-                                 self->handleMethod(method, reply);
-                               });
+  m_messenger.setMethodHandler(
+      QString::fromLatin1(kMethodChannel),
+      [self](const QString& method, const QVariant&, const engine::MethodReply& reply) {
+        if (!self) return reply.notImplemented();
+        self->handleMethod(method, reply);
+      });
   engine::StreamHandler stream;
   stream.onListen = [self](const QVariant&, const engine::EventSink& sink) {
     if (!self) return sink.error(QStringLiteral("unimplemented"), QStringLiteral("connectivity is gone"));
@@ -35,7 +36,9 @@ ConnectivityPlugin::~ConnectivityPlugin() {
   for (const engine::EventSink& sink : std::as_const(m_listeners)) sink.endOfStream();
 }
 
-void ConnectivityPlugin::setPollInterval(std::chrono::milliseconds interval) { m_pollTimer.setInterval(interval); }
+void ConnectivityPlugin::setPollInterval(std::chrono::milliseconds interval) {
+  m_pollTimer.setInterval(interval);
+}
 
 QStringList ConnectivityPlugin::currentKinds() const {
   return m_source ? connectivity::connectionKinds(m_source()) : QStringList{QStringLiteral("none")};

@@ -46,7 +46,8 @@ bool isWirelessOnLinux(const QString& name) {
 #if defined(Q_OS_LINUX)
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.'))) return false;
   const QString base = QStringLiteral("/sys/class/net/") + name;
-  return QFileInfo::exists(base + QStringLiteral("/wireless")) || QFileInfo::exists(base + QStringLiteral("/phy80211"));
+  return QFileInfo::exists(base + QStringLiteral("/wireless")) ||
+         QFileInfo::exists(base + QStringLiteral("/phy80211"));
 #else
   Q_UNUSED(name);
   return false;

@@ -8,10 +8,14 @@
 extern "C" {
 
 // A capture of the system's default audio input; the caller owns it.
-KR_PLUGIN_EXPORT AudioCapture* KrMediaCreateAudioCapture(QObject* parent) { return new QtAudioCapture(parent); }
+KR_PLUGIN_EXPORT AudioCapture* KrMediaCreateAudioCapture(QObject* parent) {
+  return new QtAudioCapture(parent);
+}
 
 // The watcher of the machine's microphones and cameras, owned by parent.
-KR_PLUGIN_EXPORT QObject* KrMediaCreateDevicePresence(QObject* parent) { return new MediaDevicePresence(parent); }
+KR_PLUGIN_EXPORT QObject* KrMediaCreateDevicePresence(QObject* parent) {
+  return new MediaDevicePresence(parent);
+}
 
 // Asks presence (made by KrMediaCreateDevicePresence) whether a device of the kind exists.
 KR_PLUGIN_EXPORT void KrMediaCheckDevicePresence(QObject* presence, MediaDevicePresence::Kind kind,

@@ -13,7 +13,8 @@ MediaDevicePresence::~MediaDevicePresence() {
 }
 
 bool MediaDevicePresence::presentNow(Kind kind) {
-  return kind == Kind::Microphone ? !QMediaDevices::audioInputs().isEmpty() : !QMediaDevices::videoInputs().isEmpty();
+  return kind == Kind::Microphone ? !QMediaDevices::audioInputs().isEmpty()
+                                  : !QMediaDevices::videoInputs().isEmpty();
 }
 
 void MediaDevicePresence::check(Kind kind, Done done) {

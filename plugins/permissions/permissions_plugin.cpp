@@ -20,7 +20,8 @@ PermissionsPlugin::PermissionsPlugin(engine::Messenger& messenger, DevicePresenc
       QString error;
       const auto check = reinterpret_cast<Check>(media::resolve(media::kCheckDevicePresence, &error));
       if (!devices) {
-        if (const auto create = reinterpret_cast<Create>(media::resolve(media::kCreateDevicePresence, &error)))
+        if (const auto create =
+                reinterpret_cast<Create>(media::resolve(media::kCreateDevicePresence, &error)))
           devices = create(this);
       }
       if (!devices || !check) {
@@ -32,18 +33,20 @@ PermissionsPlugin::PermissionsPlugin(engine::Messenger& messenger, DevicePresenc
   }
   // The handler stays in the messenger; once the plug-in is gone it answers like an unserved channel.
   QPointer<PermissionsPlugin> self(this);
-  messenger.setMethodHandler(QString::fromLatin1(kChannel), [self](const QString& method, const QVariant& arguments,
-                                                                   const engine::MethodReply& reply) {
-    if (!self) return reply.notImplemented();
-    self->handleMethod(method, arguments, reply);
-  });
+  messenger.setMethodHandler(
+      QString::fromLatin1(kChannel),
+      [self](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+        if (!self) return reply.notImplemented();
+        self->handleMethod(method, arguments, reply);
+      });
 }
 
 void PermissionsPlugin::handleMethod(const QString& method, const QVariant& arguments,
                                      const engine::MethodReply& reply) {
   if (method != QLatin1String("status") && method != QLatin1String("request")) return reply.notImplemented();
-  const QVariant permission =
-      arguments.typeId() == QMetaType::QVariantMap ? arguments.toMap().value(QStringLiteral("permission")) : QVariant();
+  const QVariant permission = arguments.typeId() == QMetaType::QVariantMap
+                                  ? arguments.toMap().value(QStringLiteral("permission"))
+                                  : QVariant();
   MediaDevicePresence::Kind kind;
   if (permission.typeId() == QMetaType::QString && permission.toString() == QLatin1String("microphone")) {
     kind = MediaDevicePresence::Kind::Microphone;

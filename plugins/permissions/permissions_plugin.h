@@ -19,7 +19,8 @@ class PermissionsPlugin final : public QObject {
   // Tells whether a device of the kind exists; may answer later. Without one, QtMultimedia is asked.
   using DevicePresence = std::function<void(MediaDevicePresence::Kind kind, MediaDevicePresence::Done done)>;
 
-  explicit PermissionsPlugin(engine::Messenger& messenger, DevicePresence presence = {}, QObject* parent = nullptr);
+  explicit PermissionsPlugin(engine::Messenger& messenger, DevicePresence presence = {},
+                             QObject* parent = nullptr);
 
  private:
   void handleMethod(const QString& method, const QVariant& arguments, const engine::MethodReply& reply);

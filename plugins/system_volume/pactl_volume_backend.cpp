@@ -65,35 +65,39 @@ int PactlVolumeBackend::parseMute(const QString& output) {
 }
 
 void PactlVolumeBackend::volume(Done done) {
-  enqueue({QStringLiteral("get-sink-volume"), kDefaultSink},
-          [](const QString& output) {
-            const double level = parseVolume(output);
-            return level < 0 ? unavailable(QStringLiteral("the sound server gave no volume"))
-                             : engine::MethodResult::success(level);
-          },
-          std::move(done));
+  enqueue(
+      {QStringLiteral("get-sink-volume"), kDefaultSink},
+      [](const QString& output) {
+        const double level = parseVolume(output);
+        return level < 0 ? unavailable(QStringLiteral("the sound server gave no volume"))
+                         : engine::MethodResult::success(level);
+      },
+      std::move(done));
 }
 
 void PactlVolumeBackend::setVolume(double level, Done done) {
   // The level goes out as a raw integer volume that we format ourselves.
   const int raw = static_cast<int>(std::lround(std::clamp(level, 0.0, 1.0) * kNormalVolume));
-  enqueue({QStringLiteral("set-sink-volume"), kDefaultSink, QString::number(raw)},
-          [](const QString&) { return engine::MethodResult::success(); }, std::move(done));
+  enqueue(
+      {QStringLiteral("set-sink-volume"), kDefaultSink, QString::number(raw)},
+      [](const QString&) { return engine::MethodResult::success(); }, std::move(done));
 }
 
 void PactlVolumeBackend::muted(Done done) {
-  enqueue({QStringLiteral("get-sink-mute"), kDefaultSink},
-          [](const QString& output) {
-            const int muted = parseMute(output);
-            return muted < 0 ? unavailable(QStringLiteral("the sound server gave no mute state"))
-                             : engine::MethodResult::success(muted == 1);
-          },
-          std::move(done));
+  enqueue(
+      {QStringLiteral("get-sink-mute"), kDefaultSink},
+      [](const QString& output) {
+        const int muted = parseMute(output);
+        return muted < 0 ? unavailable(QStringLiteral("the sound server gave no mute state"))
+                         : engine::MethodResult::success(muted == 1);
+      },
+      std::move(done));
 }
 
 void PactlVolumeBackend::setMuted(bool muted, Done done) {
-  enqueue({QStringLiteral("set-sink-mute"), kDefaultSink, muted ? QStringLiteral("1") : QStringLiteral("0")},
-          [](const QString&) { return engine::MethodResult::success(); }, std::move(done));
+  enqueue(
+      {QStringLiteral("set-sink-mute"), kDefaultSink, muted ? QStringLiteral("1") : QStringLiteral("0")},
+      [](const QString&) { return engine::MethodResult::success(); }, std::move(done));
 }
 
 void PactlVolumeBackend::enqueue(QStringList arguments, Parser parse, Done done) {
@@ -130,7 +134,8 @@ void PactlVolumeBackend::startNext() {
           [this, process, parse = std::move(parse)](int exitCode, QProcess::ExitStatus status) {
             if (process != m_process) return;
             if (status != QProcess::NormalExit || exitCode != 0) {
-              const QString reason = QString::fromLocal8Bit(process->readAllStandardError()).trimmed().section('\n', 0, 0);
+              const QString reason =
+                  QString::fromLocal8Bit(process->readAllStandardError()).trimmed().section('\n', 0, 0);
               qCInfo(lcPactl) << "pactl" << process->arguments().value(0) << "failed:" << exitCode << reason;
               finishCurrent(unavailable(QStringLiteral("no audio server answered")));
               return;

@@ -34,11 +34,12 @@ SystemVolumePlugin::SystemVolumePlugin(engine::Messenger& messenger, std::unique
                                        QObject* parent)
     : QObject(parent), m_backend(backend ? std::move(backend) : std::make_unique<PactlVolumeBackend>()) {
   QPointer<SystemVolumePlugin> self(this);
-  messenger.setMethodHandler(QString::fromLatin1(kChannel),
-                             [self](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
-                               if (!self) return reply.notImplemented();
-                               self->handleMethod(method, arguments, reply);
-                             });
+  messenger.setMethodHandler(
+      QString::fromLatin1(kChannel),
+      [self](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+        if (!self) return reply.notImplemented();
+        self->handleMethod(method, arguments, reply);
+      });
 }
 
 SystemVolumePlugin::~SystemVolumePlugin() = default;
@@ -50,7 +51,8 @@ void SystemVolumePlugin::handleMethod(const QString& method, const QVariant& arg
   } else if (method == QLatin1String("setVolume")) {
     const double level = isNumber(arguments) ? arguments.toDouble() : std::nan("");
     if (!std::isfinite(level)) {
-      reply.error(QStringLiteral("bad_arguments"), QStringLiteral("setVolume takes a number from 0.0 to 1.0"));
+      reply.error(QStringLiteral("bad_arguments"),
+                  QStringLiteral("setVolume takes a number from 0.0 to 1.0"));
       return;
     }
     const double clamped = std::clamp(level, 0.0, 1.0);

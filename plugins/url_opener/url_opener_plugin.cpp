@@ -12,11 +12,12 @@ Q_LOGGING_CATEGORY(lcUrlOpener, "korvane.plugins.url_opener")
 UrlOpenerPlugin::UrlOpenerPlugin(engine::Messenger& messenger, Opener opener, QObject* parent)
     : QObject(parent), m_opener(opener ? std::move(opener) : Opener(&QDesktopServices::openUrl)) {
   QPointer<UrlOpenerPlugin> self(this);
-  messenger.setMethodHandler(QString::fromLatin1(kChannel),
-                             [self](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
-                               if (!self) return reply.notImplemented();
-                               self->handleMethod(method, arguments, reply);
-                             });
+  messenger.setMethodHandler(
+      QString::fromLatin1(kChannel),
+      [self](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+        if (!self) return reply.notImplemented();
+        self->handleMethod(method, arguments, reply);
+      });
 }
 
 QUrl UrlOpenerPlugin::launchableUrl(const QVariant& argument) {
@@ -27,19 +28,22 @@ QUrl UrlOpenerPlugin::launchableUrl(const QVariant& argument) {
   if (text.isEmpty()) return {};
   const QUrl url(text, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+      url.host().isEmpty())
     return {};
   return url;
 }
 
-void UrlOpenerPlugin::handleMethod(const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+void UrlOpenerPlugin::handleMethod(const QString& method, const QVariant& arguments,
+                                   const engine::MethodReply& reply) {
   if (method == QLatin1String("canLaunch")) {
     reply.success(launchableUrl(arguments).isValid());
   } else if (method == QLatin1String("launch")) {
     const QUrl url = launchableUrl(arguments);
     if (!url.isValid()) {
       qCWarning(lcUrlOpener) << "refused to open an address that is not an http or https URL";
-      reply.error(QStringLiteral("invalid_url"), QStringLiteral("only http and https addresses can be opened"));
+      reply.error(QStringLiteral("invalid_url"),
+                  QStringLiteral("only http and https addresses can be opened"));
       return;
     }
     if (!m_opener(url)) {

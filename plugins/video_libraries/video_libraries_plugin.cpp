@@ -10,34 +10,40 @@ Q_LOGGING_CATEGORY(lcVideoLibraries, "korvane.plugins.video_libraries")
 
 VideoLibrariesPlugin::VideoLibrariesPlugin(engine::Messenger& messenger, QObject* parent)
     : QObject(parent), m_messenger(messenger) {
-  m_messenger.setMethodHandler(
-      QString::fromLatin1(kChannel), [](const QString& method, const QVariant&, const engine::MethodReply& reply) {
-        if (method != QLatin1String("locate")) {
-          reply.notImplemented();
-          return;
-        }
-        QStringList failures;
-        const QString found = locate(&failures);
-        if (found.isEmpty()) {
-          qCWarning(lcVideoLibraries) << "no playback library loads:" << failures;
-          reply.error(QStringLiteral("not_found"),
-                      QStringLiteral("The playback library (libmpv) could not be loaded; device playback is off."));
-          return;
-        }
-        reply.success(found);
-      });
+  m_messenger.setMethodHandler(QString::fromLatin1(kChannel), [](const QString& method, const QVariant&,
+                                                                 const engine::MethodReply& reply) {
+    if (method != QLatin1String("locate")) {
+      reply.notImplemented();
+      return;
+    }
+    QStringList failures;
+    const QString found = locate(&failures);
+    if (found.isEmpty()) {
+      qCWarning(lcVideoLibraries) << "no playback library loads:" << failures;
+      reply.error(
+          QStringLiteral("not_found"),
+          QStringLiteral("The playback library (libmpv) could not be loaded; device playback is off."));
+      return;
+    }
+    reply.success(found);
+  });
 }
 
-VideoLibrariesPlugin::~VideoLibrariesPlugin() { m_messenger.setMethodHandler(QString::fromLatin1(kChannel), {}); }
+VideoLibrariesPlugin::~VideoLibrariesPlugin() {
+  m_messenger.setMethodHandler(QString::fromLatin1(kChannel), {});
+}
 
 QStringList VideoLibrariesPlugin::candidates() {
   QStringList names;
   const QString fromEnv = qEnvironmentVariable("LIBMPV_LIBRARY_PATH");
   if (!fromEnv.isEmpty()) names << fromEnv;
   if (QSysInfo::kernelType() == QLatin1String("winnt")) {
-    names << "libmpv-2.dll" << "mpv-2.dll" << "mpv-1.dll";
+    names << "libmpv-2.dll"
+          << "mpv-2.dll"
+          << "mpv-1.dll";
   } else {
-    names << "libmpv.so.2" << "libmpv.so.1";
+    names << "libmpv.so.2"
+          << "libmpv.so.1";
   }
   return names;
 }

@@ -65,8 +65,8 @@ VideoOutputController::VideoOutputController(const MpvFunctions* mpv, QObject* p
   m_wake->controller = this;
 }
 
-VideoOutputController* VideoOutputController::create(const MpvFunctions* mpv, mpv_handle* handle, QString* error,
-                                                     QObject* parent) {
+VideoOutputController* VideoOutputController::create(const MpvFunctions* mpv, mpv_handle* handle,
+                                                     QString* error, QObject* parent) {
   auto* c = new VideoOutputController(mpv, parent);
   mpv_render_param params[] = {
       {MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
@@ -128,10 +128,8 @@ const QImage& VideoOutputController::renderFrame(QSize size) {
   int target[2] = {size.width(), size.height()};
   size_t stride = size_t(m_frame.bytesPerLine());
   mpv_render_param params[] = {
-      {MPV_RENDER_PARAM_SW_SIZE, target},
-      {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("bgr0")},
-      {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-      {MPV_RENDER_PARAM_SW_POINTER, m_buffer.get()},
+      {MPV_RENDER_PARAM_SW_SIZE, target},    {MPV_RENDER_PARAM_SW_FORMAT, const_cast<char*>("bgr0")},
+      {MPV_RENDER_PARAM_SW_STRIDE, &stride}, {MPV_RENDER_PARAM_SW_POINTER, m_buffer.get()},
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
   if (m_mpv->render(m_render, params) >= 0) ++m_framesRendered;
@@ -155,11 +153,20 @@ void VideoOutputController::drainEvents() {
     auto* property = static_cast<mpv_event_property*>(event->data);
     const bool has = property->format != MPV_FORMAT_NONE && property->data;
     switch (event->reply_userdata) {
-      case kPosition: m_position = has ? *static_cast<double*>(property->data) : 0; break;
-      case kDuration: m_duration = has ? *static_cast<double*>(property->data) : 0; break;
-      case kPause: m_paused = has && *static_cast<int*>(property->data); break;
-      case kVideoParams: m_hasVideo = has && *static_cast<int64_t*>(property->data) > 0; break;
-      default: continue;
+      case kPosition:
+        m_position = has ? *static_cast<double*>(property->data) : 0;
+        break;
+      case kDuration:
+        m_duration = has ? *static_cast<double*>(property->data) : 0;
+        break;
+      case kPause:
+        m_paused = has && *static_cast<int*>(property->data);
+        break;
+      case kVideoParams:
+        m_hasVideo = has && *static_cast<int64_t*>(property->data) > 0;
+        break;
+      default:
+        continue;
     }
     changed = true;
   }

@@ -13,9 +13,11 @@ Q_LOGGING_CATEGORY(lcVideoOutput, "korvane.plugins.video_output")
 
 VideoOutputPlugin::VideoOutputPlugin(engine::Messenger& messenger, QObject* parent)
     : QObject(parent), m_messenger(messenger) {
-  m_messenger.setMethodHandler(QString::fromLatin1(kChannel),
-                               [this](const QString& method, const QVariant& arguments,
-                                      const engine::MethodReply& reply) { handle(method, arguments, reply); });
+  m_messenger.setMethodHandler(
+      QString::fromLatin1(kChannel),
+      [this](const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+        handle(method, arguments, reply);
+      });
   m_messenger.registerViewFactory(
       QString::fromLatin1(kViewType), [this](int, const QVariant& arguments, QWidget* parent) -> QWidget* {
         return new VideoOutputView(controller(arguments.toMap().value(QStringLiteral("id")).toInt()), parent);
@@ -28,7 +30,8 @@ VideoOutputPlugin::~VideoOutputPlugin() {
   for (const auto& c : std::as_const(m_controllers)) delete c.data();
 }
 
-void VideoOutputPlugin::handle(const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+void VideoOutputPlugin::handle(const QString& method, const QVariant& arguments,
+                               const engine::MethodReply& reply) {
   const QVariantMap args = arguments.toMap();
   if (method == QLatin1String("create")) {
     const auto handle = reinterpret_cast<mpv_handle*>(args.value(QStringLiteral("handle")).toULongLong());

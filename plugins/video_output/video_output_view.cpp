@@ -23,7 +23,11 @@ constexpr int kSeekStepS = 10;
 QString clockText(double seconds) {
   const qint64 s = qint64(std::max(0.0, seconds));
   const qint64 h = s / 3600, m = (s % 3600) / 60, sec = s % 60;
-  if (h > 0) return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(sec, 2, 10, QLatin1Char('0'));
+  if (h > 0)
+    return QStringLiteral("%1:%2:%3")
+        .arg(h)
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(sec, 2, 10, QLatin1Char('0'));
   return QStringLiteral("%1:%2").arg(m).arg(sec, 2, 10, QLatin1Char('0'));
 }
 
@@ -52,17 +56,19 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
   m_controls = new QWidget(this);
   m_controls->setObjectName(QStringLiteral("videoControls"));
   m_controls->setAttribute(Qt::WA_StyledBackground);
-  m_controls->setStyleSheet(QStringLiteral(
-      "#videoControls { background: rgba(0,0,0,0.4); }"
-      "QToolButton { color: white; border: none; }"
-      "QToolButton:focus { background: rgba(255,255,255,0.15); border-radius: 6px; }"
-      "QLabel { color: white; font-size: 13px; }"
-      "QSlider::groove:horizontal { height: 3px; background: rgba(255,255,255,0.25); }"
-      "QSlider::sub-page:horizontal { background: #FF0000; }"
-      "QSlider::handle:horizontal { background: #FF0000; width: 10px; margin: -4px 0; border-radius: 5px; }"));
+  m_controls->setStyleSheet(
+      QStringLiteral("#videoControls { background: rgba(0,0,0,0.4); }"
+                     "QToolButton { color: white; border: none; }"
+                     "QToolButton:focus { background: rgba(255,255,255,0.15); border-radius: 6px; }"
+                     "QLabel { color: white; font-size: 13px; }"
+                     "QSlider::groove:horizontal { height: 3px; background: rgba(255,255,255,0.25); }"
+                     "QSlider::sub-page:horizontal { background: #FF0000; }"
+                     "QSlider::handle:horizontal { background: #FF0000; width: 10px; margin: -4px 0; "
+                     "border-radius: 5px; }"));
   m_back = controlButton(QStyle::SP_MediaSkipBackward, QStringLiteral("Back 10 seconds"), 28, m_controls);
   m_playPause = controlButton(QStyle::SP_MediaPause, QStringLiteral("Play or pause"), 48, m_controls);
-  m_forward = controlButton(QStyle::SP_MediaSkipForward, QStringLiteral("Forward 10 seconds"), 28, m_controls);
+  m_forward =
+      controlButton(QStyle::SP_MediaSkipForward, QStringLiteral("Forward 10 seconds"), 28, m_controls);
   m_fullScreen = controlButton(QStyle::SP_TitleBarMaxButton, QStringLiteral("Full screen"), 20, m_controls);
   m_time = new QLabel(m_controls);
   m_time->setTextFormat(Qt::PlainText);
@@ -115,11 +121,14 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
   };
   connect(m_playPause, &QToolButton::clicked, this, act([](VideoOutputController* c) { c->togglePause(); }));
   connect(m_back, &QToolButton::clicked, this, act([](VideoOutputController* c) { c->seekBy(-kSeekStepS); }));
-  connect(m_forward, &QToolButton::clicked, this, act([](VideoOutputController* c) { c->seekBy(kSeekStepS); }));
+  connect(m_forward, &QToolButton::clicked, this,
+          act([](VideoOutputController* c) { c->seekBy(kSeekStepS); }));
   connect(m_fullScreen, &QToolButton::clicked, this, [this] {
     QWidget* top = window();
-    if (top->isFullScreen()) top->showNormal();
-    else top->showFullScreen();
+    if (top->isFullScreen())
+      top->showNormal();
+    else
+      top->showFullScreen();
     showControls();
   });
   connect(m_seek, &QSlider::sliderPressed, this, [this] { m_seeking = true; });
@@ -133,9 +142,9 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
       if (m_controller) m_controller->seekTo(m_seek->value());
     });
   });
-  for (QWidget* w : {static_cast<QWidget*>(m_back), static_cast<QWidget*>(m_playPause),
-                     static_cast<QWidget*>(m_forward), static_cast<QWidget*>(m_fullScreen),
-                     static_cast<QWidget*>(m_seek)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(m_back), static_cast<QWidget*>(m_playPause), static_cast<QWidget*>(m_forward),
+        static_cast<QWidget*>(m_fullScreen), static_cast<QWidget*>(m_seek)}) {
     w->installEventFilter(this);
   }
 
@@ -192,8 +201,10 @@ void VideoOutputView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void VideoOutputView::mousePressEvent(QMouseEvent* event) {
-  if (m_controlsShown) hideControls();
-  else showControls();
+  if (m_controlsShown)
+    hideControls();
+  else
+    showControls();
   QWidget::mousePressEvent(event);
 }
 

@@ -49,9 +49,11 @@ CreateView loadEngine() {
 
 }  // namespace
 
-WebViewPlugin::WebViewPlugin(engine::Messenger& messenger, QObject* parent) : QObject(parent), m_messenger(messenger) {
-  m_messenger.setMethodHandler(QString::fromLatin1(kChannel),
-                               [](const QString&, const QVariant&, const engine::MethodReply& reply) { reply.notImplemented(); });
+WebViewPlugin::WebViewPlugin(engine::Messenger& messenger, QObject* parent)
+    : QObject(parent), m_messenger(messenger) {
+  m_messenger.setMethodHandler(
+      QString::fromLatin1(kChannel),
+      [](const QString&, const QVariant&, const engine::MethodReply& reply) { reply.notImplemented(); });
   m_messenger.registerViewFactory(QString::fromLatin1(kViewType),
                                   [](int viewId, const QVariant& arguments, QWidget* parent) -> QWidget* {
                                     CreateView create = loadEngine();
@@ -71,7 +73,8 @@ void WebViewPlugin::prepareEnvironment(bool effectiveUserIsRoot, const QString& 
     qCInfo(lcWebView) << "running as root: the web engine starts without its sandbox";
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   }
-  if (platformName == QLatin1String("offscreen") && !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+  if (platformName == QLatin1String("offscreen") &&
+      !qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   }
 }

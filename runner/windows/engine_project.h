@@ -8,7 +8,7 @@
 // What the engine is started with: where the assets, the ICU data and the application code lie (relative
 // to the program's folder), the entry point and its arguments.
 class EngineProject final {
-public:
+ public:
   // Paths inside the given folder beside the program, e.g. L"data".
   explicit EngineProject(const std::wstring& dataFolder);
 
@@ -22,7 +22,7 @@ public:
 
   void setEntryArguments(std::vector<std::string> arguments) { m_entryArguments = std::move(arguments); }
 
-private:
+ private:
   std::wstring m_assetsPath;
   std::wstring m_icuDataPath;
   std::wstring m_appLibraryPath;

@@ -15,7 +15,8 @@ bool EngineWindow::OnCreated() {
   }
   const RECT frame = ClientRect();
   // Assigning drops a controller left from an earlier native window.
-  m_viewController = std::make_unique<ViewController>(frame.right - frame.left, frame.bottom - frame.top, m_project);
+  m_viewController =
+      std::make_unique<ViewController>(frame.right - frame.left, frame.bottom - frame.top, m_project);
   if (m_viewController->engine() == nullptr || m_viewController->viewWindow() == nullptr) {
     return false;
   }

@@ -10,16 +10,16 @@
 // plug-ins, embeds the engine's view, shows itself at the engine's first frame and ends the engine when the
 // native window goes.
 class EngineWindow final : public Win32Window {
-public:
+ public:
   explicit EngineWindow(const EngineProject& project);
   ~EngineWindow() override;
 
-protected:
+ protected:
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
   bool OnCreated() override;
   void OnDestroying() override;
 
-private:
+ private:
   static void ShowAtFirstFrame(void* self);
 
   EngineProject m_project;

@@ -5,7 +5,7 @@
 // Move-only owner of a raw handle that is released by a free function (FreeLibrary, LocalFree, ...).
 template <typename Handle, auto Release>
 class UniqueHandle final {
-public:
+ public:
   UniqueHandle() = default;
   explicit UniqueHandle(Handle handle) : m_handle(handle) {}
   ~UniqueHandle() { reset(); }
@@ -32,6 +32,6 @@ public:
     }
   }
 
-private:
+ private:
   Handle m_handle{};
 };

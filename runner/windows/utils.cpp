@@ -4,9 +4,9 @@
 
 #include <shellapi.h>
 
+#include <io.h>
 #include <cstdio>
 #include <cwchar>
-#include <io.h>
 #include <iostream>
 
 #include <engine/embedder.h>
@@ -59,8 +59,9 @@ std::string WideToUtf8(const wchar_t* wide) {
     return {};
   }
   std::string utf8(static_cast<size_t>(targetLength), '\0');
-  const int converted = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, static_cast<int>(std::wcslen(wide)),
-                                            utf8.data(), targetLength, nullptr, nullptr);
+  const int converted =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, static_cast<int>(std::wcslen(wide)),
+                          utf8.data(), targetLength, nullptr, nullptr);
   if (converted == 0) {
     return {};
   }

@@ -72,8 +72,8 @@ bool ViewController::handleTopLevelWindowProc(HWND window, UINT message, WPARAM 
     return false;
   }
   intptr_t engineResult = 0;
-  if (!KrViewControllerHandleTopLevelWindowProc(m_controller, reinterpret_cast<KrNativeWindowHandle>(window), message,
-                                                wparam, lparam, &engineResult)) {
+  if (!KrViewControllerHandleTopLevelWindowProc(m_controller, reinterpret_cast<KrNativeWindowHandle>(window),
+                                                message, wparam, lparam, &engineResult)) {
     return false;
   }
   *result = engineResult;

@@ -12,7 +12,7 @@
 // Owner of one running engine and its view: starts the engine from a project, takes it over with a view
 // controller and ends both when it goes. Move-only.
 class ViewController final {
-public:
+ public:
   // Starts the engine; engine() or view() is null when that failed.
   ViewController(int width, int height, const EngineProject& project);
   ~ViewController();
@@ -32,7 +32,7 @@ public:
   void forceRedraw();
   void setNextFrameCallback(KrVoidCallback callback, void* userData);
 
-private:
+ private:
   void release();
 
   // The engine may read the entry arguments until its entry point has run, so they live as long as it does.

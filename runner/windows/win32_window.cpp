@@ -154,8 +154,8 @@ void Win32Window::OnDestroying() {}
 void Win32Window::ApplyTitleBarTheme(HWND window) {
   DWORD lightTheme = 0;
   DWORD size = sizeof(lightTheme);
-  const LSTATUS status =
-      RegGetValueW(HKEY_CURRENT_USER, kThemeKey, kLightThemeValue, RRF_RT_REG_DWORD, nullptr, &lightTheme, &size);
+  const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, kThemeKey, kLightThemeValue, RRF_RT_REG_DWORD,
+                                      nullptr, &lightTheme, &size);
   if (status == ERROR_SUCCESS) {
     const BOOL dark = lightTheme == 0 ? TRUE : FALSE;
     DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &dark, sizeof(dark));

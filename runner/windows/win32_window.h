@@ -8,7 +8,7 @@
 // monitor's DPI, follows the user's light or dark title bar, keeps one child filling its client area, and
 // can end the message loop when it is destroyed. Subclasses hook in through the virtual operations.
 class Win32Window {
-public:
+ public:
   struct Point {
     unsigned int x;
     unsigned int y;
@@ -38,14 +38,14 @@ public:
   [[nodiscard]] RECT ClientRect() const;
   [[nodiscard]] HWND WindowHandle() const { return m_window; }
 
-protected:
+ protected:
   virtual LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   // Runs right after the native window has been created; false fails OpenWindow.
   virtual bool OnCreated();
   // Runs before the native window goes away.
   virtual void OnDestroying();
 
-private:
+ private:
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   static void ApplyTitleBarTheme(HWND window);
 

@@ -5,14 +5,14 @@
 // Process-wide record of the host's window class: registered at first need, unregistered when the last
 // window object goes. Main thread only.
 class WindowClassRegistry final {
-public:
+ public:
   static WindowClassRegistry& Instance();
 
   // Registers the class unless it is registered already, and gives its name.
   const wchar_t* ClassName(WNDPROC procedure);
   void Unregister();
 
-private:
+ private:
   WindowClassRegistry() = default;
 
   bool m_registered = false;

@@ -30,11 +30,16 @@ class TestCommandBuilder : public QObject {
   void jsonEscaping_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "abc" << "abc";
-    QTest::newRow("double quote") << "a\"b" << "a\\\"b";
-    QTest::newRow("backslash") << "a\\b" << "a\\\\b";
-    QTest::newRow("single quote untouched") << "it's" << "it's";
-    QTest::newRow("newline and tab") << "a\nb\tc" << "a\\nb\\tc";
+    QTest::newRow("plain") << "abc"
+                           << "abc";
+    QTest::newRow("double quote") << "a\"b"
+                                  << "a\\\"b";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a\\\\b";
+    QTest::newRow("single quote untouched") << "it's"
+                                            << "it's";
+    QTest::newRow("newline and tab") << "a\nb\tc"
+                                     << "a\\nb\\tc";
     QTest::newRow("control character") << QString(QChar(0x01)) << "\\u0001";
     QTest::newRow("non-ascii kept as utf-8") << QString::fromUtf8("ü") << QString::fromUtf8("ü");
   }
@@ -57,8 +62,10 @@ class TestCommandBuilder : public QObject {
     QTest::newRow("number") << cmd::fill(u"{'vol': %1}", {cmd::Arg::number(-5)}) << "{'vol': -5}";
     QTest::newRow("missing value keeps placeholder") << cmd::fill(u"%1 %2", {cmd::Arg::number(1)}) << "1 %2";
     QTest::newRow("percent sign alone") << cmd::fill(u"100% %1", {cmd::Arg::number(7)}) << "100% 7";
-    QTest::newRow("number list") << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({12, 40})}) << "'artists':[12, 40]";
-    QTest::newRow("empty number list") << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({})}) << "'artists':[]";
+    QTest::newRow("number list") << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({12, 40})})
+                                 << "'artists':[12, 40]";
+    QTest::newRow("empty number list")
+        << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({})}) << "'artists':[]";
   }
   void fillPattern() {
     QFETCH(QString, result);
@@ -73,31 +80,35 @@ class TestCommandBuilder : public QObject {
     const cmd::LibraryQuery audio5{"5", "audio", 10, "contain", "ASC"};
     QTest::newRow("items, first page")
         << cmd::libraryItemsFirstPage(video5, "", {})
-        << "{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', 'q_str':'', "
+        << "{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+           "'q_str':'', "
            "'artists':[]}}";
     QTest::newRow("items with search and artists")
         << cmd::libraryItemsFirstPage({"3", "Video", 20, "start", "ASC"}, "ab", {12, 40})
-        << "{'getlibraryitemsv207': '3_Video','q':{'pagesize':20,'wildcard':'start', 'order':'ASC', 'q_str':'ab', "
+        << "{'getlibraryitemsv207': '3_Video','q':{'pagesize':20,'wildcard':'start', 'order':'ASC', "
+           "'q_str':'ab', "
            "'artists':[12, 40]}}";
     QTest::newRow("items: typed quotes and backslashes dropped, player quotes dropped")
         << cmd::libraryItemsFirstPage({"5'", "vi'deo", 10, "end", "ASC"}, "it's a \\ b", {})
         << "{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'end', 'order':'ASC', "
            "'q_str':'its a  b', 'artists':[]}}";
-    QTest::newRow("artists, opening form")
-        << cmd::artistsOpening(video5, "")
-        << "{'artists': {'libid': '5', 'tablename': 'video','pagesize':10,'wildcard':'contain', 'order':'ASC', "
-           "'q_str':''}}";
+    QTest::newRow("artists, opening form") << cmd::artistsOpening(video5, "")
+                                           << "{'artists': {'libid': '5', 'tablename': "
+                                              "'video','pagesize':10,'wildcard':'contain', 'order':'ASC', "
+                                              "'q_str':''}}";
     QTest::newRow("artists, opening form with a typed filter")
         << cmd::artistsOpening({"a'b", "audio", 50, "start", "ASC"}, "o'k\\")
-        << "{'artists': {'libid': 'ab', 'tablename': 'audio','pagesize':50,'wildcard':'start', 'order':'ASC', "
+        << "{'artists': {'libid': 'ab', 'tablename': 'audio','pagesize':50,'wildcard':'start', "
+           "'order':'ASC', "
            "'q_str':'ok'}}";
-    QTest::newRow("artists, keyboard form")
-        << cmd::artistsKeyboardSearch(audio5, "ab").value_or("<none>")
-        << "{'artists': {'libid': 5, 'tablename': 'audio', 'pagesize':10,'wildcard':'contain', 'order':'ASC', "
-           "'q_str':'ab'}}";
+    QTest::newRow("artists, keyboard form") << cmd::artistsKeyboardSearch(audio5, "ab").value_or("<none>")
+                                            << "{'artists': {'libid': 5, 'tablename': 'audio', "
+                                               "'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+                                               "'q_str':'ab'}}";
     QTest::newRow("artists, keyboard form drops typed quotes")
         << cmd::artistsKeyboardSearch(audio5, "'}}, {'x").value_or("<none>")
-        << "{'artists': {'libid': 5, 'tablename': 'audio', 'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+        << "{'artists': {'libid': 5, 'tablename': 'audio', 'pagesize':10,'wildcard':'contain', "
+           "'order':'ASC', "
            "'q_str':'}}, {x'}}";
   }
   void libraryQueries() {
@@ -125,7 +136,8 @@ class TestCommandBuilder : public QObject {
     QFETCH(qint64, pageSize);
     QFETCH(bool, keyboardSearchSent);
     QCOMPARE(cmd::pageSizeOf(text), pageSize);
-    QCOMPARE(cmd::artistsKeyboardSearch({text, "audio", 10, "start", "ASC"}, "a").has_value(), keyboardSearchSent);
+    QCOMPARE(cmd::artistsKeyboardSearch({text, "audio", 10, "start", "ASC"}, "a").has_value(),
+             keyboardSearchSent);
   }
 };
 

@@ -2,8 +2,8 @@
 // snack bars.
 #include "core/helpers/address.h"
 #include "core/helpers/log.h"
-#include "core/helpers/overlay.h"
 #include "core/helpers/observable.h"
+#include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
 
 #include <QtTest>
@@ -72,7 +72,8 @@ class TestCorePatterns : public QObject {
     CounterController* first = r.find<CounterController>();
     QVERIFY(first);
     first->value = 7;
-    r.lazyPut<CounterController>([] { return new CounterController; });  // a later registration changes nothing
+    r.lazyPut<CounterController>(
+        [] { return new CounterController; });  // a later registration changes nothing
     QCOMPARE(r.find<CounterController>(), first);
     QCOMPARE(g_built, 1);
   }
@@ -140,18 +141,42 @@ class TestCorePatterns : public QObject {
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("url");
-    QTest::newRow("plain") << "127.0.0.1" << "8091" << "ws://127.0.0.1:8091";
-    QTest::newRow("blanks trimmed") << " 127.0.0.5 " << " 80 " << "ws://127.0.0.5:80";
-    QTest::newRow("leading zeros canonical") << "127.000.0.01" << "8091" << "ws://127.0.0.1:8091";
-    QTest::newRow("host name refused") << "localhost" << "8091" << "";
-    QTest::newRow("octet too big") << "127.0.0.256" << "8091" << "";
-    QTest::newRow("path injection refused") << "127.0.0.1/x" << "8091" << "";
-    QTest::newRow("three octets") << "127.0.1" << "8091" << "";
-    QTest::newRow("port zero") << "127.0.0.1" << "0" << "";
-    QTest::newRow("port too big") << "127.0.0.1" << "65536" << "";
-    QTest::newRow("port with letters") << "127.0.0.1" << "80a" << "";
-    QTest::newRow("port empty") << "127.0.0.1" << "" << "";
-    QTest::newRow("port max") << "127.0.0.1" << "65535" << "ws://127.0.0.1:65535";
+    QTest::newRow("plain") << "127.0.0.1"
+                           << "8091"
+                           << "ws://127.0.0.1:8091";
+    QTest::newRow("blanks trimmed") << " 127.0.0.5 "
+                                    << " 80 "
+                                    << "ws://127.0.0.5:80";
+    QTest::newRow("leading zeros canonical") << "127.000.0.01"
+                                             << "8091"
+                                             << "ws://127.0.0.1:8091";
+    QTest::newRow("host name refused") << "localhost"
+                                       << "8091"
+                                       << "";
+    QTest::newRow("octet too big") << "127.0.0.256"
+                                   << "8091"
+                                   << "";
+    QTest::newRow("path injection refused") << "127.0.0.1/x"
+                                            << "8091"
+                                            << "";
+    QTest::newRow("three octets") << "127.0.1"
+                                  << "8091"
+                                  << "";
+    QTest::newRow("port zero") << "127.0.0.1"
+                               << "0"
+                               << "";
+    QTest::newRow("port too big") << "127.0.0.1"
+                                  << "65536"
+                                  << "";
+    QTest::newRow("port with letters") << "127.0.0.1"
+                                       << "80a"
+                                       << "";
+    QTest::newRow("port empty") << "127.0.0.1"
+                                << ""
+                                << "";
+    QTest::newRow("port max") << "127.0.0.1"
+                              << "65535"
+                              << "ws://127.0.0.1:65535";
   }
   void addresses() {
     QFETCH(QString, ip);

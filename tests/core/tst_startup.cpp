@@ -49,18 +49,17 @@ class TestStartup : public QObject {
     QFETCH(NetworkStatus, status);
     QCOMPARE(decideNetworkStatus(kinds), status);
     // The same through the connectivity channel, as the start-up asks it.
-    engine::messenger().setMethodHandler(channels::kConnectivity,
-                                         [kinds](const QString&, const QVariant&, const engine::MethodReply& reply) {
-                                           reply.success(kinds);
-                                         });
+    engine::messenger().setMethodHandler(
+        channels::kConnectivity,
+        [kinds](const QString&, const QVariant&, const engine::MethodReply& reply) { reply.success(kinds); });
     QCOMPARE(runCheck(), status);
   }
 
   void failingQueryMeansNoNetwork() {
-    engine::messenger().setMethodHandler(channels::kConnectivity,
-                                         [](const QString&, const QVariant&, const engine::MethodReply& reply) {
-                                           reply.error("io", "query failed");
-                                         });
+    engine::messenger().setMethodHandler(
+        channels::kConnectivity, [](const QString&, const QVariant&, const engine::MethodReply& reply) {
+          reply.error("io", "query failed");
+        });
     QCOMPARE(runCheck(), NetworkStatus::noNetwork);
     engine::messenger().clear();  // nobody serves the channel at all
     QCOMPARE(runCheck(), NetworkStatus::noNetwork);

@@ -80,7 +80,8 @@ class FakeImageFilePicker final : public ImageFilePicker {
 // Collects every logged line (after redaction) while it lives.
 class LogCapture final {
  public:
-  LogCapture() : m_id(log::addObserver([this](QtMsgType, const QString&, const QString& line) { lines << line; })) {}
+  LogCapture()
+      : m_id(log::addObserver([this](QtMsgType, const QString&, const QString& line) { lines << line; })) {}
   ~LogCapture() { log::removeObserver(m_id); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;

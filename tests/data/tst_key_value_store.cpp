@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 using namespace korvane;
 
@@ -158,7 +158,8 @@ void TestKeyValueStore::quickWritesEndInTheLastSnapshot() {
     if (!parsed || !parsed->is_object()) return std::string();
     std::string state;
     for (auto it = parsed->begin(); it != parsed->end(); ++it) state += it.key() + ";";
-    if (parsed->contains("defaultserver")) state += parsed->at("defaultserver").at("serverName").get<std::string>();
+    if (parsed->contains("defaultserver"))
+      state += parsed->at("defaultserver").at("serverName").get<std::string>();
     return state;
   };
   QTRY_COMPARE(fileState(), std::string("appsettings;defaultserver;Room 299"));
@@ -176,7 +177,8 @@ void TestKeyValueStore::lastSnapshotIsWrittenOnQuit() {
   QObject receiver;
   connect(qApp, &QCoreApplication::aboutToQuit, &receiver, [&] {
     const std::optional<Json> parsed = parseJson(readAll(store.filePath()).toStdString());
-    atQuit = parsed && parsed->contains("watchedstring") ? parsed->at("watchedstring").get<std::string>() : "";
+    atQuit =
+        parsed && parsed->contains("watchedstring") ? parsed->at("watchedstring").get<std::string>() : "";
   });
   QTimer::singleShot(0, &receiver, [&] {
     store.write("appsettings", Json{{"backgroundimagedata", wallpaper}});

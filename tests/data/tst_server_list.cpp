@@ -56,10 +56,12 @@ void TestServerList::recordDefaults_data() {
   QTest::addColumn<bool>("matched");
   QTest::addColumn<bool>("warning");
   QTest::addColumn<bool>("hasVersionNo");
-  QTest::newRow("empty map") << "{}" << "8091" << false << false << false;
-  QTest::newRow("nulls") << R"({"serverPort":null,"isMatched":null,"versionNo":null})" << "8091" << false << false
-                         << false;
-  QTest::newRow("version 0 is present") << R"({"versionNo":0,"isMatched":true})" << "8091" << true << false << true;
+  QTest::newRow("empty map") << "{}"
+                             << "8091" << false << false << false;
+  QTest::newRow("nulls") << R"({"serverPort":null,"isMatched":null,"versionNo":null})"
+                         << "8091" << false << false << false;
+  QTest::newRow("version 0 is present") << R"({"versionNo":0,"isMatched":true})"
+                                        << "8091" << true << false << true;
   QTest::newRow("all given") << R"({"serverPort":"9000","hasVersionWarning":true,"isServerOnline":true})"
                              << "9000" << false << true << false;
 }
@@ -133,18 +135,42 @@ void TestServerList::wsUrl_data() {
   QTest::addColumn<QString>("ip");
   QTest::addColumn<QString>("port");
   QTest::addColumn<QString>("url");
-  QTest::newRow("plain") << "127.0.0.20" << "8091" << "ws://127.0.0.20:8091";
-  QTest::newRow("no address") << "" << "8091" << "";
-  QTest::newRow("path smuggled in the address") << "127.0.0.1/evil?x=" << "8091" << "";
-  QTest::newRow("port in the address") << "127.0.0.1:80" << "8091" << "";
-  QTest::newRow("host name") << "player.example" << "8091" << "";
-  QTest::newRow("spaces") << " 127.0.0.1" << "8091" << "";
-  QTest::newRow("part over 255") << "127.0.0.256" << "8091" << "";
-  QTest::newRow("port zero") << "127.0.0.1" << "0" << "";
-  QTest::newRow("port too large") << "127.0.0.1" << "65536" << "";
-  QTest::newRow("port with path") << "127.0.0.1" << "80/x" << "";
-  QTest::newRow("leading zeros") << "127.000.0.010" << "08091" << "ws://127.0.0.10:8091";
-  QTest::newRow("highest port") << "127.0.0.1" << "65535" << "ws://127.0.0.1:65535";
+  QTest::newRow("plain") << "127.0.0.20"
+                         << "8091"
+                         << "ws://127.0.0.20:8091";
+  QTest::newRow("no address") << ""
+                              << "8091"
+                              << "";
+  QTest::newRow("path smuggled in the address") << "127.0.0.1/evil?x="
+                                                << "8091"
+                                                << "";
+  QTest::newRow("port in the address") << "127.0.0.1:80"
+                                       << "8091"
+                                       << "";
+  QTest::newRow("host name") << "player.example"
+                             << "8091"
+                             << "";
+  QTest::newRow("spaces") << " 127.0.0.1"
+                          << "8091"
+                          << "";
+  QTest::newRow("part over 255") << "127.0.0.256"
+                                 << "8091"
+                                 << "";
+  QTest::newRow("port zero") << "127.0.0.1"
+                             << "0"
+                             << "";
+  QTest::newRow("port too large") << "127.0.0.1"
+                                  << "65536"
+                                  << "";
+  QTest::newRow("port with path") << "127.0.0.1"
+                                  << "80/x"
+                                  << "";
+  QTest::newRow("leading zeros") << "127.000.0.010"
+                                 << "08091"
+                                 << "ws://127.0.0.10:8091";
+  QTest::newRow("highest port") << "127.0.0.1"
+                                << "65535"
+                                << "ws://127.0.0.1:65535";
 }
 
 void TestServerList::wsUrl() {
@@ -182,7 +208,8 @@ void TestServerList::updateServer() {
   QCOMPARE(held->getWSUrl(), QStringLiteral("ws://127.0.0.9:9001"));
   QVERIFY(held->isServerOnline);
   QVERIFY(!held->versionNo && !held->versionCode && !held->hasVersionWarning);
-  QCOMPARE(held->toString(), QStringLiteral("[ %1, Renamed, 127.0.0.9, 9001, false, Warning: false ]").arg(held->serverID));
+  QCOMPARE(held->toString(),
+           QStringLiteral("[ %1, Renamed, 127.0.0.9, 9001, false, Warning: false ]").arg(held->serverID));
 }
 
 QTEST_MAIN(TestServerList)

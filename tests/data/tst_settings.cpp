@@ -24,15 +24,52 @@ class TestSettings : public QObject {
 };
 
 void TestSettings::storedMapHasTheKeysInOrder() {
-  const QStringList expected = {
-      "primarythemecolor", "adminkey", "userkey", "tvmodepassword", "tvmodeport", "tabletctrlbarglow",
-      "searchmethod", "pagesize", "sorting", "sessionmsg", "isshowheader", "isplayondevice", "ismarkasenabled",
-      "isshowfilepath", "ismulticolor", "isBorderFrame", "isTVmode", "is24HourFormat", "isShowSubtitle",
-      "isShowPower", "isShowLogout", "isTabMode", "isMediaLibraryGrid", "isTitleUpper", "ismultiselectmode",
-      "allowRemoveFileInDB", "allowVoiceOnAir", "allowVidlane", "allowTvShow", "allowAdmin", "allowNetworkDrive",
-      "allowFileUpload", "allowUserFiles", "allowEqualizer", "allowDiskInfo", "animSpeed", "aniType",
-      "backgroundimagedata", "sessionTitle", "sessionMessage", "sessionSubMessage", "sessionActionTitle",
-      "sessionActionDesc", "reminderMsg", "excludedList", "bottomBarButtons"};
+  const QStringList expected = {"primarythemecolor",
+                                "adminkey",
+                                "userkey",
+                                "tvmodepassword",
+                                "tvmodeport",
+                                "tabletctrlbarglow",
+                                "searchmethod",
+                                "pagesize",
+                                "sorting",
+                                "sessionmsg",
+                                "isshowheader",
+                                "isplayondevice",
+                                "ismarkasenabled",
+                                "isshowfilepath",
+                                "ismulticolor",
+                                "isBorderFrame",
+                                "isTVmode",
+                                "is24HourFormat",
+                                "isShowSubtitle",
+                                "isShowPower",
+                                "isShowLogout",
+                                "isTabMode",
+                                "isMediaLibraryGrid",
+                                "isTitleUpper",
+                                "ismultiselectmode",
+                                "allowRemoveFileInDB",
+                                "allowVoiceOnAir",
+                                "allowVidlane",
+                                "allowTvShow",
+                                "allowAdmin",
+                                "allowNetworkDrive",
+                                "allowFileUpload",
+                                "allowUserFiles",
+                                "allowEqualizer",
+                                "allowDiskInfo",
+                                "animSpeed",
+                                "aniType",
+                                "backgroundimagedata",
+                                "sessionTitle",
+                                "sessionMessage",
+                                "sessionSubMessage",
+                                "sessionActionTitle",
+                                "sessionActionDesc",
+                                "reminderMsg",
+                                "excludedList",
+                                "bottomBarButtons"};
   QCOMPARE(expected.size(), 46);
   Settings s;
   s.isAdminUser = true;
@@ -48,7 +85,8 @@ void TestSettings::storedMapHasTheKeysInOrder() {
   QVERIFY(map["animSpeed"].is_number_float());
   QCOMPARE(map["excludedList"].size(), size_t(6));
   QCOMPARE(map["bottomBarButtons"].size(), size_t(20));
-  QCOMPARE(map["bottomBarButtons"][11].dump(), std::string(R"({"id":"play_pause","label":"Play/Pause","isVisible":true})"));
+  QCOMPARE(map["bottomBarButtons"][11].dump(),
+           std::string(R"({"id":"play_pause","label":"Play/Pause","isVisible":true})"));
 }
 
 void TestSettings::roundTripThroughTheStoreFile() {
@@ -87,23 +125,40 @@ void TestSettings::roundTripThroughTheStoreFile() {
 void TestSettings::wrongTypedValueFallsBack_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("badValue");
-  QTest::newRow("colour as text") << "primarythemecolor" << R"("cyan")";
-  QTest::newRow("colour as real") << "primarythemecolor" << "1.5";
-  QTest::newRow("admin key as number") << "adminkey" << "731954";
-  QTest::newRow("password as list") << "tvmodepassword" << R"(["hunter2hunt"])";
-  QTest::newRow("port as number") << "tvmodeport" << "5000";
-  QTest::newRow("page size as flag") << "pagesize" << "true";
-  QTest::newRow("page size as list") << "pagesize" << "[10]";
-  QTest::newRow("flag as text") << "isshowheader" << R"("false")";
-  QTest::newRow("flag as number") << "allowAdmin" << "0";
-  QTest::newRow("speed as text") << "animSpeed" << R"("fast")";
-  QTest::newRow("wallpaper as number") << "backgroundimagedata" << "7";
-  QTest::newRow("keywords as text") << "excludedList" << R"("adult")";
-  QTest::newRow("keywords with a number") << "excludedList" << R"(["adult", 18])";
-  QTest::newRow("bar entry as text") << "bottomBarButtons" << R"(["home"])";
-  QTest::newRow("bar entry without id") << "bottomBarButtons" << R"([{"label":"Home","isVisible":true}])";
-  QTest::newRow("bar entry visible as text") << "bottomBarButtons" << R"([{"id":"home","isVisible":"yes"}])";
-  QTest::newRow("session title as flag") << "sessionTitle" << "false";
+  QTest::newRow("colour as text") << "primarythemecolor"
+                                  << R"("cyan")";
+  QTest::newRow("colour as real") << "primarythemecolor"
+                                  << "1.5";
+  QTest::newRow("admin key as number") << "adminkey"
+                                       << "731954";
+  QTest::newRow("password as list") << "tvmodepassword"
+                                    << R"(["hunter2hunt"])";
+  QTest::newRow("port as number") << "tvmodeport"
+                                  << "5000";
+  QTest::newRow("page size as flag") << "pagesize"
+                                     << "true";
+  QTest::newRow("page size as list") << "pagesize"
+                                     << "[10]";
+  QTest::newRow("flag as text") << "isshowheader"
+                                << R"("false")";
+  QTest::newRow("flag as number") << "allowAdmin"
+                                  << "0";
+  QTest::newRow("speed as text") << "animSpeed"
+                                 << R"("fast")";
+  QTest::newRow("wallpaper as number") << "backgroundimagedata"
+                                       << "7";
+  QTest::newRow("keywords as text") << "excludedList"
+                                    << R"("adult")";
+  QTest::newRow("keywords with a number") << "excludedList"
+                                          << R"(["adult", 18])";
+  QTest::newRow("bar entry as text") << "bottomBarButtons"
+                                     << R"(["home"])";
+  QTest::newRow("bar entry without id") << "bottomBarButtons"
+                                        << R"([{"label":"Home","isVisible":true}])";
+  QTest::newRow("bar entry visible as text") << "bottomBarButtons"
+                                             << R"([{"id":"home","isVisible":"yes"}])";
+  QTest::newRow("session title as flag") << "sessionTitle"
+                                         << "false";
 }
 
 void TestSettings::wrongTypedValueFallsBack() {
@@ -129,14 +184,30 @@ void TestSettings::acceptedValueForms_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("stored");
   QTest::addColumn<QString>("expected");  // the key's value after a write of the record read
-  QTest::newRow("page size as number") << "pagesize" << "50" << R"("50")";
-  QTest::newRow("speed as integer") << "animSpeed" << "2" << "2.0";
-  QTest::newRow("null wallpaper") << "backgroundimagedata" << "null" << "null";
-  QTest::newRow("null flag keeps default") << "isshowheader" << "null" << "true";
-  QTest::newRow("signed colour") << "primarythemecolor" << "-16728876" << "4278238420";
-  QTest::newRow("empty bar") << "bottomBarButtons" << "[]" << "[]";
-  QTest::newRow("empty keywords") << "excludedList" << "[]" << "[]";
-  QTest::newRow("empty admin key") << "adminkey" << R"("")" << R"("")";
+  QTest::newRow("page size as number") << "pagesize"
+                                       << "50"
+                                       << R"("50")";
+  QTest::newRow("speed as integer") << "animSpeed"
+                                    << "2"
+                                    << "2.0";
+  QTest::newRow("null wallpaper") << "backgroundimagedata"
+                                  << "null"
+                                  << "null";
+  QTest::newRow("null flag keeps default") << "isshowheader"
+                                           << "null"
+                                           << "true";
+  QTest::newRow("signed colour") << "primarythemecolor"
+                                 << "-16728876"
+                                 << "4278238420";
+  QTest::newRow("empty bar") << "bottomBarButtons"
+                             << "[]"
+                             << "[]";
+  QTest::newRow("empty keywords") << "excludedList"
+                                  << "[]"
+                                  << "[]";
+  QTest::newRow("empty admin key") << "adminkey"
+                                   << R"("")"
+                                   << R"("")";
 }
 
 void TestSettings::acceptedValueForms() {

@@ -107,10 +107,14 @@ void TestStorageController::firstStartUsesDefaultsAndWritesNothing() {
 void TestStorageController::unreadableStoredValuesAreKeptAside_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("value");
-  QTest::newRow("settings with a wrong type") << "appsettings" << R"({"isshowheader":"no","adminkey":"424242"})";
-  QTest::newRow("settings not a map") << "appsettings" << R"("x")";
-  QTest::newRow("watched list not a list") << "watchedlist" << R"("C:/a.mp3")";
-  QTest::newRow("channels with a number") << "Favchannels" << R"(["u%%%n%%%l", 3])";
+  QTest::newRow("settings with a wrong type") << "appsettings"
+                                              << R"({"isshowheader":"no","adminkey":"424242"})";
+  QTest::newRow("settings not a map") << "appsettings"
+                                      << R"("x")";
+  QTest::newRow("watched list not a list") << "watchedlist"
+                                           << R"("C:/a.mp3")";
+  QTest::newRow("channels with a number") << "Favchannels"
+                                          << R"(["u%%%n%%%l", 3])";
 }
 
 void TestStorageController::unreadableStoredValuesAreKeptAside() {
@@ -130,7 +134,8 @@ void TestStorageController::unreadableStoredValuesAreKeptAside() {
 
 void TestStorageController::unreadablePlayerListIsNotReplacedByAnEmptyOne() {
   Fixture f;
-  const QByteArray stored = R"({"serverlist":{"currentServerIndex":0,"servers":[{"serverIP":"127.0.0.7","serverPort":8091}]}})";
+  const QByteArray stored =
+      R"({"serverlist":{"currentServerIndex":0,"servers":[{"serverIP":"127.0.0.7","serverPort":8091}]}})";
   writeFile(f.storePath(), stored);
   auto c = f.controller();
   QVERIFY(c);
@@ -208,16 +213,20 @@ void TestStorageController::saveSettingsPushesOnlineVideoSettingsOnlyFromTheSett
   QTest::addColumn<QString>("featureMap");
   QTest::addColumn<QString>("command");
   const int screen = int(SaveOrigin::SettingsScreen);
-  QTest::newRow("no online-video values") << screen << "{}"
-                                          << "{'action': 'update_yt', 'rs': '1080p', 'ys': 'false', 'sl': 'en'}";
+  QTest::newRow("no online-video values")
+      << screen << "{}"
+      << "{'action': 'update_yt', 'rs': '1080p', 'ys': 'false', 'sl': 'en'}";
   QTest::newRow("no feature map yet") << screen << "null"
                                       << "{'action': 'update_yt', 'rs': '1080p', 'ys': 'false', 'sl': 'en'}";
   QTest::newRow("the player's values") << screen << R"({"rs":"720p","ys":true,"sl":"my","ar":true})"
                                        << "{'action': 'update_yt', 'rs': '720p', 'ys': 'true', 'sl': 'my'}";
-  QTest::newRow("quote in a value") << screen << R"({"rs":"720p', 'x': 'y"})"
-                                    << "{'action': 'update_yt', 'rs': '720p, x: y', 'ys': 'false', 'sl': 'en'}";
-  QTest::newRow("connection PIN") << int(SaveOrigin::ConnectionPin) << R"({"rs":"720p"})" << "";
-  QTest::newRow("admin check") << int(SaveOrigin::AdminCheck) << R"({"rs":"720p"})" << "";
+  QTest::newRow("quote in a value")
+      << screen << R"({"rs":"720p', 'x': 'y"})"
+      << "{'action': 'update_yt', 'rs': '720p, x: y', 'ys': 'false', 'sl': 'en'}";
+  QTest::newRow("connection PIN") << int(SaveOrigin::ConnectionPin) << R"({"rs":"720p"})"
+                                  << "";
+  QTest::newRow("admin check") << int(SaveOrigin::AdminCheck) << R"({"rs":"720p"})"
+                               << "";
 }
 
 void TestStorageController::saveSettingsPushesOnlineVideoSettingsOnlyFromTheSettingsScreen() {
@@ -297,7 +306,8 @@ void TestStorageController::secretsStayOutOfTheStoreWithAWorkingCredentialStore(
   const QByteArray bytes = readAll(f.storePath());
   for (const char* secret : {"555111", "999333", "abcdefghij"}) QVERIFY2(!bytes.contains(secret), secret);
   const Json stored = fileJson(f.storePath())["appsettings"];
-  for (const char* key : {"adminkey", "userkey", "tvmodepassword"}) QCOMPARE(stored[key].get<std::string>(), std::string());
+  for (const char* key : {"adminkey", "userkey", "tvmodepassword"})
+    QCOMPARE(stored[key].get<std::string>(), std::string());
   QVERIFY(!QFile::exists(f.secretsPath()));
   QCOMPARE(f.keychain->writes, 1);
 
@@ -330,7 +340,9 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   qunsetenv("DBUS_SESSION_BUS_ADDRESS");
   Fixture f;
   auto capture = std::make_unique<korvane::test::LogCapture>();
-  const auto realBackend = [] { return std::make_unique<KeychainSecretBackend>(QStringLiteral("korvane_remote_test")); };
+  const auto realBackend = [] {
+    return std::make_unique<KeychainSecretBackend>(QStringLiteral("korvane_remote_test"));
+  };
   {
     auto c = f.controller(realBackend());
     QVERIFY(c);
@@ -358,10 +370,12 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   QVERIFY(!bytes.contains("555222") && !bytes.contains("abcdefghij"));
   QCOMPARE(lines.filter("no credential store available").size(), 1);
   QVERIFY(lines.filter("saving with the key ***").size() == 2);
-  for (const QString& line : lines) QVERIFY2(!line.contains("555") && !line.contains("abcdefghij"), qPrintable(line));
+  for (const QString& line : lines)
+    QVERIFY2(!line.contains("555") && !line.contains("abcdefghij"), qPrintable(line));
 
   // A file someone opened up is closed again; the values come back from it.
-  QFile::setPermissions(f.secretsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+  QFile::setPermissions(f.secretsPath(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
   auto reloaded = f.controller(realBackend());
   QVERIFY(reloaded);
   QCOMPARE(reloaded->settings.get().adminKey, QStringLiteral("555222"));
@@ -410,12 +424,13 @@ void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten() {
   QCOMPARE(waiting, 1);
   const Settings& s = c->settings.get();
   const Json stored = entry.isEmpty() ? Json::object() : *parseJson(entry.toStdString());
-  const QString admin = QString::fromStdString(stored.value("adminkey", Settings::kDefaultAdminKey.toStdString()));
+  const QString admin =
+      QString::fromStdString(stored.value("adminkey", Settings::kDefaultAdminKey.toStdString()));
   QCOMPARE(s.adminKey, admin);
   QCOMPARE(c->adminKeyController.get(), admin);
   QCOMPARE(s.userKey, QStringLiteral("777000"));
-  QCOMPARE(s.tvmodePassword,
-           QString::fromStdString(stored.value("tvmodepassword", Settings::kDefaultTvmodePassword.toStdString())));
+  QCOMPARE(s.tvmodePassword, QString::fromStdString(stored.value(
+                                 "tvmodepassword", Settings::kDefaultTvmodePassword.toStdString())));
 
   // One write, after the answer, with what was read and what the user changed; no default over anything.
   const Json expected = *parseJson(written.toStdString());
@@ -435,10 +450,14 @@ void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten() {
 void TestStorageController::pickBackgroundImage_data() {
   QTest::addColumn<QString>("file");  // "png", "text", "missing" or "" (cancelled)
   QTest::addColumn<QString>("notice");
-  QTest::newRow("image") << "png" << "Wallpaper Updated";
-  QTest::newRow("not an image") << "text" << "Wallpaper Not Supported";
-  QTest::newRow("unreadable") << "missing" << "";
-  QTest::newRow("cancelled") << "" << "";
+  QTest::newRow("image") << "png"
+                         << "Wallpaper Updated";
+  QTest::newRow("not an image") << "text"
+                                << "Wallpaper Not Supported";
+  QTest::newRow("unreadable") << "missing"
+                              << "";
+  QTest::newRow("cancelled") << ""
+                             << "";
 }
 
 void TestStorageController::pickBackgroundImage() {

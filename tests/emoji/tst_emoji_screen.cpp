@@ -204,18 +204,20 @@ class TestEmojiScreen : public QObject {
     screen->showTab(tabOf("EMOJIS"));
     const QString red = pngBase64(Qt::red);
     const QString wide = pngBase64(Qt::blue, {900, 300});
-    const std::string message = "{\"getemojimsg\":{\"message\":[],\"emoji\":[[7,\"seven\",\"" +
-                                red.toStdString() + "\"],[\"x'y\",\"quoted\",\"" + red.toStdString() +
-                                "\"],[8,\"broken\",\"bm90IGEgcGljdHVyZQ==\"],[9],\"bare\",{\"id\":1},[null,\"\",\"\"],"
-                                "[10,\"wide\",\"" + wide.toStdString() + "\"]]}}";
+    const std::string message =
+        "{\"getemojimsg\":{\"message\":[],\"emoji\":[[7,\"seven\",\"" + red.toStdString() +
+        "\"],[\"x'y\",\"quoted\",\"" + red.toStdString() +
+        "\"],[8,\"broken\",\"bm90IGEgcGljdHVyZQ==\"],[9],\"bare\",{\"id\":1},[null,\"\",\"\"],"
+        "[10,\"wide\",\"" +
+        wide.toStdString() + "\"]]}}";
     p.f.player->sendText(QString::fromStdString(message));
     QTRY_COMPARE(screen->emojiGrid()->tiles().size(), 5);
     QList<EmojiTile*> tiles;
     for (QWidget* w : screen->emojiGrid()->tiles()) tiles << qobject_cast<EmojiTile*>(w);
     QCOMPARE(tiles.at(0)->id(), QString("7"));
     QVERIFY(!tiles.at(0)->showsPlaceholder());
-    QVERIFY(tiles.at(2)->showsPlaceholder());  // not a picture
-    QVERIFY(tiles.at(3)->showsPlaceholder());  // no picture at all
+    QVERIFY(tiles.at(2)->showsPlaceholder());       // not a picture
+    QVERIFY(tiles.at(3)->showsPlaceholder());       // no picture at all
     QCOMPARE(tiles.at(4)->picture().width(), 300);  // decoded at the cache's width, never wider
     // Three square columns, 10 apart.
     QCOMPARE(tiles.at(1)->y(), tiles.at(0)->y());
@@ -247,9 +249,12 @@ class TestEmojiScreen : public QObject {
   void quickReactionsOnEveryTab_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("word");
-    QTest::newRow("clap") << "Clap" << "clap";
-    QTest::newRow("wow") << "Wow" << "wow";
-    QTest::newRow("haha") << "Haha" << "haha";
+    QTest::newRow("clap") << "Clap"
+                          << "clap";
+    QTest::newRow("wow") << "Wow"
+                         << "wow";
+    QTest::newRow("haha") << "Haha"
+                          << "haha";
   }
   void quickReactionsOnEveryTab() {
     QFETCH(QString, label);

@@ -18,8 +18,8 @@ using namespace korvane::testing;
 
 namespace {
 
-const QStringList kTransitions = {"fountain", "explosion", "rain", "snow", "side_left",
-                                  "side_right", "wind", "floating", "fireworks", "wave"};
+const QStringList kTransitions = {"fountain",   "explosion", "rain",     "snow",      "side_left",
+                                  "side_right", "wind",      "floating", "fireworks", "wave"};
 
 QString interaction(const QString& type, const QString& icon) {
   return QStringLiteral("{'interaction': {'type': '%1', 'icon': '%2'}}").arg(type, icon);

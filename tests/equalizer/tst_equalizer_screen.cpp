@@ -35,7 +35,9 @@ QStringList seteqFrames(const QStringList& frames) {
   return out;
 }
 
-QPoint atLevel(const BandSlider* slider, int level) { return {slider->width() / 2, slider->thumbCentreY(level)}; }
+QPoint atLevel(const BandSlider* slider, int level) {
+  return {slider->width() / 2, slider->thumbCentreY(level)};
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ class TestEqualizerScreen : public QObject {
   }
   BandColumn* column(int i) { return screen->bandList()->columns().at(i); }
   StepControl* stepper(const QString& caption) {
-    QWidget* holder = screen->isCompact() ? static_cast<QWidget*>(screen->slidingPanel()) : screen->fixedStrip();
+    QWidget* holder =
+        screen->isCompact() ? static_cast<QWidget*>(screen->slidingPanel()) : screen->fixedStrip();
     for (StepControl* s : holder->findChildren<StepControl*>())
       if (s->plusButton()->accessibleName() == caption + " up") return s;
     return nullptr;
@@ -105,17 +108,33 @@ class TestEqualizerScreen : public QObject {
     BandSlider* slider = column(0)->slider();
     QTest::mousePress(slider, Qt::LeftButton, {}, atLevel(slider, 16));
     // The player reports other levels meanwhile (another remote, or its own preset).
-    p.f.player->sendText(QStringLiteral("{\"geteq\":[[3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,"
-                                        "3.0,3.0,3.0],12.0,12.0]}"));
+    p.f.player->sendText(
+        QStringLiteral("{\"geteq\":[[3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,3.0,"
+                       "3.0,3.0,3.0],12.0,12.0]}"));
     QTRY_COMPARE(eq()->equalizer().bandValues.at(1), BandValue(3.0));
     QCOMPARE(slider->value(), 16);
     QCOMPARE(column(0)->levelText(), QString("16"));
     QCOMPARE(column(1)->slider()->value(), 3);  // the bands not held follow the player
     QTest::mouseRelease(slider, Qt::LeftButton, {}, atLevel(slider, 16));
     QCOMPARE(eq()->equalizer().bandValues.at(0), BandValue(16.0));
-    const QString expected = seteqWith({{0, "16.0"}, {1, "3.0"}, {2, "3.0"}, {3, "3.0"}, {4, "3.0"}, {5, "3.0"},
-                                        {6, "3.0"}, {7, "3.0"}, {8, "3.0"}, {9, "3.0"}, {10, "3.0"}, {11, "3.0"},
-                                        {12, "3.0"}, {13, "3.0"}, {14, "3.0"}, {15, "3.0"}, {16, "3.0"}, {17, "3.0"}});
+    const QString expected = seteqWith({{0, "16.0"},
+                                        {1, "3.0"},
+                                        {2, "3.0"},
+                                        {3, "3.0"},
+                                        {4, "3.0"},
+                                        {5, "3.0"},
+                                        {6, "3.0"},
+                                        {7, "3.0"},
+                                        {8, "3.0"},
+                                        {9, "3.0"},
+                                        {10, "3.0"},
+                                        {11, "3.0"},
+                                        {12, "3.0"},
+                                        {13, "3.0"},
+                                        {14, "3.0"},
+                                        {15, "3.0"},
+                                        {16, "3.0"},
+                                        {17, "3.0"}});
     QCOMPARE(seteqFrames(p.flushed()), QStringList{expected});
   }
 
@@ -204,8 +223,10 @@ class TestEqualizerScreen : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("command");
     QTest::addColumn<double>("firstBand");
-    QTest::newRow("karaoke") << "Karaoke" << "{\"seteq\":\"seteqkaraoke\"}" << 14.0;
-    QTest::newRow("reset") << "Reset" << "{\"seteq\":\"seteqreset\"}" << 10.0;
+    QTest::newRow("karaoke") << "Karaoke"
+                             << "{\"seteq\":\"seteqkaraoke\"}" << 14.0;
+    QTest::newRow("reset") << "Reset"
+                           << "{\"seteq\":\"seteqreset\"}" << 10.0;
   }
   void presetsChangeNothingUntilThePlayerAnswers() {
     QFETCH(QString, button);

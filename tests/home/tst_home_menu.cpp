@@ -41,7 +41,8 @@ Json grants(std::initializer_list<const char*> keys) {
 Json libraryRows(int video, int audio) {
   Json rows = Json::array();
   for (int i = 1; i <= video; ++i) rows.push_back(Json::array({i, "Video " + std::to_string(i), "video"}));
-  for (int i = 1; i <= audio; ++i) rows.push_back(Json::array({100 + i, "Audio " + std::to_string(i), "audio"}));
+  for (int i = 1; i <= audio; ++i)
+    rows.push_back(Json::array({100 + i, "Audio " + std::to_string(i), "audio"}));
   return rows;
 }
 
@@ -93,20 +94,21 @@ class TestHomeMenu : public QObject {
     QTest::addColumn<QStringList>("media");
     QTest::addColumn<QStringList>("tools");
     const QString all = R"({"ar":true,"va":true,"ns":true,"ms":true,"ts":true,"fs":true,"tv":true,"du":[]})";
-    const QStringList everything = {"+allowUserFiles", "+allowNetworkDrive", "+allowTvShow", "+allowVoiceOnAir",
-                                    "+allowFileUpload", "+isTVmode"};
+    const QStringList everything = {"+allowUserFiles",  "+allowNetworkDrive", "+allowTvShow",
+                                    "+allowVoiceOnAir", "+allowFileUpload",   "+isTVmode"};
     QTest::newRow("all granted, all allowed")
-        << all << everything
-        << QStringList{"Playlist", "Collection", "Favorite", "User Files", "Network Drive", "Vidlane", "TV Show"}
-        << QStringList{"Remote", "Emoji", "Equalizer", "On Air", "Disk Info", "TV Mode", "File Upload", "Share QR",
-                       "Admin", "Setting"};
+        << all << everything << QStringList{"Playlist",      "Collection", "Favorite", "User Files",
+                                            "Network Drive", "Vidlane",    "TV Show"}
+        << QStringList{"Remote",  "Emoji",       "Equalizer", "On Air", "Disk Info",
+                       "TV Mode", "File Upload", "Share QR",  "Admin",  "Setting"};
     QTest::newRow("all granted, default settings")
         << all << QStringList{} << QStringList{"Playlist", "Collection", "Favorite", "Vidlane"}
         << QStringList{"Remote", "Emoji", "Equalizer", "Disk Info", "Share QR", "Admin", "Setting"};
     QTest::newRow("empty map") << "{}" << everything << QStringList{"Playlist", "Collection", "Favorite"}
                                << QStringList{"Remote", "Emoji", "Equalizer", "Share QR"};
     QTest::newRow("no ar: no admin, no setting")
-        << R"({"tv":true,"du":[{"drive":"C:"}]})" << everything << QStringList{"Playlist", "Collection", "Favorite"}
+        << R"({"tv":true,"du":[{"drive":"C:"}]})" << everything
+        << QStringList{"Playlist", "Collection", "Favorite"}
         << QStringList{"Remote", "Emoji", "Equalizer", "Disk Info", "TV Mode", "Share QR"};
     QTest::newRow("du true hides disk info")
         << R"({"du":true})" << QStringList{} << QStringList{"Playlist", "Collection", "Favorite"}
@@ -114,15 +116,16 @@ class TestHomeMenu : public QObject {
     QTest::newRow("du list but not allowed")
         << R"({"du":[]})" << QStringList{"-allowDiskInfo", "-allowEqualizer"}
         << QStringList{"Playlist", "Collection", "Favorite"} << QStringList{"Remote", "Emoji", "Share QR"};
-    QTest::newRow("tv without isTVmode") << R"({"tv":true})" << QStringList{}
-                                         << QStringList{"Playlist", "Collection", "Favorite"}
-                                         << QStringList{"Remote", "Emoji", "Equalizer", "Share QR"};
+    QTest::newRow("tv without isTVmode")
+        << R"({"tv":true})" << QStringList{} << QStringList{"Playlist", "Collection", "Favorite"}
+        << QStringList{"Remote", "Emoji", "Equalizer", "Share QR"};
     QTest::newRow("grants that are not true") << R"({"ar":1,"fs":"true","ms":null,"va":false})" << everything
                                               << QStringList{"Playlist", "Collection", "Favorite"}
                                               << QStringList{"Remote", "Emoji", "Equalizer", "Share QR"};
-    QTest::newRow("admin needs the admin user") << R"({"ar":true})" << QStringList{"-isAdminUser"}
-                                                << QStringList{"Playlist", "Collection", "Favorite"}
-                                                << QStringList{"Remote", "Emoji", "Equalizer", "Share QR", "Setting"};
+    QTest::newRow("admin needs the admin user")
+        << R"({"ar":true})" << QStringList{"-isAdminUser"}
+        << QStringList{"Playlist", "Collection", "Favorite"}
+        << QStringList{"Remote", "Emoji", "Equalizer", "Share QR", "Setting"};
   }
   void tilesFollowFeatureMapAndSettings() {
     QFETCH(QString, gas);
@@ -135,16 +138,26 @@ class TestHomeMenu : public QObject {
       for (const QString& entry : settings) {
         const bool on = entry.startsWith('+');
         const QString name = entry.mid(1);
-        if (name == "allowUserFiles") s.allowUserFiles = on;
-        else if (name == "allowNetworkDrive") s.allowNetworkDrive = on;
-        else if (name == "allowTvShow") s.allowTvShow = on;
-        else if (name == "allowVoiceOnAir") s.allowVoiceOnAir = on;
-        else if (name == "allowFileUpload") s.allowFileUpload = on;
-        else if (name == "allowDiskInfo") s.allowDiskInfo = on;
-        else if (name == "allowEqualizer") s.allowEqualizer = on;
-        else if (name == "isTVmode") s.isTVmode = on;
-        else if (name == "isAdminUser") s.isAdminUser = on;
-        else QFAIL(qPrintable("unknown setting " + name));
+        if (name == "allowUserFiles")
+          s.allowUserFiles = on;
+        else if (name == "allowNetworkDrive")
+          s.allowNetworkDrive = on;
+        else if (name == "allowTvShow")
+          s.allowTvShow = on;
+        else if (name == "allowVoiceOnAir")
+          s.allowVoiceOnAir = on;
+        else if (name == "allowFileUpload")
+          s.allowFileUpload = on;
+        else if (name == "allowDiskInfo")
+          s.allowDiskInfo = on;
+        else if (name == "allowEqualizer")
+          s.allowEqualizer = on;
+        else if (name == "isTVmode")
+          s.isTVmode = on;
+        else if (name == "isAdminUser")
+          s.isAdminUser = on;
+        else
+          QFAIL(qPrintable("unknown setting " + name));
       }
     });
     HomeMenuScreen* home = showHome(false);
@@ -241,29 +254,41 @@ class TestHomeMenu : public QObject {
     QTest::addColumn<QString>("chosen");  // chosen artists as id@library
     QTest::addColumn<QStringList>("frames");
     QTest::newRow("defaults")
-        << Json::array({5, "Karaoke", "video"}) << "" << "" << ""
-        << QStringList{"{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
-                       "'q_str':'', 'artists':[]}}",
-                       "{'artists': {'libid': '5', 'tablename': 'video','pagesize':10,'wildcard':'contain', "
-                       "'order':'ASC', 'q_str':''}}"};
+        << Json::array({5, "Karaoke", "video"}) << ""
+        << ""
+        << ""
+        << QStringList{
+               "{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+               "'q_str':'', 'artists':[]}}",
+               "{'artists': {'libid': '5', 'tablename': 'video','pagesize':10,'wildcard':'contain', "
+               "'order':'ASC', 'q_str':''}}"};
     QTest::newRow("chosen artists of this library only, texts kept, kind as written")
-        << Json::array({6, "Movies", "Video"}) << "love" << "an" << "3@5,9@5,4@6"
-        << QStringList{"{'getlibraryitemsv207': '6_Video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
-                       "'q_str':'love', 'artists':[4]}}",
-                       "{'artists': {'libid': '6', 'tablename': 'Video','pagesize':10,'wildcard':'contain', "
-                       "'order':'ASC', 'q_str':'an'}}"};
+        << Json::array({6, "Movies", "Video"}) << "love"
+        << "an"
+        << "3@5,9@5,4@6"
+        << QStringList{
+               "{'getlibraryitemsv207': '6_Video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+               "'q_str':'love', 'artists':[4]}}",
+               "{'artists': {'libid': '6', 'tablename': 'Video','pagesize':10,'wildcard':'contain', "
+               "'order':'ASC', 'q_str':'an'}}"};
     QTest::newRow("typed quotes never reach the frame")
-        << Json::array({5, "Karaoke", "video"}) << "it's'}" << "o'k\\" << "3@6"
-        << QStringList{"{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
-                       "'q_str':'its}', 'artists':[]}}",
-                       "{'artists': {'libid': '5', 'tablename': 'video','pagesize':10,'wildcard':'contain', "
-                       "'order':'ASC', 'q_str':'ok'}}"};
+        << Json::array({5, "Karaoke", "video"}) << "it's'}"
+        << "o'k\\"
+        << "3@6"
+        << QStringList{
+               "{'getlibraryitemsv207': '5_video','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+               "'q_str':'its}', 'artists':[]}}",
+               "{'artists': {'libid': '5', 'tablename': 'video','pagesize':10,'wildcard':'contain', "
+               "'order':'ASC', 'q_str':'ok'}}"};
     QTest::newRow("id that is no whole number")
-        << Json::array({"5a", "Odd", "audio"}) << "" << "" << "3@5,4@0"
-        << QStringList{"{'getlibraryitemsv207': '5a_audio','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
-                       "'q_str':'', 'artists':[]}}",
-                       "{'artists': {'libid': '5a', 'tablename': 'audio','pagesize':10,'wildcard':'contain', "
-                       "'order':'ASC', 'q_str':''}}"};
+        << Json::array({"5a", "Odd", "audio"}) << ""
+        << ""
+        << "3@5,4@0"
+        << QStringList{
+               "{'getlibraryitemsv207': '5a_audio','q':{'pagesize':10,'wildcard':'contain', 'order':'ASC', "
+               "'q_str':'', 'artists':[]}}",
+               "{'artists': {'libid': '5a', 'tablename': 'audio','pagesize':10,'wildcard':'contain', "
+               "'order':'ASC', 'q_str':''}}"};
   }
   void libraryTileOpensTheLibrary() {
     QFETCH(Json, row);
@@ -277,7 +302,8 @@ class TestHomeMenu : public QObject {
     library->searchController.set(search);
     artists->searchController.set(filter);
     for (const QString& pick : chosen.split(',', Qt::SkipEmptyParts)) {
-      artists->addSelectedArtist(artist(pick.section('@', 0, 0).toLongLong(), pick.section('@', 1).toLongLong()));
+      artists->addSelectedArtist(
+          artist(pick.section('@', 0, 0).toLongLong(), pick.section('@', 1).toLongLong()));
     }
     tablet()->setSelectedMenuIndex(0);
     HomeMenuScreen* home = showHome(false);
@@ -287,8 +313,9 @@ class TestHomeMenu : public QObject {
     home->libraryTiles().first()->click();
     QCOMPARE(h.frames(), frames);
     QCOMPARE(tablet()->selectedMenuIndex(), 1102);
-    QCOMPARE(library->libraryId(), QString::fromStdString(row[0].is_string() ? row[0].get<std::string>()
-                                                                              : std::to_string(row[0].get<int>())));
+    QCOMPARE(library->libraryId(),
+             QString::fromStdString(row[0].is_string() ? row[0].get<std::string>()
+                                                       : std::to_string(row[0].get<int>())));
     QCOMPARE(library->libraryName(), QString::fromStdString(row[1].get<std::string>()));
     QCOMPARE(library->libraryType(), QString::fromStdString(row[2].get<std::string>()));
     QCOMPARE(library->searchController(), search);  // neither text is cleared
@@ -440,10 +467,14 @@ class TestHomeMenu : public QObject {
     QTest::qWait(900);  // the slogan has slid in
     QVERIFY(saveScreenshot(tabletScreen, "home_one_page.png"));
 
-    setSettings([](Settings& s) { s.isTabMode = true; s.isMediaLibraryGrid = false; });
+    setSettings([](Settings& s) {
+      s.isTabMode = true;
+      s.isMediaLibraryGrid = false;
+    });
     tablet()->setSelectedMenuIndex(2);
     tablet()->setSelectedMenuIndex(0);
-    QTRY_VERIFY(tabletScreen->findChild<HomeMenuScreen*>() && tabletScreen->findChild<HomeMenuScreen*>()->isTabLayout());
+    QTRY_VERIFY(tabletScreen->findChild<HomeMenuScreen*>() &&
+                tabletScreen->findChild<HomeMenuScreen*>()->isTabLayout());
     QTest::qWait(900);
     QVERIFY(saveScreenshot(tabletScreen, "home_tabs.png"));
   }

@@ -31,8 +31,8 @@ int Start(const std::wstring& program, std::wstring commandLine, int showCommand
     startup.wShowWindow = static_cast<WORD>(showCommand);
   }
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
     std::printf("create_process_failed error=%lu\n", GetLastError());
     return 99;
   }
@@ -80,9 +80,9 @@ void PrintIcons(HMODULE module) {
                              ? static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, image)))
                              : nullptr;
     std::printf("icon width=%u height=%u bits=%u image_width=%ld image_height=%ld image_bits=%u\n",
-                entry.width == 0 ? 256u : entry.width, entry.height == 0 ? 256u : entry.height, entry.bitCount,
-                header != nullptr ? header->biWidth : -1L, header != nullptr ? header->biHeight / 2 : -1L,
-                header != nullptr ? header->biBitCount : 0u);
+                entry.width == 0 ? 256u : entry.width, entry.height == 0 ? 256u : entry.height,
+                entry.bitCount, header != nullptr ? header->biWidth : -1L,
+                header != nullptr ? header->biHeight / 2 : -1L, header != nullptr ? header->biBitCount : 0u);
   }
 }
 
@@ -93,7 +93,8 @@ void PrintManifest(HMODULE module) {
     return;
   }
   const auto* text = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
-  std::printf("manifest_begin\n%.*s\nmanifest_end\n", static_cast<int>(SizeofResource(module, manifest)), text);
+  std::printf("manifest_begin\n%.*s\nmanifest_end\n", static_cast<int>(SizeofResource(module, manifest)),
+              text);
 }
 
 void PrintVersion(const std::wstring& program) {
@@ -108,9 +109,10 @@ void PrintVersion(const std::wstring& program) {
   UINT length = 0;
   if (VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr) {
     std::printf("version file=%u.%u.%u.%u product=%u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS),
-                LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS),
-                HIWORD(fixed->dwProductVersionMS), LOWORD(fixed->dwProductVersionMS),
-                HIWORD(fixed->dwProductVersionLS), LOWORD(fixed->dwProductVersionLS));
+                LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                LOWORD(fixed->dwFileVersionLS), HIWORD(fixed->dwProductVersionMS),
+                LOWORD(fixed->dwProductVersionMS), HIWORD(fixed->dwProductVersionLS),
+                LOWORD(fixed->dwProductVersionLS));
   }
   WORD* translation = nullptr;
   if (VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
@@ -124,7 +126,8 @@ void PrintVersion(const std::wstring& program) {
       wchar_t* value = nullptr;
       UINT valueLength = 0;
       const std::wstring path = std::wstring(prefix) + name;
-      if (VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &valueLength) && value) {
+      if (VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &valueLength) &&
+          value) {
         std::printf("string %s=%s\n", Utf8(name).c_str(), Utf8(value).c_str());
       }
     }
@@ -149,7 +152,8 @@ int wmain(int argc, wchar_t** argv) {
   if (mode == L"minimized" || mode == L"hidden") {
     return Start(program, L"\"" + program + L"\"", mode == L"hidden" ? SW_HIDE : SW_SHOWMINNOACTIVE);
   }
-  HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  HMODULE module =
+      LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (module == nullptr) {
     std::printf("load_failed error=%lu\n", GetLastError());
     return 1;

@@ -35,7 +35,8 @@ class TestLinuxHost : public QObject {
       return -1;
     }
     QFile file(m_log);
-    if (lines && file.open(QIODevice::ReadOnly)) *lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    if (lines && file.open(QIODevice::ReadOnly))
+      *lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     return process.exitCode();
   }
 
@@ -69,9 +70,7 @@ class TestLinuxHost : public QObject {
     QVERIFY(lines.contains("title=vozuriravar Evaror"));
   }
 
-  void missingApplicationLibraryExitsWithOne() {
-    QCOMPARE(run(layout(QString()), {}, nullptr), 1);
-  }
+  void missingApplicationLibraryExitsWithOne() { QCOMPARE(run(layout(QString()), {}, nullptr), 1); }
 };
 
 QTEST_MAIN(TestLinuxHost)

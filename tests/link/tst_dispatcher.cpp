@@ -64,7 +64,9 @@ class TestDispatcher : public QObject {
       return QStringLiteral("emoji=%1 message=%2").arg(m.emoji.size()).arg(m.message.size());
     } else if (what == u"downloads") {
       const Json& list = r.find<YtController>()->ytDownloadItems().ytdownloadlist;
-      return QStringLiteral("isadmin=%1 pending=%2").arg(dumpJson(list["isadmin"])).arg(list["pending"].size());
+      return QStringLiteral("isadmin=%1 pending=%2")
+          .arg(dumpJson(list["isadmin"]))
+          .arg(list["pending"].size());
     } else if (what == u"wifi") {
       auto* wifi = r.find<WifiConnectController>();
       return wifi->networks().join(',') + " connected=" + wifi->connectedSsid();
@@ -74,7 +76,8 @@ class TestDispatcher : public QObject {
       return audio->currentDevice() + ": " + parts.join(',');
     } else if (what == u"networkFiles") {
       const Json& listing = r.find<NetworkDriveController>()->networkFiles().getnetworkfiles;
-      for (const Json& entry : listing["filelist"]) parts << (entry.contains("name") ? textForm(entry["name"]) : "");
+      for (const Json& entry : listing["filelist"])
+        parts << (entry.contains("name") ? textForm(entry["name"]) : "");
       return textForm(listing["root"]) + "|" + parts.join(',');
     } else if (what == u"libraries") {
       QStringList audio;
@@ -103,29 +106,33 @@ class TestDispatcher : public QObject {
     QTest::addColumn<double>("duration");
     QTest::addColumn<double>("position");
     QTest::addColumn<bool>("error");
-    QTest::newRow("volume rounds half away from zero")
-        << QStringList{R"({"cuvol":49.5})"} << 50 << false << "None" << PlayState::Stop << 0.0 << 0.0 << false;
+    QTest::newRow("volume rounds half away from zero") << QStringList{R"({"cuvol":49.5})"} << 50 << false
+                                                       << "None" << PlayState::Stop << 0.0 << 0.0 << false;
     QTest::newRow("wrong type stops the frame, earlier rows stay")
-        << QStringList{R"({"cuvol":30,"cumute":"yes","curepeat":"All"})"} << 30 << false << "None" << PlayState::Stop
-        << 0.0 << 0.0 << true;
-    QTest::newRow("table order, not frame order") << QStringList{R"({"curepeat":"All","cumute":"yes"})"} << 0 << false
-                                                  << "None" << PlayState::Stop << 0.0 << 0.0 << true;
+        << QStringList{R"({"cuvol":30,"cumute":"yes","curepeat":"All"})"} << 30 << false << "None"
+        << PlayState::Stop << 0.0 << 0.0 << true;
+    QTest::newRow("table order, not frame order") << QStringList{R"({"curepeat":"All","cumute":"yes"})"} << 0
+                                                  << false << "None" << PlayState::Stop << 0.0 << 0.0 << true;
     QTest::newRow("repeat takes any value's text form")
-        << QStringList{R"({"curepeat":1,"cumute":true})"} << 0 << true << "1" << PlayState::Stop << 0.0 << 0.0 << false;
-    QTest::newRow("duration then position") << QStringList{R"({"durationchanged":120.0})", R"({"positionchanged":30})"}
-                                            << 0 << false << "None" << PlayState::Play << 120.0 << 30.0 << false;
-    QTest::newRow("position past the duration") << QStringList{R"({"duration":120})", R"({"positionchanged":130})"} << 0
-                                                << false << "None" << PlayState::Play << 130.0 << 130.0 << false;
+        << QStringList{R"({"curepeat":1,"cumute":true})"} << 0 << true << "1" << PlayState::Stop << 0.0 << 0.0
+        << false;
+    QTest::newRow("duration then position")
+        << QStringList{R"({"durationchanged":120.0})", R"({"positionchanged":30})"} << 0 << false << "None"
+        << PlayState::Play << 120.0 << 30.0 << false;
+    QTest::newRow("position past the duration")
+        << QStringList{R"({"duration":120})", R"({"positionchanged":130})"} << 0 << false << "None"
+        << PlayState::Play << 130.0 << 130.0 << false;
     QTest::newRow("play state of the frame outlives its position report")
-        << QStringList{R"({"positionchanged":10,"playstatechanged":"pause","durationchanged":100})"} << 0 << false
-        << "None" << PlayState::Pause << 100.0 << 10.0 << false;
-    QTest::newRow("not json") << QStringList{"{nope"} << 0 << false << "None" << PlayState::Stop << 0.0 << 0.0 << true;
-    QTest::newRow("not an object") << QStringList{"[1,2]"} << 0 << false << "None" << PlayState::Stop << 0.0 << 0.0
-                                   << true;
-    QTest::newRow("null values are absent") << QStringList{R"({"cuvol":null,"cumute":null})"} << 0 << false << "None"
-                                            << PlayState::Stop << 0.0 << 0.0 << false;
-    QTest::newRow("unknown keys ignored") << QStringList{R"({"whatever":{"x":1},"cuvol":7})"} << 7 << false << "None"
-                                          << PlayState::Stop << 0.0 << 0.0 << false;
+        << QStringList{R"({"positionchanged":10,"playstatechanged":"pause","durationchanged":100})"} << 0
+        << false << "None" << PlayState::Pause << 100.0 << 10.0 << false;
+    QTest::newRow("not json") << QStringList{"{nope"} << 0 << false << "None" << PlayState::Stop << 0.0 << 0.0
+                              << true;
+    QTest::newRow("not an object") << QStringList{"[1,2]"} << 0 << false << "None" << PlayState::Stop << 0.0
+                                   << 0.0 << true;
+    QTest::newRow("null values are absent") << QStringList{R"({"cuvol":null,"cumute":null})"} << 0 << false
+                                            << "None" << PlayState::Stop << 0.0 << 0.0 << false;
+    QTest::newRow("unknown keys ignored") << QStringList{R"({"whatever":{"x":1},"cuvol":7})"} << 7 << false
+                                          << "None" << PlayState::Stop << 0.0 << 0.0 << false;
   }
   void playerState() {
     QFETCH(QStringList, frames);
@@ -216,7 +223,8 @@ class TestDispatcher : public QObject {
   // The group request's own errors are written as such and the frame goes on with the next keys.
   void tvAutoFetchErrorKeepsTheFrameGoing() {
     LogRecorder log;
-    frame(R"({"gettvshowfilev3":[{"filename":7,"groupdata":[["News",3]]}],"getytdata":{"result":[1],"hasmore":true}})");
+    frame(
+        R"({"gettvshowfilev3":[{"filename":7,"groupdata":[["News",3]]}],"getytdata":{"result":[1],"hasmore":true}})");
     QCOMPARE(log.count("Auto-fetch error: "), 1);
     QCOMPARE(log.count("WebSocket message error: "), 0);
     QCOMPARE(Registry::instance().find<YtController>()->ytItems().getytdata["result"].size(), size_t(1));
@@ -319,7 +327,8 @@ class TestDispatcher : public QObject {
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("error");
-    auto row = [](const char* name, const QString& text, const char* probe, const QString& expected, bool error) {
+    auto row = [](const char* name, const QString& text, const char* probe, const QString& expected,
+                  bool error) {
       QTest::newRow(name) << QStringList{text} << QString(probe) << expected << error;
     };
     row("flying text",
@@ -330,35 +339,38 @@ class TestDispatcher : public QObject {
         "isShow=0 animation=0 randomColor=0 templates=0", true);
     row("flying text without templates", R"({"flytxt":{"isShow":true,"animation":true,"random_color":true}})",
         "flyingText", "isShow=0 animation=0 randomColor=0 templates=0", true);
-    row("keyboards", R"({"kb":[{"name":"ABC","keys":[]},{"name":"123","keys":[]}]})", "keyboards", "ABC,123", false);
+    row("keyboards", R"({"kb":[{"name":"ABC","keys":[]},{"name":"123","keys":[]}]})", "keyboards", "ABC,123",
+        false);
     row("keyboards not a list are ignored", R"({"kb":{"name":"ABC"}})", "keyboards", "", false);
     row("collections without excluded names",
-        R"({"getplaylistcollection":[{"filename":"Party"},{"filename":"HIDDEN x"},{"id":3}]})", "collections", "Party,",
-        false);
-    row("collection entry not an object", R"({"getplaylistcollection":[{"filename":"Party"},3]})", "collections", "",
-        true);
+        R"({"getplaylistcollection":[{"filename":"Party"},{"filename":"HIDDEN x"},{"id":3}]})", "collections",
+        "Party,", false);
+    row("collection entry not an object", R"({"getplaylistcollection":[{"filename":"Party"},3]})",
+        "collections", "", true);
     row("collection items as a list", R"({"getcollectionitems":[["One","C:/1"],["Hidden two","C:/2"],"x"]})",
         "collectionItems", "One", false);
     row("collection items nested once", R"({"getcollectionitems":{"getcollectionitems":[["One","a"]]}})",
         "collectionItems", "One", false);
     row("collection items nested twice",
-        R"({"getcollectionitems":{"getcollectionitems":{"getcollectionitems":[["Two","b"]]}}})", "collectionItems",
-        "Two", false);
-    row("collection items of another shape", R"({"getcollectionitems":{"rows":[["x"]]}})", "collectionItems", "",
-        false);
+        R"({"getcollectionitems":{"getcollectionitems":{"getcollectionitems":[["Two","b"]]}}})",
+        "collectionItems", "Two", false);
+    row("collection items of another shape", R"({"getcollectionitems":{"rows":[["x"]]}})", "collectionItems",
+        "", false);
     row("favourites without excluded titles",
         R"({"getfavoriteitems":[[1,"Song",1,"C:/s.mp4",0,"a",1,"b","c"],[2,"a hidden song",1,"p",0,"",1,"",""],"x"]})",
         "favorites", "Song", false);
     row("favourite title not a text", R"({"getfavoriteitems":[[1,5]]})", "favorites", "", true);
-    row("emoji and messages", R"({"getemojimsg":{"emoji":[[1,"Smile","x"]],"message":[[1,"Hi"],[2,"Bye"]]}})", "emoji",
-        "emoji=1 message=2", false);
-    row("emoji without messages", R"({"getemojimsg":{"emoji":[[1,"Smile","x"]]}})", "emoji", "emoji=1 message=0",
-        false);
-    row("emoji not a list", R"({"getemojimsg":{"emoji":3,"message":[]}})", "emoji", "emoji=0 message=0", true);
+    row("emoji and messages", R"({"getemojimsg":{"emoji":[[1,"Smile","x"]],"message":[[1,"Hi"],[2,"Bye"]]}})",
+        "emoji", "emoji=1 message=2", false);
+    row("emoji without messages", R"({"getemojimsg":{"emoji":[[1,"Smile","x"]]}})", "emoji",
+        "emoji=1 message=0", false);
+    row("emoji not a list", R"({"getemojimsg":{"emoji":3,"message":[]}})", "emoji", "emoji=0 message=0",
+        true);
     row("download list",
         R"({"ytdownloadlist":{"isadmin":true,"pending":[{"id":1}],"downloading":[],"downloaded":[],"failed":[]}})",
         "downloads", "isadmin=true pending=1", false);
-    row("download list not an object", R"({"ytdownloadlist":[1]})", "downloads", "isadmin=false pending=0", true);
+    row("download list not an object", R"({"ytdownloadlist":[1]})", "downloads", "isadmin=false pending=0",
+        true);
     row("wifi scan", R"({"wifi_scan":{"networks":["Home","Cafe"],"connected_ssid":"Home"}})", "wifi",
         "Home,Cafe connected=Home", false);
     row("wifi scan not an object is ignored", R"({"wifi_scan":["Home"]})", "wifi", " connected=", false);
@@ -370,12 +382,14 @@ class TestDispatcher : public QObject {
     row("network files without excluded names",
         R"({"getnetworkfiles":{"root":"D:","filelist":[{"name":"a.mp4"},{"name":"Hidden.mp4"},{"size":1}]}})",
         "networkFiles", "D:|a.mp4,", false);
-    row("network file list not a list", R"({"getnetworkfiles":{"root":"D:","filelist":3}})", "networkFiles", "|", true);
+    row("network file list not a list", R"({"getnetworkfiles":{"root":"D:","filelist":3}})", "networkFiles",
+        "|", true);
     row("libraries without excluded names",
         R"({"getlibraries":[[1,"Movies","Video"],[2,"HiDdEn","video"],[3,"Songs","AUDIO"]]})", "libraries",
         "Movies|Songs", false);
     row("library kind not a text keeps the libraries before it",
-        R"({"getlibraries":[[1,"Movies","video"],[2,"Bad",5],[3,"Songs","audio"]]})", "libraries", "Movies|", true);
+        R"({"getlibraries":[[1,"Movies","video"],[2,"Bad",5],[3,"Songs","audio"]]})", "libraries", "Movies|",
+        true);
     row("artists without excluded names",
         R"({"artists":{"artists":[{"artist_id":1,"libid":1,"artist_name":"Ann"},{"artist_id":2,"libid":1,"artist_name":"hidden band"}],"limitpageindex":0,"currentpage":1,"totalpage":1}})",
         "artists", "Ann", false);
@@ -423,7 +437,8 @@ class TestDispatcher : public QObject {
     int notified = 0;
     data()->playlist.onChange(&context, [&](const Playlist&) { ++notified; });
     LogRecorder log;
-    frame(QStringLiteral(R"({"getplaylistitems":{"currentIndex":2.7,"randomMode":true,"items":%1}})").arg(items));
+    frame(QStringLiteral(R"({"getplaylistitems":{"currentIndex":2.7,"randomMode":true,"items":%1}})")
+              .arg(items));
     QStringList seen;
     for (const PlaylistItem& item : data()->playlist().items) seen << item.title;
     QCOMPARE(seen, titles);
@@ -470,8 +485,8 @@ class TestDispatcher : public QObject {
     tv->searchController.set(QStringLiteral("n'e\\ws"));
     QVERIFY(f.connectAndSettle(f.addPlayer()));
     const QStringList initial = f.player->receivedTextFrames();
-    for (const char* sent : {"{'chkadmin': '482'}", "{'sessioninfo': '482'}", "{'get':'gettvshowfilev3', 'q':'news'}",
-                             "{'flytxt': '482'}"}) {
+    for (const char* sent : {"{'chkadmin': '482'}", "{'sessioninfo': '482'}",
+                             "{'get':'gettvshowfilev3', 'q':'news'}", "{'flytxt': '482'}"}) {
       QVERIFY2(initial.contains(sent), sent);
     }
     QVERIFY(f.storage->settings().isAdminUser);  // the player accepted the key as it arrived
@@ -480,8 +495,9 @@ class TestDispatcher : public QObject {
     tv->fileIndex.set(0);
     tv->searchText.set(QStringLiteral("n'e\\ws"));
     f.player->sendText(R"({"gettvshowfilev3":[{"filename":"it's\\a.m3u","groupdata":[["Kid's \\ TV",1]]}]})");
-    QTRY_VERIFY2(f.player->receivedTextFrames().contains("{'gettvshowitemsv3':['its\\a.m3u', 'Kids \\ TV', 'news']}"),
-                 qPrintable(f.player->receivedTextFrames().join('\n')));
+    QTRY_VERIFY2(
+        f.player->receivedTextFrames().contains("{'gettvshowitemsv3':['its\\a.m3u', 'Kids \\ TV', 'news']}"),
+        qPrintable(f.player->receivedTextFrames().join('\n')));
 
     f.player->clearRecords();
     f.tablet->setSelectedMenuIndex(81);

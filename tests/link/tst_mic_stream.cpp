@@ -29,14 +29,15 @@ struct FakeRecorder {
   engine::EventSink sink;
   FakeRecorder() {
     auto& m = engine::messenger();
-    m.setMethodHandler(channels::kPermissions, [this](const QString&, const QVariant&, const engine::MethodReply& r) {
-      r.success(permission);
-    });
-    m.setMethodHandler(channels::kAudioRecorder, [this](const QString& method, const QVariant&, const engine::MethodReply& r) {
-      if (method == "start") ++starts;
-      if (method == "stop") ++stops;
-      r.success(true);
-    });
+    m.setMethodHandler(
+        channels::kPermissions,
+        [this](const QString&, const QVariant&, const engine::MethodReply& r) { r.success(permission); });
+    m.setMethodHandler(channels::kAudioRecorder,
+                       [this](const QString& method, const QVariant&, const engine::MethodReply& r) {
+                         if (method == "start") ++starts;
+                         if (method == "stop") ++stops;
+                         r.success(true);
+                       });
     engine::StreamHandler stream;
     stream.onListen = [this](const QVariant&, const engine::EventSink& s) { sink = s; };
     stream.onCancel = [this](const QVariant&) { sink = {}; };
@@ -73,8 +74,10 @@ class TestMicStream : public QObject {
     QTest::newRow("0.3 scales down") << samples({1000, -1001}) << 0.3 << samples({300, -300});
     QTest::newRow("halves away from zero") << samples({5, -5, 3}) << 0.5 << samples({3, -3, 2});
     QTest::newRow("clamped to 16 bits") << samples({20000, -20000}) << 2.0 << samples({32767, -32768});
-    QTest::newRow("odd tail byte dropped") << samples({100, 200}) + QByteArray(1, '\x7f') << 1.0 << samples({100, 200});
-    QTest::newRow("five bytes give two samples") << QByteArray("\x01\x00\x02\x00\x03", 5) << 1.0 << samples({1, 2});
+    QTest::newRow("odd tail byte dropped")
+        << samples({100, 200}) + QByteArray(1, '\x7f') << 1.0 << samples({100, 200});
+    QTest::newRow("five bytes give two samples")
+        << QByteArray("\x01\x00\x02\x00\x03", 5) << 1.0 << samples({1, 2});
     QTest::newRow("empty") << QByteArray() << 0.3 << QByteArray();
     QTest::newRow("zero gain") << samples({32767, -32768}) << 0.0 << samples({0, 0});
   }
@@ -99,8 +102,8 @@ class TestMicStream : public QObject {
     FakeRecorder recorder;
     QVERIFY(f.connectTo(f.addPlayer()));
     QVERIFY(startMic(f.link()));
-    (void)startMic(f.link());  // a second start while streaming:
-    QCOMPARE(recorder.starts, 1);          // never two streams
+    (void)startMic(f.link());      // a second start while streaming:
+    QCOMPARE(recorder.starts, 1);  // never two streams
     QTRY_VERIFY(recorder.sink.isActive());
     const QByteArray chunk = samples({1000, -1000, 32767, 0});
     recorder.sink.success(chunk);

@@ -27,7 +27,9 @@ struct LoginFixture : AppFixture {
   int subnet = 0;
 
   // An address of the test's /24.
-  [[nodiscard]] QString address(int host) const { return QStringLiteral("127.0.%1.%2").arg(subnet).arg(host); }
+  [[nodiscard]] QString address(int host) const {
+    return QStringLiteral("127.0.%1.%2").arg(subnet).arg(host);
+  }
 
   void setUp(bool startPlayers = true, int subnetNumber = 0) {
     tearDown();

@@ -16,7 +16,9 @@ class TestDiscovery : public QObject {
   int m_nextSubnet = 10;
 
   // An address of the /24 next to the test's own.
-  [[nodiscard]] QString outside(int host) const { return QStringLiteral("127.0.%1.%2").arg(f.subnet + 1).arg(host); }
+  [[nodiscard]] QString outside(int host) const {
+    return QStringLiteral("127.0.%1.%2").arg(f.subnet + 1).arg(host);
+  }
 
   void useWebPort(quint16 port) {
     f.storage->settings.edit().tvmodePort = QString::number(port);
@@ -122,7 +124,8 @@ class TestDiscovery : public QObject {
     QTest::addColumn<QString>("expectCode");
     QTest::newRow("missing number") << QVariant() << QVariant() << QVariant(0) << true << "Unknown V";
     QTest::newRow("blank number") << QVariant(" ") << QVariant("v9") << QVariant(0) << true << "v9";
-    QTest::newRow("not a number keeps warning") << QVariant("abc") << QVariant() << QVariant() << false << "Unknown V";
+    QTest::newRow("not a number keeps warning")
+        << QVariant("abc") << QVariant() << QVariant() << false << "Unknown V";
     QTest::newRow("new") << QVariant("20260916") << QVariant("v") << QVariant(20260916) << false << "v";
   }
   void versionHeaders() {
@@ -132,7 +135,9 @@ class TestDiscovery : public QObject {
     QFETCH(bool, warning);
     QFETCH(QString, expectCode);
     ServerItem item;
-    const auto opt = [](const QVariant& v) { return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt; };
+    const auto opt = [](const QVariant& v) {
+      return v.isValid() ? std::optional<QString>(v.toString()) : std::nullopt;
+    };
     ServerDiscoveryController::applyVersionHeaders(item, opt(number), opt(code));
     QCOMPARE(item.hasVersionWarning, warning);
     QCOMPARE(item.versionCode, std::optional<QString>(expectCode));
@@ -211,14 +216,30 @@ class TestDiscovery : public QObject {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("device");
     QTest::addColumn<bool>("inNetwork");
-    QTest::newRow("same /24") << "192.168.1.9" << "192.168.1" << "192.168.1.34" << true;
-    QTest::newRow("another /24") << "192.168.2.9" << "192.168.1" << "192.168.1.34" << false;
-    QTest::newRow("prefix only as the start") << "192.168.10.9" << "192.168.1" << "192.168.1.34" << false;
-    QTest::newRow("blanks") << " 192.168.1.9 " << " 192.168.1" << "192.168.1.34" << true;
-    QTest::newRow("two parts") << "192.168" << "192.168" << "192.168.1.34" << false;
-    QTest::newRow("loopback player") << "127.0.0.1" << "192.168.1" << "192.168.1.34" << true;
-    QTest::newRow("other loopback address") << "127.0.0.2" << "192.168.1" << "192.168.1.34" << false;
-    QTest::newRow("the device's own address") << "10.0.0.7" << "192.168.1" << " 10.0.0.7 " << true;
+    QTest::newRow("same /24") << "192.168.1.9"
+                              << "192.168.1"
+                              << "192.168.1.34" << true;
+    QTest::newRow("another /24") << "192.168.2.9"
+                                 << "192.168.1"
+                                 << "192.168.1.34" << false;
+    QTest::newRow("prefix only as the start") << "192.168.10.9"
+                                              << "192.168.1"
+                                              << "192.168.1.34" << false;
+    QTest::newRow("blanks") << " 192.168.1.9 "
+                            << " 192.168.1"
+                            << "192.168.1.34" << true;
+    QTest::newRow("two parts") << "192.168"
+                               << "192.168"
+                               << "192.168.1.34" << false;
+    QTest::newRow("loopback player") << "127.0.0.1"
+                                     << "192.168.1"
+                                     << "192.168.1.34" << true;
+    QTest::newRow("other loopback address") << "127.0.0.2"
+                                            << "192.168.1"
+                                            << "192.168.1.34" << false;
+    QTest::newRow("the device's own address") << "10.0.0.7"
+                                              << "192.168.1"
+                                              << " 10.0.0.7 " << true;
   }
   void isInNetwork() {
     QFETCH(QString, address);

@@ -19,9 +19,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QSignalSpy>
 #include <QDir>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace korvane;
@@ -112,8 +112,10 @@ class TestLoginScreens : public QObject {
     QTest::addColumn<int>("width");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("nothing saved") << false << false << 420 << QStringList{};
-    QTest::newRow("saved, link down, phone") << true << false << 420 << QStringList{"Add player", "Scan QR code"};
-    QTest::newRow("saved, link down, tablet") << true << false << 900 << QStringList{"Add player", "Scan QR code"};
+    QTest::newRow("saved, link down, phone")
+        << true << false << 420 << QStringList{"Add player", "Scan QR code"};
+    QTest::newRow("saved, link down, tablet")
+        << true << false << 900 << QStringList{"Add player", "Scan QR code"};
     QTest::newRow("connected, phone") << true << true << 420 << QStringList{"Back", "Add player"};
     QTest::newRow("connected, tablet") << true << true << 900 << QStringList{"Add player"};
   }
@@ -148,7 +150,8 @@ class TestLoginScreens : public QObject {
     for (auto* b : screen->findChildren<QAbstractButton*>()) {
       if (!b->isVisibleTo(&window) || bar->isAncestorOf(b)) continue;
       const QString name = b->accessibleName();
-      QVERIFY2(!saved || (name != "Add Local Player Manually" && name != "Quick Connect via QR"), qPrintable(name));
+      QVERIFY2(!saved || (name != "Add Local Player Manually" && name != "Quick Connect via QR"),
+               qPrintable(name));
     }
     if (shown.contains("Scan QR code")) {
       bar->qrButton()->click();
@@ -287,13 +290,27 @@ class TestLoginScreens : public QObject {
     QTest::addColumn<QString>("pin");
     QTest::addColumn<QString>("notice");  // empty: accepted
     QTest::addColumn<QString>("port");
-    QTest::newRow("3UW") << "3UW" << "" << "5000";
-    QTest::newRow("3uw") << "3uw" << "" << "5000";
-    QTest::newRow("blank") << "" << "" << "5000";
-    QTest::newRow("28") << "28" << "" << "80";
-    QTest::newRow("inner space") << "3 w" << "Decoding Error" << "";
-    QTest::newRow("bad character") << "3u!" << "Decoding Error" << "";
-    QTest::newRow("zero port") << "000" << "Decoding Error" << "";
+    QTest::newRow("3UW") << "3UW"
+                         << ""
+                         << "5000";
+    QTest::newRow("3uw") << "3uw"
+                         << ""
+                         << "5000";
+    QTest::newRow("blank") << ""
+                           << ""
+                           << "5000";
+    QTest::newRow("28") << "28"
+                        << ""
+                        << "80";
+    QTest::newRow("inner space") << "3 w"
+                                 << "Decoding Error"
+                                 << "";
+    QTest::newRow("bad character") << "3u!"
+                                   << "Decoding Error"
+                                   << "";
+    QTest::newRow("zero port") << "000"
+                               << "Decoding Error"
+                               << "";
   }
   void pinDialog() {
     QFETCH(QString, pin);
@@ -331,7 +348,8 @@ class TestLoginScreens : public QObject {
     QCOMPARE(dialog->field()->text(), QString("12kw"));
     dialog->startButton()->click();
     QCOMPARE(Overlay::instance().notices().back().title, QString("Invalid PIN"));
-    QCOMPARE(Overlay::instance().notices().back().message, QString("The connection PIN must be exactly 3 characters."));
+    QCOMPARE(Overlay::instance().notices().back().message,
+             QString("The connection PIN must be exactly 3 characters."));
     QVERIFY(Overlay::instance().isDialogOpen());
     QCOMPARE(f.storage->settings().tvmodePort, QString("50000"));
   }
@@ -356,10 +374,17 @@ class TestLoginScreens : public QObject {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("storedPort");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("empty port") << "Den" << "127.0.0.5" << " " << 2 << "8091" << "Connecting to Den...";
-    QTest::newRow("same address and port") << "Other" << "127.0.0.9" << "8091" << 1 << "8091"
+    QTest::newRow("empty port") << "Den"
+                                << "127.0.0.5"
+                                << " " << 2 << "8091"
+                                << "Connecting to Den...";
+    QTest::newRow("same address and port") << "Other"
+                                           << "127.0.0.9"
+                                           << "8091" << 1 << "8091"
                                            << "Connecting to Saved...";
-    QTest::newRow("same address, other port") << "Other" << "127.0.0.9" << "9000" << 2 << "9000"
+    QTest::newRow("same address, other port") << "Other"
+                                              << "127.0.0.9"
+                                              << "9000" << 2 << "9000"
                                               << "Connecting to Other...";
   }
   void newPlayer() {

@@ -24,16 +24,25 @@ namespace {
 const QString kRoot = QStringLiteral("/usr/lib/korvane-remote");
 
 const QStringList kLibraries = {
-    "libkorvane_engine.so",      "libconnectivity_plugin.so",  "libweb_view_plugin.so",
+    "libkorvane_engine.so",         "libconnectivity_plugin.so", "libweb_view_plugin.so",
     "libvideo_libraries_plugin.so", "libvideo_output_plugin.so", "libpermissions_plugin.so",
-    "libaudio_recorder_plugin.so", "liburl_opener_plugin.so",   "libsystem_volume_plugin.so"};
+    "libaudio_recorder_plugin.so",  "liburl_opener_plugin.so",   "libsystem_volume_plugin.so"};
 
 // What the fake player's command log names for each of the initial requests.
-const QStringList kInitialRequests = {
-    "chkadmin",     "sessioninfo",        "get:gas",           "get:kb",
-    "get:getlibraries", "get:getplaylistcollection", "get:getplaylistitems", "get:getfavoriteitems",
-    "get:geteq",    "get:getemojimsg",    "getuserfiles",      "getnetworkfiles",
-    "get:gettvshowfilev3", "flytxt"};
+const QStringList kInitialRequests = {"chkadmin",
+                                      "sessioninfo",
+                                      "get:gas",
+                                      "get:kb",
+                                      "get:getlibraries",
+                                      "get:getplaylistcollection",
+                                      "get:getplaylistitems",
+                                      "get:getfavoriteitems",
+                                      "get:geteq",
+                                      "get:getemojimsg",
+                                      "getuserfiles",
+                                      "getnetworkfiles",
+                                      "get:gettvshowfilev3",
+                                      "flytxt"};
 
 QString run(const QString& program, const QStringList& args, const QProcessEnvironment& env, int* exitCode) {
   QProcess process;
@@ -112,7 +121,8 @@ class TestPackage : public QObject {
     QTest::newRow("app") << kRoot + "/data/app.so" << false;
     QTest::newRow("icu data") << kRoot + "/data/icudtl.dat" << false;
     QTest::newRow("icon font") << kRoot + "/data/korvane_assets/fonts/MaterialIcons-Regular.ttf" << false;
-    for (const QString& library : kLibraries) QTest::newRow(qPrintable(library)) << kRoot + "/lib/" + library << false;
+    for (const QString& library : kLibraries)
+      QTest::newRow(qPrintable(library)) << kRoot + "/lib/" + library << false;
     QTest::newRow("desktop entry") << "/usr/share/applications/korvane-remote.desktop" << false;
     QTest::newRow("copyright") << "/usr/share/doc/korvane-remote/copyright" << false;
     QTest::newRow("changelog") << "/usr/share/doc/korvane-remote/changelog.gz" << false;
@@ -134,7 +144,8 @@ class TestPackage : public QObject {
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(link.toStdString()).string()),
              QString("../lib/korvane-remote/korvane_remote"));
-    QCOMPARE(QFileInfo(link).canonicalFilePath(), QFileInfo(installed(kRoot + "/korvane_remote")).canonicalFilePath());
+    QCOMPARE(QFileInfo(link).canonicalFilePath(),
+             QFileInfo(installed(kRoot + "/korvane_remote")).canonicalFilePath());
   }
 
   // Every asset the build put into data/ is installed, byte for byte the same size.
@@ -161,7 +172,8 @@ class TestPackage : public QObject {
       QFile file(installed(binary));
       QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(binary));
       const QByteArray bytes = file.readAll();
-      QVERIFY2(!bytes.contains(QByteArray(KR_BUILD_DIR) + "/out"), qPrintable(binary + " names the build folder"));
+      QVERIFY2(!bytes.contains(QByteArray(KR_BUILD_DIR) + "/out"),
+               qPrintable(binary + " names the build folder"));
       QVERIFY2(bytes.contains("$ORIGIN"), qPrintable(binary + " has no $ORIGIN search path"));
     }
   }
@@ -192,7 +204,8 @@ class TestPackage : public QObject {
   }
   void icons() {
     QFETCH(int, size);
-    const QString path = installed(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/korvane-remote.png").arg(size));
+    const QString path =
+        installed(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/korvane-remote.png").arg(size));
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), QSize(size, size));
@@ -218,7 +231,8 @@ class TestPackage : public QObject {
     QVERIFY(player.waitForStarted());
     QString playerOut;
     QString playerLog;
-    static const QRegularExpression address("ws://127\\.0\\.0\\.1:(\\d+)\\s+web\\s+http://127\\.0\\.0\\.1:(\\d+)");
+    static const QRegularExpression address(
+        "ws://127\\.0\\.0\\.1:(\\d+)\\s+web\\s+http://127\\.0\\.0\\.1:(\\d+)");
     QRegularExpressionMatch ports;
     const bool listening = QTest::qWaitFor(
         [&] {
@@ -226,7 +240,8 @@ class TestPackage : public QObject {
           return (ports = address.match(playerOut)).hasMatch() || player.state() != QProcess::Running;
         },
         10000);
-    QVERIFY2(listening && ports.hasMatch(), qPrintable("the fake player did not start: " + player.readAllStandardError()));
+    QVERIFY2(listening && ports.hasMatch(),
+             qPrintable("the fake player did not start: " + player.readAllStandardError()));
 
     const QProcessEnvironment env = freshEnvironment(runDir.path());
     const QString storeDir = env.value("XDG_DATA_HOME") + "/korvane/korvane_remote";
@@ -251,8 +266,8 @@ class TestPackage : public QObject {
       appLog += QString::fromUtf8(app.readAll());
       playerLog += QString::fromUtf8(player.readAllStandardError());
       for (const QString& request : kInitialRequests) {
-        if (!seen.contains(request) &&
-            playerLog.contains(QRegularExpression("command " + QRegularExpression::escape(request) + "(,|\\n|$)")))
+        if (!seen.contains(request) && playerLog.contains(QRegularExpression(
+                                           "command " + QRegularExpression::escape(request) + "(,|\\n|$)")))
           seen << request;
       }
       return seen.size() == kInitialRequests.size();
@@ -278,7 +293,8 @@ class TestPackage : public QObject {
     QStringList unimplemented;
     for (const QString& line : appLog.split('\n'))
       if (line.contains("unimplemented:")) unimplemented << line;
-    QVERIFY2(unimplemented.isEmpty(), qPrintable("plug-ins answered \"unimplemented\":\n" + unimplemented.join('\n')));
+    QVERIFY2(unimplemented.isEmpty(),
+             qPrintable("plug-ins answered \"unimplemented\":\n" + unimplemented.join('\n')));
   }
 };
 

@@ -55,21 +55,36 @@ class TestBottomBar : public QObject {
   void buttonSendsItsFrame_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("osd") << "OSD" << "{'send':{'cmd':'v_ctrlbar'}}";
-    QTest::newRow("stop") << "Stop" << "{'send':{'cmd':'stop'}}";
-    QTest::newRow("list") << "List" << "{'send':{'cmd':'v_playlist'}}";
-    QTest::newRow("sing") << "Sing" << "{'send':{'cmd':'sing'}}";
-    QTest::newRow("vol_minus") << "Vol -" << "{'send':{'cmd':'vol_minus'}}";
-    QTest::newRow("prev") << "Prev" << "{'send':{'cmd':'prev'}}";
-    QTest::newRow("fb") << "- RW" << "{'send':{'cmd':'fb'}}";
-    QTest::newRow("play_pause") << "Play/Pause" << "{'send':{'cmd':'play'}}";
-    QTest::newRow("ff") << "+ FF" << "{'send':{'cmd':'ff'}}";
-    QTest::newRow("next") << "Next" << "{'send':{'cmd':'nxt'}}";
-    QTest::newRow("vol_plus") << "Vol +" << "{'send':{'cmd':'vol_plus'}}";
-    QTest::newRow("achl") << "L" << "{'send':{'cmd':'achl'}}";
-    QTest::newRow("achs") << "S" << "{'send':{'cmd':'achs'}}";
-    QTest::newRow("achr") << "R" << "{'send':{'cmd':'achr'}}";
-    QTest::newRow("audio track") << "AT 1" << "{'send':{'cmd':'atrack', 'opt':'1'}}";
+    QTest::newRow("osd") << "OSD"
+                         << "{'send':{'cmd':'v_ctrlbar'}}";
+    QTest::newRow("stop") << "Stop"
+                          << "{'send':{'cmd':'stop'}}";
+    QTest::newRow("list") << "List"
+                          << "{'send':{'cmd':'v_playlist'}}";
+    QTest::newRow("sing") << "Sing"
+                          << "{'send':{'cmd':'sing'}}";
+    QTest::newRow("vol_minus") << "Vol -"
+                               << "{'send':{'cmd':'vol_minus'}}";
+    QTest::newRow("prev") << "Prev"
+                          << "{'send':{'cmd':'prev'}}";
+    QTest::newRow("fb") << "- RW"
+                        << "{'send':{'cmd':'fb'}}";
+    QTest::newRow("play_pause") << "Play/Pause"
+                                << "{'send':{'cmd':'play'}}";
+    QTest::newRow("ff") << "+ FF"
+                        << "{'send':{'cmd':'ff'}}";
+    QTest::newRow("next") << "Next"
+                          << "{'send':{'cmd':'nxt'}}";
+    QTest::newRow("vol_plus") << "Vol +"
+                              << "{'send':{'cmd':'vol_plus'}}";
+    QTest::newRow("achl") << "L"
+                          << "{'send':{'cmd':'achl'}}";
+    QTest::newRow("achs") << "S"
+                          << "{'send':{'cmd':'achs'}}";
+    QTest::newRow("achr") << "R"
+                          << "{'send':{'cmd':'achr'}}";
+    QTest::newRow("audio track") << "AT 1"
+                                 << "{'send':{'cmd':'atrack', 'opt':'1'}}";
   }
   void buttonSendsItsFrame() {
     QFETCH(QString, name);
@@ -129,8 +144,8 @@ class TestBottomBar : public QObject {
     p.f.tablet->isBottomBarShown.set(true);
     host = std::make_unique<QWidget>();
     bar = new TabletBottomBar(host.get());
-    QStringList expected{"Home", "TV Mode", "Stop", "Replay", "Sing", "Vol -", "Prev", "- RW",
-                         "Play/Pause", "+ FF", "Next", "Vol +", "AT 1"};
+    QStringList expected{"Home", "TV Mode",    "Stop", "Replay", "Sing",  "Vol -", "Prev",
+                         "- RW", "Play/Pause", "+ FF", "Next",   "Vol +", "AT 1"};
     if (!sing) expected.removeAll("Sing");
     QCOMPARE(visibleButtonNames(bar), expected);
     QCOMPARE(bar->findChildren<QFrame*>("bottomBarDivider").size(), sing ? 2 : 1);
@@ -228,13 +243,15 @@ class TestBottomBar : public QObject {
     QTRY_COMPARE(data->playState(), PlayState::Play);
     QTRY_VERIFY(data->percent() > 0.0);
     auto& s = p.f.storage->settings.edit();
-    for (BottomBarButton& b : s.bottomBarButtons) b.isVisible = !QStringList{"osd", "list", "achl", "achs", "achr"}.contains(b.id);
+    for (BottomBarButton& b : s.bottomBarButtons)
+      b.isVisible = !QStringList{"osd", "list", "achl", "achs", "achr"}.contains(b.id);
     p.f.storage->settings.refresh();
     p.f.tablet->isBottomBarShown.set(true);
     host = std::make_unique<QWidget>();
     host->setObjectName("desk");
-    host->setStyleSheet("#desk { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1b2a44,"
-                        " stop:0.5 #0d1522, stop:1 #2a1830); }");
+    host->setStyleSheet(
+        "#desk { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1b2a44,"
+        " stop:0.5 #0d1522, stop:1 #2a1830); }");
     host->setAttribute(Qt::WA_StyledBackground);
     host->resize(1440, 180);
     bar = new TabletBottomBar(host.get());

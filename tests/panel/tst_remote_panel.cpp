@@ -18,9 +18,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QPointer>
 #include <cmath>
 #include <limits>
-#include <QPointer>
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -52,24 +52,42 @@ class TestRemotePanel : public QObject {
   void controlSendsItsFrame_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("play/pause") << "Play" << "{'send':{'cmd':'play'}}";
-    QTest::newRow("volume down") << "Volume down" << "{'send':{'cmd':'vol_minus'}}";
-    QTest::newRow("volume dial") << "0%" << "{'send':{'cmd':'mute'}}";
-    QTest::newRow("volume up") << "Volume up" << "{'send':{'cmd':'vol_plus'}}";
-    QTest::newRow("previous") << "Previous" << "{'send':{'cmd':'prev'}}";
-    QTest::newRow("rewind") << "Rewind" << "{'send':{'cmd':'fb'}}";
-    QTest::newRow("stop") << "Stop" << "{'send':{'cmd':'stop'}}";
-    QTest::newRow("fast forward") << "Fast forward" << "{'send':{'cmd':'ff'}}";
-    QTest::newRow("next") << "Next" << "{'send':{'cmd':'nxt'}}";
-    QTest::newRow("tv qr") << "TV QR" << "{'send':{'cmd':'toggleqr'}}";
-    QTest::newRow("ratio") << "RATIO" << "{'send':{'cmd':'vratio'}}";
-    QTest::newRow("osd") << "OSD" << "{'send':{'cmd':'v_ctrlbar'}}";
-    QTest::newRow("left") << "L" << "{'send':{'cmd':'achl'}}";
-    QTest::newRow("stereo") << "STEREO" << "{'send':{'cmd':'achs'}}";
-    QTest::newRow("right") << "R" << "{'send':{'cmd':'achr'}}";
-    QTest::newRow("random") << "RANDOM" << "{'send':{'cmd':'togglerandommode'}}";
-    QTest::newRow("sing") << "Sing" << "{'send':{'cmd':'sing'}}";
-    QTest::newRow("track 1") << "Track 1" << "{'send':{'cmd':'atrack', 'opt':'1'}}";
+    QTest::newRow("play/pause") << "Play"
+                                << "{'send':{'cmd':'play'}}";
+    QTest::newRow("volume down") << "Volume down"
+                                 << "{'send':{'cmd':'vol_minus'}}";
+    QTest::newRow("volume dial") << "0%"
+                                 << "{'send':{'cmd':'mute'}}";
+    QTest::newRow("volume up") << "Volume up"
+                               << "{'send':{'cmd':'vol_plus'}}";
+    QTest::newRow("previous") << "Previous"
+                              << "{'send':{'cmd':'prev'}}";
+    QTest::newRow("rewind") << "Rewind"
+                            << "{'send':{'cmd':'fb'}}";
+    QTest::newRow("stop") << "Stop"
+                          << "{'send':{'cmd':'stop'}}";
+    QTest::newRow("fast forward") << "Fast forward"
+                                  << "{'send':{'cmd':'ff'}}";
+    QTest::newRow("next") << "Next"
+                          << "{'send':{'cmd':'nxt'}}";
+    QTest::newRow("tv qr") << "TV QR"
+                           << "{'send':{'cmd':'toggleqr'}}";
+    QTest::newRow("ratio") << "RATIO"
+                           << "{'send':{'cmd':'vratio'}}";
+    QTest::newRow("osd") << "OSD"
+                         << "{'send':{'cmd':'v_ctrlbar'}}";
+    QTest::newRow("left") << "L"
+                          << "{'send':{'cmd':'achl'}}";
+    QTest::newRow("stereo") << "STEREO"
+                            << "{'send':{'cmd':'achs'}}";
+    QTest::newRow("right") << "R"
+                           << "{'send':{'cmd':'achr'}}";
+    QTest::newRow("random") << "RANDOM"
+                            << "{'send':{'cmd':'togglerandommode'}}";
+    QTest::newRow("sing") << "Sing"
+                          << "{'send':{'cmd':'sing'}}";
+    QTest::newRow("track 1") << "Track 1"
+                             << "{'send':{'cmd':'atrack', 'opt':'1'}}";
   }
   void controlSendsItsFrame() {
     QFETCH(QString, name);
@@ -116,20 +134,28 @@ class TestRemotePanel : public QObject {
     QTest::addColumn<double>("fill");
     QTest::addColumn<QString>("volume");
     QTest::addColumn<double>("volumeFill");
-    QTest::newRow("before any message") << "" << "00:00 / 00:00" << 0.0 << "0%" << 0.0;
+    QTest::newRow("before any message") << ""
+                                        << "00:00 / 00:00" << 0.0 << "0%" << 0.0;
     QTest::newRow("minutes") << R"({"durationchanged":200}
-{"positionchanged":65})" << "01:05 / 03:20" << 0.325 << "0%" << 0.0;
+{"positionchanged":65})"
+                             << "01:05 / 03:20" << 0.325 << "0%" << 0.0;
     QTest::newRow("hours, fraction dropped") << R"({"durationchanged":4000}
-{"positionchanged":3725.9})" << "01:02:05 / 01:06:40" << 3725.9 / 4000 << "0%" << 0.0;
+{"positionchanged":3725.9})"
+                                             << "01:02:05 / 01:06:40" << 3725.9 / 4000 << "0%" << 0.0;
     // (a new duration starts the item again; a position beyond the duration raises the duration)
     QTest::newRow("zero duration leaves the ring empty") << R"({"durationchanged":200}
 {"positionchanged":65}
-{"durationchanged":0})" << "00:00 / 00:00" << 0.0 << "0%" << 0.0;
+{"durationchanged":0})"
+                                                         << "00:00 / 00:00" << 0.0 << "0%" << 0.0;
     QTest::newRow("position at the end fills it") << R"({"duration":90}
-{"positionchanged":90})" << "01:30 / 01:30" << 1.0 << "0%" << 0.0;
-    QTest::newRow("volume 35") << R"({"cuvol":35})" << "00:00 / 00:00" << 0.0 << "35%" << 0.35;
-    QTest::newRow("volume 120 fills the dial") << R"({"cuvol":120})" << "00:00 / 00:00" << 0.0 << "120%" << 1.0;
-    QTest::newRow("muted") << R"({"cuvol":40,"cumute":true})" << "00:00 / 00:00" << 0.0 << "MUTE" << 0.4;
+{"positionchanged":90})"
+                                                  << "01:30 / 01:30" << 1.0 << "0%" << 0.0;
+    QTest::newRow("volume 35") << R"({"cuvol":35})"
+                               << "00:00 / 00:00" << 0.0 << "35%" << 0.35;
+    QTest::newRow("volume 120 fills the dial") << R"({"cuvol":120})"
+                                               << "00:00 / 00:00" << 0.0 << "120%" << 1.0;
+    QTest::newRow("muted") << R"({"cuvol":40,"cumute":true})"
+                           << "00:00 / 00:00" << 0.0 << "MUTE" << 0.4;
   }
   void textsFollowThePlayer() {
     QFETCH(QString, messages);
@@ -172,7 +198,8 @@ class TestRemotePanel : public QObject {
     QTest::newRow("player's values")
         << R"({"curepeat":"All","cuoriratio":true,"cuat":2,"cuch":"L","audiotracks":2})"
         << QStringList{"ALL", "ORIGINAL", "TRACK 2", "L"} << "L";
-    QTest::newRow("stereo") << R"({"cuch":"S"})" << QStringList{"NONE", "EXTRACT", "TRACK 1", "S"} << "STEREO";
+    QTest::newRow("stereo") << R"({"cuch":"S"})" << QStringList{"NONE", "EXTRACT", "TRACK 1", "S"}
+                            << "STEREO";
   }
   void displayFollowsThePlayer() {
     QFETCH(QString, message);
@@ -180,8 +207,9 @@ class TestRemotePanel : public QObject {
     QFETCH(QString, litChannel);
     open();
     if (!message.isEmpty()) p.push(message);
-    QTRY_COMPARE((QStringList{text("repeatValue"), text("ratioValue"), text("trackValue"), text("channelValue")}),
-                 shown);
+    QTRY_COMPARE(
+        (QStringList{text("repeatValue"), text("ratioValue"), text("trackValue"), text("channelValue")}),
+        shown);
     for (const QString chip : {"L", "STEREO", "R"}) {
       QCOMPARE(buttonNamed(panel, chip)->isLit(), chip == litChannel);
     }

@@ -22,10 +22,10 @@ struct FakeEngineScript {
   QString createError;         // non-empty: creation fails with it
   int created = 0;
   int disposed = 0;
-  int answered = 0;             // opens that have given their result
-  QStringList opened;           // addresses handed to open()
-  QList<double> seeks;          // seekTo arguments
-  QStringList calls;            // play, pause, playOrPause, stop
+  int answered = 0;     // opens that have given their result
+  QStringList opened;   // addresses handed to open()
+  QList<double> seeks;  // seekTo arguments
+  QStringList calls;    // play, pause, playOrPause, stop
 };
 
 class FakePlaybackEngine final : public PlaybackEngine {

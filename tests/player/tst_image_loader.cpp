@@ -23,7 +23,9 @@ class TestImageLoader : public QObject {
   int m_logoHits = 0;
   std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
 
-  QUrl url(const QString& path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)); }
+  QUrl url(const QString& path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+  }
 
   std::optional<QImage> load(const QUrl& u, QSize size) {
     std::optional<QImage> result;
@@ -44,7 +46,8 @@ class TestImageLoader : public QObject {
       ++m_logoHits;
       return QHttpServerResponse("image/png", png);
     });
-    m_server.route("/big.png", [] { return QHttpServerResponse("image/png", QByteArray(6 * 1024 * 1024, 'x')); });
+    m_server.route("/big.png",
+                   [] { return QHttpServerResponse("image/png", QByteArray(6 * 1024 * 1024, 'x')); });
     m_server.route("/text", [] { return QHttpServerResponse("text/plain", QByteArray("not a picture")); });
     m_server.setMissingHandler([this](const QHttpServerRequest&, QHttpServerResponder&& responder) {
       m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));  // never answered

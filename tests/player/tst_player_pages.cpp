@@ -50,7 +50,9 @@ void screenshot(QWidget* w, const QString& name) {
   QDir().mkpath(dir);
   QCoreApplication::processEvents();
   const QRect area = w->frameGeometry();
-  w->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(dir + "/player_" + name + ".png");
+  w->screen()
+      ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+      .save(dir + "/player_" + name + ".png");
 }
 
 QAbstractButton* buttonNamed(QWidget* root, const QString& name) {
@@ -267,16 +269,18 @@ class TestPlayerPages : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Overlay::instance().notices().size(), size_t(1), 5000);
     QCOMPARE(Overlay::instance().notices().back().title, QStringLiteral("Playback Error"));
     QCOMPARE(Overlay::instance().notices().back().message, text);
-    if (spinner) QVERIFY(qobject_cast<CenteredLoadingIndicator*>(router->player()->body()));
-    else QTRY_VERIFY(qobject_cast<DesktopVideoView*>(router->player()->body()));
+    if (spinner)
+      QVERIFY(qobject_cast<CenteredLoadingIndicator*>(router->player()->body()));
+    else
+      QTRY_VERIFY(qobject_cast<DesktopVideoView*>(router->player()->body()));
   }
 
   // Without the playback library the player-file page shows the error view; Retry fails again with it.
   void playerFileWithoutLibrary() {
-    engine::messenger().setMethodHandler("korvane/video_libraries", [](const QString&, const QVariant&,
-                                                                       const engine::MethodReply& r) {
-      r.error("not_found", "The playback library (libmpv) could not be loaded; device playback is off.");
-    });
+    engine::messenger().setMethodHandler(
+        "korvane/video_libraries", [](const QString&, const QVariant&, const engine::MethodReply& r) {
+          r.error("not_found", "The playback library (libmpv) could not be loaded; device playback is off.");
+        });
     Registry::instance().dispose<DesktopPlaybackController>();
     auto* router = showPage<VideoPlayerRouter>(playerFilePage(window()));
     QTRY_VERIFY(buttonNamed(router->player(), "Retry"));
@@ -284,7 +288,8 @@ class TestPlayerPages : public QObject {
     QVERIFY(press(router->player(), "Retry"));
     QTRY_COMPARE(Overlay::instance().notices().size(), size_t(2));
     QCOMPARE(Overlay::instance().notices().back().message,
-             QStringLiteral("Exception: The playback library (libmpv) could not be loaded; device playback is off."));
+             QStringLiteral(
+                 "Exception: The playback library (libmpv) could not be loaded; device playback is off."));
     screenshot(m_window.get(), "61_no_library");
   }
 
@@ -361,10 +366,10 @@ class TestPlayerPages : public QObject {
     for (QAction* a : menu->actions())
       if (a->text() == "Play Now") a->trigger();
     QVERIFY(f.flushToPlayer());
-    QVERIFY(f.player->receivedTextFrames().contains(
-        QString::fromStdString(Json{{"pcplaynow", Json::array({textForm(second[2]).toStdString(),
-                                                                ("[TV Show] " + textForm(second[1])).toStdString()})}}
-                                   .dump())));
+    QVERIFY(f.player->receivedTextFrames().contains(QString::fromStdString(Json{
+        {"pcplaynow",
+         Json::array({textForm(second[2]).toStdString(),
+                      ("[TV Show] " + textForm(second[1])).toStdString()})}}.dump())));
     menu->close();
 
     const int shown = f.tablet->selectedMenuIndex();
@@ -385,7 +390,8 @@ class TestPlayerPages : public QObject {
     video->videoUrl.set("file:///etc/passwd");
     video->title.set("Local file");
     auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
-    QTRY_COMPARE_WITH_TIMEOUT(video->errorMessage(), QStringLiteral("Failed to load video: Unsupported address"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(video->errorMessage(),
+                              QStringLiteral("Failed to load video: Unsupported address"), 10000);
     QTRY_VERIFY(buttonNamed(page, "Retry") && buttonNamed(page, "Go Back"));
     screenshot(m_window.get(), "781_error");
     QVERIFY(press(page, "Go Back"));
@@ -408,10 +414,14 @@ class TestPlayerPages : public QObject {
 
   // The online video page plays the resolver's best stream natively.
   void onlineVideoNative() {
-    const QString manifest = QStringLiteral(
-        "{\"formats\":[{\"url\":\"%1/media/clip.mp4\",\"ext\":\"mp4\",\"vcodec\":\"avc1\",\"acodec\":\"mp4a\",\"tbr\":300,\"height\":120},"
-        "{\"url\":\"%1/media/none.webm\",\"ext\":\"webm\",\"vcodec\":\"vp9\",\"acodec\":\"opus\",\"tbr\":9000,\"height\":720}]}")
-                                 .arg(f.player->baseUrl());
+    const QString manifest =
+        QStringLiteral(
+            "{\"formats\":[{\"url\":\"%1/media/"
+            "clip.mp4\",\"ext\":\"mp4\",\"vcodec\":\"avc1\",\"acodec\":\"mp4a\",\"tbr\":300,\"height\":120},"
+            "{\"url\":\"%1/media/"
+            "none.webm\",\"ext\":\"webm\",\"vcodec\":\"vp9\",\"acodec\":\"opus\",\"tbr\":9000,\"height\":720}"
+            "]}")
+            .arg(f.player->baseUrl());
     QFile file(m_dir.filePath("manifest.json"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(manifest.toUtf8());
@@ -464,12 +474,13 @@ class TestPlayerPages : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
           bool done = false;
-          web->evaluate("var f = document.querySelector('iframe'); (f && f.contentDocument && f.contentDocument.body)"
-                        " ? f.contentDocument.body.innerText : ''",
-                        [&](const QVariant& v, bool) {
-                          inner = v.toString();
-                          done = true;
-                        });
+          web->evaluate(
+              "var f = document.querySelector('iframe'); (f && f.contentDocument && f.contentDocument.body)"
+              " ? f.contentDocument.body.innerText : ''",
+              [&](const QVariant& v, bool) {
+                inner = v.toString();
+                done = true;
+              });
           (void)QTest::qWaitFor([&] { return done; }, 5000);
           return inner.contains(kId);
         }(),
@@ -494,7 +505,8 @@ class TestPlayerPages : public QObject {
 };
 
 int main(int argc, char** argv) {
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+          "--disable-gpu --host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   TestPlayerPages test;

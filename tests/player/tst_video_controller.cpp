@@ -50,32 +50,35 @@ class TestVideoController : public QObject {
     QTest::addColumn<QString>("normalised");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("id");
-    QTest::newRow("watch") << "https://www.youtube.com/watch?v=" + kId << "https://www.youtube.com/watch?v=" + kId
-                           << true << kId;
+    QTest::newRow("watch") << "https://www.youtube.com/watch?v=" + kId
+                           << "https://www.youtube.com/watch?v=" + kId << true << kId;
     QTest::newRow("v not first") << "https://www.youtube.com/watch?feature=share&v=" + kId
                                  << "https://www.youtube.com/watch?feature=share&v=" + kId << true << kId;
     QTest::newRow("more after id") << "https://youtube.com/watch?v=" + kId + "&t=42"
                                    << "https://youtube.com/watch?v=" + kId + "&t=42" << true << kId;
-    QTest::newRow("short link with start") << "https://youtu.be/" + kId + "?t=10" << "https://youtu.be/" + kId + "?t=10"
-                                           << true << kId;
-    QTest::newRow("embed") << "https://www.youtube.com/embed/" + kId << "https://www.youtube.com/embed/" + kId << true
-                           << kId;
+    QTest::newRow("short link with start") << "https://youtu.be/" + kId + "?t=10"
+                                           << "https://youtu.be/" + kId + "?t=10" << true << kId;
+    QTest::newRow("embed") << "https://www.youtube.com/embed/" + kId << "https://www.youtube.com/embed/" + kId
+                           << true << kId;
     QTest::newRow("mobile") << " \"https://m.youtube.com/watch?v=" + kId + "\\\" "
                             << "https://youtube.com/watch?v=" + kId << true << kId;
     QTest::newRow("mobile short") << "https://m.youtu.be/" + kId << "https://youtu.be/" + kId << true << kId;
-    QTest::newRow("main page") << "https://www.youtube.com/" << "https://www.youtube.com/" << true << "";
-    QTest::newRow("id too short") << "https://www.youtube.com/watch?v=abc" << "https://www.youtube.com/watch?v=abc"
-                                  << true << "";
-    QTest::newRow("id with markup") << "https://youtu.be/<b>x</b>1234" << "https://youtu.be/<b>x</b>1234" << true << "";
-    QTest::newRow("misspelt") << "https://www.yotube.com/watch?v=" + kId << "https://www.yotube.com/watch?v=" + kId
-                              << false << kId;
+    QTest::newRow("main page") << "https://www.youtube.com/"
+                               << "https://www.youtube.com/" << true << "";
+    QTest::newRow("id too short") << "https://www.youtube.com/watch?v=abc"
+                                  << "https://www.youtube.com/watch?v=abc" << true << "";
+    QTest::newRow("id with markup") << "https://youtu.be/<b>x</b>1234"
+                                    << "https://youtu.be/<b>x</b>1234" << true << "";
+    QTest::newRow("misspelt") << "https://www.yotube.com/watch?v=" + kId
+                              << "https://www.yotube.com/watch?v=" + kId << false << kId;
     QTest::newRow("look-alike host") << "https://youtube.com.example.net/watch?v=" + kId
                                      << "https://youtube.com.example.net/watch?v=" + kId << false << kId;
     QTest::newRow("service only in the path") << "http://127.0.0.1/youtube.com/watch?v=" + kId
                                               << "http://127.0.0.1/youtube.com/watch?v=" + kId << false << "";
-    QTest::newRow("stream") << "http://127.0.0.1:5000/tv/news/1.m3u8" << "http://127.0.0.1:5000/tv/news/1.m3u8" << false
-                            << "";
-    QTest::newRow("empty") << "" << "" << false << "";
+    QTest::newRow("stream") << "http://127.0.0.1:5000/tv/news/1.m3u8"
+                            << "http://127.0.0.1:5000/tv/news/1.m3u8" << false << "";
+    QTest::newRow("empty") << ""
+                           << "" << false << "";
   }
   void addressRules() {
     QFETCH(QString, address);
@@ -90,9 +93,12 @@ class TestVideoController : public QObject {
   void cleanTitle_data() {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<QString>("clean");
-    QTest::newRow("suffix") << "My  Song \"Live\" - YouTube" << "My Song Live";
-    QTest::newRow("only the name") << " YouTube " << "YouTube Video";
-    QTest::newRow("bars and slashes") << "A | B \\ C" << "A B C";
+    QTest::newRow("suffix") << "My  Song \"Live\" - YouTube"
+                            << "My Song Live";
+    QTest::newRow("only the name") << " YouTube "
+                                   << "YouTube Video";
+    QTest::newRow("bars and slashes") << "A | B \\ C"
+                                      << "A B C";
   }
   void cleanTitle() {
     QFETCH(QString, raw);
@@ -141,8 +147,9 @@ class TestVideoController : public QObject {
     FakeEngines engines;
     VideoController video;
     video.initializePlayer("https://www.youtube.com/");
-    QCOMPARE(video.errorMessage(),
-             QStringLiteral("Failed to load video: Exception: Invalid YouTube URL: https://www.youtube.com/"));
+    QCOMPARE(
+        video.errorMessage(),
+        QStringLiteral("Failed to load video: Exception: Invalid YouTube URL: https://www.youtube.com/"));
     QVERIFY(!video.isLoading());
     engines.script->createError = "no engine today";
     video.initializePlayer("http://127.0.0.1/tv.m3u8");
@@ -157,8 +164,9 @@ class TestVideoController : public QObject {
     video.initializePlayer("https://m.youtube.com/watch?feature=share&v=" + kId);
     QCOMPARE(video.sourceLabel(), QStringLiteral("[YouTube]"));
     QVERIFY(video.isYouTubeReady());
-    QCOMPARE(video.embedUrl(), OnlineVideoHosts::current().embedUrl(kId).toString() +
-                                   "?autoplay=1&rel=0&modestbranding=1&playsinline=1&controls=1&fs=0&disablekb=1");
+    QCOMPARE(video.embedUrl(),
+             OnlineVideoHosts::current().embedUrl(kId).toString() +
+                 "?autoplay=1&rel=0&modestbranding=1&playsinline=1&controls=1&fs=0&disablekb=1");
     QCOMPARE(video.displayTitle(), QStringLiteral("YouTube Video"));
     QCOMPARE(engines.script->created, 0);
   }
@@ -191,23 +199,24 @@ class TestVideoController : public QObject {
     QFETCH(bool, overtaken);
     FakeEngines engines;
     auto answered = std::make_shared<int>(0);
-    engine::messenger().registerViewFactory("korvane/web_view", [answered](int id, const QVariant&, QWidget* parent) {
-      auto* view = new QWidget(parent);
-      view->setProperty("korvane.viewId", id);
-      engine::messenger().setMethodHandler(
-          QStringLiteral("korvane/web_view/%1").arg(id),
-          [answered](const QString& method, const QVariant& args, const engine::MethodReply& reply) {
-            if (method != "evaluate" || args.toMap().value("script") != "document.title;") {
-              reply.success();
-              return;
-            }
-            QTimer::singleShot(200, [answered, reply] {
-              ++*answered;
-              reply.success(QStringLiteral("A Song - YouTube"));
-            });
-          });
-      return view;
-    });
+    engine::messenger().registerViewFactory(
+        "korvane/web_view", [answered](int id, const QVariant&, QWidget* parent) {
+          auto* view = new QWidget(parent);
+          view->setProperty("korvane.viewId", id);
+          engine::messenger().setMethodHandler(
+              QStringLiteral("korvane/web_view/%1").arg(id),
+              [answered](const QString& method, const QVariant& args, const engine::MethodReply& reply) {
+                if (method != "evaluate" || args.toMap().value("script") != "document.title;") {
+                  reply.success();
+                  return;
+                }
+                QTimer::singleShot(200, [answered, reply] {
+                  ++*answered;
+                  reply.success(QStringLiteral("A Song - YouTube"));
+                });
+              });
+          return view;
+        });
     VideoController video;
     video.title.set("Handed over");
     video.initializePlayer("https://www.youtube.com/watch?v=" + kId);
@@ -266,10 +275,10 @@ class TestVideoController : public QObject {
 
   // Without libmpv the controller's error says so, its operations do nothing and opens fail with it.
   void noLibrary() {
-    engine::messenger().setMethodHandler("korvane/video_libraries", [](const QString&, const QVariant&,
-                                                                       const engine::MethodReply& r) {
-      r.error("not_found", "The playback library (libmpv) could not be loaded; device playback is off.");
-    });
+    engine::messenger().setMethodHandler(
+        "korvane/video_libraries", [](const QString&, const QVariant&, const engine::MethodReply& r) {
+          r.error("not_found", "The playback library (libmpv) could not be loaded; device playback is off.");
+        });
     DesktopPlaybackController c;
     c.onInit();
     QTRY_VERIFY(!c.error().isEmpty());
@@ -285,11 +294,12 @@ class TestVideoController : public QObject {
   void playableAddresses_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("playable");
-    for (const char* ok : {"http://127.0.0.1/a.mp4", "https://127.0.0.1/a", "rtsp://127.0.0.1/s", "rtmp://127.0.0.1/l",
-                           "rtmps://127.0.0.1/l", "udp://127.0.0.1:1234", "rtp://127.0.0.1:5004"})
+    for (const char* ok :
+         {"http://127.0.0.1/a.mp4", "https://127.0.0.1/a", "rtsp://127.0.0.1/s", "rtmp://127.0.0.1/l",
+          "rtmps://127.0.0.1/l", "udp://127.0.0.1:1234", "rtp://127.0.0.1:5004"})
       QTest::newRow(ok) << ok << true;
-    for (const char* bad : {"file:///etc/passwd", "/etc/passwd", "ytdl://x", "edl://a.mp4", "av://lavfi:testsrc",
-                            "memory://abc", "lavf://x", "", "http://"})
+    for (const char* bad : {"file:///etc/passwd", "/etc/passwd", "ytdl://x", "edl://a.mp4",
+                            "av://lavfi:testsrc", "memory://abc", "lavf://x", "", "http://"})
       QTest::newRow(bad) << bad << false;
   }
   void playableAddresses() {
@@ -332,7 +342,8 @@ class TestVideoController : public QObject {
         << QList<MuxedStream>{stream("webm", 9000, Q::Q1080, "w"), stream("mp4", 800, Q::Q480, "m")} << "m";
     QTest::newRow("only above 1080p: highest bitrate")
         << QList<MuxedStream>{stream("mp4", 8000, Q::Q1440, "a"), stream("mp4", 12000, Q::Q2160, "b")} << "b";
-    QTest::newRow("no mp4: all") << QList<MuxedStream>{stream("webm", 300, Q::Q240, "x"), stream("3gp", 900, Q::Q144, "y")}
+    QTest::newRow("no mp4: all") << QList<MuxedStream>{stream("webm", 300, Q::Q240, "x"),
+                                                       stream("3gp", 900, Q::Q144, "y")}
                                  << "y";
     QTest::newRow("unknown quality counts as low")
         << QList<MuxedStream>{stream("mp4", 700, Q::Unknown, "u"), stream("mp4", 9000, Q::Q4320, "z")} << "u";
@@ -351,7 +362,8 @@ class TestVideoController : public QObject {
     QTest::newRow("short with query") << "https://youtu.be/" + kId + "?t=3" << kId;
     QTest::newRow("watch with more") << "https://www.youtube.com/watch?v=" + kId + "&list=x" << kId;
     QTest::newRow("embed") << "https://www.youtube.com/embed/" + kId + "?autoplay=1" << kId;
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void convertUrlToId() {
     QFETCH(QString, address);
@@ -366,15 +378,20 @@ class TestVideoController : public QObject {
                           "?autoplay=1&amp;mute=0&amp;rel=0&amp;showinfo=0\""));
     const QString hostile = YtVideoPlayerScreen::embedHtml("\"><script>x</script>");
     QVERIFY(!hostile.contains("<script>"));
-    QVERIFY(hostile.contains("src=\"" + OnlineVideoHosts::current().embedUrl("").toString() + "?autoplay=1&amp;"));
+    QVERIFY(hostile.contains("src=\"" + OnlineVideoHosts::current().embedUrl("").toString() +
+                             "?autoplay=1&amp;"));
   }
 
   void manifestParse() {
-    const QByteArray answer = 
+    const QByteArray answer =
         "{\"id\":\"x\",\"formats\":["
-        "{\"url\":\"http://127.0.0.1/v.mp4\",\"ext\":\"mp4\",\"vcodec\":\"avc1\",\"acodec\":\"mp4a\",\"tbr\":812.5,\"height\":360},"
-        "{\"url\":\"http://127.0.0.1/video-only.mp4\",\"ext\":\"mp4\",\"vcodec\":\"avc1\",\"acodec\":\"none\",\"tbr\":2000,\"height\":1080},"
-        "{\"url\":\"http://127.0.0.1/w.webm\",\"ext\":\"webm\",\"vcodec\":\"vp9\",\"acodec\":\"opus\",\"height\":\"720\"},"
+        "{\"url\":\"http://127.0.0.1/"
+        "v.mp4\",\"ext\":\"mp4\",\"vcodec\":\"avc1\",\"acodec\":\"mp4a\",\"tbr\":812.5,\"height\":360},"
+        "{\"url\":\"http://127.0.0.1/"
+        "video-only.mp4\",\"ext\":\"mp4\",\"vcodec\":\"avc1\",\"acodec\":\"none\",\"tbr\":2000,\"height\":"
+        "1080},"
+        "{\"url\":\"http://127.0.0.1/"
+        "w.webm\",\"ext\":\"webm\",\"vcodec\":\"vp9\",\"acodec\":\"opus\",\"height\":\"720\"},"
         "{\"ext\":\"mp4\",\"vcodec\":\"avc1\",\"acodec\":\"mp4a\"}, 7, null]}";
     QString error;
     const auto manifest = StreamResolver::parseManifest(answer, &error);

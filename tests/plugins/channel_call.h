@@ -8,8 +8,8 @@
 
 #include <engine/channels.h>
 
-inline engine::MethodResult callMethod(const QString& channel, const QString& method, const QVariant& arguments = {},
-                                       int timeoutMs = 5000) {
+inline engine::MethodResult callMethod(const QString& channel, const QString& method,
+                                       const QVariant& arguments = {}, int timeoutMs = 5000) {
   auto result = std::make_shared<std::optional<engine::MethodResult>>();
   engine::messenger().invokeMethod(channel, method, arguments,
                                    [result](const engine::MethodResult& r) { *result = r; });

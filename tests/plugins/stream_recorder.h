@@ -20,7 +20,8 @@ struct StreamRecord {
   }
 };
 
-inline engine::Subscription recordStream(const QString& channel, const std::shared_ptr<StreamRecord>& record) {
+inline engine::Subscription recordStream(const QString& channel,
+                                         const std::shared_ptr<StreamRecord>& record) {
   engine::StreamListener listener;
   listener.onEvent = [record](const QVariant& event) { record->chunks.append(event.toByteArray()); };
   listener.onError = [record](const QString& code, const QString& message) {

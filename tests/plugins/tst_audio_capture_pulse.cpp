@@ -57,7 +57,8 @@ class TestAudioCapturePulse : public QObject {
     QVERIFY2(loud > count / 4, qPrintable(QStringLiteral("%1 of %2 samples are loud").arg(loud).arg(count)));
     // A 440 Hz sine crosses zero 880 times a second when the samples really are 16 kHz mono.
     const double perSecond = crossings * 16000.0 / static_cast<double>(count);
-    QVERIFY2(std::abs(perSecond - 880.0) < 60.0, qPrintable(QStringLiteral("%1 zero crossings a second").arg(perSecond)));
+    QVERIFY2(std::abs(perSecond - 880.0) < 60.0,
+             qPrintable(QStringLiteral("%1 zero crossings a second").arg(perSecond)));
   }
 
   // A singer hears the player's mix, so the capture hands the sound over in small pieces: it asks for a
@@ -101,8 +102,8 @@ class TestAudioCapturePulse : public QObject {
   }
 
  private:
-  const QVariantMap kSettings{{"encoder", "pcm16bits"}, {"sampleRate", 16000},   {"numChannels", 1},
-                              {"bitRate", 128000},      {"autoGain", false},     {"echoCancel", false},
+  const QVariantMap kSettings{{"encoder", "pcm16bits"}, {"sampleRate", 16000},    {"numChannels", 1},
+                              {"bitRate", 128000},      {"autoGain", false},      {"echoCancel", false},
                               {"noiseSuppress", false}, {"streamBufferSize", 512}};
   FakeMic m_mic{QStringLiteral(KR_FAKE_MIC_SCRIPT)};
 };

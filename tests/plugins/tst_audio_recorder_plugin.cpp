@@ -13,7 +13,7 @@ namespace {
 class FakeCapture final : public AudioCapture {
  public:
   struct Script {
-    QString startError;       // empty: the capture starts
+    QString startError;        // empty: the capture starts
     bool answerLater = false;  // keep the answer until answerStart()
     int starts = 0;
     int stops = 0;
@@ -25,8 +25,10 @@ class FakeCapture final : public AudioCapture {
   void start(const CaptureFormat& format, Started started) override {
     ++m_script->starts;
     m_script->format = format;
-    if (m_script->answerLater) m_script->pending = std::move(started);
-    else started(m_script->startError, m_script->startError.isEmpty() ? QString() : QStringLiteral("scripted"));
+    if (m_script->answerLater)
+      m_script->pending = std::move(started);
+    else
+      started(m_script->startError, m_script->startError.isEmpty() ? QString() : QStringLiteral("scripted"));
   }
   void stop() override {
     ++m_script->stops;
@@ -41,8 +43,10 @@ const QString kChannel = AudioRecorderPlugin::kChannel;
 const QString kStream = AudioRecorderPlugin::kStreamChannel;
 
 QVariantMap startSettings(int streamBufferSize = 512) {
-  return {{"encoder", "pcm16bits"}, {"sampleRate", 16000}, {"numChannels", 1},       {"bitRate", 128000},
-          {"autoGain", false},      {"echoCancel", false}, {"noiseSuppress", false}, {"streamBufferSize", streamBufferSize}};
+  return {{"encoder", "pcm16bits"}, {"sampleRate", 16000},
+          {"numChannels", 1},       {"bitRate", 128000},
+          {"autoGain", false},      {"echoCancel", false},
+          {"noiseSuppress", false}, {"streamBufferSize", streamBufferSize}};
 }
 
 // Bytes that differ from their neighbours, so that a lost or doubled byte shows.
@@ -128,10 +132,12 @@ class TestAudioRecorderPlugin : public QObject {
     Fixture f;
     f.script.answerLater = whileOpening;
     auto first = std::make_shared<std::optional<engine::MethodResult>>();
-    engine::messenger().invokeMethod(kChannel, "start", startSettings(), [first](const auto& r) { *first = r; });
+    engine::messenger().invokeMethod(kChannel, "start", startSettings(),
+                                     [first](const auto& r) { *first = r; });
     if (!whileOpening) QVERIFY(QTest::qWaitFor([&] { return first->has_value(); }, 1000));
     auto second = std::make_shared<std::optional<engine::MethodResult>>();
-    engine::messenger().invokeMethod(kChannel, "start", startSettings(), [second](const auto& r) { *second = r; });
+    engine::messenger().invokeMethod(kChannel, "start", startSettings(),
+                                     [second](const auto& r) { *second = r; });
     if (whileOpening) {
       QTest::qWait(20);
       QVERIFY(!first->has_value() && !second->has_value());
@@ -176,7 +182,8 @@ class TestAudioRecorderPlugin : public QObject {
     Fixture f;
     f.script.answerLater = true;
     auto started = std::make_shared<std::optional<engine::MethodResult>>();
-    engine::messenger().invokeMethod(kChannel, "start", startSettings(), [started](const auto& r) { *started = r; });
+    engine::messenger().invokeMethod(kChannel, "start", startSettings(),
+                                     [started](const auto& r) { *started = r; });
     QTest::qWait(20);
     QVERIFY(callMethod(kChannel, "stop").ok);
     QVERIFY(started->has_value());
@@ -195,8 +202,10 @@ class TestAudioRecorderPlugin : public QObject {
     QFETCH(bool, error);
     Fixture f;
     QVERIFY(callMethod(kChannel, "start", startSettings()).ok);
-    if (error) emit f.capture->failed("io_error", "reading failed");
-    else emit f.capture->ended();
+    if (error)
+      emit f.capture->failed("io_error", "reading failed");
+    else
+      emit f.capture->ended();
     QVERIFY(QTest::qWaitFor([&] { return f.record->done; }, 1000));
     QCOMPARE(f.record->errors, error ? QStringList{"io_error: reading failed"} : QStringList{});
     QCOMPARE(callMethod(kChannel, "isRecording").value, QVariant(false));
@@ -210,24 +219,32 @@ class TestAudioRecorderPlugin : public QObject {
     QTest::addColumn<QString>("deviceError");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("starts");
-    QTest::newRow("no input device") << QVariant(startSettings()) << "no_input_device" << "no_input_device" << 1;
+    QTest::newRow("no input device") << QVariant(startSettings()) << "no_input_device"
+                                     << "no_input_device" << 1;
     QTest::newRow("format refused by device") << QVariant(startSettings()) << "unsupported_format"
                                               << "unsupported_format" << 1;
     QVariantMap aac = startSettings();
     aac["encoder"] = "aacLc";
-    QTest::newRow("other encoder") << QVariant(aac) << "" << "unsupported_format" << 0;
+    QTest::newRow("other encoder") << QVariant(aac) << ""
+                                   << "unsupported_format" << 0;
     QVariantMap fast = startSettings();
     fast["sampleRate"] = 192000;
-    QTest::newRow("rate out of range") << QVariant(fast) << "" << "unsupported_format" << 0;
-    QTest::newRow("odd buffer size") << QVariant(startSettings(511)) << "" << "bad_arguments" << 0;
-    QTest::newRow("zero buffer size") << QVariant(startSettings(0)) << "" << "bad_arguments" << 0;
+    QTest::newRow("rate out of range") << QVariant(fast) << ""
+                                       << "unsupported_format" << 0;
+    QTest::newRow("odd buffer size") << QVariant(startSettings(511)) << ""
+                                     << "bad_arguments" << 0;
+    QTest::newRow("zero buffer size") << QVariant(startSettings(0)) << ""
+                                      << "bad_arguments" << 0;
     QVariantMap text = startSettings();
     text["sampleRate"] = "16000";
-    QTest::newRow("rate as text") << QVariant(text) << "" << "bad_arguments" << 0;
+    QTest::newRow("rate as text") << QVariant(text) << ""
+                                  << "bad_arguments" << 0;
     QVariantMap gain = startSettings();
     gain["autoGain"] = "no";
-    QTest::newRow("flag as text") << QVariant(gain) << "" << "bad_arguments" << 0;
-    QTest::newRow("not a map") << QVariant(QStringLiteral("pcm16bits")) << "" << "bad_arguments" << 0;
+    QTest::newRow("flag as text") << QVariant(gain) << ""
+                                  << "bad_arguments" << 0;
+    QTest::newRow("not a map") << QVariant(QStringLiteral("pcm16bits")) << ""
+                               << "bad_arguments" << 0;
   }
   void startRefused() {
     QFETCH(QVariant, settings);

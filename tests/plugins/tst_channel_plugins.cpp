@@ -40,11 +40,14 @@ class TestChannelPlugins : public QObject {
     QTest::newRow("web view") << &WebViewPluginRegisterWithRegistrar << QString(WebViewPlugin::kChannel);
     QTest::newRow("video libraries") << &VideoLibrariesPluginRegisterWithRegistrar
                                      << QString(VideoLibrariesPlugin::kChannel);
-    QTest::newRow("video output") << &VideoOutputPluginRegisterWithRegistrar << QString(VideoOutputPlugin::kChannel);
-    QTest::newRow("permissions") << &PermissionsPluginRegisterWithRegistrar << QString(PermissionsPlugin::kChannel);
+    QTest::newRow("video output") << &VideoOutputPluginRegisterWithRegistrar
+                                  << QString(VideoOutputPlugin::kChannel);
+    QTest::newRow("permissions") << &PermissionsPluginRegisterWithRegistrar
+                                 << QString(PermissionsPlugin::kChannel);
     QTest::newRow("audio recorder") << &AudioRecorderPluginRegisterWithRegistrar
                                     << QString(AudioRecorderPlugin::kChannel);
-    QTest::newRow("url opener") << &UrlOpenerPluginRegisterWithRegistrar << QString(UrlOpenerPlugin::kChannel);
+    QTest::newRow("url opener") << &UrlOpenerPluginRegisterWithRegistrar
+                                << QString(UrlOpenerPlugin::kChannel);
     QTest::newRow("system volume") << &SystemVolumePluginRegisterWithRegistrar
                                    << QString(SystemVolumePlugin::kChannel);
   }
@@ -75,8 +78,8 @@ class TestChannelPlugins : public QObject {
     PermissionsPlugin permissions(engine::messenger());
     AudioRecorderPlugin audioRecorder(engine::messenger());
     // The engine says so in one log line, which the package test looks for in the installed program's log.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^unimplemented: method anything on channel " + QRegularExpression::escape(channel) + "$"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unimplemented: method anything on channel " +
+                                                          QRegularExpression::escape(channel) + "$"));
     const auto result = callMethod(channel, "anything", QVariantMap{{"x", 1}});
     QVERIFY(!result.ok);
     QCOMPARE(result.errorCode, QStringLiteral("unimplemented"));
@@ -84,8 +87,8 @@ class TestChannelPlugins : public QObject {
 
   // A plug-in that has gone leaves its channels answering like unserved ones, never calling into it.
   void pluginGone() {
-    auto plugin = std::make_unique<ConnectivityPlugin>(engine::messenger(),
-                                                       [] { return QList<connectivity::NetworkInterfaceInfo>{}; });
+    auto plugin = std::make_unique<ConnectivityPlugin>(
+        engine::messenger(), [] { return QList<connectivity::NetworkInterfaceInfo>{}; });
     QVERIFY(callMethod(ConnectivityPlugin::kMethodChannel, "checkConnectivity").ok);
     plugin.reset();
     QCOMPARE(callMethod(ConnectivityPlugin::kMethodChannel, "checkConnectivity").errorCode,
@@ -103,12 +106,12 @@ class TestChannelPlugins : public QObject {
                                     << QByteArray("--disable-gpu");
     QTest::newRow("user offscreen") << false << "offscreen" << QByteArray() << QByteArray() << QByteArray()
                                     << QByteArray("--disable-gpu");
-    QTest::newRow("root on a display") << true << "xcb" << QByteArray() << QByteArray() << QByteArray("1")
-                                       << QByteArray();
-    QTest::newRow("user on a display") << false << "xcb" << QByteArray() << QByteArray() << QByteArray()
-                                       << QByteArray();
-    QTest::newRow("set already") << true << "offscreen" << QByteArray("0") << QByteArray("--foo") << QByteArray("0")
-                                 << QByteArray("--foo");
+    QTest::newRow("root on a display")
+        << true << "xcb" << QByteArray() << QByteArray() << QByteArray("1") << QByteArray();
+    QTest::newRow("user on a display")
+        << false << "xcb" << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("set already") << true << "offscreen" << QByteArray("0") << QByteArray("--foo")
+                                 << QByteArray("0") << QByteArray("--foo");
   }
   void webEngineEnvironment() {
     QFETCH(bool, root);
@@ -118,8 +121,10 @@ class TestChannelPlugins : public QObject {
     QFETCH(QByteArray, sandbox);
     QFETCH(QByteArray, flags);
     const auto preset = [](const char* name, const QByteArray& value) {
-      if (value.isNull()) qunsetenv(name);
-      else qputenv(name, value);
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
     };
     preset("QTWEBENGINE_DISABLE_SANDBOX", presetSandbox);
     preset("QTWEBENGINE_CHROMIUM_FLAGS", presetFlags);

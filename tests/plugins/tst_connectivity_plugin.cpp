@@ -27,7 +27,8 @@ NetworkInterfaceInfo iface(const QString& name, QNetworkInterface::InterfaceType
   return info;
 }
 
-const NetworkInterfaceInfo kLoopback = iface("lo", QNetworkInterface::Loopback, kUpRunning, {QHostAddress::LocalHost});
+const NetworkInterfaceInfo kLoopback =
+    iface("lo", QNetworkInterface::Loopback, kUpRunning, {QHostAddress::LocalHost});
 const NetworkInterfaceInfo kWifi = iface("wlan0", QNetworkInterface::Wifi);
 const NetworkInterfaceInfo kEthernet = iface("eth0", QNetworkInterface::Ethernet);
 const NetworkInterfaceInfo kTun = iface("tun0", QNetworkInterface::Virtual);
@@ -54,15 +55,16 @@ class TestConnectivityPlugin : public QObject {
     QTest::newRow("ethernet") << Interfaces{kLoopback, kEthernet} << QStringList{"ethernet"};
     QTest::newRow("wifi and vpn") << Interfaces{kTun, kWifi} << QStringList{"wifi", "vpn"};
     QTest::newRow("wireguard") << Interfaces{iface("wg0", QNetworkInterface::Virtual)} << QStringList{"vpn"};
-    QTest::newRow("tap looks like ethernet") << Interfaces{iface("tap0", QNetworkInterface::Ethernet)}
-                                             << QStringList{"vpn"};
+    QTest::newRow("tap looks like ethernet")
+        << Interfaces{iface("tap0", QNetworkInterface::Ethernet)} << QStringList{"vpn"};
     QTest::newRow("ppp") << Interfaces{iface("ppp0", QNetworkInterface::Ppp)} << QStringList{"vpn"};
     QTest::newRow("mobile") << Interfaces{kMobile} << QStringList{"mobile"};
     QTest::newRow("wifi and mobile") << Interfaces{kMobile, kWifi} << QStringList{"wifi", "mobile"};
     QTest::newRow("other") << Interfaces{iface("can0", QNetworkInterface::CanBus)} << QStringList{"other"};
     QTest::newRow("each kind once") << Interfaces{kEthernet, iface("eth1", QNetworkInterface::Ethernet)}
                                     << QStringList{"ethernet"};
-    QTest::newRow("down") << Interfaces{iface("eth0", QNetworkInterface::Ethernet, kDown)} << QStringList{"none"};
+    QTest::newRow("down") << Interfaces{iface("eth0", QNetworkInterface::Ethernet, kDown)}
+                          << QStringList{"none"};
     QTest::newRow("no carrier") << Interfaces{iface("eth0", QNetworkInterface::Ethernet, kNotRunning)}
                                 << QStringList{"none"};
     QTest::newRow("no address") << Interfaces{iface("wlan0", QNetworkInterface::Wifi, kNoAddress)}
@@ -89,7 +91,8 @@ class TestConnectivityPlugin : public QObject {
                             {QHostAddress("2001:db8::7"), QHostAddress("198.51.100.34")})}
         << QVariant(QStringLiteral("198.51.100.34"));
     QTest::newRow("wifi with IPv6 only")
-        << Interfaces{iface("wlan0", QNetworkInterface::Wifi, kUpRunning, {QHostAddress("2001:db8::7")})} << QVariant();
+        << Interfaces{iface("wlan0", QNetworkInterface::Wifi, kUpRunning, {QHostAddress("2001:db8::7")})}
+        << QVariant();
   }
   void wifiIPv4() {
     QFETCH(Interfaces, interfaces);

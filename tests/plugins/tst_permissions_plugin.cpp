@@ -34,13 +34,20 @@ class TestPermissionsPlugin : public QObject {
     QTest::addColumn<bool>("camera");
     QTest::addColumn<bool>("late");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("microphone there") << "status" << "microphone" << true << false << false << "granted";
-    QTest::newRow("microphone missing") << "status" << "microphone" << false << true << false << "denied";
-    QTest::newRow("camera there") << "status" << "camera" << false << true << false << "granted";
-    QTest::newRow("camera missing") << "status" << "camera" << true << false << false << "denied";
-    QTest::newRow("request microphone") << "request" << "microphone" << true << true << false << "granted";
-    QTest::newRow("request camera, none") << "request" << "camera" << false << false << false << "denied";
-    QTest::newRow("late answer") << "request" << "microphone" << true << false << true << "granted";
+    QTest::newRow("microphone there") << "status"
+                                      << "microphone" << true << false << false << "granted";
+    QTest::newRow("microphone missing") << "status"
+                                        << "microphone" << false << true << false << "denied";
+    QTest::newRow("camera there") << "status"
+                                  << "camera" << false << true << false << "granted";
+    QTest::newRow("camera missing") << "status"
+                                    << "camera" << true << false << false << "denied";
+    QTest::newRow("request microphone") << "request"
+                                        << "microphone" << true << true << false << "granted";
+    QTest::newRow("request camera, none") << "request"
+                                          << "camera" << false << false << false << "denied";
+    QTest::newRow("late answer") << "request"
+                                 << "microphone" << true << false << true << "granted";
   }
   void byDevicePresence() {
     QFETCH(QString, method);
@@ -53,8 +60,10 @@ class TestPermissionsPlugin : public QObject {
     PermissionsPlugin plugin(engine::messenger(), [&](Kind kind, MediaDevicePresence::Done done) {
       asked.append(kind);
       const bool present = kind == Kind::Microphone ? microphone : camera;
-      if (late) QTimer::singleShot(50, [done, present] { done(present); });
-      else done(present);
+      if (late)
+        QTimer::singleShot(50, [done, present] { done(present); });
+      else
+        done(present);
     });
     const auto result = callMethod(kChannel, method, QVariantMap{{"permission", permission}});
     QVERIFY(result.ok);
@@ -66,11 +75,13 @@ class TestPermissionsPlugin : public QObject {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariant>("arguments");
     QTest::addColumn<QString>("code");
-    QTest::newRow("other permission") << "status" << QVariant(QVariantMap{{"permission", "location"}}) << "bad_arguments";
+    QTest::newRow("other permission")
+        << "status" << QVariant(QVariantMap{{"permission", "location"}}) << "bad_arguments";
     QTest::newRow("number") << "request" << QVariant(QVariantMap{{"permission", 1}}) << "bad_arguments";
     QTest::newRow("missing") << "status" << QVariant(QVariantMap{}) << "bad_arguments";
     QTest::newRow("bare text") << "status" << QVariant("microphone") << "bad_arguments";
-    QTest::newRow("other method") << "open" << QVariant(QVariantMap{{"permission", "camera"}}) << "unimplemented";
+    QTest::newRow("other method") << "open" << QVariant(QVariantMap{{"permission", "camera"}})
+                                  << "unimplemented";
   }
   void badArguments() {
     QFETCH(QString, method);

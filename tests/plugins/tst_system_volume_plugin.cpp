@@ -38,7 +38,8 @@ class FakeVolumeBackend final : public VolumeBackend {
 
  private:
   void answer(const Done& done, const QVariant& value) {
-    done(m_state->down ? engine::MethodResult::error("unavailable", "down") : engine::MethodResult::success(value));
+    done(m_state->down ? engine::MethodResult::error("unavailable", "down")
+                       : engine::MethodResult::success(value));
   }
   State* m_state;
 };
@@ -79,8 +80,10 @@ class TestSystemVolumePlugin : public QObject {
     SystemVolumePlugin plugin(engine::messenger(), std::make_unique<FakeVolumeBackend>(&state));
     const auto set = callMethod(kChannel, "setVolume", argument);
     QCOMPARE(set.ok, ok);
-    if (ok) QCOMPARE(set.value.toDouble(), level);
-    else QCOMPARE(set.errorCode, QStringLiteral("bad_arguments"));
+    if (ok)
+      QCOMPARE(set.value.toDouble(), level);
+    else
+      QCOMPARE(set.errorCode, QStringLiteral("bad_arguments"));
     QCOMPARE(state.level, level);
     QCOMPARE(callMethod(kChannel, "getVolume").value.toDouble(), level);
   }
@@ -101,7 +104,8 @@ class TestSystemVolumePlugin : public QObject {
     state.down = true;
     SystemVolumePlugin plugin(engine::messenger(), std::make_unique<FakeVolumeBackend>(&state));
     for (const char* method : {"getVolume", "setVolume", "isMuted", "mute"}) {
-      const auto result = callMethod(kChannel, method, QString(method) == "setVolume" ? QVariant(0.5) : QVariant());
+      const auto result =
+          callMethod(kChannel, method, QString(method) == "setVolume" ? QVariant(0.5) : QVariant());
       QVERIFY2(!result.ok, method);
       QCOMPARE(result.errorCode, QStringLiteral("unavailable"));
     }
@@ -112,11 +116,12 @@ class TestSystemVolumePlugin : public QObject {
     QTest::addColumn<QString>("output");
     QTest::addColumn<double>("level");
     QTest::addColumn<int>("mute");
-    QTest::newRow("stereo full")
-        << "Volume: front-left: 65536 / 100% / 0.00 dB,   front-right: 65536 / 100% / 0.00 dB\n        balance 0.00\n"
-        << 1.0 << -1;
+    QTest::newRow("stereo full") << "Volume: front-left: 65536 / 100% / 0.00 dB,   front-right: 65536 / 100% "
+                                    "/ 0.00 dB\n        balance 0.00\n"
+                                 << 1.0 << -1;
     QTest::newRow("channels differ")
-        << "Volume: front-left: 32768 /  50% / -18.06 dB,   front-right: 16384 /  25% / -36.12 dB\n" << 0.375 << -1;
+        << "Volume: front-left: 32768 /  50% / -18.06 dB,   front-right: 16384 /  25% / -36.12 dB\n"
+        << 0.375 << -1;
     QTest::newRow("above normal is capped") << "Volume: mono: 98304 / 150% / 10.57 dB\n" << 1.0 << -1;
     QTest::newRow("muted") << "Mute: yes\n" << -1.0 << 1;
     QTest::newRow("not muted") << "Mute: no\n" << -1.0 << 0;
@@ -154,9 +159,9 @@ class TestSystemVolumePlugin : public QObject {
     environment.insert("XDG_RUNTIME_DIR", dir.path());
     m_server.setProcessEnvironment(environment);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                                  "--log-level=error", "--load=module-null-sink",
-                                  "--load=module-native-protocol-unix socket=" + socket});
+    m_server.start("pulseaudio",
+                   {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-level=error",
+                    "--load=module-null-sink", "--load=module-native-protocol-unix socket=" + socket});
     const bool started =
         m_server.waitForStarted(5000) && QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 5000);
     KR_REQUIRE(started, "pulseaudio did not start");

@@ -1,7 +1,7 @@
 // The video-libraries and video-output plug-ins against the real libmpv, with a small file made here.
+#include <QApplication>
 #include <QLibrary>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -38,8 +38,8 @@ class TestVideoPlugins : public QObject {
     QTest::addColumn<QByteArray>("env");
     QTest::addColumn<QString>("expected");
     QTest::newRow("platform name") << QByteArray() << "libmpv.so.2";
-    QTest::newRow("environment first") << QByteArray("/usr/lib/x86_64-linux-gnu/libmpv.so.2")
-                                       << "/usr/lib/x86_64-linux-gnu/libmpv.so.2";
+    QTest::newRow("environment first")
+        << QByteArray("/usr/lib/x86_64-linux-gnu/libmpv.so.2") << "/usr/lib/x86_64-linux-gnu/libmpv.so.2";
     QTest::newRow("missing file") << QByteArray("/nonexistent/libmpv.so") << "libmpv.so.2";
     QTest::newRow("not libmpv") << QByteArray("libz.so.1") << "libmpv.so.2";
   }
@@ -68,20 +68,27 @@ class TestVideoPlugins : public QObject {
     auto destroy = reinterpret_cast<decltype(&mpv_terminate_destroy)>(lib.resolve("mpv_terminate_destroy"));
     mpv_handle* handle = create();
     QVERIFY(handle);
-    for (auto [k, v] : {std::pair{"vo", "libmpv"}, {"ao", "null"}, {"config", "no"}, {"load-scripts", "no"},
-                        {"ytdl", "no"}, {"keep-open", "yes"}, {"terminal", "no"}})
+    for (auto [k, v] : {std::pair{"vo", "libmpv"},
+                        {"ao", "null"},
+                        {"config", "no"},
+                        {"load-scripts", "no"},
+                        {"ytdl", "no"},
+                        {"keep-open", "yes"},
+                        {"terminal", "no"}})
       setOption(handle, k, v);
     QCOMPARE(initialize(handle), 0);
 
-    const auto made = callMethod(VideoOutputPlugin::kChannel, "create",
-                                 QVariantMap{{"handle", QVariant::fromValue(quintptr(handle))}, {"library", path}});
+    const auto made =
+        callMethod(VideoOutputPlugin::kChannel, "create",
+                   QVariantMap{{"handle", QVariant::fromValue(quintptr(handle))}, {"library", path}});
     QVERIFY2(made.ok, qPrintable(made.errorMessage));
     const int id = made.value.toInt();
     QVERIFY(output.controller(id));
 
     QWidget window;
     window.resize(320, 240);
-    QWidget* view = engine::messenger().createView(VideoOutputPlugin::kViewType, QVariantMap{{"id", id}}, &window);
+    QWidget* view =
+        engine::messenger().createView(VideoOutputPlugin::kViewType, QVariantMap{{"id", id}}, &window);
     QVERIFY(view);
     view->setGeometry(0, 0, 320, 240);
     window.show();
@@ -106,7 +113,8 @@ class TestVideoPlugins : public QObject {
     window.hide();
     QCoreApplication::processEvents();
     const qint64 hiddenAt = c->framesRendered();
-    // The file keeps playing (a shown view would render a dozen frames meanwhile); the hidden one renders none.
+    // The file keeps playing (a shown view would render a dozen frames meanwhile); the hidden one renders
+    // none.
     const double hiddenPosition = c->position();
     QTRY_VERIFY_WITH_TIMEOUT(c->position() > hiddenPosition + 0.5, 5000);
     QCOMPARE(c->framesRendered(), hiddenAt);
@@ -122,12 +130,14 @@ class TestVideoPlugins : public QObject {
   // A handle that is missing or a library that is not libmpv gets an error, never a controller.
   void createRefusesBadArguments() {
     VideoOutputPlugin output(engine::messenger());
-    QCOMPARE(callMethod(VideoOutputPlugin::kChannel, "create", QVariantMap{{"library", "libmpv.so.2"}}).errorCode,
-             QStringLiteral("bad_arguments"));
-    QCOMPARE(callMethod(VideoOutputPlugin::kChannel, "create",
-                        QVariantMap{{"handle", QVariant::fromValue(quintptr(0x1000))}, {"library", "libz.so.1"}})
-                 .errorCode,
-             QStringLiteral("create_failed"));
+    QCOMPARE(
+        callMethod(VideoOutputPlugin::kChannel, "create", QVariantMap{{"library", "libmpv.so.2"}}).errorCode,
+        QStringLiteral("bad_arguments"));
+    QCOMPARE(
+        callMethod(VideoOutputPlugin::kChannel, "create",
+                   QVariantMap{{"handle", QVariant::fromValue(quintptr(0x1000))}, {"library", "libz.so.1"}})
+            .errorCode,
+        QStringLiteral("create_failed"));
   }
 };
 

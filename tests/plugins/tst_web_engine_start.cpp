@@ -59,12 +59,15 @@ class TestWebEngineStart : public QObject {
 
     view->resize(400, 300);
     window.show();
-    const QString channel = QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
-    QVERIFY(callMethod(channel, "load", QVariantMap{{"html", "<html><head><title>Late engine</title></head></html>"},
-                                                     {"baseUrl", "http://127.0.0.1:1/"}})
+    const QString channel =
+        QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
+    QVERIFY(callMethod(channel, "load",
+                       QVariantMap{{"html", "<html><head><title>Late engine</title></head></html>"},
+                                   {"baseUrl", "http://127.0.0.1:1/"}})
                 .ok);
-    QTRY_COMPARE_WITH_TIMEOUT(callMethod(channel, "evaluate", QVariantMap{{"script", "document.title;"}}).value.toString(),
-                              QStringLiteral("Late engine"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        callMethod(channel, "evaluate", QVariantMap{{"script", "document.title;"}}).value.toString(),
+        QStringLiteral("Late engine"), 30000);
   }
 };
 

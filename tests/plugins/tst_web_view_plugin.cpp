@@ -44,10 +44,12 @@ class TestWebViewPlugin : public QObject {
  private slots:
   void initTestCase() {
     m_server.route("/page", [] {
-      return QHttpServerResponse("text/html", "<html><head><title>First page</title></head><body>one</body></html>");
+      return QHttpServerResponse("text/html",
+                                 "<html><head><title>First page</title></head><body>one</body></html>");
     });
     m_server.route("/other", [] {
-      return QHttpServerResponse("text/html", "<html><head><title>Other</title></head><body>two</body></html>");
+      return QHttpServerResponse("text/html",
+                                 "<html><head><title>Other</title></head><body>two</body></html>");
     });
     m_port = m_server.listen(QHostAddress::LocalHost);
     QVERIFY(m_port);
@@ -60,13 +62,14 @@ class TestWebViewPlugin : public QObject {
   void viewServesItsChannels() {
     QWidget window;
     window.resize(400, 300);
-    QWidget* view = engine::messenger().createView(
-        WebViewPlugin::kViewType, QVariantMap{{"origins", QVariantList{url("")}}}, &window);
+    QWidget* view = engine::messenger().createView(WebViewPlugin::kViewType,
+                                                   QVariantMap{{"origins", QVariantList{url("")}}}, &window);
     QVERIFY(view);
     QVERIFY(WebViewPlugin::isEngineLoaded());
     view->resize(400, 300);
     window.show();
-    const QString channel = QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
+    const QString channel =
+        QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
     auto rec = std::make_shared<Recorder>();
     engine::StreamListener listener;
     listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
@@ -77,13 +80,15 @@ class TestWebViewPlugin : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(rec->has("loadFinished", "/page"), 20000);
     QCOMPARE(callMethod(channel, "evaluate", QVariantMap{{"script", "document.title;"}}).value.toString(),
              QStringLiteral("First page"));
-    QCOMPARE(callMethod(channel, "evaluate", QVariantMap{{"script", "String(window.open('/other') === null)"}})
-                 .value.toString(),
-             QStringLiteral("true"));
+    QCOMPARE(
+        callMethod(channel, "evaluate", QVariantMap{{"script", "String(window.open('/other') === null)"}})
+            .value.toString(),
+        QStringLiteral("true"));
     QCOMPARE(callMethod(channel, "zoom", QVariantMap{{"factor", 1.5}}).value.toDouble(), 1.5);
 
     // Another loopback origin is not one of the view's: the page stays.
-    callMethod(channel, "evaluate", QVariantMap{{"script", QStringLiteral("location.href='%1'").arg(url("/other", "127.0.0.2"))}});
+    callMethod(channel, "evaluate",
+               QVariantMap{{"script", QStringLiteral("location.href='%1'").arg(url("/other", "127.0.0.2"))}});
     QTRY_VERIFY(rec->has("navigationRefused", "127.0.0.2"));
     QCOMPARE(callMethod(channel, "evaluate", QVariantMap{{"script", "document.title;"}}).value.toString(),
              QStringLiteral("First page"));
@@ -93,8 +98,9 @@ class TestWebViewPlugin : public QObject {
     QCOMPARE(file.errorMessage, QStringLiteral("Unsupported address"));
 
     // Inline HTML is the app's own page; a link in it to a file is refused.
-    QVERIFY(callMethod(channel, "load", QVariantMap{{"html", "<html><head><title>Inline</title></head></html>"},
-                                                     {"baseUrl", url("/")}})
+    QVERIFY(callMethod(channel, "load",
+                       QVariantMap{{"html", "<html><head><title>Inline</title></head></html>"},
+                                   {"baseUrl", url("/")}})
                 .ok);
     QTRY_COMPARE(callMethod(channel, "evaluate", QVariantMap{{"script", "document.title;"}}).value.toString(),
                  QStringLiteral("Inline"));
@@ -109,7 +115,8 @@ class TestWebViewPlugin : public QObject {
         WebViewPlugin::kViewType, QVariantMap{{"origins", QVariantList{"http://127.0.0.1:1"}}}, &window);
     QVERIFY(view);
     window.show();
-    const QString channel = QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
+    const QString channel =
+        QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
     auto rec = std::make_shared<Recorder>();
     engine::StreamListener listener;
     listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
@@ -122,7 +129,8 @@ class TestWebViewPlugin : public QObject {
 };
 
 int main(int argc, char** argv) {
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+          "--disable-gpu --host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // as the engine sets it
   QApplication app(argc, argv);
   TestWebViewPlugin test;

@@ -23,7 +23,10 @@ struct Outcome {
 template <typename T, typename Describe>
 Outcome outcomeOf(const Parsed<T>& parsed, Describe describe) {
   Outcome o;
-  o.state = parsed.isIgnored() ? "ignored" : !parsed.failed() ? "value" : parsed.hasValue() ? "partial" : "error";
+  o.state = parsed.isIgnored()  ? "ignored"
+            : !parsed.failed()  ? "value"
+            : parsed.hasValue() ? "partial"
+                                : "error";
   if (parsed.hasValue()) o.value = describe(parsed.value());
   o.error = parsed.error();
   return o;
@@ -101,7 +104,8 @@ const std::map<QString, Parser>& parsers() {
        [](const Json& v) {
          return outcomeOf(parseLibraryItems(v), [](const LibraryItemsPage& p) {
            return QStringLiteral("[%1] %2 %3 %4")
-               .arg(titles(p.rows), optionalInt(p.limitPageIndex), optionalInt(p.pageSize), optionalInt(p.totalPage));
+               .arg(titles(p.rows), optionalInt(p.limitPageIndex), optionalInt(p.pageSize),
+                    optionalInt(p.totalPage));
          });
        }},
       {"audiotracks", [](const Json& v) { return outcomeOf(parseAudioTracks(v), number); }},
@@ -178,10 +182,10 @@ class TestProtocol : public QObject {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("parsed");
     QTest::addColumn<QString>("failure");
-    auto row = [](const char* key, const char* name, const char* value, const char* state, const QString& parsed,
-                  const char* failure = "") {
-      QTest::addRow("%s: %s", key, name) << QString(key) << QString(value) << QString(state) << parsed
-                                         << QString(failure);
+    auto row = [](const char* key, const char* name, const char* value, const char* state,
+                  const QString& parsed, const char* failure = "") {
+      QTest::addRow("%s: %s", key, name)
+          << QString(key) << QString(value) << QString(state) << parsed << QString(failure);
     };
     row("chkadmin", "flag", "true", "value", "true");
     row("chkadmin", "text", R"("true")", "error", "", "must be a flag, got string");
@@ -189,15 +193,17 @@ class TestProtocol : public QObject {
     const char* fly = R"({"isShow":true,"animation":false,"random_color":true,"templates":[{"name":"a"}]})";
     row("flytxt", "whole", fly, "value", R"(true false true [{"name":"a"}])");
     row("flytxt", "not an object", "[]", "error", "", "must be an object");
-    row("flytxt", "flag as number", R"({"isShow":1,"animation":false,"random_color":true,"templates":[]})", "error", "",
-        "\"isShow\" must be a flag");
-    row("flytxt", "templates missing", R"({"isShow":true,"animation":false,"random_color":true})", "error", "",
-        "\"templates\" must be a list, got null");
+    row("flytxt", "flag as number", R"({"isShow":1,"animation":false,"random_color":true,"templates":[]})",
+        "error", "", "\"isShow\" must be a flag");
+    row("flytxt", "templates missing", R"({"isShow":true,"animation":false,"random_color":true})", "error",
+        "", "\"templates\" must be a list, got null");
 
-    row("sessioninfo", "whole", R"({"onoff":true,"sessionofftime":1700000000,"showhide":false,"sessionend":true})",
-        "value", "true 1700000000 false true");
-    row("sessioninfo", "time as a real", R"({"onoff":true,"sessionofftime":10.0,"showhide":true,"sessionend":true})",
-        "error", "", "\"sessionofftime\" must be an integer, got number");
+    row("sessioninfo", "whole",
+        R"({"onoff":true,"sessionofftime":1700000000,"showhide":false,"sessionend":true})", "value",
+        "true 1700000000 false true");
+    row("sessioninfo", "time as a real",
+        R"({"onoff":true,"sessionofftime":10.0,"showhide":true,"sessionend":true})", "error", "",
+        "\"sessionofftime\" must be an integer, got number");
     row("sessioninfo", "end missing", R"({"onoff":true,"sessionofftime":0,"showhide":true})", "error", "",
         "\"sessionend\" must be a flag, got null");
     row("sessioninfo", "not an object", "true", "error", "", "must be an object");
@@ -209,8 +215,8 @@ class TestProtocol : public QObject {
     row("gas", "not an object", "[1]", "ignored", "");
 
     row("getplaylistitems", "whole",
-        R"({"currentIndex":2.9,"items":[{"fileid":4,"title":"One","filepath":"C:/a"}],"randomMode":true})", "value",
-        "2 [4:One:C:/a] true");
+        R"({"currentIndex":2.9,"items":[{"fileid":4,"title":"One","filepath":"C:/a"}],"randomMode":true})",
+        "value", "2 [4:One:C:/a] true");
     row("getplaylistitems", "all absent", "{}", "value", "1 [] false");
     row("getplaylistitems", "not an object", "[]", "error", "", "must be an object");
     row("getplaylistitems", "index as text", R"({"currentIndex":"2"})", "error", "",
@@ -219,10 +225,11 @@ class TestProtocol : public QObject {
     row("getplaylistitems", "random mode as number", R"({"randomMode":1})", "error", "",
         "\"randomMode\" must be a flag");
     row("getplaylistitems", "file id real empties the queue",
-        R"({"currentIndex":3,"items":[{"fileid":4.0,"title":"One","filepath":"C:/a"}],"randomMode":true})", "partial",
-        "3 [none] true", "\"fileid\" must be an integer, got number");
-    row("getplaylistitems", "title missing empties the queue", R"({"items":[{"fileid":4,"filepath":"C:/a"}]})",
-        "partial", "1 [none] false", "\"title\" must be a text, got null");
+        R"({"currentIndex":3,"items":[{"fileid":4.0,"title":"One","filepath":"C:/a"}],"randomMode":true})",
+        "partial", "3 [none] true", "\"fileid\" must be an integer, got number");
+    row("getplaylistitems", "title missing empties the queue",
+        R"({"items":[{"fileid":4,"filepath":"C:/a"}]})", "partial", "1 [none] false",
+        "\"title\" must be a text, got null");
 
     row("getlibraries", "rows", R"([[1,"Movies","Video"],[2,null,"audio"],[3,"x"],"y"])", "value",
         "1:Movies:Video,2::audio");
@@ -230,39 +237,44 @@ class TestProtocol : public QObject {
     row("getlibraries", "kind not a text keeps the rows before",
         R"([[1,"Movies","video"],[2,"Bad",5],[3,"S","audio"]])", "partial", "1:Movies:video",
         "\"library kind\" must be a text");
-    row("getlibraries", "name not a text", R"([[1,7,"video"]])", "partial", "", "\"library name\" must be a text");
+    row("getlibraries", "name not a text", R"([[1,7,"video"]])", "partial", "",
+        "\"library name\" must be a text");
 
     const char* artist = R"({"artist_id":1,"libid":2,"artist_name":"A","artist_photo":0})";
     row("artists", "page",
-        qPrintable(QStringLiteral(R"({"artists":[%1],"limitpageindex":10,"currentpage":2,"totalpage":3})").arg(artist)),
+        qPrintable(QStringLiteral(R"({"artists":[%1],"limitpageindex":10,"currentpage":2,"totalpage":3})")
+                       .arg(artist)),
         "value", "10 2/3 A");
     row("artists", "no artists entry", R"({"limitpageindex":0})", "ignored", "");
     row("artists", "not an object", "[]", "ignored", "");
-    row("artists", "artists not a list", R"({"artists":{},"limitpageindex":0,"currentpage":1,"totalpage":1})", "error",
-        "", "\"artists\" must be a list");
-    row("artists", "page as a real", R"({"artists":[],"limitpageindex":0,"currentpage":1.0,"totalpage":1})", "error",
-        "", "\"currentpage\" must be an integer");
+    row("artists", "artists not a list", R"({"artists":{},"limitpageindex":0,"currentpage":1,"totalpage":1})",
+        "error", "", "\"artists\" must be a list");
+    row("artists", "page as a real", R"({"artists":[],"limitpageindex":0,"currentpage":1.0,"totalpage":1})",
+        "error", "", "\"currentpage\" must be an integer");
     row("artists", "total missing", R"({"artists":[],"limitpageindex":0,"currentpage":1})", "error", "",
         "\"totalpage\" must be an integer, got null");
     row("artists", "record id as text",
-        R"({"artists":[{"artist_id":"1","libid":2}],"limitpageindex":0,"currentpage":1,"totalpage":1})", "error", "",
-        "\"artist_id\" must be an integer");
+        R"({"artists":[{"artist_id":"1","libid":2}],"limitpageindex":0,"currentpage":1,"totalpage":1})",
+        "error", "", "\"artist_id\" must be an integer");
 
     const char* rows = R"([[1,"Song",120,"C:/s.mp4",0,"a",0,"b","c"]])";
     row("getlibraryitemsv207", "page",
-        qPrintable(QStringLiteral(R"({"limitpageindex":0,"pagesize":10,"totalpage":2.5,"items":%1})").arg(rows)),
+        qPrintable(
+            QStringLiteral(R"({"limitpageindex":0,"pagesize":10,"totalpage":2.5,"items":%1})").arg(rows)),
         "value", "[Song] 0 10 3");
     row("getlibraryitemsv207", "not an object", "[]", "partial", "[] - - -", "must be an object");
-    row("getlibraryitemsv207", "items not a list", R"({"limitpageindex":0,"pagesize":10,"totalpage":1,"items":1})",
-        "partial", "[] - - -", "\"items\" must be a list");
+    row("getlibraryitemsv207", "items not a list",
+        R"({"limitpageindex":0,"pagesize":10,"totalpage":1,"items":1})", "partial", "[] - - -",
+        "\"items\" must be a list");
     row("getlibraryitemsv207", "index missing",
-        qPrintable(QStringLiteral(R"({"pagesize":10,"totalpage":1,"items":%1})").arg(rows)), "partial", "[Song] - - -",
-        "\"limitpageindex\" must be an integer, got null");
+        qPrintable(QStringLiteral(R"({"pagesize":10,"totalpage":1,"items":%1})").arg(rows)), "partial",
+        "[Song] - - -", "\"limitpageindex\" must be an integer, got null");
     row("getlibraryitemsv207", "page size real",
-        qPrintable(QStringLiteral(R"({"limitpageindex":0,"pagesize":10.0,"totalpage":1,"items":%1})").arg(rows)),
+        qPrintable(
+            QStringLiteral(R"({"limitpageindex":0,"pagesize":10.0,"totalpage":1,"items":%1})").arg(rows)),
         "partial", "[Song] 0 - -", "\"pagesize\" must be an integer, got number");
-    row("getlibraryitemsv207", "total as text", R"({"limitpageindex":0,"pagesize":10,"totalpage":"1"})", "partial",
-        "[] 0 10 -", "\"totalpage\" must be a number");
+    row("getlibraryitemsv207", "total as text", R"({"limitpageindex":0,"pagesize":10,"totalpage":"1"})",
+        "partial", "[] 0 10 -", "\"totalpage\" must be a number");
 
     for (const char* key : {"audiotracks", "cuat", "currentIndex"}) {
       row(key, "real truncated", "2.9", "value", "2");
@@ -298,14 +310,16 @@ class TestProtocol : public QObject {
         "\"collection entry\" must be an object");
 
     row("getcollectionitems", "list", R"([["One","a"],"skip"])", "value", R"(["One","a"])");
-    row("getcollectionitems", "nested once", R"({"getcollectionitems":[["One","a"]]})", "value", R"(["One","a"])");
-    row("getcollectionitems", "nested twice", R"({"getcollectionitems":{"getcollectionitems":[["T","b"]]}})", "value",
-        R"(["T","b"])");
+    row("getcollectionitems", "nested once", R"({"getcollectionitems":[["One","a"]]})", "value",
+        R"(["One","a"])");
+    row("getcollectionitems", "nested twice", R"({"getcollectionitems":{"getcollectionitems":[["T","b"]]}})",
+        "value", R"(["T","b"])");
     row("getcollectionitems", "other shape", R"({"getcollectionitems":5})", "ignored", "");
 
     row("getfavoriteitems", "rows", R"([[1,"Song",1,"p",0,"",1,"",""],"skip"])", "value", "Song");
     row("getfavoriteitems", "not a list", "{}", "ignored", "");
-    row("getfavoriteitems", "title not a text", R"([[1,2]])", "error", "", "title of a media row must be a text");
+    row("getfavoriteitems", "title not a text", R"([[1,2]])", "error", "",
+        "title of a media row must be a text");
 
     row("geteq", "bands keep their kind", "[[0,1.5,-2,3.0],12.0,0.0]", "value", "[i0,r1.5,i-2,r3] 12 0");
     row("geteq", "tempo as an integer", "[[0,0],12,0.0]", "error", "", "\"tempo\" must be a real number");
@@ -318,7 +332,8 @@ class TestProtocol : public QObject {
     row("getemojimsg", "both", R"({"emoji":[[1,"a","b"]],"message":[[1,"Hi"]]})", "value",
         R"([[1,"a","b"]] [[1,"Hi"]])");
     row("getemojimsg", "both absent", "{}", "value", "[] []");
-    row("getemojimsg", "message not a list", R"({"message":"Hi"})", "error", "", "\"message\" must be a list");
+    row("getemojimsg", "message not a list", R"({"message":"Hi"})", "error", "",
+        "\"message\" must be a list");
     row("getemojimsg", "not an object", "[]", "error", "", "must be an object");
 
     for (const char* key : {"getuserfiles", "getytdata", "ytdownloadlist"}) {
@@ -328,7 +343,8 @@ class TestProtocol : public QObject {
     row("getnetworkfiles", "listing", R"({"root":"D:","filelist":[{"name":"a"}]})", "value",
         R"({"root":"D:","filelist":[{"name":"a"}]})");
     row("getnetworkfiles", "file list missing", R"({"root":"D:"})", "ignored", "");
-    row("getnetworkfiles", "file list not a list", R"({"filelist":"a"})", "error", "", "\"filelist\" must be a list");
+    row("getnetworkfiles", "file list not a list", R"({"filelist":"a"})", "error", "",
+        "\"filelist\" must be a list");
     row("gettvshowitemsv3", "object", R"({"News":[]})", "value", R"({"News":[]})");
     row("gettvshowitemsv3", "not an object", "[]", "ignored", "");
     row("gettvshowfilev3", "list", R"([{"filename":"a"}])", "value", R"([{"filename":"a"}])");
@@ -336,7 +352,8 @@ class TestProtocol : public QObject {
     row("getytmoredata", "more", R"({"result":[1],"hasmore":true})", "value", "[1] true");
     row("getytmoredata", "hasmore absent", R"({"result":[1]})", "value", "[1] false");
     row("getytmoredata", "result absent", R"({"hasmore":true})", "value", "none true");
-    row("getytmoredata", "result not a list", R"({"result":5})", "partial", "none false", "\"result\" must be a list");
+    row("getytmoredata", "result not a list", R"({"result":5})", "partial", "none false",
+        "\"result\" must be a list");
     row("getytmoredata", "not an object", "[]", "ignored", "");
     for (const char* key : {"wifi_scan", "wifi_connect", "audio_devices_payload"}) {
       row(key, "object", R"({"a":1})", "value", R"({"a":1})");
@@ -417,7 +434,8 @@ class TestProtocol : public QObject {
     QFETCH(QString, failure);
     const Parsed<Json> frame = parseFrame(text);
     QCOMPARE(frame.hasValue(), failure.isEmpty());
-    QVERIFY2(failure.isEmpty() ? !frame.failed() : frame.error().contains(failure), qPrintable(frame.error()));
+    QVERIFY2(failure.isEmpty() ? !frame.failed() : frame.error().contains(failure),
+             qPrintable(frame.error()));
   }
 
   void serverOff() {
@@ -433,7 +451,8 @@ class TestProtocol : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("request");
-    const QString two = R"([{"filename":"a.m3u","groupdata":[["News",3]]},{"filename":"b.m3u","groupdata":[[7,1]]}])";
+    const QString two =
+        R"([{"filename":"a.m3u","groupdata":[["News",3]]},{"filename":"b.m3u","groupdata":[[7,1]]}])";
     QTest::newRow("first file") << two << 0 << "value"
                                 << "a.m3u|News";
     QTest::newRow("group in its text form") << two << 1 << "value"

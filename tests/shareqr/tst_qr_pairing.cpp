@@ -15,15 +15,15 @@
 #include <fake_player.h>
 
 #include <QDir>
-#include <QMediaDevices>
-#include <QTimer>
-#include "core/commands/link_commands.h"
 #include <QLabel>
+#include <QMediaDevices>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include "core/commands/link_commands.h"
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -53,7 +53,8 @@ class FakeCamera final : public CameraSource {
     QVideoFrame frame(QVideoFrameFormat(image.size(), QVideoFrameFormat::Format_BGRA8888));
     if (!frame.map(QVideoFrame::WriteOnly)) return {};
     for (int y = 0; y < image.height(); ++y) {
-      memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), image.constScanLine(y), size_t(image.width()) * 4);
+      memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), image.constScanLine(y),
+             size_t(image.width()) * 4);
     }
     frame.unmap();
     return frame;
@@ -104,10 +105,9 @@ class LogLines {
 QString g_permission = QStringLiteral("granted");
 
 void servePermissions() {
-  engine::messenger().setMethodHandler(channels::kPermissions,
-                                       [](const QString&, const QVariant&, const engine::MethodReply& reply) {
-                                         reply.success(g_permission);
-                                       });
+  engine::messenger().setMethodHandler(
+      channels::kPermissions,
+      [](const QString&, const QVariant&, const engine::MethodReply& reply) { reply.success(g_permission); });
 }
 
 }  // namespace
@@ -132,7 +132,8 @@ class TestQrPairing : public QObject {
     auto* page = new QRscanScreen(f.storage, f.tablet, link(), std::move(owned), host.get());
     page->resize(1280, 720);
     host->show();
-    if (waitForCamera && !QTest::qWaitFor([&] { return (*camera)->starts > 0 && page->isCameraShown(); }, 5000)) {
+    if (waitForCamera &&
+        !QTest::qWaitFor([&] { return (*camera)->starts > 0 && page->isCameraShown(); }, 5000)) {
       return nullptr;
     }
     return page;
@@ -179,17 +180,25 @@ class TestQrPairing : public QObject {
     QTest::addColumn<QString>("error");
     const QString invalid = "Invalid QR Code format.";
     const QString none = "No IP Address found in QR Code.";
-    QTest::newRow("address and port") << "ws://127.0.0.5:9100" << QStringList{"127.0.0.5"} << "9100" << "";
-    QTest::newRow("two, no port") << "203.0.113.7,127.0.0.5" << QStringList{"203.0.113.7", "127.0.0.5"} << "8091"
-                                  << "";
-    QTest::newRow("blank after") << "203.0.113.7," << QStringList{"203.0.113.7"} << "8091" << "";
-    QTest::newRow("blank before") << ",127.0.0.5" << QStringList{"127.0.0.5"} << "8091" << "";
-    QTest::newRow("blanks around") << "  ws://127.0.0.5 , 127.0.0.6 :8092 " << QStringList{"127.0.0.5", "127.0.0.6"}
-                                   << "8092" << "";
-    QTest::newRow("twice ws://") << "ws://ws://127.0.0.5:8091" << QStringList{"127.0.0.5"} << "8091" << "";
-    QTest::newRow("empty port") << "127.0.0.5:" << QStringList{"127.0.0.5"} << "8091" << "";
-    QTest::newRow("non-IPv4 skipped") << "player.example,127.0.0.5,1.2.3" << QStringList{"127.0.0.5"} << "8091"
+    QTest::newRow("address and port") << "ws://127.0.0.5:9100" << QStringList{"127.0.0.5"} << "9100"
                                       << "";
+    QTest::newRow("two, no port") << "203.0.113.7,127.0.0.5" << QStringList{"203.0.113.7", "127.0.0.5"}
+                                  << "8091"
+                                  << "";
+    QTest::newRow("blank after") << "203.0.113.7," << QStringList{"203.0.113.7"} << "8091"
+                                 << "";
+    QTest::newRow("blank before") << ",127.0.0.5" << QStringList{"127.0.0.5"} << "8091"
+                                  << "";
+    QTest::newRow("blanks around") << "  ws://127.0.0.5 , 127.0.0.6 :8092 "
+                                   << QStringList{"127.0.0.5", "127.0.0.6"} << "8092"
+                                   << "";
+    QTest::newRow("twice ws://") << "ws://ws://127.0.0.5:8091" << QStringList{"127.0.0.5"} << "8091"
+                                 << "";
+    QTest::newRow("empty port") << "127.0.0.5:" << QStringList{"127.0.0.5"} << "8091"
+                                << "";
+    QTest::newRow("non-IPv4 skipped")
+        << "player.example,127.0.0.5,1.2.3" << QStringList{"127.0.0.5"} << "8091"
+        << "";
     QTest::newRow("host name only") << "evil.example:443" << QStringList{} << "" << none;
     QTest::newRow("port with path") << "127.0.0.5:8091/x" << QStringList{} << "" << invalid;
     QTest::newRow("port 0") << "127.0.0.5:0" << QStringList{} << "" << invalid;
@@ -222,9 +231,9 @@ class TestQrPairing : public QObject {
     QTest::newRow("offset on noise") << picture(size, {{"127.0.0.5,127.0.0.6", {390, 250}}}, 3, true)
                                      << QStringList{"127.0.0.5,127.0.0.6"};
     QTest::newRow("no code") << noise(size, 11) << QStringList{};
-    QTest::newRow("two codes") << picture(size, {{"ws://127.0.0.5:8091", {20, 100}}, {"ws://127.0.0.6:8091", {340, 100}}},
-                                          4, false)
-                               << QStringList{"ws://127.0.0.5:8091", "ws://127.0.0.6:8091"};
+    QTest::newRow("two codes")
+        << picture(size, {{"ws://127.0.0.5:8091", {20, 100}}, {"ws://127.0.0.6:8091", {340, 100}}}, 4, false)
+        << QStringList{"ws://127.0.0.5:8091", "ws://127.0.0.6:8091"};
   }
   void readerFindsCodesInFrames() {
     QFETCH(QImage, image);
@@ -451,7 +460,8 @@ class TestQrPairing : public QObject {
     QVERIFY(page.sharedText().isEmpty());
     QVERIFY(page.codeImage().isNull());
     bool lineShown = false;
-    for (auto* label : page.findChildren<QLabel*>()) lineShown |= label->text() == "No player address to share";
+    for (auto* label : page.findChildren<QLabel*>())
+      lineShown |= label->text() == "No player address to share";
     QVERIFY(lineShown);
   }
 };

@@ -38,16 +38,26 @@ Json parse(const char* text) { return Json::parse(text); }
 // Turns on the named boolean settings.
 void enable(Settings& s, const QStringList& names) {
   for (const QString& n : names) {
-    if (n == "isTVmode") s.isTVmode = true;
-    else if (n == "allowVoiceOnAir") s.allowVoiceOnAir = true;
-    else if (n == "allowFileUpload") s.allowFileUpload = true;
-    else if (n == "allowUserFiles") s.allowUserFiles = true;
-    else if (n == "allowNetworkDrive") s.allowNetworkDrive = true;
-    else if (n == "allowTvShow") s.allowTvShow = true;
-    else if (n == "noVidlane") s.allowVidlane = false;
-    else if (n == "noAdmin") s.allowAdmin = false;
-    else if (n == "isAdminUser") s.isAdminUser = true;
-    else QFAIL(qPrintable("unknown setting " + n));
+    if (n == "isTVmode")
+      s.isTVmode = true;
+    else if (n == "allowVoiceOnAir")
+      s.allowVoiceOnAir = true;
+    else if (n == "allowFileUpload")
+      s.allowFileUpload = true;
+    else if (n == "allowUserFiles")
+      s.allowUserFiles = true;
+    else if (n == "allowNetworkDrive")
+      s.allowNetworkDrive = true;
+    else if (n == "allowTvShow")
+      s.allowTvShow = true;
+    else if (n == "noVidlane")
+      s.allowVidlane = false;
+    else if (n == "noAdmin")
+      s.allowAdmin = false;
+    else if (n == "isAdminUser")
+      s.isAdminUser = true;
+    else
+      QFAIL(qPrintable("unknown setting " + n));
   }
 }
 
@@ -145,16 +155,18 @@ class TestShell : public QObject {
     // A page that is not part of the app yet shows the connection page titled "Connect", while its row
     // already holds its own title.
     for (const PageCase& c : kPages) {
-      const bool built = c.pageClass != QLatin1String("korvane::LoginScreen") || c.index == 10 || c.index == 112;
-      const QString shown = !built ? QStringLiteral("Connect") : c.rowTitle == kKeeps ? QStringLiteral("Favorite")
-                                                                                       : QString(c.rowTitle);
+      const bool built =
+          c.pageClass != QLatin1String("korvane::LoginScreen") || c.index == 10 || c.index == 112;
+      const QString shown = !built                 ? QStringLiteral("Connect")
+                            : c.rowTitle == kKeeps ? QStringLiteral("Favorite")
+                                                   : QString(c.rowTitle);
       QTest::addRow("%d", c.index) << c.index << c.pageClass << shown << c.rowTitle << c.transient << c.lit
                                    << c.makerSubtitle << (c.index != 871);
     }
     // Indices without a row.
     for (int index : {12, 500, -3, 11102})
-      QTest::addRow("no row %d", index) << index << "korvane::LoginScreen" << "Connect" << kNoRow << false << ""
-                                        << false << true;
+      QTest::addRow("no row %d", index) << index << "korvane::LoginScreen"
+                                        << "Connect" << kNoRow << false << "" << false << true;
   }
   void pageTable() {
     QFETCH(int, index);
@@ -170,7 +182,8 @@ class TestShell : public QObject {
     enable(settings, {"isTVmode", "allowVoiceOnAir", "allowFileUpload", "allowUserFiles", "allowNetworkDrive",
                       "allowTvShow", "isAdminUser"});
     f.storage->settings.refresh();
-    data()->setGas(parse(R"({"tv":true,"ar":true,"cs":true,"va":true,"fs":true,"ns":true,"ts":true,"ms":true})"));
+    data()->setGas(
+        parse(R"({"tv":true,"ar":true,"cs":true,"va":true,"fs":true,"ns":true,"ts":true,"ms":true})"));
     Registry::instance().find<LibraryDetailController>()->libraryName.set("Karaoke Hits");
     auto* s = show(1280, 720);
     QVERIFY(s);
@@ -214,9 +227,8 @@ class TestShell : public QObject {
       QVERIFY(lit.contains(row.id));
       QCOMPARE(lit.count(row.id), 1);
     }
-    QCOMPARE(litPagesOf(PageId::Home),
-             (QList<PageId>{PageId::Home, PageId::Libraries, PageId::LibraryDetail, PageId::Artists,
-                            PageId::LibraryItemPlayer}));
+    QCOMPARE(litPagesOf(PageId::Home), (QList<PageId>{PageId::Home, PageId::Libraries, PageId::LibraryDetail,
+                                                      PageId::Artists, PageId::LibraryItemPlayer}));
   }
 
   void pageReachesTheBottomAtTvModeOnTablet_data() {
@@ -252,14 +264,15 @@ class TestShell : public QObject {
     QTest::newRow("cs null") << R"({"cs":null})" << QStringList{} << base;
     QTest::newRow("tv without ar") << R"({"tv":true})" << QStringList{"isTVmode"} << base;
     QTest::newRow("tv mode needs its setting") << R"({"tv":true,"ar":true})" << QStringList{} << base;
-    QTest::newRow("tv mode") << R"({"tv":true,"ar":true})" << QStringList{"isTVmode"}
-                             << "Home,|,TV Mode,Equalizer,Favorites,Emoji & Text,|,Share QR,|,Settings,Logout";
+    QTest::newRow("tv mode")
+        << R"({"tv":true,"ar":true})" << QStringList{"isTVmode"}
+        << "Home,|,TV Mode,Equalizer,Favorites,Emoji & Text,|,Share QR,|,Settings,Logout";
     QTest::newRow("features granted, settings off")
         << R"({"va":true,"fs":true,"ns":true,"ts":true,"ms":true})" << QStringList{"noVidlane"} << base;
     QTest::newRow("everything")
         << R"({"tv":true,"ar":true,"cs":true,"va":true,"fs":true,"ns":true,"ts":true,"ms":true})"
-        << QStringList{"isTVmode", "allowVoiceOnAir", "allowFileUpload", "allowUserFiles", "allowNetworkDrive",
-                       "allowTvShow", "isAdminUser"}
+        << QStringList{"isTVmode",          "allowVoiceOnAir", "allowFileUpload", "allowUserFiles",
+                       "allowNetworkDrive", "allowTvShow",     "isAdminUser"}
         << "Home,|,TV Mode,Collections,Equalizer,Favorites,Emoji & Text,On Air,File Upload,User Files,|,"
            "Network Drive,TV Show,Vidlane,Share QR,|,Admin,Settings,Logout";
     QTest::newRow("admin needs its setting")
@@ -294,7 +307,7 @@ class TestShell : public QObject {
     s.allowNetworkDrive = true;
     f.storage->settings.refresh();
     data()->setGas(parse(R"({"ns":true})"));  // the feature map has no change signal:
-    data()->requestRebuild();                  // the dispatcher raises the rebuild after it
+    data()->requestRebuild();                 // the dispatcher raises the rebuild after it
     QTRY_VERIFY(drawer.rowFor("Network Drive"));
   }
 
@@ -365,7 +378,8 @@ class TestShell : public QObject {
     QAbstractButton* button = nullptr;
     if (where == "drawer") button = drawerOf(s)->rowFor("Logout");
     if (where == "rail") button = railOf(s)->rowFor("Logout");
-    if (where == "header") button = s->findChild<QWidget*>("headerTablet")->findChild<HeaderActionButton*>("headerLogoutButton");
+    if (where == "header")
+      button = s->findChild<QWidget*>("headerTablet")->findChild<HeaderActionButton*>("headerLogoutButton");
     QVERIFY(button);
     QVERIFY(button->isVisible());
     button->click();
@@ -392,7 +406,8 @@ class TestShell : public QObject {
     QCOMPARE(shell->targetGeometry(shell->pageHost()).x(), 75);
 
     f.tablet->isPlaylistOpen.set(true);
-    QCOMPARE(shell->targetGeometry(shell->queueRow()).x(), w - ShellLayout::kQueueWidth - ShellLayout::kToggleWidth);
+    QCOMPARE(shell->targetGeometry(shell->queueRow()).x(),
+             w - ShellLayout::kQueueWidth - ShellLayout::kToggleWidth);
     QVERIFY(shell->dimLayer()->isVisible());
     QTest::mouseClick(shell->dimLayer(), Qt::LeftButton, {}, QPoint(300, 200));
     QVERIFY(!f.tablet->isPlaylistOpen());
@@ -505,7 +520,7 @@ class TestShell : public QObject {
     const int rangeWithHeader = bar->maximum();
     bar->setValue(bar->value() + 60);  // content up: the header goes up with it
     QCOMPARE(s->shell()->headerScrolledAway(), 60);
-    QTest::qWait(20);  // the page area grew: its range change is not a scroll
+    QTest::qWait(20);                   // the page area grew: its range change is not a scroll
     bar->setValue(bar->value() + 500);  // never further than the whole header
     QCOMPARE(s->shell()->headerScrolledAway(), ShellLayout::kHeaderHeight);
     QTest::qWait(20);
@@ -534,8 +549,8 @@ class TestShell : public QObject {
     QVERIFY(!button("headerLogoutButton")->isVisible());
     QVERIFY(!button("headerQueueButton")->isVisible());
     QVERIFY(connectPlayer());
-    for (const char* name : {"headerMenuButton", "headerPowerButton", "headerLogoutButton", "headerQueueButton",
-                             "headerRemoteButton"}) {
+    for (const char* name : {"headerMenuButton", "headerPowerButton", "headerLogoutButton",
+                             "headerQueueButton", "headerRemoteButton"}) {
       QVERIFY2(button(name)->isVisible(), name);
       QVERIFY2(!button(name)->accessibleName().isEmpty(), name);
     }
@@ -595,7 +610,8 @@ class TestShell : public QObject {
     QTest::newRow("far left") << QPointF(50, 20) << QPointF(-500, 0) << desktop << QPointF(0, 20);
     QTest::newRow("down") << QPointF(0, 20) << QPointF(0, 500) << desktop << QPointF(0, 10);
     QTest::newRow("up") << QPointF(0, 20) << QPointF(0, -30) << desktop << QPointF(0, 50);
-    QTest::newRow("up out of the window") << QPointF(0, 20) << QPointF(0, -5000) << desktop << QPointF(0, 620);
+    QTest::newRow("up out of the window")
+        << QPointF(0, 20) << QPointF(0, -5000) << desktop << QPointF(0, 620);
   }
   void barDrag() {
     QFETCH(QPointF, offset);

@@ -33,8 +33,10 @@ class FakeCapture final : public AudioCapture {
 
   void start(const CaptureFormat&, Started started) override {
     ++starts;
-    if (answerLater) pending = std::move(started);
-    else started({}, {});
+    if (answerLater)
+      pending = std::move(started);
+    else
+      started({}, {});
   }
   void stop() override {
     ++stops;
@@ -121,8 +123,10 @@ class TestSingScreen : public QObject {
     const QColor cyan = meter->segmentColour(1);
     const QColor orange = meter->segmentColour(std::max(lit, 8));
     for (int i = 1; i <= GainMeter::kSegments; ++i) {
-      if (i > lit) QCOMPARE(meter->segmentColour(i).alpha(), 26);
-      else QCOMPARE(meter->segmentColour(i), i <= 7 ? cyan : orange);
+      if (i > lit)
+        QCOMPARE(meter->segmentColour(i).alpha(), 26);
+      else
+        QCOMPARE(meter->segmentColour(i), i <= 7 ? cyan : orange);
     }
     if (lit >= 8) QVERIFY(orange != cyan);
   }
@@ -272,7 +276,8 @@ class TestSingScreen : public QObject {
         QCOMPARE(h, 5.0);
         continue;
       }
-      QVERIFY2(h >= std::clamp(base * 0.5, 5.0, 100.0) && h <= std::clamp(base * 1.5, 5.0, 100.0), qPrintable(QString::number(h)));
+      QVERIFY2(h >= std::clamp(base * 0.5, 5.0, 100.0) && h <= std::clamp(base * 1.5, 5.0, 100.0),
+               qPrintable(QString::number(h)));
     }
     QCOMPARE(v->isLoud(), onAir && level > 0.7);
     QTRY_VERIFY(!v->isAnimating());

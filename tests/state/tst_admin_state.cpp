@@ -41,39 +41,45 @@ class TestAdminState : public QObject {
     QTest::newRow("full")
         << R"({"current_output_device":"spk","audio_output_devices":[{"label":"Speakers","value":"spk"},{"label":"HDMI","value":"hdmi"}]})"
         << "spk" << QStringList{"Speakers|spk", "HDMI|hdmi"} << "2 devices available" << false;
-    QTest::newRow("no list keeps the old one") << R"({"current_output_device":"hdmi"})" << "hdmi" << old
-                                               << "2 devices available" << false;
-    QTest::newRow("label or value missing") << R"({"audio_output_devices":[{"value":"x"},{"label":"L"},{}]})"
-                                            << "auto" << QStringList{"Unknown Device|x", "L|", "Unknown Device|"}
-                                            << "3 devices available" << false;
-    QTest::newRow("null label and value") << R"({"audio_output_devices":[{"label":null,"value":null}]})" << "auto"
-                                          << QStringList{"Unknown Device|"} << "1 devices available" << false;
-    QTest::newRow("numbers in their text form") << R"({"audio_output_devices":[{"label":5,"value":7}]})" << "auto"
-                                                << QStringList{"5|7"} << "1 devices available" << false;
-    QTest::newRow("nulls keep both") << R"({"current_output_device":null,"audio_output_devices":null})" << "auto"
-                                     << old << "2 devices available" << false;
-    QTest::newRow("empty list") << R"({"audio_output_devices":[]})" << "auto" << QStringList{}
-                                << "0 devices available" << false;
-    QTest::newRow("device not a text") << R"({"current_output_device":5,"audio_output_devices":[]})" << "auto"
-                                       << old << "Fetching audio devices..." << true;
+    QTest::newRow("no list keeps the old one") << R"({"current_output_device":"hdmi"})"
+                                               << "hdmi" << old << "2 devices available" << false;
+    QTest::newRow("label or value missing")
+        << R"({"audio_output_devices":[{"value":"x"},{"label":"L"},{}]})"
+        << "auto" << QStringList{"Unknown Device|x", "L|", "Unknown Device|"} << "3 devices available"
+        << false;
+    QTest::newRow("null label and value")
+        << R"({"audio_output_devices":[{"label":null,"value":null}]})"
+        << "auto" << QStringList{"Unknown Device|"} << "1 devices available" << false;
+    QTest::newRow("numbers in their text form")
+        << R"({"audio_output_devices":[{"label":5,"value":7}]})"
+        << "auto" << QStringList{"5|7"} << "1 devices available" << false;
+    QTest::newRow("nulls keep both") << R"({"current_output_device":null,"audio_output_devices":null})"
+                                     << "auto" << old << "2 devices available" << false;
+    QTest::newRow("empty list") << R"({"audio_output_devices":[]})"
+                                << "auto" << QStringList{} << "0 devices available" << false;
+    QTest::newRow("device not a text") << R"({"current_output_device":5,"audio_output_devices":[]})"
+                                       << "auto" << old << "Fetching audio devices..." << true;
     QTest::newRow("list not a list keeps the device")
-        << R"({"current_output_device":"hdmi","audio_output_devices":"x"})" << "hdmi" << old
-        << "Fetching audio devices..." << true;
-    QTest::newRow("entry not a map") << R"({"audio_output_devices":[{"label":"L","value":"v"},1]})" << "auto" << old
-                                     << "Fetching audio devices..." << true;
-    QTest::newRow("payload not a map") << "[1]" << "auto" << old << "Fetching audio devices..." << true;
+        << R"({"current_output_device":"hdmi","audio_output_devices":"x"})"
+        << "hdmi" << old << "Fetching audio devices..." << true;
+    QTest::newRow("entry not a map") << R"({"audio_output_devices":[{"label":"L","value":"v"},1]})"
+                                     << "auto" << old << "Fetching audio devices..." << true;
+    QTest::newRow("payload not a map") << "[1]"
+                                       << "auto" << old << "Fetching audio devices..." << true;
   }
   void audioPayload() {
     QFETCH(QString, payload);
     QFETCH(bool, parseError);
     AudioDeviceController c;
-    c.updateAudioDevicesData(parse(R"({"audio_output_devices":[{"label":"A","value":"a"},{"label":"B","value":"b"}]})"));
+    c.updateAudioDevicesData(
+        parse(R"({"audio_output_devices":[{"label":"A","value":"a"},{"label":"B","value":"b"}]})"));
     QStringList sent;
     c.fetchAudioDevices([&](const QString& text) { sent << text; });
     QCOMPARE(sent, QStringList{QStringLiteral(R"({"action":"get_audio_devices"})")});
     QVERIFY(c.isLoading());
     if (parseError) {
-      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[AudioDeviceController\\] Parse Error: .+")));
+      QTest::ignoreMessage(
+          QtWarningMsg, QRegularExpression(QStringLiteral("^\\[AudioDeviceController\\] Parse Error: .+")));
     }
     c.updateAudioDevicesData(parse(payload));
     QVERIFY(!c.isLoading());
@@ -91,18 +97,35 @@ class TestAdminState : public QObject {
     QTest::addColumn<QString>("state");
 
     QTest::newRow("select another device")
-        << "select" << "hdmi \"2\"" << "" << QStringList{"{\"action\":\"set_audio_device\",\"device_value\":\"hdmi \\\"2\\\"\"}"}
-        << "Switching audio output..." << "";
-    QTest::newRow("select the device in use") << "select" << "auto" << "" << QStringList{} << "" << "";
-    QTest::newRow("scan") << "scan" << "" << "" << QStringList{R"({"action":"scan"})"}
-                          << "Scanning for Wi-Fi networks..." << "WifiState.scanning";
-    QTest::newRow("connect") << "connect" << "Home \"5G\"" << "p\\w"
-                             << QStringList{"{\"action\":\"connect\",\"ssid\":\"Home \\\"5G\\\"\",\"password\":\"p\\\\w\"}"}
-                             << "Connecting to Home \"5G\"..." << "WifiState.connecting";
-    QTest::newRow("connect without password") << "connect" << "Home" << ""
-                                              << QStringList{R"({"action":"connect","ssid":"Home","password":""})"}
-                                              << "Connecting to Home..." << "WifiState.connecting";
-    QTest::newRow("connect without a name") << "connect" << "" << "pw" << QStringList{} << "" << "WifiState.idle";
+        << "select"
+        << "hdmi \"2\""
+        << "" << QStringList{"{\"action\":\"set_audio_device\",\"device_value\":\"hdmi \\\"2\\\"\"}"}
+        << "Switching audio output..."
+        << "";
+    QTest::newRow("select the device in use") << "select"
+                                              << "auto"
+                                              << "" << QStringList{} << ""
+                                              << "";
+    QTest::newRow("scan") << "scan"
+                          << ""
+                          << "" << QStringList{R"({"action":"scan"})"} << "Scanning for Wi-Fi networks..."
+                          << "WifiState.scanning";
+    QTest::newRow("connect")
+        << "connect"
+        << "Home \"5G\""
+        << "p\\w"
+        << QStringList{"{\"action\":\"connect\",\"ssid\":\"Home \\\"5G\\\"\",\"password\":\"p\\\\w\"}"}
+        << "Connecting to Home \"5G\"..."
+        << "WifiState.connecting";
+    QTest::newRow("connect without password")
+        << "connect"
+        << "Home"
+        << "" << QStringList{R"({"action":"connect","ssid":"Home","password":""})"} << "Connecting to Home..."
+        << "WifiState.connecting";
+    QTest::newRow("connect without a name") << "connect"
+                                            << ""
+                                            << "pw" << QStringList{} << ""
+                                            << "WifiState.idle";
   }
   void requests() {
     QFETCH(QString, operation);
@@ -136,44 +159,90 @@ class TestAdminState : public QObject {
     QTest::addColumn<QString>("notice");  // "title|text|error", empty for none
     QTest::addColumn<QString>("errorLine");
 
-    QTest::newRow("scan, connected") << "scan" << R"({"networks":["A","B"],"connected_ssid":"A"})"
-                                     << "WifiState.connected" << QStringList{"A", "B"} << "A" << "Connected to A" << ""
+    QTest::newRow("scan, connected") << "scan"
+                                     << R"({"networks":["A","B"],"connected_ssid":"A"})"
+                                     << "WifiState.connected" << QStringList{"A", "B"} << "A"
+                                     << "Connected to A"
+                                     << ""
                                      << "";
-    QTest::newRow("scan, nothing found") << "scan" << R"({"networks":[],"connected_ssid":""})" << "WifiState.idle"
-                                         << QStringList{} << "" << "Found 0 networks" << "" << "";
-    QTest::newRow("scan, null network") << "scan" << R"({"networks":["A",5],"connected_ssid":null})"
-                                        << "WifiState.idle" << QStringList{"A", "5"} << "" << "Found 2 networks" << ""
+    QTest::newRow("scan, nothing found") << "scan"
+                                         << R"({"networks":[],"connected_ssid":""})"
+                                         << "WifiState.idle" << QStringList{} << ""
+                                         << "Found 0 networks"
+                                         << ""
+                                         << "";
+    QTest::newRow("scan, null network") << "scan"
+                                        << R"({"networks":["A",5],"connected_ssid":null})"
+                                        << "WifiState.idle" << QStringList{"A", "5"} << ""
+                                        << "Found 2 networks"
+                                        << ""
                                         << "";
-    QTest::newRow("scan, empty map") << "scan" << "{}" << "WifiState.idle" << QStringList{} << ""
-                                     << "Found 0 networks" << "" << "";
-    QTest::newRow("scan, list not a list") << "scan" << R"({"networks":"A"})" << "WifiState.scanning"
-                                           << QStringList{} << "" << "Scanning for Wi-Fi networks..." << ""
+    QTest::newRow("scan, empty map") << "scan"
+                                     << "{}"
+                                     << "WifiState.idle" << QStringList{} << ""
+                                     << "Found 0 networks"
+                                     << ""
+                                     << "";
+    QTest::newRow("scan, list not a list") << "scan"
+                                           << R"({"networks":"A"})"
+                                           << "WifiState.scanning" << QStringList{} << ""
+                                           << "Scanning for Wi-Fi networks..."
+                                           << ""
                                            << "Scan parse error";
-    QTest::newRow("scan, network name not a text") << "scan" << R"({"networks":["A"],"connected_ssid":5})"
+    QTest::newRow("scan, network name not a text") << "scan"
+                                                   << R"({"networks":["A"],"connected_ssid":5})"
                                                    << "WifiState.scanning" << QStringList{"A"} << ""
-                                                   << "Scanning for Wi-Fi networks..." << "" << "Scan parse error";
-    QTest::newRow("connect, success") << "connect" << R"({"status":"success","ssid":"Home","message":"ok"})"
-                                      << "WifiState.connected" << QStringList{} << "Home" << "Connected to Home"
-                                      << "Wi-Fi|Connected to Home successfully|0" << "";
-    QTest::newRow("connect, success without name") << "connect" << R"({"status":"success"})" << "WifiState.connected"
-                                                   << QStringList{} << "" << "Connected to "
-                                                   << "Wi-Fi|Connected to  successfully|0" << "";
-    QTest::newRow("connect, failed without message") << "connect" << R"({"status":"failed"})" << "WifiState.failed"
-                                                     << QStringList{} << "" << "Failed to connect"
-                                                     << "Wi-Fi|Failed to connect|1" << "";
-    QTest::newRow("connect, failed with message") << "connect" << R"({"status":"failed","message":"Wrong password"})"
-                                                  << "WifiState.failed" << QStringList{} << "" << "Wrong password"
-                                                  << "Wi-Fi|Wrong password|1" << "";
-    QTest::newRow("connect, empty message") << "connect" << R"({"status":"error","message":""})" << "WifiState.failed"
-                                            << QStringList{} << "" << "Failed to connect"
-                                            << "Wi-Fi|Failed to connect|1" << "";
-    QTest::newRow("connect, status not a text") << "connect" << R"({"status":1,"message":"x"})" << "WifiState.failed"
-                                                << QStringList{} << "" << "x" << "Wi-Fi|x|1" << "";
-    QTest::newRow("connect, name not a text") << "connect" << R"({"status":"success","ssid":7})"
+                                                   << "Scanning for Wi-Fi networks..."
+                                                   << ""
+                                                   << "Scan parse error";
+    QTest::newRow("connect, success") << "connect"
+                                      << R"({"status":"success","ssid":"Home","message":"ok"})"
+                                      << "WifiState.connected" << QStringList{} << "Home"
+                                      << "Connected to Home"
+                                      << "Wi-Fi|Connected to Home successfully|0"
+                                      << "";
+    QTest::newRow("connect, success without name") << "connect"
+                                                   << R"({"status":"success"})"
+                                                   << "WifiState.connected" << QStringList{} << ""
+                                                   << "Connected to "
+                                                   << "Wi-Fi|Connected to  successfully|0"
+                                                   << "";
+    QTest::newRow("connect, failed without message") << "connect"
+                                                     << R"({"status":"failed"})"
+                                                     << "WifiState.failed" << QStringList{} << ""
+                                                     << "Failed to connect"
+                                                     << "Wi-Fi|Failed to connect|1"
+                                                     << "";
+    QTest::newRow("connect, failed with message") << "connect"
+                                                  << R"({"status":"failed","message":"Wrong password"})"
+                                                  << "WifiState.failed" << QStringList{} << ""
+                                                  << "Wrong password"
+                                                  << "Wi-Fi|Wrong password|1"
+                                                  << "";
+    QTest::newRow("connect, empty message") << "connect"
+                                            << R"({"status":"error","message":""})"
+                                            << "WifiState.failed" << QStringList{} << ""
+                                            << "Failed to connect"
+                                            << "Wi-Fi|Failed to connect|1"
+                                            << "";
+    QTest::newRow("connect, status not a text") << "connect"
+                                                << R"({"status":1,"message":"x"})"
+                                                << "WifiState.failed" << QStringList{} << ""
+                                                << "x"
+                                                << "Wi-Fi|x|1"
+                                                << "";
+    QTest::newRow("connect, name not a text") << "connect"
+                                              << R"({"status":"success","ssid":7})"
                                               << "WifiState.connecting" << QStringList{} << ""
-                                              << "Connecting to Home..." << "" << "Connect parse error";
-    QTest::newRow("connect, not a map") << "connect" << "[]" << "WifiState.connecting" << QStringList{} << ""
-                                        << "Connecting to Home..." << "" << "Connect parse error";
+                                              << "Connecting to Home..."
+                                              << ""
+                                              << "Connect parse error";
+    QTest::newRow("connect, not a map") << "connect"
+                                        << "[]"
+                                        << "WifiState.connecting" << QStringList{} << ""
+                                        << "Connecting to Home..."
+                                        << ""
+                                        << "Connect parse error";
   }
   void wifiPayload() {
     QFETCH(QString, kind);
@@ -190,8 +259,9 @@ class TestAdminState : public QObject {
       c.connectToNetwork(QStringLiteral("Home"), QStringLiteral("secret"), send);
     }
     if (!errorLine.isEmpty()) {
-      QTest::ignoreMessage(QtWarningMsg,
-                           QRegularExpression(QStringLiteral("^\\[WifiConnectController\\] %1: .+").arg(errorLine)));
+      QTest::ignoreMessage(
+          QtWarningMsg,
+          QRegularExpression(QStringLiteral("^\\[WifiConnectController\\] %1: .+").arg(errorLine)));
     }
     if (kind == u"scan") {
       c.updateWifiScanData(parse(payload));
@@ -207,7 +277,8 @@ class TestAdminState : public QObject {
     } else {
       QCOMPARE(notices.count(), 1);
       const QList<QVariant> args = notices.first();
-      QCOMPARE(QStringLiteral("%1|%2|%3").arg(args[0].toString(), args[1].toString(), args[2].toBool() ? "1" : "0"),
+      QCOMPARE(QStringLiteral("%1|%2|%3")
+                   .arg(args[0].toString(), args[1].toString(), args[2].toBool() ? "1" : "0"),
                notice);
     }
   }

@@ -19,7 +19,8 @@ Json parse(const char* text) {
   return value ? *value : Json();
 }
 
-const QString kBands = QStringLiteral("1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1");
+const QString kBands =
+    QStringLiteral("1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1");
 
 }  // namespace
 
@@ -34,13 +35,15 @@ class TestFeatureState : public QObject {
     QTest::addColumn<QString>("command");
     QTest::newRow("initial model") << 12.0 << 12.0 << -1 << 0.0
                                    << QStringLiteral("{\"seteq\":[[%1],12.0,12.0]}").arg(kBands);
-    QTest::newRow("tempo step to 13") << 13.0 << 12.0 << -1 << 0.0
-                                      << QStringLiteral("{\"seteq\":[[%1],13.0,12.0]}").arg(kBands);
-    QTest::newRow("key 0") << 12.0 << 0.0 << -1 << 0.0 << QStringLiteral("{\"seteq\":[[%1],12.0,0.0]}").arg(kBands);
-    QTest::newRow("whole band value") << 12.0 << 12.0 << 0 << 3.0
-                                      << QStringLiteral("{\"seteq\":[[3.0,%1],12.0,12.0]}").arg(kBands.mid(4));
-    QTest::newRow("fractional steps") << 12.5 << 11.25 << 0 << -0.5
-                                      << QStringLiteral("{\"seteq\":[[-0.5,%1],12.5,11.25]}").arg(kBands.mid(4));
+    QTest::newRow("tempo step to 13")
+        << 13.0 << 12.0 << -1 << 0.0 << QStringLiteral("{\"seteq\":[[%1],13.0,12.0]}").arg(kBands);
+    QTest::newRow("key 0") << 12.0 << 0.0 << -1 << 0.0
+                           << QStringLiteral("{\"seteq\":[[%1],12.0,0.0]}").arg(kBands);
+    QTest::newRow("whole band value")
+        << 12.0 << 12.0 << 0 << 3.0 << QStringLiteral("{\"seteq\":[[3.0,%1],12.0,12.0]}").arg(kBands.mid(4));
+    QTest::newRow("fractional steps")
+        << 12.5 << 11.25 << 0 << -0.5
+        << QStringLiteral("{\"seteq\":[[-0.5,%1],12.5,11.25]}").arg(kBands.mid(4));
   }
   void seteq() {
     QFETCH(double, tempo);
@@ -72,7 +75,8 @@ class TestFeatureState : public QObject {
     InteractionController c;
     c.isAutoCycle.set(true);
     QCOMPARE(c.getActiveTransition(), QStringLiteral("rain"));  // nothing on offer yet
-    c.setTransitions(parse(R"([{"name":"snow","description":"Snow"},{"name":"fire"},{"name":"hearts","description":1}])"));
+    c.setTransitions(
+        parse(R"([{"name":"snow","description":"Snow"},{"name":"fire"},{"name":"hearts","description":1}])"));
     QCOMPARE(c.transitions().at(1).description, QString());
     QCOMPARE(c.transitions().at(2).description, QStringLiteral("1"));
     QStringList walk;

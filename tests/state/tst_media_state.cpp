@@ -17,7 +17,8 @@ MediaRowPtr row(int id) {
 }
 
 ArtistPtr artist(qint64 id, qint64 lib) {
-  return ArtistRecord::fromJson(Json{{"artist_id", id}, {"libid", lib}, {"artist_name", "N"}, {"artist_photo", 0}});
+  return ArtistRecord::fromJson(
+      Json{{"artist_id", id}, {"libid", lib}, {"artist_name", "N"}, {"artist_photo", 0}});
 }
 
 // Toggles rows by letter (equal letters: the same row object, "A" is a second row equal to "a") and
@@ -40,10 +41,14 @@ class TestMediaState : public QObject {
     QTest::addColumn<QString>("toggles");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("selectionMode");
-    QTest::newRow("one row") << "a" << "a" << true;
-    QTest::newRow("same row twice") << "aa" << "" << false;
-    QTest::newRow("two rows, then one again") << "aba" << "b" << true;
-    QTest::newRow("equal rows are different rows") << "aA" << "aA" << true;
+    QTest::newRow("one row") << "a"
+                             << "a" << true;
+    QTest::newRow("same row twice") << "aa"
+                                    << "" << false;
+    QTest::newRow("two rows, then one again") << "aba"
+                                              << "b" << true;
+    QTest::newRow("equal rows are different rows") << "aA"
+                                                   << "aA" << true;
   }
   void toggleSelection() {
     QFETCH(QString, toggles);
@@ -104,7 +109,8 @@ class TestMediaState : public QObject {
   void artistRecord_data() {
     QTest::addColumn<QString>("map");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("complete") << R"({"artist_id":3,"libid":1,"artist_name":"A","artist_photo":"iVBO"})" << true;
+    QTest::newRow("complete") << R"({"artist_id":3,"libid":1,"artist_name":"A","artist_photo":"iVBO"})"
+                              << true;
     QTest::newRow("no photo") << R"({"artist_id":3,"libid":1,"artist_name":"A","artist_photo":0})" << true;
     QTest::newRow("id as text") << R"({"artist_id":"3","libid":1,"artist_name":"A"})" << false;
     QTest::newRow("library missing") << R"({"artist_id":3,"artist_name":"A"})" << false;

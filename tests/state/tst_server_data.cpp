@@ -26,7 +26,8 @@ QString page(int limit, const QString& size, const QString& total, const QString
   Json items = Json::array();
   int id = limit;
   for (const QString& t : titles) {
-    items.push_back(Json::array({++id, t.toStdString(), 120, "C:/m/" + t.toStdString() + ".mp4", 0, "a", 0, "b", "c"}));
+    items.push_back(
+        Json::array({++id, t.toStdString(), 120, "C:/m/" + t.toStdString() + ".mp4", 0, "a", 0, "b", "c"}));
   }
   return QStringLiteral(R"({"limitpageindex":%1,"pagesize":%2,"totalpage":%3,"items":%4})")
       .arg(limit)
@@ -86,7 +87,8 @@ class TestServerData : public QObject {
     QTest::newRow("duration below position") << 120.0 << 60.0 << "duration" << 50.0 << 1.0 << 60.0 << 60.0;
     QTest::newRow("duration 0, position 0") << 0.0 << 0.0 << "duration" << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("duration quarter") << 120.0 << 30.0 << "duration" << 120.0 << 0.25 << 120.0 << 30.0;
-    QTest::newRow("new medium starts at 0") << 120.0 << 60.0 << "durationchanged" << 200.0 << 0.0 << 200.0 << 0.0;
+    QTest::newRow("new medium starts at 0")
+        << 120.0 << 60.0 << "durationchanged" << 200.0 << 0.0 << 200.0 << 0.0;
     QTest::newRow("new medium of length 0") << 120.0 << 60.0 << "durationchanged" << 0.0 << 0.0 << 0.0 << 0.0;
   }
   void progress() {
@@ -147,34 +149,39 @@ class TestServerData : public QObject {
     const QString first = page(0, "10", "3", titles("a", 10));
     const QString second = page(10, "10", "3", titles("b", 10));
     QTest::newRow("first page") << QStringList{first} << QStringList{} << true << 10 << 1 << 3 << "a0";
-    QTest::newRow("next page appends") << QStringList{first, second} << QStringList{} << true << 20 << 2 << 3 << "a0";
+    QTest::newRow("next page appends")
+        << QStringList{first, second} << QStringList{} << true << 20 << 2 << 3 << "a0";
     QTest::newRow("first page again replaces")
-        << QStringList{first, second, page(0, "10", "1", titles("c", 5))} << QStringList{} << true << 5 << 1 << 1
-        << "c0";
-    QTest::newRow("empty first page") << QStringList{page(0, "10", "0", {})} << QStringList{} << true << 0 << 0 << 0
-                                      << "";
+        << QStringList{first, second, page(0, "10", "1", titles("c", 5))} << QStringList{} << true << 5 << 1
+        << 1 << "c0";
+    QTest::newRow("empty first page")
+        << QStringList{page(0, "10", "0", {})} << QStringList{} << true << 0 << 0 << 0 << "";
     QTest::newRow("every row excluded") << QStringList{page(0, "10", "1", {"KARAOKE one", "karaoke two"})}
                                         << QStringList{"Karaoke"} << true << 0 << 0 << 1 << "";
-    QTest::newRow("exclusion ignores letter case") << QStringList{page(0, "10", "1", {"Song", "LIVE at home"})}
-                                                   << QStringList{"live"} << true << 1 << 1 << 1 << "Song";
-    QTest::newRow("page size 0 never divides") << QStringList{page(0, "0", "1", titles("a", 2))} << QStringList{}
-                                               << true << 2 << 1 << 1 << "a0";
+    QTest::newRow("exclusion ignores letter case")
+        << QStringList{page(0, "10", "1", {"Song", "LIVE at home"})} << QStringList{"live"} << true << 1 << 1
+        << 1 << "Song";
+    QTest::newRow("page size 0 never divides")
+        << QStringList{page(0, "0", "1", titles("a", 2))} << QStringList{} << true << 2 << 1 << 1 << "a0";
     QTest::newRow("later page, page size 0") << QStringList{first, page(10, "0", "3", titles("b", 2))}
                                              << QStringList{} << true << 12 << 1 << 3 << "a0";
-    QTest::newRow("total pages rounded") << QStringList{page(0, "10", "2.6", titles("a", 3))} << QStringList{}
-                                         << true << 3 << 1 << 3 << "a0";
-    QTest::newRow("page size as text keeps the rows")
-        << QStringList{page(0, "\"10\"", "3", titles("a", 2))} << QStringList{} << false << 2 << 1 << 0 << "a0";
-    QTest::newRow("total pages as text") << QStringList{page(0, "10", "\"3\"", titles("a", 2))} << QStringList{}
-                                         << false << 2 << 1 << 0 << "a0";
-    QTest::newRow("items not a list") << QStringList{R"({"limitpageindex":0,"pagesize":10,"totalpage":1,"items":5})"}
-                                      << QStringList{} << false << 0 << 1 << 0 << "";
-    QTest::newRow("title not a text") << QStringList{R"({"limitpageindex":0,"pagesize":10,"totalpage":1,"items":[[1,2]]})"}
-                                      << QStringList{} << false << 0 << 1 << 0 << "";
+    QTest::newRow("total pages rounded")
+        << QStringList{page(0, "10", "2.6", titles("a", 3))} << QStringList{} << true << 3 << 1 << 3 << "a0";
+    QTest::newRow("page size as text keeps the rows") << QStringList{page(0, "\"10\"", "3", titles("a", 2))}
+                                                      << QStringList{} << false << 2 << 1 << 0 << "a0";
+    QTest::newRow("total pages as text") << QStringList{page(0, "10", "\"3\"", titles("a", 2))}
+                                         << QStringList{} << false << 2 << 1 << 0 << "a0";
+    QTest::newRow("items not a list")
+        << QStringList{R"({"limitpageindex":0,"pagesize":10,"totalpage":1,"items":5})"} << QStringList{}
+        << false << 0 << 1 << 0 << "";
+    QTest::newRow("title not a text")
+        << QStringList{R"({"limitpageindex":0,"pagesize":10,"totalpage":1,"items":[[1,2]]})"} << QStringList{}
+        << false << 0 << 1 << 0 << "";
     QTest::newRow("limit index missing") << QStringList{R"({"pagesize":10,"totalpage":1,"items":[]})"}
                                          << QStringList{} << false << 0 << 1 << 0 << "";
-    QTest::newRow("limit index real") << QStringList{first, R"({"limitpageindex":0.0,"pagesize":10,"totalpage":1})"}
-                                      << QStringList{} << false << 10 << 1 << 3 << "a0";
+    QTest::newRow("limit index real")
+        << QStringList{first, R"({"limitpageindex":0.0,"pagesize":10,"totalpage":1})"} << QStringList{}
+        << false << 10 << 1 << 3 << "a0";
     QTest::newRow("not an object") << QStringList{"[1,2]"} << QStringList{} << false << 0 << 1 << 0 << "";
   }
   void itemPaging() {

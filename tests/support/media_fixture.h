@@ -15,11 +15,31 @@ inline bool makeTestMedia(const QString& path, int seconds, const QString& size 
   const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
   if (ffmpeg.isEmpty()) return false;
   QProcess p;
-  p.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i",
-                   QStringLiteral("testsrc=size=%1:rate=%2:duration=%3").arg(size).arg(rate).arg(seconds), "-f",
-                   "lavfi", "-i", QStringLiteral("sine=f=440:d=%1").arg(seconds), "-c:v", "libx264", "-preset",
-                   "ultrafast", "-pix_fmt", "yuv420p", "-g", QString::number(rate), "-c:a", "aac", "-shortest",
-                   "-movflags", "+faststart", path});
+  p.start(ffmpeg, {"-v",
+                   "error",
+                   "-y",
+                   "-f",
+                   "lavfi",
+                   "-i",
+                   QStringLiteral("testsrc=size=%1:rate=%2:duration=%3").arg(size).arg(rate).arg(seconds),
+                   "-f",
+                   "lavfi",
+                   "-i",
+                   QStringLiteral("sine=f=440:d=%1").arg(seconds),
+                   "-c:v",
+                   "libx264",
+                   "-preset",
+                   "ultrafast",
+                   "-pix_fmt",
+                   "yuv420p",
+                   "-g",
+                   QString::number(rate),
+                   "-c:a",
+                   "aac",
+                   "-shortest",
+                   "-movflags",
+                   "+faststart",
+                   path});
   return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 

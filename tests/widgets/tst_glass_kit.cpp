@@ -142,7 +142,8 @@ class TestGlassKit : public QObject {
     QTest::keyClick(&idle, Qt::Key_Return);
     QCOMPARE(presses, 0);
 
-    GlassIconButton live(icons::kRefresh, Qt::white, [&] { ++presses; }, QStringLiteral("Refresh"));
+    GlassIconButton live(
+        icons::kRefresh, Qt::white, [&] { ++presses; }, QStringLiteral("Refresh"));
     live.show();
     QVERIFY(live.isEnabled());
     QCOMPARE(live.accessibleName(), QStringLiteral("Refresh"));
@@ -164,7 +165,9 @@ class TestGlassKit : public QObject {
     auto* main = Registry::instance().putPermanent(new TabletMainController);
     main->setSelectedMenuIndex(999);
     QList<QWidget*> views;
-    for (int i = 0; i < actions; ++i) views << new GlassIconButton(icons::kRefresh, Qt::white, [] {}, "Action");
+    for (int i = 0; i < actions; ++i)
+      views << new GlassIconButton(
+          icons::kRefresh, Qt::white, [] {}, "Action");
     GlassPanelHeader header(icons::kWifi, Qt::cyan, QColor(0, 188, 212, 50), "Wi-Fi", "Networks", views);
     header.resize(600, 64);
     header.show();
@@ -186,8 +189,8 @@ class TestGlassKit : public QObject {
 
   void emptyStateButtonRunsItsAction() {
     int retries = 0;
-    GlassPanelEmptyState empty(icons::kWifiOff, "No networks found", Qt::cyan, "Scan again", [&] { ++retries; },
-                               icons::kRefresh);
+    GlassPanelEmptyState empty(
+        icons::kWifiOff, "No networks found", Qt::cyan, "Scan again", [&] { ++retries; }, icons::kRefresh);
     empty.resize(400, 300);
     empty.show();
     QCOMPARE(empty.button()->accessibleName(), QStringLiteral("Scan again"));

@@ -6,11 +6,11 @@
 #include "shared/widgets/animated_slogan.h"
 #include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/glass_card.h"
-#include "shared/widgets/hud_global_header.h"
 #include "shared/widgets/hud/floating_hearts_frame.h"
 #include "shared/widgets/hud/floating_stars_frame.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
+#include "shared/widgets/hud_global_header.h"
 #include "shell/page_table.h"
 
 #include <QBuffer>
@@ -52,7 +52,8 @@ class PaintRecorder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       auto* widget = static_cast<QWidget*>(watched);
-      painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_reference, QPoint(0, 0)));
+      painted +=
+          static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_reference, QPoint(0, 0)));
       ++paints;
     }
     return false;
@@ -97,12 +98,18 @@ class TestHudBackdrop : public QObject {
     QTest::addColumn<QString>("aniType");
     QTest::addColumn<QString>("layerClass");
     QTest::addColumn<int>("startCount");
-    QTest::newRow("Default") << "Default" << "korvane::MultimediaBackground" << 25;
-    QTest::newRow("Bubble") << "Bubble" << "korvane::MultiBubbleBackground" << 15;
-    QTest::newRow("Hearts Up") << "Hearts Up" << "korvane::FloatingHeartsFrame" << 0;
-    QTest::newRow("Stars Up") << "Stars Up" << "korvane::FloatingStarsFrame" << 0;
-    QTest::newRow("None") << "None" << "" << 0;
-    QTest::newRow("unknown") << "Confetti" << "" << 0;
+    QTest::newRow("Default") << "Default"
+                             << "korvane::MultimediaBackground" << 25;
+    QTest::newRow("Bubble") << "Bubble"
+                            << "korvane::MultiBubbleBackground" << 15;
+    QTest::newRow("Hearts Up") << "Hearts Up"
+                               << "korvane::FloatingHeartsFrame" << 0;
+    QTest::newRow("Stars Up") << "Stars Up"
+                              << "korvane::FloatingStarsFrame" << 0;
+    QTest::newRow("None") << "None"
+                          << "" << 0;
+    QTest::newRow("unknown") << "Confetti"
+                             << "" << 0;
   }
   void layerFollowsTheAnimationType() {
     QFETCH(QString, aniType);
@@ -188,7 +195,8 @@ class TestHudBackdrop : public QObject {
     QTest::addColumn<bool>("custom");
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("not base64") << "@@@ not base64 @@@" << false;
-    QTest::newRow("base64, not an image") << QString::fromLatin1(QByteArray("hello world").toBase64()) << false;
+    QTest::newRow("base64, not an image")
+        << QString::fromLatin1(QByteArray("hello world").toBase64()) << false;
     QTest::newRow("an image") << pngBase64() << true;
   }
   void wallpaperFallsBackToTheDefault() {
@@ -300,7 +308,8 @@ class TestHudBackdrop : public QObject {
     frame.repaint();  // nothing left over from the steps before
 
     PaintRecorder recorder(&frame);
-    for (QWidget* w : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(layer), content, static_cast<QWidget*>(label)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(&frame), static_cast<QWidget*>(layer), content, static_cast<QWidget*>(label)})
       recorder.watch(w);
     QRegion moved;  // the layer's own clock may tick meanwhile: what every step asked for
     connect(layer, &AnimationLayer::moved, &frame, [&moved](const QRegion& dirty) { moved += dirty; });
@@ -308,8 +317,9 @@ class TestHudBackdrop : public QObject {
     const QRegion dirty = layer->lastDirtyRegion();
     QTRY_VERIFY(recorder.paints > 0);
 
-    QVERIFY2(areaOf(dirty) < areaOf(QRegion(frame.rect())) / 3,
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(areaOf(dirty)).arg(areaOf(QRegion(frame.rect())))));
+    QVERIFY2(
+        areaOf(dirty) < areaOf(QRegion(frame.rect())) / 3,
+        qPrintable(QStringLiteral("%1 of %2 pixels").arg(areaOf(dirty)).arg(areaOf(QRegion(frame.rect())))));
     QVERIFY2(recorder.painted.subtracted(moved).isEmpty(), "a repaint reached beyond what moved");
     for (const QPoint& centre : particleCentres(layer)) QVERIFY(dirty.contains(centre));
   }

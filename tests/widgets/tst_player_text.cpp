@@ -80,9 +80,11 @@ class TestPlayerText : public QObject {
       new GlassPanelHeader(0xe63e, Qt::cyan, Qt::darkCyan, kMarkup, "Manage device network", {}, true, 24,
                            host.get());
     } else if (where == "panel status") {
-      new GlassPanelHeader(0xe63e, Qt::cyan, Qt::darkCyan, "WI-FI MANAGER", kMarkup, {}, true, 24, host.get());
+      new GlassPanelHeader(0xe63e, Qt::cyan, Qt::darkCyan, "WI-FI MANAGER", kMarkup, {}, true, 24,
+                           host.get());
     } else if (where == "notice") {
-      Overlay::instance().showSnackBar(kMarkup, "Connected to " + kMarkup + " successfully", NoticeStyle::Success);
+      Overlay::instance().showSnackBar(kMarkup, "Connected to " + kMarkup + " successfully",
+                                       NoticeStyle::Success);
     } else {
       Registry::instance().find<WebsocketController>()->showGlassReminder(kMarkup);
       root = Overlay::instance().topDialog();

@@ -33,7 +33,8 @@ class TestSessionEnd : public QObject {
     QWidget* content = scroll ? scroll->widget() : &page;
     QVERIFY(content);
     if (scroll) {
-      QVERIFY(page.rect().contains(QRect(scroll->viewport()->mapTo(&page, QPoint(0, 0)), scroll->viewport()->size())));
+      QVERIFY(page.rect().contains(
+          QRect(scroll->viewport()->mapTo(&page, QPoint(0, 0)), scroll->viewport()->size())));
       QTRY_COMPARE(content->width(), scroll->viewport()->width());
     }
     const QList<QLabel*> labels = content->findChildren<QLabel*>();
@@ -64,7 +65,8 @@ class TestSessionEnd : public QObject {
         page.resize(size.width(), std::max(size.height(), content->heightForWidth(narrowest)));
         QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
       }
-      const QString folder = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");
+      const QString folder =
+          qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");
       QVERIFY(QDir().mkpath(folder));
       QVERIFY(page.grab().save(QDir(folder).filePath(QString("session_end_%1.png").arg(size.width()))));
     }

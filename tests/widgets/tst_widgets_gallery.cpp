@@ -86,16 +86,19 @@ class TestWidgetsGallery : public QObject {
     grid->addWidget(slogan, 0, 0, 1, 2);
 
     auto* refreshing = new GlassIconButton(new SmallSpinner(Qt::white, 16), {}, "Refresh");
-    auto* scan = new GlassIconButton(icons::kRefresh, Qt::white, [] {}, "Scan");
+    auto* scan = new GlassIconButton(
+        icons::kRefresh, Qt::white, [] {}, "Scan");
     auto* wifiPanel = column({new GlassPanelHeader(icons::kWifi, kAccent, QColor(0, 188, 212, 46), "Wi-Fi",
                                                    "Nearby networks", {refreshing, scan}),
                               new GlassPanelLoadingState(kAccent, "Scanning for Wi-Fi networks...")});
     grid->addWidget(GlassCard::panel(wifiPanel), 1, 0);
 
-    auto* diskPanel = column({new GlassPanelHeader(glyphs::kStorage, QColor(0xFF, 0xAB, 0x40),
-                                                   QColor(255, 171, 64, 46), "Disk Info", "Drives of the player"),
-                              new GlassPanelEmptyState(glyphs::kInbox, "No drives reported yet",
-                                                       QColor(0xFF, 0xAB, 0x40), "Retry", [] {}, icons::kRefresh)});
+    auto* diskPanel =
+        column({new GlassPanelHeader(glyphs::kStorage, QColor(0xFF, 0xAB, 0x40), QColor(255, 171, 64, 46),
+                                     "Disk Info", "Drives of the player"),
+                new GlassPanelEmptyState(
+                    glyphs::kInbox, "No drives reported yet", QColor(0xFF, 0xAB, 0x40), "Retry", [] {},
+                    icons::kRefresh)});
     grid->addWidget(GlassCard::panel(diskPanel), 1, 1);
 
     auto* editorBody = column({caption("PLAYER EDITOR CARD"),
@@ -119,7 +122,8 @@ class TestWidgetsGallery : public QObject {
     outer->addWidget(middle, 1);
 
     // Queue-like sidebar on the right with its toggle.
-    auto* queueBody = column({caption("QUEUE SIDEBAR"), new GlassPanelLoadingState(Qt::white, "Loading queue...")});
+    auto* queueBody =
+        column({caption("QUEUE SIDEBAR"), new GlassPanelLoadingState(Qt::white, "Loading queue...")});
     queueBody->layout()->setContentsMargins(16, 24, 16, 16);
     outer->addWidget(new VerticalHudToggleButton(kAccent, queueOpen));
     outer->addWidget(new OverlaySidebar(queueBody, 260));
@@ -146,7 +150,8 @@ class TestWidgetsGallery : public QObject {
     QTRY_VERIFY(slogan->isStill());
     QVERIFY(frame.animationLayer()->isAnimating());
 
-    const QString folder = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");
+    const QString folder =
+        qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath("widgets_gallery.png");
     QVERIFY(frame.grab().save(path));

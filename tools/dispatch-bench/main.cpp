@@ -24,11 +24,12 @@ QString libraryPage(int rows, int thumbnailBytes) {
   for (int r = 0; r < rows; ++r) {
     for (char& c : raw) c = char(QRandomGenerator::global()->bounded(256));
     const std::string thumb = raw.toBase64().toStdString();
-    items.push_back({r + 1, "Song number " + std::to_string(r), 215, "D:/Karaoke/Artist " + std::to_string(r) + ".mp4",
-                     thumb, "Artist", 0, "Album", "2024"});
+    items.push_back({r + 1, "Song number " + std::to_string(r), 215,
+                     "D:/Karaoke/Artist " + std::to_string(r) + ".mp4", thumb, "Artist", 0, "Album", "2024"});
   }
-  korvane::Json frame = {{"getlibraryitemsv207",
-                          {{"items", items}, {"limitpageindex", 0}, {"pagesize", rows}, {"totalpage", 12.0}}}};
+  korvane::Json frame = {
+      {"getlibraryitemsv207",
+       {{"items", items}, {"limitpageindex", 0}, {"pagesize", rows}, {"totalpage", 12.0}}}};
   return korvane::dumpJson(frame);
 }
 
@@ -95,8 +96,8 @@ int main(int argc, char** argv) {
   print("dispatch, position updates", run(dispatch, 1, burst.size()));
   print("bare JSON parse, position updates", run(parse, 1, burst.size()));
   auto* data = registry.find<korvane::ServerDataController>();
-  std::printf("check: %lld library rows, position %.2f\n", static_cast<long long>(data->libraryItems().size()),
-              data->position());
+  std::printf("check: %lld library rows, position %.2f\n",
+              static_cast<long long>(data->libraryItems().size()), data->position());
   registry.reset();
   return 0;
 }

@@ -4,102 +4,84 @@ namespace fake {
 
 namespace {
 
-void appendJsonString(std::string &out, const std::string &raw)
-{
-    out += Json(raw).dump(-1, ' ', false, Json::error_handler_t::replace);
+void appendJsonString(std::string& out, const std::string& raw) {
+  out += Json(raw).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool isWordChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+bool isWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-} // namespace
+}  // namespace
 
-std::string singleQuotedToJson(const std::string &text)
-{
-    std::string out;
-    out.reserve(text.size() + 16);
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        const char c = text[i];
-        if (c == '\'') {
-            // Single-quoted run: a backslash keeps the next character as it is.
-            std::string raw;
-            ++i;
-            while (i < n && text[i] != '\'') {
-                if (text[i] == '\\' && i + 1 < n)
-                    ++i;
-                raw += text[i++];
-            }
-            ++i; // closing quote (or end of text)
-            appendJsonString(out, raw);
-        } else if (c == '"') {
-            // Double-quoted run: already JSON, copied with its escapes.
-            out += c;
-            ++i;
-            while (i < n && text[i] != '"') {
-                if (text[i] == '\\' && i + 1 < n)
-                    out += text[i++];
-                out += text[i++];
-            }
-            if (i < n)
-                out += text[i++];
-        } else if (isWordChar(c) && (i == 0 || !isWordChar(text[i - 1]))) {
-            size_t j = i;
-            while (j < n && isWordChar(text[j]))
-                ++j;
-            const std::string word = text.substr(i, j - i);
-            if (word == "True")
-                out += "true";
-            else if (word == "False")
-                out += "false";
-            else if (word == "None")
-                out += "null";
-            else
-                out += word;
-            i = j;
-        } else {
-            out += c;
-            ++i;
-        }
+std::string singleQuotedToJson(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const char c = text[i];
+    if (c == '\'') {
+      // Single-quoted run: a backslash keeps the next character as it is.
+      std::string raw;
+      ++i;
+      while (i < n && text[i] != '\'') {
+        if (text[i] == '\\' && i + 1 < n) ++i;
+        raw += text[i++];
+      }
+      ++i;  // closing quote (or end of text)
+      appendJsonString(out, raw);
+    } else if (c == '"') {
+      // Double-quoted run: already JSON, copied with its escapes.
+      out += c;
+      ++i;
+      while (i < n && text[i] != '"') {
+        if (text[i] == '\\' && i + 1 < n) out += text[i++];
+        out += text[i++];
+      }
+      if (i < n) out += text[i++];
+    } else if (isWordChar(c) && (i == 0 || !isWordChar(text[i - 1]))) {
+      size_t j = i;
+      while (j < n && isWordChar(text[j])) ++j;
+      const std::string word = text.substr(i, j - i);
+      if (word == "True")
+        out += "true";
+      else if (word == "False")
+        out += "false";
+      else if (word == "None")
+        out += "null";
+      else
+        out += word;
+      i = j;
+    } else {
+      out += c;
+      ++i;
     }
-    return out;
+  }
+  return out;
 }
 
-std::optional<Json> parseCommandText(const QString &text)
-{
-    const std::string utf8 = text.toStdString();
-    Json value = Json::parse(utf8, nullptr, false);
-    if (value.is_discarded())
-        value = Json::parse(singleQuotedToJson(utf8), nullptr, false);
-    if (value.is_discarded() || !value.is_object())
-        return std::nullopt;
-    return value;
+std::optional<Json> parseCommandText(const QString& text) {
+  const std::string utf8 = text.toStdString();
+  Json value = Json::parse(utf8, nullptr, false);
+  if (value.is_discarded()) value = Json::parse(singleQuotedToJson(utf8), nullptr, false);
+  if (value.is_discarded() || !value.is_object()) return std::nullopt;
+  return value;
 }
 
-QString textOf(const Json &value)
-{
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_null())
-        return {};
-    return QString::fromStdString(value.dump());
+QString textOf(const Json& value) {
+  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+  if (value.is_null()) return {};
+  return QString::fromStdString(value.dump());
 }
 
-int intOf(const Json &value, int fallback)
-{
-    if (value.is_number())
-        return static_cast<int>(value.get<double>());
-    bool ok = false;
-    const int n = textOf(value).trimmed().toInt(&ok);
-    return ok ? n : fallback;
+int intOf(const Json& value, int fallback) {
+  if (value.is_number()) return static_cast<int>(value.get<double>());
+  bool ok = false;
+  const int n = textOf(value).trimmed().toInt(&ok);
+  return ok ? n : fallback;
 }
 
-QString portToken(int port)
-{
-    return QString::number(port, 36).rightJustified(3, QLatin1Char('0'));
-}
+QString portToken(int port) { return QString::number(port, 36).rightJustified(3, QLatin1Char('0')); }
 
-} // namespace fake
+}  // namespace fake

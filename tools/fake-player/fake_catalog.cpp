@@ -15,281 +15,257 @@ namespace {
 constexpr int kItemsPerLibrary = 25;
 constexpr int kArtistsPerLibrary = 6;
 
-const QStringList kArtistNames = {QStringLiteral("Aung Min"), QStringLiteral("Nilar Win"),
+const QStringList kArtistNames = {QStringLiteral("Aung Min"),     QStringLiteral("Nilar Win"),
                                   QStringLiteral("The Lanterns"), QStringLiteral("Kyaw Zin"),
-                                  QStringLiteral("Moe Thu"), QStringLiteral("Blue River")};
+                                  QStringLiteral("Moe Thu"),      QStringLiteral("Blue River")};
 
 const QStringList kTvGroups = {QStringLiteral("News"), QStringLiteral("Music"), QStringLiteral("sports")};
 
-bool matches(const QString &text, const QString &search, const QString &method)
-{
-    if (search.isEmpty())
-        return true;
-    if (method == QLatin1String("start"))
-        return text.startsWith(search, Qt::CaseInsensitive);
-    if (method == QLatin1String("end"))
-        return text.endsWith(search, Qt::CaseInsensitive);
-    return text.contains(search, Qt::CaseInsensitive);
+bool matches(const QString& text, const QString& search, const QString& method) {
+  if (search.isEmpty()) return true;
+  if (method == QLatin1String("start")) return text.startsWith(search, Qt::CaseInsensitive);
+  if (method == QLatin1String("end")) return text.endsWith(search, Qt::CaseInsensitive);
+  return text.contains(search, Qt::CaseInsensitive);
 }
 
-Json pageOf(const Json &query, int count, Json rows, const char *listKey)
-{
-    const int pageSize = std::max(1, intOf(query.value("pagesize", Json()), 10));
-    const int page = std::max(1, intOf(query.value("currentpage", Json()), 1));
-    const int first = (page - 1) * pageSize;
-    Json slice = Json::array();
-    for (int i = first; i < std::min(count, first + pageSize); ++i)
-        slice.push_back(rows[static_cast<size_t>(i)]);
-    Json answer = Json::object();
-    answer[listKey] = std::move(slice);
-    answer["limitpageindex"] = first;
-    answer["pagesize"] = pageSize;
-    answer["currentpage"] = page;
-    answer["totalpage"] = (count + pageSize - 1) / pageSize;
-    return answer;
+Json pageOf(const Json& query, int count, Json rows, const char* listKey) {
+  const int pageSize = std::max(1, intOf(query.value("pagesize", Json()), 10));
+  const int page = std::max(1, intOf(query.value("currentpage", Json()), 1));
+  const int first = (page - 1) * pageSize;
+  Json slice = Json::array();
+  for (int i = first; i < std::min(count, first + pageSize); ++i)
+    slice.push_back(rows[static_cast<size_t>(i)]);
+  Json answer = Json::object();
+  answer[listKey] = std::move(slice);
+  answer["limitpageindex"] = first;
+  answer["pagesize"] = pageSize;
+  answer["currentpage"] = page;
+  answer["totalpage"] = (count + pageSize - 1) / pageSize;
+  return answer;
 }
 
-} // namespace
+}  // namespace
 
-FakeCatalog::FakeCatalog()
-{
-    m_libraries = {{1, QStringLiteral("Karaoke"), QStringLiteral("video")},
-                   {2, QStringLiteral("Movies"), QStringLiteral("Video")},
-                   {3, QStringLiteral("Songs"), QStringLiteral("audio")}};
-    for (const Library &library : m_libraries) {
-        const bool audio = library.kind.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0;
-        for (int n = 1; n <= kItemsPerLibrary; ++n) {
-            Item item;
-            item.id = library.id * 1000 + n;
-            item.libraryId = library.id;
-            item.kind = library.kind;
-            item.title = QStringLiteral("%1 %2").arg(library.name).arg(n, 2, 10, QLatin1Char('0'));
-            item.lengthSeconds = 150 + (n * 37) % 180;
-            item.path = QStringLiteral("D:\\Media\\%1\\%2_%3.%4")
-                            .arg(library.name)
-                            .arg(library.name.toLower())
-                            .arg(n, 2, 10, QLatin1Char('0'))
-                            .arg(audio ? QStringLiteral("mp3") : QStringLiteral("mp4"));
-            item.artistId = library.id * 100 + 1 + (n - 1) % kArtistsPerLibrary;
-            item.favourite = n % 7 == 0;
-            m_items.push_back(item);
-        }
+FakeCatalog::FakeCatalog() {
+  m_libraries = {{1, QStringLiteral("Karaoke"), QStringLiteral("video")},
+                 {2, QStringLiteral("Movies"), QStringLiteral("Video")},
+                 {3, QStringLiteral("Songs"), QStringLiteral("audio")}};
+  for (const Library& library : m_libraries) {
+    const bool audio = library.kind.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0;
+    for (int n = 1; n <= kItemsPerLibrary; ++n) {
+      Item item;
+      item.id = library.id * 1000 + n;
+      item.libraryId = library.id;
+      item.kind = library.kind;
+      item.title = QStringLiteral("%1 %2").arg(library.name).arg(n, 2, 10, QLatin1Char('0'));
+      item.lengthSeconds = 150 + (n * 37) % 180;
+      item.path = QStringLiteral("D:\\Media\\%1\\%2_%3.%4")
+                      .arg(library.name)
+                      .arg(library.name.toLower())
+                      .arg(n, 2, 10, QLatin1Char('0'))
+                      .arg(audio ? QStringLiteral("mp3") : QStringLiteral("mp4"));
+      item.artistId = library.id * 100 + 1 + (n - 1) % kArtistsPerLibrary;
+      item.favourite = n % 7 == 0;
+      m_items.push_back(item);
     }
-    m_collections.push_back({QStringLiteral("Party Mix"),
-                             {{QStringLiteral("Karaoke 01"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_01.mp4")},
-                              {QStringLiteral("Karaoke 02"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_02.mp4")}}});
-    m_collections.push_back({QStringLiteral("Slow Songs"),
-                             {{QStringLiteral("Songs 03"), QStringLiteral("D:\\Media\\Songs\\songs_03.mp3")}}});
-    m_userFiles = {QStringLiteral("welcome.mp4"), QStringLiteral("birthday.mp3")};
+  }
+  m_collections.push_back(
+      {QStringLiteral("Party Mix"),
+       {{QStringLiteral("Karaoke 01"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_01.mp4")},
+        {QStringLiteral("Karaoke 02"), QStringLiteral("D:\\Media\\Karaoke\\karaoke_02.mp4")}}});
+  m_collections.push_back({QStringLiteral("Slow Songs"),
+                           {{QStringLiteral("Songs 03"), QStringLiteral("D:\\Media\\Songs\\songs_03.mp3")}}});
+  m_userFiles = {QStringLiteral("welcome.mp4"), QStringLiteral("birthday.mp3")};
 }
 
-const FakeCatalog::Item *FakeCatalog::findItem(int id) const
-{
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [id](const Item &i) { return i.id == id; });
-    return it == m_items.end() ? nullptr : &*it;
+const FakeCatalog::Item* FakeCatalog::findItem(int id) const {
+  const auto it = std::find_if(m_items.begin(), m_items.end(), [id](const Item& i) { return i.id == id; });
+  return it == m_items.end() ? nullptr : &*it;
 }
 
-const FakeCatalog::Item *FakeCatalog::findItemByKey(const QString &itemKey) const
-{
-    bool ok = false;
-    const int id = itemKey.section(QLatin1Char('_'), 0, 0).trimmed().toInt(&ok);
-    return ok ? findItem(id) : nullptr;
+const FakeCatalog::Item* FakeCatalog::findItemByKey(const QString& itemKey) const {
+  bool ok = false;
+  const int id = itemKey.section(QLatin1Char('_'), 0, 0).trimmed().toInt(&ok);
+  return ok ? findItem(id) : nullptr;
 }
 
-bool FakeCatalog::setFavourite(int id, bool on)
-{
-    for (Item &item : m_items) {
-        if (item.id == id) {
-            item.favourite = on;
-            return true;
-        }
+bool FakeCatalog::setFavourite(int id, bool on) {
+  for (Item& item : m_items) {
+    if (item.id == id) {
+      item.favourite = on;
+      return true;
     }
-    return false;
+  }
+  return false;
 }
 
-std::vector<FakeCatalog::Item> FakeCatalog::itemsOfArtists(const QString &kind, const std::vector<int> &artistIds) const
-{
-    std::vector<Item> found;
-    for (const Item &item : m_items)
-        if (item.kind.compare(kind, Qt::CaseInsensitive) == 0
-            && std::find(artistIds.begin(), artistIds.end(), item.artistId) != artistIds.end())
-            found.push_back(item);
-    return found;
+std::vector<FakeCatalog::Item> FakeCatalog::itemsOfArtists(const QString& kind,
+                                                           const std::vector<int>& artistIds) const {
+  std::vector<Item> found;
+  for (const Item& item : m_items)
+    if (item.kind.compare(kind, Qt::CaseInsensitive) == 0 &&
+        std::find(artistIds.begin(), artistIds.end(), item.artistId) != artistIds.end())
+      found.push_back(item);
+  return found;
 }
 
-QString FakeCatalog::artistName(int artistId) const
-{
-    return kArtistNames.value((artistId % 100 - 1 + kArtistNames.size()) % kArtistNames.size());
+QString FakeCatalog::artistName(int artistId) const {
+  return kArtistNames.value((artistId % 100 - 1 + kArtistNames.size()) % kArtistNames.size());
 }
 
-Json FakeCatalog::mediaRow(const Item &item) const
-{
-    // id, title, length, path, thumbnail (0: none), info 1, favourite flag, info 2, info 3
-    return Json::array({item.id, item.title.toStdString(), item.lengthSeconds, item.path.toStdString(), 0,
-                        artistName(item.artistId).toStdString(), item.favourite ? 1 : 0,
-                        item.kind.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0 ? "MP3" : "1080p",
-                        std::to_string(2000 + item.id % 25)});
+Json FakeCatalog::mediaRow(const Item& item) const {
+  // id, title, length, path, thumbnail (0: none), info 1, favourite flag, info 2, info 3
+  return Json::array({item.id, item.title.toStdString(), item.lengthSeconds, item.path.toStdString(), 0,
+                      artistName(item.artistId).toStdString(), item.favourite ? 1 : 0,
+                      item.kind.compare(QLatin1String("audio"), Qt::CaseInsensitive) == 0 ? "MP3" : "1080p",
+                      std::to_string(2000 + item.id % 25)});
 }
 
-Json FakeCatalog::librariesAnswer() const
-{
+Json FakeCatalog::librariesAnswer() const {
+  Json rows = Json::array();
+  for (const Library& library : m_libraries)
+    rows.push_back(Json::array({library.id, library.name.toStdString(), library.kind.toStdString()}));
+  return rows;
+}
+
+Json FakeCatalog::favouritesAnswer() const {
+  Json rows = Json::array();
+  for (const Item& item : m_items) {
+    if (!item.favourite) continue;
+    Json row = mediaRow(item);
+    row[0] = QStringLiteral("%1_%2").arg(item.id).arg(item.kind).toStdString();
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+Json FakeCatalog::itemsPage(const QString& libraryKey, const Json& query) const {
+  const Json q = query.is_object() ? query : Json::object();
+  const int libraryId = libraryKey.section(QLatin1Char('_'), 0, 0).trimmed().toInt();
+  const QString search = textOf(q.value("q_str", Json("")));
+  const QString method = textOf(q.value("wildcard", Json("contain")));
+  std::vector<int> artists;
+  if (q.contains("artists") && q["artists"].is_array())
+    for (const Json& a : q["artists"]) artists.push_back(intOf(a, -1));
+
+  Json rows = Json::array();
+  int count = 0;
+  for (const Item& item : m_items) {
+    if (item.libraryId != libraryId || !matches(item.title, search, method)) continue;
+    if (!artists.empty() && std::find(artists.begin(), artists.end(), item.artistId) == artists.end())
+      continue;
+    rows.push_back(mediaRow(item));
+    ++count;
+  }
+  Json page = pageOf(q, count, std::move(rows), "items");
+  page.erase("currentpage");
+  return page;
+}
+
+Json FakeCatalog::artistsPage(const Json& query) const {
+  const Json q = query.is_object() ? query : Json::object();
+  const int libraryId = intOf(q.value("libid", Json()), -1);
+  const QString search = textOf(q.value("q_str", Json("")));
+  const QString method = textOf(q.value("wildcard", Json("contain")));
+  Json rows = Json::array();
+  int count = 0;
+  for (int k = 1; k <= kArtistsPerLibrary; ++k) {
+    const int artistId = libraryId * 100 + k;
+    const QString name = artistName(artistId);
+    if (!matches(name, search, method)) continue;
+    rows.push_back(Json{{"artist_id", artistId},
+                        {"libid", libraryId},
+                        {"artist_name", name.toStdString()},
+                        {"artist_photo", 0}});
+    ++count;
+  }
+  return pageOf(q, count, std::move(rows), "artists");
+}
+
+Json FakeCatalog::collectionsAnswer() const {
+  Json rows = Json::array();
+  for (const auto& collection : m_collections)
+    rows.push_back(Json{{"filename", collection.first.toStdString()},
+                        {"count", static_cast<int>(collection.second.size())}});
+  return rows;
+}
+
+Json FakeCatalog::collectionItems(const QString& name) const {
+  Json rows = Json::array();
+  for (const auto& collection : m_collections) {
+    if (collection.first != name) continue;
+    for (const auto& entry : collection.second)
+      rows.push_back(Json::array({entry.first.toStdString(), entry.second.toStdString()}));
+  }
+  return rows;
+}
+
+void FakeCatalog::addCollection(const QString& name, const std::vector<Item>& items) {
+  std::vector<std::pair<QString, QString>> entries;
+  for (const Item& item : items) entries.emplace_back(item.title, item.path);
+  m_collections.push_back({name, entries});
+}
+
+Json FakeCatalog::tvFilesAnswer() const {
+  Json groups = Json::array();
+  for (const QString& group : kTvGroups) groups.push_back(Json::array({group.toStdString(), 3}));
+  return Json::array({Json{{"filename", "channels.m3u"}, {"groupdata", groups}}});
+}
+
+Json FakeCatalog::tvChannels(const QString& group, const QString& search, const QString& baseUrl) const {
+  Json answer = Json::object();
+  for (const QString& name : kTvGroups) {
+    if (!group.isEmpty() && name != group) continue;
     Json rows = Json::array();
-    for (const Library &library : m_libraries)
-        rows.push_back(Json::array({library.id, library.name.toStdString(), library.kind.toStdString()}));
-    return rows;
-}
-
-Json FakeCatalog::favouritesAnswer() const
-{
-    Json rows = Json::array();
-    for (const Item &item : m_items) {
-        if (!item.favourite)
-            continue;
-        Json row = mediaRow(item);
-        row[0] = QStringLiteral("%1_%2").arg(item.id).arg(item.kind).toStdString();
-        rows.push_back(std::move(row));
+    for (int n = 1; n <= 3; ++n) {
+      const QString channel = QStringLiteral("%1 %2").arg(name).arg(n);
+      if (!search.isEmpty() && !channel.contains(search, Qt::CaseInsensitive)) continue;
+      // Streams point at the player's own web port, so nothing leaves the machine.
+      rows.push_back(Json::array(
+          {"0", channel.toStdString(),
+           QStringLiteral("%1/tv/%2/%3.m3u8").arg(baseUrl, name.toLower()).arg(n).toStdString()}));
     }
-    return rows;
+    if (!rows.empty()) answer[name.toStdString()] = std::move(rows);
+  }
+  return answer;
 }
 
-Json FakeCatalog::itemsPage(const QString &libraryKey, const Json &query) const
-{
-    const Json q = query.is_object() ? query : Json::object();
-    const int libraryId = libraryKey.section(QLatin1Char('_'), 0, 0).trimmed().toInt();
-    const QString search = textOf(q.value("q_str", Json("")));
-    const QString method = textOf(q.value("wildcard", Json("contain")));
-    std::vector<int> artists;
-    if (q.contains("artists") && q["artists"].is_array())
-        for (const Json &a : q["artists"])
-            artists.push_back(intOf(a, -1));
-
-    Json rows = Json::array();
-    int count = 0;
-    for (const Item &item : m_items) {
-        if (item.libraryId != libraryId || !matches(item.title, search, method))
-            continue;
-        if (!artists.empty() && std::find(artists.begin(), artists.end(), item.artistId) == artists.end())
-            continue;
-        rows.push_back(mediaRow(item));
-        ++count;
-    }
-    Json page = pageOf(q, count, std::move(rows), "items");
-    page.erase("currentpage");
-    return page;
+Json FakeCatalog::networkFiles(const QString& argument) const {
+  // "<root>,,<name>": the folder to list is the root joined with the name.
+  QString root = argument.section(QStringLiteral(",,"), 0, 0);
+  const QString name = argument.section(QStringLiteral(",,"), 1);
+  if (!name.isEmpty())
+    root = root.isEmpty() || root == QLatin1String(".") ? name : root + QLatin1Char('\\') + name;
+  if (root.isEmpty()) root = QStringLiteral(".");
+  const QString base = root == QLatin1String(".") ? QStringLiteral("\\\\nas\\share")
+                                                  : QStringLiteral("\\\\nas\\share\\") + root;
+  Json list = Json::array();
+  for (const QString& dir : {QStringLiteral("Concerts"), QStringLiteral("Cartoons")})
+    list.push_back(Json{{"name", dir.toStdString()},
+                        {"type", "dir"},
+                        {"ext", ""},
+                        {"full_path", (base + QLatin1Char('\\') + dir).toStdString()}});
+  for (const QString& file : {QStringLiteral("live_show.mkv"), QStringLiteral("theme.mp3")})
+    list.push_back(Json{{"name", file.toStdString()},
+                        {"type", "file"},
+                        {"ext", QFileInfo(file).suffix().toStdString()},
+                        {"full_path", (base + QLatin1Char('\\') + file).toStdString()}});
+  return Json{{"root", root.toStdString()}, {"filelist", list}};
 }
 
-Json FakeCatalog::artistsPage(const Json &query) const
-{
-    const Json q = query.is_object() ? query : Json::object();
-    const int libraryId = intOf(q.value("libid", Json()), -1);
-    const QString search = textOf(q.value("q_str", Json("")));
-    const QString method = textOf(q.value("wildcard", Json("contain")));
-    Json rows = Json::array();
-    int count = 0;
-    for (int k = 1; k <= kArtistsPerLibrary; ++k) {
-        const int artistId = libraryId * 100 + k;
-        const QString name = artistName(artistId);
-        if (!matches(name, search, method))
-            continue;
-        rows.push_back(Json{{"artist_id", artistId}, {"libid", libraryId}, {"artist_name", name.toStdString()},
-                            {"artist_photo", 0}});
-        ++count;
-    }
-    return pageOf(q, count, std::move(rows), "artists");
+Json FakeCatalog::userFiles(const QString& argument) const {
+  const QString root =
+      argument.section(QStringLiteral(",,"), 0, 0) + argument.section(QStringLiteral(",,"), 1);
+  Json files = Json::array();
+  if (root.isEmpty())
+    for (const QString& file : m_userFiles)
+      files.push_back(
+          Json{{"name", file.toStdString()}, {"ext", QFileInfo(file).suffix().toLower().toStdString()}});
+  return Json{{"root", root.toStdString()},
+              {"dirs", root.isEmpty() ? Json::array({"Shared"}) : Json::array()},
+              {"files", files}};
 }
 
-Json FakeCatalog::collectionsAnswer() const
-{
-    Json rows = Json::array();
-    for (const auto &collection : m_collections)
-        rows.push_back(Json{{"filename", collection.first.toStdString()},
-                            {"count", static_cast<int>(collection.second.size())}});
-    return rows;
-}
-
-Json FakeCatalog::collectionItems(const QString &name) const
-{
-    Json rows = Json::array();
-    for (const auto &collection : m_collections) {
-        if (collection.first != name)
-            continue;
-        for (const auto &entry : collection.second)
-            rows.push_back(Json::array({entry.first.toStdString(), entry.second.toStdString()}));
-    }
-    return rows;
-}
-
-void FakeCatalog::addCollection(const QString &name, const std::vector<Item> &items)
-{
-    std::vector<std::pair<QString, QString>> entries;
-    for (const Item &item : items)
-        entries.emplace_back(item.title, item.path);
-    m_collections.push_back({name, entries});
-}
-
-Json FakeCatalog::tvFilesAnswer() const
-{
-    Json groups = Json::array();
-    for (const QString &group : kTvGroups)
-        groups.push_back(Json::array({group.toStdString(), 3}));
-    return Json::array({Json{{"filename", "channels.m3u"}, {"groupdata", groups}}});
-}
-
-Json FakeCatalog::tvChannels(const QString &group, const QString &search, const QString &baseUrl) const
-{
-    Json answer = Json::object();
-    for (const QString &name : kTvGroups) {
-        if (!group.isEmpty() && name != group)
-            continue;
-        Json rows = Json::array();
-        for (int n = 1; n <= 3; ++n) {
-            const QString channel = QStringLiteral("%1 %2").arg(name).arg(n);
-            if (!search.isEmpty() && !channel.contains(search, Qt::CaseInsensitive))
-                continue;
-            // Streams point at the player's own web port, so nothing leaves the machine.
-            rows.push_back(Json::array({"0", channel.toStdString(),
-                                        QStringLiteral("%1/tv/%2/%3.m3u8").arg(baseUrl, name.toLower()).arg(n).toStdString()}));
-        }
-        if (!rows.empty())
-            answer[name.toStdString()] = std::move(rows);
-    }
-    return answer;
-}
-
-Json FakeCatalog::networkFiles(const QString &argument) const
-{
-    // "<root>,,<name>": the folder to list is the root joined with the name.
-    QString root = argument.section(QStringLiteral(",,"), 0, 0);
-    const QString name = argument.section(QStringLiteral(",,"), 1);
-    if (!name.isEmpty())
-        root = root.isEmpty() || root == QLatin1String(".") ? name : root + QLatin1Char('\\') + name;
-    if (root.isEmpty())
-        root = QStringLiteral(".");
-    const QString base = root == QLatin1String(".") ? QStringLiteral("\\\\nas\\share") : QStringLiteral("\\\\nas\\share\\") + root;
-    Json list = Json::array();
-    for (const QString &dir : {QStringLiteral("Concerts"), QStringLiteral("Cartoons")})
-        list.push_back(Json{{"name", dir.toStdString()}, {"type", "dir"}, {"ext", ""},
-                            {"full_path", (base + QLatin1Char('\\') + dir).toStdString()}});
-    for (const QString &file : {QStringLiteral("live_show.mkv"), QStringLiteral("theme.mp3")})
-        list.push_back(Json{{"name", file.toStdString()}, {"type", "file"},
-                            {"ext", QFileInfo(file).suffix().toStdString()},
-                            {"full_path", (base + QLatin1Char('\\') + file).toStdString()}});
-    return Json{{"root", root.toStdString()}, {"filelist", list}};
-}
-
-Json FakeCatalog::userFiles(const QString &argument) const
-{
-    const QString root = argument.section(QStringLiteral(",,"), 0, 0) + argument.section(QStringLiteral(",,"), 1);
-    Json files = Json::array();
-    if (root.isEmpty())
-        for (const QString &file : m_userFiles)
-            files.push_back(Json{{"name", file.toStdString()}, {"ext", QFileInfo(file).suffix().toLower().toStdString()}});
-    return Json{{"root", root.toStdString()}, {"dirs", root.isEmpty() ? Json::array({"Shared"}) : Json::array()},
-                {"files", files}};
-}
-
-void FakeCatalog::addUserFile(const QString &fileName)
-{
-    if (!fileName.isEmpty() && !m_userFiles.contains(fileName))
-        m_userFiles.append(fileName);
+void FakeCatalog::addUserFile(const QString& fileName) {
+  if (!fileName.isEmpty() && !m_userFiles.contains(fileName)) m_userFiles.append(fileName);
 }

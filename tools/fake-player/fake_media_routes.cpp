@@ -13,100 +13,98 @@ namespace {
 
 using Status = QHttpServerResponder::StatusCode;
 
-QHttpServerResponse json(const nlohmann::ordered_json &body, Status status = Status::Ok)
-{
-    return QHttpServerResponse(QByteArrayLiteral("application/json"), QByteArray::fromStdString(body.dump()), status);
+QHttpServerResponse json(const nlohmann::ordered_json& body, Status status = Status::Ok) {
+  return QHttpServerResponse(QByteArrayLiteral("application/json"), QByteArray::fromStdString(body.dump()),
+                             status);
 }
 
-} // namespace
+}  // namespace
 
 FakeMediaRoutes::FakeMediaRoutes() = default;
 FakeMediaRoutes::~FakeMediaRoutes() = default;
 
-void FakeMediaRoutes::setMediaFile(const QString &name, const QString &path)
-{
-    m_files.insert(name, path);
+void FakeMediaRoutes::setMediaFile(const QString& name, const QString& path) { m_files.insert(name, path); }
+
+void FakeMediaRoutes::hold(QHttpServerResponder&& responder) {
+  m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
 }
 
-void FakeMediaRoutes::hold(QHttpServerResponder &&responder)
-{
-    m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+QHttpServerResponse FakeMediaRoutes::serveFile(const QString& name, const QHttpServerRequest& request) const {
+  const QString path = m_files.value(name);
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // No file given: a stand-in body, enough to see the address answer.
+    return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), QByteArray(1024, '\0'));
+  const QByteArray all = file.readAll();
+  const qint64 size = all.size();
+  QByteArray range;
+  for (const auto& header : request.headers())
+    if (header.first.compare("range", Qt::CaseInsensitive) == 0) range = header.second;
+  static const QRegularExpression bytes(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
+  const auto match = bytes.match(QString::fromLatin1(range).trimmed());
+  if (!match.hasMatch()) {
+    QHttpServerResponse whole(QByteArrayLiteral("video/mp4"), all);
+    whole.setHeader("Accept-Ranges", "bytes");
+    return whole;
+  }
+  qint64 first = match.captured(1).isEmpty() ? -1 : match.captured(1).toLongLong();
+  qint64 last = match.captured(2).isEmpty() ? size - 1 : match.captured(2).toLongLong();
+  if (first < 0) {  // a suffix: the last N bytes
+    first = std::max<qint64>(0, size - last);
+    last = size - 1;
+  }
+  last = std::min(last, size - 1);
+  if (first >= size || first > last) {
+    QHttpServerResponse refused(QByteArrayLiteral("text/plain"), QByteArray(),
+                                Status::RequestRangeNotSatisfiable);
+    refused.setHeader("Content-Range", QByteArrayLiteral("bytes */") + QByteArray::number(size));
+    return refused;
+  }
+  QHttpServerResponse part(QByteArrayLiteral("video/mp4"), all.mid(first, last - first + 1),
+                           Status::PartialContent);
+  part.setHeader("Accept-Ranges", "bytes");
+  part.setHeader("Content-Range", QByteArrayLiteral("bytes ") + QByteArray::number(first) + '-' +
+                                      QByteArray::number(last) + '/' + QByteArray::number(size));
+  return part;
 }
 
-QHttpServerResponse FakeMediaRoutes::serveFile(const QString &name, const QHttpServerRequest &request) const
-{
-    const QString path = m_files.value(name);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        // No file given: a stand-in body, enough to see the address answer.
-        return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"), QByteArray(1024, '\0'));
-    const QByteArray all = file.readAll();
-    const qint64 size = all.size();
-    QByteArray range;
-    for (const auto &header : request.headers())
-        if (header.first.compare("range", Qt::CaseInsensitive) == 0)
-            range = header.second;
-    static const QRegularExpression bytes(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
-    const auto match = bytes.match(QString::fromLatin1(range).trimmed());
-    if (!match.hasMatch()) {
-        QHttpServerResponse whole(QByteArrayLiteral("video/mp4"), all);
-        whole.setHeader("Accept-Ranges", "bytes");
-        return whole;
+std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequest& request,
+                                                           bool* hold) const {
+  *hold = false;
+  const QString path = request.url().path();
+  const bool get = request.method() == QHttpServerRequest::Method::Get ||
+                   request.method() == QHttpServerRequest::Method::Head;
+  if (get && path.startsWith(QLatin1String("/media/")))
+    return serveFile(QUrl::fromPercentEncoding(path.mid(7).toUtf8()), request);
+  if (get && path.startsWith(QLatin1String("/tv/")) && !m_channelMedia.isEmpty())
+    return serveFile(m_channelMedia, request);
+  if (get && path.startsWith(QLatin1String("/embed/"))) {
+    const QString id = path.mid(7).toHtmlEscaped();
+    // The page's title is known only a second after it loaded, as on the real service.
+    const QString page = QStringLiteral(
+                             "<!DOCTYPE html><html><head><title>Loading...</title></head>"
+                             "<body style=\"background:#202020;color:white;font:24px sans-serif\">"
+                             "<p>Embedded video %1</p><script>setTimeout(function(){"
+                             "document.title='Video %1 - YouTube';},1000);</script></body></html>")
+                             .arg(id);
+    return QHttpServerResponse(QByteArrayLiteral("text/html"), page.toUtf8());
+  }
+  if (path == QLatin1String("/play_video") && request.method() == QHttpServerRequest::Method::Post) {
+    switch (m_playVideo) {
+      case PlayVideo::Normal:
+        return std::nullopt;
+      case PlayVideo::Status500:
+        return json({{"status", "error"}, {"message", "Internal error"}}, Status::InternalServerError);
+      case PlayVideo::ErrorWithMessage:
+        return json({{"status", "error"}, {"message", "File not found on the player"}});
+      case PlayVideo::ErrorNoMessage:
+        return json({{"status", "error"}});
+      case PlayVideo::RefusedScheme:
+        return json({{"status", "success"}, {"file_url", "file:///etc/passwd"}});
+      case PlayVideo::Never:
+        *hold = true;
+        return std::nullopt;
     }
-    qint64 first = match.captured(1).isEmpty() ? -1 : match.captured(1).toLongLong();
-    qint64 last = match.captured(2).isEmpty() ? size - 1 : match.captured(2).toLongLong();
-    if (first < 0) { // a suffix: the last N bytes
-        first = std::max<qint64>(0, size - last);
-        last = size - 1;
-    }
-    last = std::min(last, size - 1);
-    if (first >= size || first > last) {
-        QHttpServerResponse refused(QByteArrayLiteral("text/plain"), QByteArray(), Status::RequestRangeNotSatisfiable);
-        refused.setHeader("Content-Range", QByteArrayLiteral("bytes */") + QByteArray::number(size));
-        return refused;
-    }
-    QHttpServerResponse part(QByteArrayLiteral("video/mp4"), all.mid(first, last - first + 1), Status::PartialContent);
-    part.setHeader("Accept-Ranges", "bytes");
-    part.setHeader("Content-Range", QByteArrayLiteral("bytes ") + QByteArray::number(first) + '-' + QByteArray::number(last)
-                                        + '/' + QByteArray::number(size));
-    return part;
-}
-
-std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequest &request, bool *hold) const
-{
-    *hold = false;
-    const QString path = request.url().path();
-    const bool get = request.method() == QHttpServerRequest::Method::Get || request.method() == QHttpServerRequest::Method::Head;
-    if (get && path.startsWith(QLatin1String("/media/")))
-        return serveFile(QUrl::fromPercentEncoding(path.mid(7).toUtf8()), request);
-    if (get && path.startsWith(QLatin1String("/tv/")) && !m_channelMedia.isEmpty())
-        return serveFile(m_channelMedia, request);
-    if (get && path.startsWith(QLatin1String("/embed/"))) {
-        const QString id = path.mid(7).toHtmlEscaped();
-        // The page's title is known only a second after it loaded, as on the real service.
-        const QString page = QStringLiteral("<!DOCTYPE html><html><head><title>Loading...</title></head>"
-                                            "<body style=\"background:#202020;color:white;font:24px sans-serif\">"
-                                            "<p>Embedded video %1</p><script>setTimeout(function(){"
-                                            "document.title='Video %1 - YouTube';},1000);</script></body></html>")
-                                 .arg(id);
-        return QHttpServerResponse(QByteArrayLiteral("text/html"), page.toUtf8());
-    }
-    if (path == QLatin1String("/play_video") && request.method() == QHttpServerRequest::Method::Post) {
-        switch (m_playVideo) {
-        case PlayVideo::Normal:
-            return std::nullopt;
-        case PlayVideo::Status500:
-            return json({{"status", "error"}, {"message", "Internal error"}}, Status::InternalServerError);
-        case PlayVideo::ErrorWithMessage:
-            return json({{"status", "error"}, {"message", "File not found on the player"}});
-        case PlayVideo::ErrorNoMessage:
-            return json({{"status", "error"}});
-        case PlayVideo::RefusedScheme:
-            return json({{"status", "success"}, {"file_url", "file:///etc/passwd"}});
-        case PlayVideo::Never:
-            *hold = true;
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+  }
+  return std::nullopt;
 }

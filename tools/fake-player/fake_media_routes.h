@@ -15,37 +15,36 @@ class QHttpServerResponse;
 // The fake player's media side: "/media/<name>" serves a given file with byte ranges, every TV channel
 // ("/tv/...") streams the channel file, "/embed/<id>" is a small page whose title changes after a second,
 // and "/play_video" can be told to fail in the ways a real player does (or never to answer).
-class FakeMediaRoutes final
-{
-public:
-    enum class PlayVideo {
-        Normal,           // the player's own answer: success with an address of /media/<file name>
-        Status500,        // 500 with an error body
-        ErrorWithMessage, // 200, "status" "error" with a "message"
-        ErrorNoMessage,   // 200, "status" "error" without a "message"
-        RefusedScheme,    // 200, success with a file:// address
-        Never,            // the request is held unanswered
-    };
+class FakeMediaRoutes final {
+ public:
+  enum class PlayVideo {
+    Normal,            // the player's own answer: success with an address of /media/<file name>
+    Status500,         // 500 with an error body
+    ErrorWithMessage,  // 200, "status" "error" with a "message"
+    ErrorNoMessage,    // 200, "status" "error" without a "message"
+    RefusedScheme,     // 200, success with a file:// address
+    Never,             // the request is held unanswered
+  };
 
-    FakeMediaRoutes();
-    ~FakeMediaRoutes();
+  FakeMediaRoutes();
+  ~FakeMediaRoutes();
 
-    void setMediaFile(const QString &name, const QString &path);
-    void setChannelMedia(const QString &name) { m_channelMedia = name; }
-    void setPlayVideo(PlayVideo mode) { m_playVideo = mode; }
-    [[nodiscard]] PlayVideo playVideo() const { return m_playVideo; }
-    [[nodiscard]] int heldRequests() const { return int(m_held.size()); }
+  void setMediaFile(const QString& name, const QString& path);
+  void setChannelMedia(const QString& name) { m_channelMedia = name; }
+  void setPlayVideo(PlayVideo mode) { m_playVideo = mode; }
+  [[nodiscard]] PlayVideo playVideo() const { return m_playVideo; }
+  [[nodiscard]] int heldRequests() const { return int(m_held.size()); }
 
-    // The answer for a request of these routes; nothing when the request is not theirs. A request to
-    // hold is kept (hold() takes its responder) and *hold is set.
-    std::optional<QHttpServerResponse> answer(const QHttpServerRequest &request, bool *hold) const;
-    void hold(QHttpServerResponder &&responder);
+  // The answer for a request of these routes; nothing when the request is not theirs. A request to
+  // hold is kept (hold() takes its responder) and *hold is set.
+  std::optional<QHttpServerResponse> answer(const QHttpServerRequest& request, bool* hold) const;
+  void hold(QHttpServerResponder&& responder);
 
-private:
-    [[nodiscard]] QHttpServerResponse serveFile(const QString &name, const QHttpServerRequest &request) const;
+ private:
+  [[nodiscard]] QHttpServerResponse serveFile(const QString& name, const QHttpServerRequest& request) const;
 
-    QHash<QString, QString> m_files;
-    QString m_channelMedia;
-    PlayVideo m_playVideo = PlayVideo::Normal;
-    std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+  QHash<QString, QString> m_files;
+  QString m_channelMedia;
+  PlayVideo m_playVideo = PlayVideo::Normal;
+  std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
 };

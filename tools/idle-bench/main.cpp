@@ -87,8 +87,8 @@ void stopProcess(QProcess& process) {
 // A home of its own: HOME, the XDG folders and the store with one player (the fake one) as the default.
 QProcessEnvironment freshHome(const QTemporaryDir& dir, const QString& display) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QTWEBENGINE_CHROMIUM_FLAGS",
-                           "LIBGL_ALWAYS_SOFTWARE", "QT_LOGGING_RULES"}) {
+  for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                           "QTWEBENGINE_CHROMIUM_FLAGS", "LIBGL_ALWAYS_SOFTWARE", "QT_LOGGING_RULES"}) {
     env.remove(QString::fromLatin1(name));
   }
   env.insert(QStringLiteral("DISPLAY"), display);
@@ -121,7 +121,8 @@ bool writeStore(const QProcessEnvironment& env, const FakePlayer& player, const 
       {"appsettings", QJsonObject{{"aniType", aniType}, {"tvmodeport", QString::number(player.webPort())}}},
       {"serverlist", QJsonObject{{"currentServerIndex", 0}, {"servers", QJsonArray{server}}}},
       {"defaultserver", server}};
-  const QString folder = env.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/korvane/korvane_remote");
+  const QString folder =
+      env.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/korvane/korvane_remote");
   QDir().mkpath(folder);
   QFile file(folder + QStringLiteral("/store.json"));
   return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(store).toJson()) > 0;
@@ -141,7 +142,8 @@ void grabScreen(const QString& minimal, const QString& display, const QString& f
   env.insert(QStringLiteral("DISPLAY"), display);
   grab.setProcessEnvironment(env);
   grab.start(minimal, {QStringLiteral("--grab"), file});
-  if (!grab.waitForFinished(20000) || grab.exitCode() != 0) std::fprintf(stderr, "screenshot %s failed\n", qPrintable(file));
+  if (!grab.waitForFinished(20000) || grab.exitCode() != 0)
+    std::fprintf(stderr, "screenshot %s failed\n", qPrintable(file));
 }
 
 struct Options {
@@ -191,7 +193,8 @@ Sample measureApp(const Options& options, const QString& aniType) {
   const auto connected = [&] {
     if (player.clientCount() < 1) return false;
     const QStringList frames = player.receivedTextFrames();
-    return std::any_of(frames.begin(), frames.end(), [](const QString& f) { return f.contains(QLatin1String("'gas'")); });
+    return std::any_of(frames.begin(), frames.end(),
+                       [](const QString& f) { return f.contains(QLatin1String("'gas'")); });
   };
   if (!spinUntil([&] { return connected() || app.state() == QProcess::NotRunning; }, 60000) || !connected()) {
     sample.error = QStringLiteral("the app did not connect; its log ends:\n") + tail(log);
@@ -209,16 +212,19 @@ Sample measureApp(const Options& options, const QString& aniType) {
   sample.mapped = probe::mappedLibraries(pid);
   if (options.memoryDetail) {
     std::printf("  largest resident mappings of the app with \"%s\":\n", qPrintable(aniType));
-    for (const auto& [path, mb] : probe::largestMappings(pid, 15)) std::printf("    %7.1f MB  %s\n", mb, qPrintable(path));
+    for (const auto& [path, mb] : probe::largestMappings(pid, 15))
+      std::printf("    %7.1f MB  %s\n", mb, qPrintable(path));
   }
   if (!options.screenshots.isEmpty()) {
     QString name = aniType;
     name.replace(' ', '-');
-    grabScreen(options.minimalBinary, options.display, QDir(options.screenshots).filePath(name + QStringLiteral(".png")));
+    grabScreen(options.minimalBinary, options.display,
+               QDir(options.screenshots).filePath(name + QStringLiteral(".png")));
   }
   sample.cpuPercent = cpuPercentOver(pid, options.seconds);
   if (app.state() == QProcess::NotRunning || player.clientCount() < 1) {
-    sample.error = QStringLiteral("the app ended or lost the link while measured; its log ends:\n") + tail(log);
+    sample.error =
+        QStringLiteral("the app ended or lost the link while measured; its log ends:\n") + tail(log);
   }
   stopProcess(app);
   return sample;
@@ -271,9 +277,11 @@ void printRow(const QList<Sample>& runs) {
   for (qsizetype i = 0; i < flags.size(); ++i) {
     if (flags.at(i)) mapped << QString::fromLatin1(probe::watchedLibraries().at(i).label);
   }
-  const QString connect = runs.first().connectSeconds >= 0 ? QString::number(runs.first().connectSeconds, 'f', 1) : "-";
-  std::printf("%-28s %16s %9.1f %9.1f %8s  %s\n", qPrintable(runs.first().what), qPrintable(cpuText), median(rss),
-              median(anon), qPrintable(connect), mapped.isEmpty() ? "-" : qPrintable(mapped.join(' ')));
+  const QString connect =
+      runs.first().connectSeconds >= 0 ? QString::number(runs.first().connectSeconds, 'f', 1) : "-";
+  std::printf("%-28s %16s %9.1f %9.1f %8s  %s\n", qPrintable(runs.first().what), qPrintable(cpuText),
+              median(rss), median(anon), qPrintable(connect),
+              mapped.isEmpty() ? "-" : qPrintable(mapped.join(' ')));
   std::fflush(stdout);
 }
 
@@ -284,32 +292,40 @@ int main(int argc, char** argv) {
   // The fake player logs every command it hears; here that is noise.
   QLoggingCategory::setFilterRules(QStringLiteral("korvane.fakeplayer*=false"));
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Idle CPU and memory of the remote, per background animation."));
+  parser.setApplicationDescription(
+      QStringLiteral("Idle CPU and memory of the remote, per background animation."));
   parser.addHelpOption();
-  const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Measuring window per run."),
+  const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+                                         QStringLiteral("Measuring window per run."),
                                          QStringLiteral("seconds"), QStringLiteral("10"));
-  const QCommandLineOption settleOption(QStringLiteral("settle"), QStringLiteral("Wait after connect before measuring."),
+  const QCommandLineOption settleOption(QStringLiteral("settle"),
+                                        QStringLiteral("Wait after connect before measuring."),
                                         QStringLiteral("seconds"), QStringLiteral("3"));
-  const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Runs per row (the median is shown)."),
+  const QCommandLineOption repeatOption(QStringLiteral("repeat"),
+                                        QStringLiteral("Runs per row (the median is shown)."),
                                         QStringLiteral("count"), QStringLiteral("1"));
-  const QCommandLineOption typesOption(QStringLiteral("types"), QStringLiteral("Background animations, comma-separated."),
-                                       QStringLiteral("list"), QStringLiteral("None,Default,Hearts Up,Stars Up,Bubble"));
-  const QCommandLineOption shotsOption(QStringLiteral("screenshots"),
-                                       QStringLiteral("Save a screenshot of each run's screen into this folder."),
-                                       QStringLiteral("folder"));
+  const QCommandLineOption typesOption(
+      QStringLiteral("types"), QStringLiteral("Background animations, comma-separated."),
+      QStringLiteral("list"), QStringLiteral("None,Default,Hearts Up,Stars Up,Bubble"));
+  const QCommandLineOption shotsOption(
+      QStringLiteral("screenshots"),
+      QStringLiteral("Save a screenshot of each run's screen into this folder."), QStringLiteral("folder"));
   const QCommandLineOption detailOption(QStringLiteral("memory-detail"),
                                         QStringLiteral("Also list the app's largest resident mappings."));
   const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                          QStringLiteral("Tell each app's process id once it is connected."));
-  parser.addOptions({secondsOption, settleOption, repeatOption, typesOption, shotsOption, detailOption, verboseOption});
+  parser.addOptions(
+      {secondsOption, settleOption, repeatOption, typesOption, shotsOption, detailOption, verboseOption});
   parser.process(application);
 
   Options options;
   bool ok = true;
   options.seconds = parser.value(secondsOption).toInt(&ok);
-  if (!ok || options.seconds < 1) return std::fprintf(stderr, "--seconds must be a whole number from 1 on\n"), 2;
+  if (!ok || options.seconds < 1)
+    return std::fprintf(stderr, "--seconds must be a whole number from 1 on\n"), 2;
   options.settleMs = parser.value(settleOption).toInt(&ok) * 1000;
-  if (!ok || options.settleMs < 0) return std::fprintf(stderr, "--settle must be a whole number from 0 on\n"), 2;
+  if (!ok || options.settleMs < 0)
+    return std::fprintf(stderr, "--settle must be a whole number from 0 on\n"), 2;
   const int repeat = parser.value(repeatOption).toInt(&ok);
   if (!ok || repeat < 1) return std::fprintf(stderr, "--repeat must be a whole number from 1 on\n"), 2;
   const QStringList types = parser.value(typesOption).split(',', Qt::SkipEmptyParts);
@@ -322,10 +338,12 @@ int main(int argc, char** argv) {
   if (!options.screenshots.isEmpty()) QDir().mkpath(options.screenshots);
 
   XServer x;
-  if (!x.start(QStringLiteral("1300x740x24"))) return std::fprintf(stderr, "%s\n", qPrintable(x.errorString())), 1;
+  if (!x.start(QStringLiteral("1300x740x24")))
+    return std::fprintf(stderr, "%s\n", qPrintable(x.errorString())), 1;
   options.display = x.display();
-  std::printf("X server %s, window 1280x720; CPU %% of one core over %d s after %d s settling, %d run(s) per row\n\n",
-              qPrintable(options.display), options.seconds, options.settleMs / 1000, repeat);
+  std::printf(
+      "X server %s, window 1280x720; CPU %% of one core over %d s after %d s settling, %d run(s) per row\n\n",
+      qPrintable(options.display), options.seconds, options.settleMs / 1000, repeat);
   std::printf("%-28s %16s %9s %9s %8s  %s\n", "what", "CPU %", "RSS MB", "anon MB", "link s", "mapped");
 
   int failures = 0;

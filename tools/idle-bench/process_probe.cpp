@@ -50,7 +50,8 @@ QList<QPair<QString, double>> largestMappings(qint64 pid, int count) {
     }
   }
   QList<QPair<QString, double>> sorted;
-  for (auto it = kbByFile.cbegin(); it != kbByFile.cend(); ++it) sorted.append({it.key(), it.value() / 1024.0});
+  for (auto it = kbByFile.cbegin(); it != kbByFile.cend(); ++it)
+    sorted.append({it.key(), it.value() / 1024.0});
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   return sorted.mid(0, count);
 }

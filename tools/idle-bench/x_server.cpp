@@ -15,9 +15,9 @@ bool XServer::start(const QString& screen) {
     const QString display = QStringLiteral(":%1").arg(number);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
-    m_process.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                                             QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                             QStringLiteral("-noreset")});
+    m_process.start(QStringLiteral("Xvfb"),
+                    {display, QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!m_process.waitForStarted(5000)) {
       m_error = QStringLiteral("Xvfb did not start: ") + m_process.errorString();
       return false;

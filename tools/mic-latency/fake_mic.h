@@ -20,7 +20,8 @@ class FakeMic {
   bool start() {
     if (!m_dir.isValid()) return fail(QStringLiteral("no temporary folder"));
     QProcess process;
-    process.start(m_script, {QStringLiteral("start"), m_dir.path(), QString::number(QCoreApplication::applicationPid())});
+    process.start(m_script, {QStringLiteral("start"), m_dir.path(),
+                             QString::number(QCoreApplication::applicationPid())});
     if (!process.waitForFinished(30000)) {
       process.kill();
       process.waitForFinished(3000);

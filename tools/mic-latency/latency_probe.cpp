@@ -13,7 +13,8 @@
 namespace {
 
 qint64 nowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -88,11 +89,12 @@ bool LatencyProbe::startRecording(QString& error) {
   m_subscription = engine::messenger().listen(QString::fromLatin1(AudioRecorderPlugin::kStreamChannel), {},
                                               std::move(listener));
   std::optional<engine::MethodResult> started;
-  const QVariantMap settings{{"encoder", "pcm16bits"}, {"sampleRate", 16000},   {"numChannels", 1},
-                             {"bitRate", 128000},      {"autoGain", false},     {"echoCancel", false},
+  const QVariantMap settings{{"encoder", "pcm16bits"}, {"sampleRate", 16000},    {"numChannels", 1},
+                             {"bitRate", 128000},      {"autoGain", false},      {"echoCancel", false},
                              {"noiseSuppress", false}, {"streamBufferSize", 512}};
-  engine::messenger().invokeMethod(QString::fromLatin1(AudioRecorderPlugin::kChannel), QStringLiteral("start"),
-                                   settings, [&started](const engine::MethodResult& r) { started = r; });
+  engine::messenger().invokeMethod(QString::fromLatin1(AudioRecorderPlugin::kChannel),
+                                   QStringLiteral("start"), settings,
+                                   [&started](const engine::MethodResult& r) { started = r; });
   if (!waitFor([&] { return started.has_value(); }, 10000)) {
     error = QStringLiteral("the recorder did not answer start");
     return false;
@@ -106,15 +108,16 @@ bool LatencyProbe::startRecording(QString& error) {
 
 void LatencyProbe::stopRecording() {
   bool stopped = false;
-  engine::messenger().invokeMethod(QString::fromLatin1(AudioRecorderPlugin::kChannel), QStringLiteral("stop"), {},
-                                   [&stopped](const engine::MethodResult&) { stopped = true; });
+  engine::messenger().invokeMethod(QString::fromLatin1(AudioRecorderPlugin::kChannel), QStringLiteral("stop"),
+                                   {}, [&stopped](const engine::MethodResult&) { stopped = true; });
   waitFor([&] { return stopped; }, 5000);
   // Let the frames still on their way arrive.
   waitFor([this] { return m_unwritten.empty() && m_unreceived.empty(); }, 2000);
 }
 
 void LatencyProbe::chunkEmitted(qint64 steadyClockNs, int) {
-  if (m_result.burstSizes.isEmpty() || steadyClockNs - m_lastEmittedNs > kBurstGapNs) m_result.burstSizes.append(0);
+  if (m_result.burstSizes.isEmpty() || steadyClockNs - m_lastEmittedNs > kBurstGapNs)
+    m_result.burstSizes.append(0);
   ++m_result.burstSizes.last();
   m_lastEmittedNs = steadyClockNs;
   m_emitted.push_back(steadyClockNs);

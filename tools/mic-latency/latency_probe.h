@@ -57,9 +57,9 @@ class LatencyProbe final : public QObject {
   QWebSocket* m_peer = nullptr;
   std::unique_ptr<AudioRecorderPlugin> m_plugin;
   engine::Subscription m_subscription;
-  std::deque<qint64> m_emitted;       // chunkEmitted times not yet handed to the socket
-  std::deque<InFlight> m_unwritten;   // sent, not yet fully written
-  std::deque<qint64> m_unreceived;    // sent, not yet received by the server
+  std::deque<qint64> m_emitted;      // chunkEmitted times not yet handed to the socket
+  std::deque<InFlight> m_unwritten;  // sent, not yet fully written
+  std::deque<qint64> m_unreceived;   // sent, not yet received by the server
   qint64 m_lastEmittedNs = 0;
   bool m_counting = false;
   Result m_result;

@@ -17,8 +17,8 @@
 #include <QDeadlineTimer>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 #include "fake_mic.h"
 #include "latency_probe.h"
@@ -40,11 +40,13 @@ void printLine(const char* what, const QList<qint64>& values) {
 }
 
 void printPageRun(const char* what, const PageProbe::Result& r) {
-  std::printf("%s: %.1f s, CPU %.1f %% of one core; sound handed over %.2f s, taken in by the input %.2f s\n", what,
-              r.seconds, r.cpuPercent, r.deliveredSeconds, r.inputSeconds);
+  std::printf("%s: %.1f s, CPU %.1f %% of one core; sound handed over %.2f s, taken in by the input %.2f s\n",
+              what, r.seconds, r.cpuPercent, r.deliveredSeconds, r.inputSeconds);
   printLine("  chunkEmitted -> frame at player:", r.chunkToFrameNs);
-  if (r.clockKnown) printLine("  sample captured -> frame at player:", r.capturedToFrameNs);
-  else std::printf("  the input did not tell its clock: no sample-captured figures\n");
+  if (r.clockKnown)
+    printLine("  sample captured -> frame at player:", r.capturedToFrameNs);
+  else
+    std::printf("  the input did not tell its clock: no sample-captured figures\n");
 }
 
 int runPage(const QString& fakeMicScript, bool fakeMic, int seconds) {
@@ -61,7 +63,8 @@ int runPage(const QString& fakeMicScript, bool fakeMic, int seconds) {
   }
   PageProbe::Result alone;
   PageProbe::Result page;
-  std::printf("on air for %d s with the stream alone, then %d s with the singing page ...\n", seconds, seconds);
+  std::printf("on air for %d s with the stream alone, then %d s with the singing page ...\n", seconds,
+              seconds);
   std::fflush(stdout);
   if (!probe.run(false, seconds, 3000, alone, error) || !probe.run(true, seconds, 3000, page, error)) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -69,7 +72,8 @@ int runPage(const QString& fakeMicScript, bool fakeMic, int seconds) {
   }
   printPageRun("stream alone", alone);
   printPageRun("singing page on air", page);
-  std::printf("the page costs %.1f %% of one core over the stream alone\n", page.cpuPercent - alone.cpuPercent);
+  std::printf("the page costs %.1f %% of one core over the stream alone\n",
+              page.cpuPercent - alone.cpuPercent);
   return page.chunkToFrameNs.isEmpty() ? 1 : 0;
 }
 
@@ -91,8 +95,9 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("path"), QStringLiteral(KR_FAKE_MIC_SCRIPT));
   const QCommandLineOption noFakeOption(QStringLiteral("no-fake-mic"),
                                         QStringLiteral("Record the sound server's default source as it is."));
-  const QCommandLineOption pageOption(QStringLiteral("page"),
-                                      QStringLiteral("Stream through the app, alone and with the singing page on air."));
+  const QCommandLineOption pageOption(
+      QStringLiteral("page"),
+      QStringLiteral("Stream through the app, alone and with the singing page on air."));
   parser.addOptions({secondsOption, scriptOption, noFakeOption, pageOption});
   parser.process(app);
   bool ok = false;
@@ -102,7 +107,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
-  if (parser.isSet(pageOption)) return runPage(parser.value(scriptOption), !parser.isSet(noFakeOption), seconds);
+  if (parser.isSet(pageOption))
+    return runPage(parser.value(scriptOption), !parser.isSet(noFakeOption), seconds);
 
   FakeMic mic(parser.value(scriptOption));
   if (!parser.isSet(noFakeOption) && !mic.start()) {
@@ -124,14 +130,17 @@ int main(int argc, char* argv[]) {
   mic.stop();
 
   const LatencyProbe::Result& result = probe.result();
-  const double bursts = result.burstSizes.isEmpty() ? 0 : static_cast<double>(result.framesSent) / result.burstSizes.size();
+  const double bursts =
+      result.burstSizes.isEmpty() ? 0 : static_cast<double>(result.framesSent) / result.burstSizes.size();
   std::printf("frames sent: %lld (%.1f s of sound); capture reads: %lld, %.1f chunks each on average\n",
-              static_cast<long long>(result.framesSent), static_cast<double>(result.framesSent) * 512 / 32000.0,
+              static_cast<long long>(result.framesSent),
+              static_cast<double>(result.framesSent) * 512 / 32000.0,
               static_cast<long long>(result.burstSizes.size()), bursts);
   printLine("chunkEmitted -> bytesWritten:", result.writtenNs);
   printLine("chunkEmitted -> server received:", result.receivedNs);
   if (result.wireBytesWritten != result.wireBytesExpected)
     std::printf("note: %lld bytes written for %lld expected on the wire; the written figures may be off\n",
-                static_cast<long long>(result.wireBytesWritten), static_cast<long long>(result.wireBytesExpected));
+                static_cast<long long>(result.wireBytesWritten),
+                static_cast<long long>(result.wireBytesExpected));
   return result.framesSent > 0 ? 0 : 1;
 }

@@ -24,7 +24,8 @@ using namespace korvane;
 namespace {
 
 qint64 nowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -149,7 +150,8 @@ bool PageProbe::run(bool withPage, int seconds, int warmUpMs, Result& result, QS
     std::sort(m_origins.begin(), m_origins.end());
     const qint64 origin = m_origins.at(m_origins.size() / 2);
     result.clockKnown = true;
-    for (const Arrived& a : std::as_const(m_arrived)) result.capturedToFrameNs.append(a.receivedNs - (origin + a.audioEndUs * 1000));
+    for (const Arrived& a : std::as_const(m_arrived))
+      result.capturedToFrameNs.append(a.receivedNs - (origin + a.audioEndUs * 1000));
   }
   if (withPage) {
     page->micButton()->click();

@@ -28,13 +28,13 @@ class PageProbe final : public QObject {
 
  public:
   struct Result {
-    QList<qint64> chunkToFrameNs;    // chunkEmitted -> the player received the frame
+    QList<qint64> chunkToFrameNs;     // chunkEmitted -> the player received the frame
     QList<qint64> capturedToFrameNs;  // the chunk's last sample captured -> the player received the frame
     double cpuPercent = 0;            // of one core, over the measured time
     double seconds = 0;
-    bool clockKnown = false;          // the input told its own clock
-    double deliveredSeconds = 0;      // sound the recorder handed over during the measured time
-    double inputSeconds = 0;          // sound the input took in meanwhile, by its own clock
+    bool clockKnown = false;      // the input told its own clock
+    double deliveredSeconds = 0;  // sound the recorder handed over during the measured time
+    double inputSeconds = 0;      // sound the input took in meanwhile, by its own clock
   };
 
   PageProbe();

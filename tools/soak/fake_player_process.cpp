@@ -69,7 +69,8 @@ void FakePlayerProcess::handleLine(const QString& line) {
     emit marked(line.mid(7));
   } else if (m_wsPort == 0) {
     // "<name>: ws://127.0.0.1:<port>  web http://127.0.0.1:<port>"
-    static const QRegularExpression address(QStringLiteral("ws://[^:\\s]+:(\\d+)\\s+web\\s+http://[^:\\s]+:(\\d+)"));
+    static const QRegularExpression address(
+        QStringLiteral("ws://[^:\\s]+:(\\d+)\\s+web\\s+http://[^:\\s]+:(\\d+)"));
     const QRegularExpressionMatch match = address.match(line);
     if (match.hasMatch()) {
       m_wsPort = quint16(match.captured(1).toUInt());

@@ -16,7 +16,8 @@ class FakePlayerProcess final : public QObject {
 
   // Starts the program and waits for its address line; false (with errorString) when it does not come.
   // logFile: where its log goes, with every command word (empty: nowhere).
-  bool start(const QString& program, const QStringList& arguments, int timeoutMs, const QString& logFile = {});
+  bool start(const QString& program, const QStringList& arguments, int timeoutMs,
+             const QString& logFile = {});
   void stop();
 
   [[nodiscard]] quint16 wsPort() const { return m_wsPort; }

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(path);
     qputenv(name, path.toLocal8Bit());
   }
-  QFile::setPermissions(scratch.filePath("xdg_runtime_dir"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(scratch.filePath("xdg_runtime_dir"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -71,12 +72,14 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Soak run of the remote against a fake player in chaos mode."));
+  parser.setApplicationDescription(
+      QStringLiteral("Soak run of the remote against a fake player in chaos mode."));
   parser.addHelpOption();
   const QCommandLineOption minutesOption(QStringLiteral("minutes"), QStringLiteral("Length of the run."),
                                          QStringLiteral("N"), QStringLiteral("10"));
-  const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the fake player's chaos."),
-                                      QStringLiteral("S"), QStringLiteral("1"));
+  const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                      QStringLiteral("Seed of the fake player's chaos."), QStringLiteral("S"),
+                                      QStringLiteral("1"));
   const QCommandLineOption logOption(QStringLiteral("log-dir"),
                                      QStringLiteral("Write the remote's log (app.log) and the fake player's "
                                                     "(fake-player.log) into this folder."),
@@ -97,10 +100,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parser.isSet(logOption)) options.logDirectory = QDir(parser.value(logOption)).absolutePath();
-  options.fakePlayerProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("korvane-fake-player"));
-  std::printf("soak: network %s\n", network == Network::Isolated ? "of its own (loopback only)"
-                                             : "shared with the machine (no namespace without root); the run "
-                                               "contacts 127.0.0.0/8 only");
+  options.fakePlayerProgram =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("korvane-fake-player"));
+  std::printf("soak: network %s\n", network == Network::Isolated
+                                        ? "of its own (loopback only)"
+                                        : "shared with the machine (no namespace without root); the run "
+                                          "contacts 127.0.0.0/8 only");
   korvane::SoakRun run(options);
   return run.run();
 }

@@ -34,20 +34,22 @@ class FakeMicrophone {
       if (m_sink.isActive()) m_sink.success(m_chunk);
     });
     auto& m = engine::messenger();
-    m.setMethodHandler(channels::kPermissions, [](const QString&, const QVariant& arguments, const engine::MethodReply& r) {
+    m.setMethodHandler(channels::kPermissions, [](const QString&, const QVariant& arguments,
+                                                  const engine::MethodReply& r) {
       const bool microphone = arguments.toMap().value("permission").toString() == QLatin1String("microphone");
       r.success(microphone ? QStringLiteral("granted") : QStringLiteral("denied"));
     });
-    m.setMethodHandler(channels::kAudioRecorder, [this](const QString& method, const QVariant&, const engine::MethodReply& r) {
-      if (method == QLatin1String("start")) {
-        ++m_starts;
-        m_timer.start();
-      } else if (method == QLatin1String("stop")) {
-        ++m_stops;
-        m_timer.stop();
-      }
-      r.success(true);
-    });
+    m.setMethodHandler(channels::kAudioRecorder,
+                       [this](const QString& method, const QVariant&, const engine::MethodReply& r) {
+                         if (method == QLatin1String("start")) {
+                           ++m_starts;
+                           m_timer.start();
+                         } else if (method == QLatin1String("stop")) {
+                           ++m_stops;
+                           m_timer.stop();
+                         }
+                         r.success(true);
+                       });
     engine::StreamHandler stream;
     stream.onListen = [this](const QVariant&, const engine::EventSink& sink) { m_sink = sink; };
     stream.onCancel = [this](const QVariant&) {

@@ -53,7 +53,8 @@ qint64 statusKb(const QByteArray& name) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith(name + ':')) return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    if (line.startsWith(name + ':'))
+      return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
   }
   return -1;
 }
@@ -77,13 +78,20 @@ qint64 heapInUseKb() {
 QString socketState(const QWebSocket* socket) {
   if (!socket) return QStringLiteral("no socket");
   switch (socket->state()) {
-    case QAbstractSocket::UnconnectedState: return QStringLiteral("unconnected");
-    case QAbstractSocket::HostLookupState: return QStringLiteral("looking up");
-    case QAbstractSocket::ConnectingState: return QStringLiteral("connecting");
-    case QAbstractSocket::ConnectedState: return QStringLiteral("connected");
-    case QAbstractSocket::BoundState: return QStringLiteral("bound");
-    case QAbstractSocket::ClosingState: return QStringLiteral("closing");
-    case QAbstractSocket::ListeningState: return QStringLiteral("listening");
+    case QAbstractSocket::UnconnectedState:
+      return QStringLiteral("unconnected");
+    case QAbstractSocket::HostLookupState:
+      return QStringLiteral("looking up");
+    case QAbstractSocket::ConnectingState:
+      return QStringLiteral("connecting");
+    case QAbstractSocket::ConnectedState:
+      return QStringLiteral("connected");
+    case QAbstractSocket::BoundState:
+      return QStringLiteral("bound");
+    case QAbstractSocket::ClosingState:
+      return QStringLiteral("closing");
+    case QAbstractSocket::ListeningState:
+      return QStringLiteral("listening");
   }
   return QStringLiteral("?");
 }
@@ -204,8 +212,9 @@ bool SoakRun::setUp() {
     g_fileLog->clock.start();
     g_fileLog->next = qInstallMessageHandler(fileLogHandler);
   }
-  m_logObserver = log::addObserver(
-      [this](QtMsgType type, const QString& category, const QString& line) { onLogLine(int(type), category, line); });
+  m_logObserver = log::addObserver([this](QtMsgType type, const QString& category, const QString& line) {
+    onLogLine(int(type), category, line);
+  });
 
   auto storeDir = new QTemporaryDir;  // lives for the process: the store writes into it until the end
   MyStorageController* storage = testing::startAppServices(storeDir->path());
@@ -225,14 +234,14 @@ bool SoakRun::setUp() {
     std::printf("[%s] the fake player ended with exit code %d\n", qPrintable(clock(m_clock.elapsed())), code);
     std::fflush(stdout);
   });
-  const QStringList arguments = {QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
-                                 QStringLiteral("--ws-port"), QStringLiteral("0"),
-                                 QStringLiteral("--web-port"), QStringLiteral("0"),
-                                 QStringLiteral("--name"), QStringLiteral("Soak Player"),
-                                 QStringLiteral("--admin-key"), storage->settings().adminKey,
-                                 QStringLiteral("--chaos"), QString::number(m_options.seed),
+  const QStringList arguments = {QStringLiteral("--host"),          QStringLiteral("127.0.0.1"),
+                                 QStringLiteral("--ws-port"),       QStringLiteral("0"),
+                                 QStringLiteral("--web-port"),      QStringLiteral("0"),
+                                 QStringLiteral("--name"),          QStringLiteral("Soak Player"),
+                                 QStringLiteral("--admin-key"),     storage->settings().adminKey,
+                                 QStringLiteral("--chaos"),         QString::number(m_options.seed),
                                  QStringLiteral("--chaos-seconds"), QString::number(m_options.minutes * 60),
-                                 QStringLiteral("--mark"), QString::fromLatin1(kMarkWord)};
+                                 QStringLiteral("--mark"),          QString::fromLatin1(kMarkWord)};
   const QString fakeLog = m_options.logDirectory.isEmpty()
                               ? QString()
                               : QDir(m_options.logDirectory).filePath(QStringLiteral("fake-player.log"));
@@ -266,10 +275,12 @@ void SoakRun::connectLink() {
     m_lastUpMs = m_clock.elapsed();
     m_linkEvents.push_back({m_lastUpMs, true});
   });
-  connect(current, &WebsocketController::linkLost, this,
-          [this] { m_linkEvents.push_back({m_clock.elapsed(), false}); });
-  connect(current, &WebsocketController::loggedOut, this,
-          [this] { m_linkEvents.push_back({m_clock.elapsed(), false}); });
+  connect(current, &WebsocketController::linkLost, this, [this] {
+    m_linkEvents.push_back({m_clock.elapsed(), false});
+  });
+  connect(current, &WebsocketController::loggedOut, this, [this] {
+    m_linkEvents.push_back({m_clock.elapsed(), false});
+  });
 }
 
 QString SoakRun::describeLink() const {
@@ -278,11 +289,15 @@ QString SoakRun::describeLink() const {
   QString text = QStringLiteral("connected=%1 connecting=%2 socket=%3")
                      .arg(current->isConnected() ? "yes" : "no", current->isConnecting() ? "yes" : "no",
                           socketState(current->channel()));
-  if (QWebSocket* socket = current->channel()) text += QStringLiteral(" unsent=%1B").arg(socket->bytesToWrite());
-  if (m_lastUpMs >= 0) text += QStringLiteral(" up-for=%1s").arg((m_clock.elapsed() - m_lastUpMs) / 1000.0, 0, 'f', 1);
+  if (QWebSocket* socket = current->channel())
+    text += QStringLiteral(" unsent=%1B").arg(socket->bytesToWrite());
+  if (m_lastUpMs >= 0)
+    text += QStringLiteral(" up-for=%1s").arg((m_clock.elapsed() - m_lastUpMs) / 1000.0, 0, 'f', 1);
   if (!m_chaosEvents.empty()) {
     const ChaosEvent& last = m_chaosEvents.back();
-    text += QStringLiteral(" last-chaos=%1 %2s before").arg(last.kind).arg((m_clock.elapsed() - last.atMs) / 1000.0, 0, 'f', 1);
+    text += QStringLiteral(" last-chaos=%1 %2s before")
+                .arg(last.kind)
+                .arg((m_clock.elapsed() - last.atMs) / 1000.0, 0, 'f', 1);
   }
   return text;
 }
@@ -363,7 +378,8 @@ void SoakRun::sampleMemory() {
 
 void SoakRun::printMemory(const char* when) {
   const qint64 now = m_clock.elapsed();
-  const MemorySample last = m_memory.empty() ? MemorySample{now, statusKb("VmRSS"), heapInUseKb()} : m_memory.back();
+  const MemorySample last =
+      m_memory.empty() ? MemorySample{now, statusKb("VmRSS"), heapInUseKb()} : m_memory.back();
   QString line = QStringLiteral("[%1] VmRSS %2 MB, heap in use %3 MB (%4)")
                      .arg(clock(now))
                      .arg(last.residentKb / 1024.0, 0, 'f', 1)
@@ -485,8 +501,8 @@ int SoakRun::run() {
     }
   });
 
-  std::printf("soak: %d min, seed %u, fake player pid %lld on ws %u / web %u\n", m_options.minutes, m_options.seed,
-              m_fake->processId(), m_fake->wsPort(), m_fake->webPort());
+  std::printf("soak: %d min, seed %u, fake player pid %lld on ws %u / web %u\n", m_options.minutes,
+              m_options.seed, m_fake->processId(), m_fake->wsPort(), m_fake->webPort());
   std::fflush(stdout);
 
   m_heartbeat.start();
@@ -531,21 +547,28 @@ int SoakRun::report() const {
       heap.emplace_back(sample.atMs / 3600000.0, sample.heapKb / 1024.0);
     }
     const double hours = (last.atMs - m_warmupAtMs) / 3600000.0;
-    const auto perHour = [hours](qint64 fromKb, qint64 toKb) { return hours > 0 ? (toKb - fromKb) / 1024.0 / hours : 0.0; };
-    std::printf("VmRSS: %.1f MB after warm-up (%s), %.1f MB at the end; growth %.1f MB/h (end - warm-up), "
-                "%.1f MB/h (fit over %zu samples); peak (VmHWM) %.1f MB\n",
-                m_warmupRssKb / 1024.0, qPrintable(clock(m_warmupAtMs)), last.residentKb / 1024.0,
-                perHour(m_warmupRssKb, last.residentKb), slope(resident), resident.size(), statusKb("VmHWM") / 1024.0);
-    std::printf("heap in use: %.1f MB after warm-up, %.1f MB at the end; growth %.1f MB/h (end - warm-up), "
-                "%.1f MB/h (fit)\n",
-                m_warmupHeapKb / 1024.0, last.heapKb / 1024.0, perHour(m_warmupHeapKb, last.heapKb), slope(heap));
+    const auto perHour = [hours](qint64 fromKb, qint64 toKb) {
+      return hours > 0 ? (toKb - fromKb) / 1024.0 / hours : 0.0;
+    };
+    std::printf(
+        "VmRSS: %.1f MB after warm-up (%s), %.1f MB at the end; growth %.1f MB/h (end - warm-up), "
+        "%.1f MB/h (fit over %zu samples); peak (VmHWM) %.1f MB\n",
+        m_warmupRssKb / 1024.0, qPrintable(clock(m_warmupAtMs)), last.residentKb / 1024.0,
+        perHour(m_warmupRssKb, last.residentKb), slope(resident), resident.size(),
+        statusKb("VmHWM") / 1024.0);
+    std::printf(
+        "heap in use: %.1f MB after warm-up, %.1f MB at the end; growth %.1f MB/h (end - warm-up), "
+        "%.1f MB/h (fit)\n",
+        m_warmupHeapKb / 1024.0, last.heapKb / 1024.0, perHour(m_warmupHeapKb, last.heapKb), slope(heap));
   } else {
     std::printf("VmRSS: the run was shorter than the warm-up\n");
   }
 
-  std::printf("reconnects: %d (link up %d times, lost %d times)\n", qMax(0, m_linkUps - 1), m_linkUps,
-              int(std::count_if(m_linkEvents.begin(), m_linkEvents.end(), [](const LinkEvent& e) { return !e.up; })));
-  std::printf("pages shown: %d, microphone switched %d times (%d starts)\n", m_pagesShown, m_micSwitches, m_micStarts);
+  std::printf(
+      "reconnects: %d (link up %d times, lost %d times)\n", qMax(0, m_linkUps - 1), m_linkUps,
+      int(std::count_if(m_linkEvents.begin(), m_linkEvents.end(), [](const LinkEvent& e) { return !e.up; })));
+  std::printf("pages shown: %d, microphone switched %d times (%d starts)\n", m_pagesShown, m_micSwitches,
+              m_micStarts);
 
   QStringList kinds;
   for (auto it = m_chaosCounts.constBegin(); it != m_chaosCounts.constEnd(); ++it)
@@ -567,22 +590,25 @@ int SoakRun::report() const {
     const qint64 after = lostAfter(sent.atMs);
     if (after >= 0 && after <= inFlightMs) ++inFlight;
   }
-  std::printf("commands: %d handed to the link, %d received by the player, %d lost (%d of them in flight when "
-              "the link ended, lost within %lld ms), %d received twice, %d received without being handed over; "
-              "%d refused by the link\n",
-              m_handedCount, m_receivedCount, lost, inFlight, inFlightMs, m_duplicates, m_unexpectedArrivals,
-              m_notHanded);
+  std::printf(
+      "commands: %d handed to the link, %d received by the player, %d lost (%d of them in flight when "
+      "the link ended, lost within %lld ms), %d received twice, %d received without being handed over; "
+      "%d refused by the link\n",
+      m_handedCount, m_receivedCount, lost, inFlight, inFlightMs, m_duplicates, m_unexpectedArrivals,
+      m_notHanded);
   for (const auto& [mark, sent] : m_pending) {
     const qint64 after = lostAfter(sent.atMs);
     const bool flying = after >= 0 && after <= inFlightMs;
-    const QString tail = after >= 0 ? QStringLiteral("; link lost %1 ms later").arg(after) : QStringLiteral("; link not lost after it");
-    std::printf("  %s #%d at %s: %s%s\n", flying ? "in flight" : "LOST     ", mark, qPrintable(clock(sent.atMs)),
-                qPrintable(sent.linkState), qPrintable(tail));
+    const QString tail = after >= 0 ? QStringLiteral("; link lost %1 ms later").arg(after)
+                                    : QStringLiteral("; link not lost after it");
+    std::printf("  %s #%d at %s: %s%s\n", flying ? "in flight" : "LOST     ", mark,
+                qPrintable(clock(sent.atMs)), qPrintable(sent.linkState), qPrintable(tail));
   }
   faults += (lost - inFlight) + m_duplicates + m_unexpectedArrivals;
 
   if (!m_settled) {
-    std::printf("FAULT: the link did not carry a command within %d s after the chaos ended\n", kSettleLimitMs / 1000);
+    std::printf("FAULT: the link did not carry a command within %d s after the chaos ended\n",
+                kSettleLimitMs / 1000);
     ++faults;
   }
   if (m_fakeEnded) {
@@ -597,7 +623,8 @@ int SoakRun::report() const {
 
   int expected = 0;
   for (int count : m_expectedWarnings) expected += count;
-  std::printf("warnings: %d expected from the chaos (%lld kinds)", expected, qint64(m_expectedWarnings.size()));
+  std::printf("warnings: %d expected from the chaos (%lld kinds)", expected,
+              qint64(m_expectedWarnings.size()));
   int unexpected = 0;
   for (int count : m_unexpectedWarnings) unexpected += count;
   std::printf(", %d beyond them\n", unexpected);

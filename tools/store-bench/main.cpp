@@ -74,7 +74,8 @@ QString wallpaper() {
 
 ServerItem player(int n) {
   ServerItem item;
-  item.serverID = QStringLiteral("5b0c6a53-5d0e-4f63-9c7c-0a2d4c6e8f%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+  item.serverID =
+      QStringLiteral("5b0c6a53-5d0e-4f63-9c7c-0a2d4c6e8f%1").arg(n % 100, 2, 10, QLatin1Char('0'));
   item.serverName = QStringLiteral("Room %1").arg(n);
   item.serverIP = QStringLiteral("127.0.0.%1").arg(1 + n % 250);
   return item;
@@ -119,7 +120,8 @@ void timeSaves(int saves) {
   printTimes("\"appsettings\" save with the 8 MB wallpaper", settings);
   timer.start();
   store.reset();
-  std::printf("%-44s %8.3f ms\n", "closing the store (last snapshot to disk)", double(timer.nsecsElapsed()) / 1e6);
+  std::printf("%-44s %8.3f ms\n", "closing the store (last snapshot to disk)",
+              double(timer.nsecsElapsed()) / 1e6);
 }
 
 // The child of part 2: saves without pause until it is killed.
@@ -143,7 +145,8 @@ QString checkStore(const QString& folder, qsizetype wallpaperLength, std::string
   if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("no store file");
   const QByteArray bytes = file.readAll();
   QString error;
-  const std::optional<Json> parsed = parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &error);
+  const std::optional<Json> parsed =
+      parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &error);
   if (!parsed || !parsed->is_object()) return QStringLiteral("does not parse: ") + error;
   const Json& settings = (*parsed)["appsettings"];
   if (!settings.is_object() || !settings["backgroundimagedata"].is_string() ||

@@ -9,7 +9,8 @@ QString sendMessage(QStringView text, Source source) {
 QString emojiId(QStringView id) { return fill(u"{'cmdemojiid': '%1'}", {Arg::player(id)}); }
 
 QString interaction(QStringView transition, QStringView icon, Source iconSource) {
-  return fill(u"{'interaction': {'type': '%1', 'icon': '%2'}}", {Arg::player(transition), Arg::quoted(icon, iconSource)});
+  return fill(u"{'interaction': {'type': '%1', 'icon': '%2'}}",
+              {Arg::player(transition), Arg::quoted(icon, iconSource)});
 }
 
 }  // namespace korvane::cmd

@@ -4,9 +4,6 @@
 
 namespace korvane::cmd {
 
-
-
-
 QString ping() { return QStringLiteral("{\"ping\":\"pong\"}"); }
 
 QStringList initialRequests(const QString& adminKey, const QString& tvSearchText) {
@@ -29,7 +26,9 @@ QStringList initialRequests(const QString& adminKey, const QString& tvSearchText
   };
 }
 
-QString downloadList(const QString& adminKey) { return fill(u"{'ytdownloadlist': '%1'}", {Arg::user(adminKey)}); }
+QString downloadList(const QString& adminKey) {
+  return fill(u"{'ytdownloadlist': '%1'}", {Arg::user(adminKey)});
+}
 
 QString powerOff(const QString& adminKey) { return fill(u"{'poweroff':'%1'}", {Arg::user(adminKey)}); }
 

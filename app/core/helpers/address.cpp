@@ -53,7 +53,8 @@ std::optional<QUrl> webSocketUrl(const QString& ip, const QString& port) {
   return build(QStringLiteral("ws"), ip, port, {}, {});
 }
 
-std::optional<QUrl> httpUrl(const QString& ip, const QString& port, const QString& path, const QString& query) {
+std::optional<QUrl> httpUrl(const QString& ip, const QString& port, const QString& path,
+                            const QString& query) {
   return build(QStringLiteral("http"), ip, port, path, query);
 }
 

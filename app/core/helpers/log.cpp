@@ -46,11 +46,21 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
   const QString category = QString::fromUtf8(context.category ? context.category : "default");
   const char* level = "debug";
   switch (type) {
-    case QtDebugMsg: level = "debug"; break;
-    case QtInfoMsg: level = "info"; break;
-    case QtWarningMsg: level = "warning"; break;
-    case QtCriticalMsg: level = "critical"; break;
-    case QtFatalMsg: level = "fatal"; break;
+    case QtDebugMsg:
+      level = "debug";
+      break;
+    case QtInfoMsg:
+      level = "info";
+      break;
+    case QtWarningMsg:
+      level = "warning";
+      break;
+    case QtCriticalMsg:
+      level = "critical";
+      break;
+    case QtFatalMsg:
+      level = "fatal";
+      break;
   }
   std::fprintf(stderr, "[%s] %s: %s\n", qPrintable(category), level, line.toUtf8().constData());
   std::fflush(stderr);
@@ -91,7 +101,8 @@ void setSecrets(const QString& source, const QStringList& secrets) {
   forms.removeAll(QString());
   forms.removeDuplicates();
   // Longer forms first, so that one that contains another is still hidden whole.
-  std::sort(forms.begin(), forms.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  std::sort(forms.begin(), forms.end(),
+            [](const QString& a, const QString& b) { return a.size() > b.size(); });
   s.secrets = forms;
 }
 

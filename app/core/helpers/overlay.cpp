@@ -26,7 +26,8 @@ QColor noticeColour(NoticeStyle style) {
       return theme::colour(theme::kGreen);
     case NoticeStyle::Error:
       return theme::colour(theme::kRed);
-    case NoticeStyle::Info: break;
+    case NoticeStyle::Info:
+      break;
   }
   return theme::colour(theme::kSlate);
 }
@@ -140,7 +141,8 @@ void Overlay::placeSnackBar() {
   if (m_snackBar) {
     m_snackBar->setFixedWidth(std::max(200, width));
     m_snackBar->adjustSize();
-    m_snackBar->move((m_host->width() - m_snackBar->width()) / 2, m_host->height() - m_snackBar->height() - 24);
+    m_snackBar->move((m_host->width() - m_snackBar->width()) / 2,
+                     m_host->height() - m_snackBar->height() - 24);
   }
   if (m_sheet) {
     m_sheet->setFixedWidth(m_host->width());

@@ -53,7 +53,8 @@ Controller* Registry::lookup(std::type_index type, bool quiet) {
     if (quiet) {
       qCInfo(lcRegistry) << "not registered:" << type.name();
     } else {
-      qCCritical(lcRegistry) << __FILE__ << __LINE__ << "lookup of an unregistered controller:" << type.name();
+      qCCritical(lcRegistry) << __FILE__ << __LINE__
+                             << "lookup of an unregistered controller:" << type.name();
     }
     return nullptr;
   }

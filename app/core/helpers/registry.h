@@ -13,9 +13,9 @@ namespace korvane {
 
 // How a registration lives.
 enum class Lifetime {
-  Permanent,           // put in built, never disposed
-  Lazy,                // built at the first lookup; disposal removes the registration
-  LazyRecreated,       // built at the first lookup; after disposal the next lookup builds a new one
+  Permanent,      // put in built, never disposed
+  Lazy,           // built at the first lookup; disposal removes the registration
+  LazyRecreated,  // built at the first lookup; after disposal the next lookup builds a new one
 };
 
 // The process-wide registry of controllers by type. Screens and controllers look controllers up here.
@@ -34,7 +34,8 @@ class Registry final {
   // registration and instance.
   template <typename T>
   void lazyPut(std::function<T*()> builder, Lifetime lifetime = Lifetime::Lazy) {
-    putBuilder(typeid(T), [builder = std::move(builder)]() -> Controller* { return builder(); }, lifetime);
+    putBuilder(
+        typeid(T), [builder = std::move(builder)]() -> Controller* { return builder(); }, lifetime);
   }
 
   template <typename T>

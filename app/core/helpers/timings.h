@@ -38,11 +38,11 @@ struct Timings {
   int clockTickMs = 1000;
   int unlockBusyMs = 2000;  // the settings lock card's busy state after an unlock request
   // live-interaction pages
-  int eqPanelSlideMs = 400;     // the equalizer's sliding tempo-and-key panel
-  int transitionCardMs = 300;   // a transition card lighting up or going dim
-  int onAirPulseMs = 1500;      // one beat of the on-air pulse
-  int visualizerStepMs = 70;    // a visualiser bar moving to its new height
-  int micLevelMs = 50;          // least time between two microphone level updates
+  int eqPanelSlideMs = 400;    // the equalizer's sliding tempo-and-key panel
+  int transitionCardMs = 300;  // a transition card lighting up or going dim
+  int onAirPulseMs = 1500;     // one beat of the on-air pulse
+  int visualizerStepMs = 70;   // a visualiser bar moving to its new height
+  int micLevelMs = 50;         // least time between two microphone level updates
   // coalescing of bursts of state changes into one rebuild
   int burstDelayMs = 16;
   int burstMaxMs = 100;

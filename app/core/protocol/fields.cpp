@@ -16,7 +16,8 @@ const Json& field(const Json& object, const char* key) {
 bool present(const Json& object, const char* key) { return !field(object, key).is_null(); }
 
 Failure mustBe(const char* name, const char* expected, const Json& v) {
-  const QString what = QStringLiteral("must be %1, got %2").arg(QLatin1String(expected), QLatin1String(v.type_name()));
+  const QString what =
+      QStringLiteral("must be %1, got %2").arg(QLatin1String(expected), QLatin1String(v.type_name()));
   if (!name) return {what};
   return {QStringLiteral("\"%1\" %2").arg(QString::fromUtf8(name), what)};
 }
@@ -42,7 +43,8 @@ std::optional<Failure> readReal(const char* name, const Json& v, double* out) {
 
 std::optional<Failure> readInteger(const char* name, const Json& v, qint64* out) {
   if (v.is_number_unsigned()) {
-    if (v.get<quint64>() > quint64(std::numeric_limits<qint64>::max())) return mustBe(name, "an integer in range", v);
+    if (v.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
+      return mustBe(name, "an integer in range", v);
     *out = qint64(v.get<quint64>());
     return std::nullopt;
   }

@@ -134,9 +134,11 @@ Parsed<QList<LibraryRow>> parseLibraries(const Json& value) {
   for (const Json& row : value) {
     if (!row.is_array() || row.size() < 3) continue;
     LibraryRow library;
-    if (auto f = readText("library kind", row[2], &library.kind)) return Parsed<QList<LibraryRow>>::partial(rows, *f);
+    if (auto f = readText("library kind", row[2], &library.kind))
+      return Parsed<QList<LibraryRow>>::partial(rows, *f);
     if (!row[1].is_null()) {
-      if (auto f = readText("library name", row[1], &library.name)) return Parsed<QList<LibraryRow>>::partial(rows, *f);
+      if (auto f = readText("library name", row[1], &library.name))
+        return Parsed<QList<LibraryRow>>::partial(rows, *f);
     }
     library.id = textForm(row[0]);
     rows.append(std::move(library));
@@ -306,7 +308,8 @@ Parsed<Json> parseTvFiles(const Json& value) {
 }
 
 Parsed<TvGroupRequest> parseTvGroupRequest(const Json& files, int fileIndex) {
-  if (!files.is_array() || fileIndex < 0 || size_t(fileIndex) >= files.size()) return Parsed<TvGroupRequest>::ignored();
+  if (!files.is_array() || fileIndex < 0 || size_t(fileIndex) >= files.size())
+    return Parsed<TvGroupRequest>::ignored();
   const Json& file = files[size_t(fileIndex)];
   if (auto f = requireObject("channel file", file)) return *f;
   TvGroupRequest request;
@@ -314,7 +317,8 @@ Parsed<TvGroupRequest> parseTvGroupRequest(const Json& files, int fileIndex) {
   const Json& groups = field(file, "groupdata");
   if (!groups.is_array() || groups.empty()) return Parsed<TvGroupRequest>::ignored();
   const Json& first = groups[0];
-  if (!first.is_array() || first.empty()) return mustBe("channel group", "a list of at least one field", first);
+  if (!first.is_array() || first.empty())
+    return mustBe("channel group", "a list of at least one field", first);
   request.group = textForm(first[0]);
   return request;
 }

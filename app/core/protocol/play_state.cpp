@@ -11,10 +11,14 @@ PlayState playStateFromText(const QString& text) {
 
 QString playStateText(PlayState state) {
   switch (state) {
-    case PlayState::Play: return QStringLiteral("play");
-    case PlayState::Pause: return QStringLiteral("pause");
-    case PlayState::Stop: return QStringLiteral("stop");
-    case PlayState::Unknown: break;
+    case PlayState::Play:
+      return QStringLiteral("play");
+    case PlayState::Pause:
+      return QStringLiteral("pause");
+    case PlayState::Stop:
+      return QStringLiteral("stop");
+    case PlayState::Unknown:
+      break;
   }
   return {};
 }

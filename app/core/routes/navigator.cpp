@@ -13,7 +13,8 @@ namespace {
 QPointer<Navigator> g_navigator;
 }
 
-Navigator::Navigator(std::vector<RouteEntry> routes, QWidget* parent) : QWidget(parent), m_routes(std::move(routes)) {
+Navigator::Navigator(std::vector<RouteEntry> routes, QWidget* parent)
+    : QWidget(parent), m_routes(std::move(routes)) {
   g_navigator = this;
 }
 
@@ -21,7 +22,8 @@ Navigator* Navigator::instance() { return g_navigator; }
 
 void Navigator::replace(const QString& name) {
   if (name == m_current && m_page) return;
-  const auto it = std::find_if(m_routes.begin(), m_routes.end(), [&](const RouteEntry& r) { return r.name == name; });
+  const auto it =
+      std::find_if(m_routes.begin(), m_routes.end(), [&](const RouteEntry& r) { return r.name == name; });
   if (it == m_routes.end()) {
     qCWarning(lcRoutes) << "unknown route" << name;
     return;

@@ -19,7 +19,9 @@ class BandValue final {
   [[nodiscard]] static BandValue integer(qint64 value) { return BandValue(value); }
 
   [[nodiscard]] bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
-  [[nodiscard]] qint64 toInteger() const { return isInteger() ? std::get<qint64>(m_value) : qint64(toDouble()); }
+  [[nodiscard]] qint64 toInteger() const {
+    return isInteger() ? std::get<qint64>(m_value) : qint64(toDouble());
+  }
   [[nodiscard]] double toDouble() const {
     return isInteger() ? double(std::get<qint64>(m_value)) : std::get<double>(m_value);
   }

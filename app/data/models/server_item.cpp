@@ -56,8 +56,10 @@ std::optional<ServerItem> ServerItem::fromMap(const Json& map, QString* error) {
     return std::nullopt;
   }
   ServerItem item;
-  if (!readText(map, "serverID", item.serverID, error) || !readText(map, "serverName", item.serverName, error) ||
-      !readText(map, "serverIP", item.serverIP, error) || !readText(map, "serverPort", item.serverPort, error) ||
+  if (!readText(map, "serverID", item.serverID, error) ||
+      !readText(map, "serverName", item.serverName, error) ||
+      !readText(map, "serverIP", item.serverIP, error) ||
+      !readText(map, "serverPort", item.serverPort, error) ||
       !readBool(map, "isMatched", item.isMatched, error) ||
       !readBool(map, "hasVersionWarning", item.hasVersionWarning, error)) {
     return std::nullopt;

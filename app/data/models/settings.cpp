@@ -86,13 +86,16 @@ const QStringList kDefaultKeywords = {QStringLiteral("+18"), QStringLiteral("18+
 
 QList<BottomBarButton> defaultBottomBar() {
   return {
-      {"home", "Home", true},           {"tv", "TV Mode", true},       {"osd", "OSD", false},
-      {"stop", "Stop", true},           {"replay", "Replay", true},    {"list", "List", false},
-      {"sing", "Sing", true},           {"vol_minus", "Vol -", true},  {"prev", "Prev", true},
-      {"fb", "- RW", true},             {"tempo_ctrl", "Tempo", false}, {"play_pause", "Play/Pause", true},
-      {"key_ctrl", "Key", false},       {"ff", "+ FF", true},          {"next", "Next", true},
-      {"vol_plus", "Vol +", true},      {"achl", "L", false},          {"achs", "S", false},
-      {"achr", "R", false},             {"audio_tracks", "Audio Tracks", true},
+      {"home", "Home", true},         {"tv", "TV Mode", true},
+      {"osd", "OSD", false},          {"stop", "Stop", true},
+      {"replay", "Replay", true},     {"list", "List", false},
+      {"sing", "Sing", true},         {"vol_minus", "Vol -", true},
+      {"prev", "Prev", true},         {"fb", "- RW", true},
+      {"tempo_ctrl", "Tempo", false}, {"play_pause", "Play/Pause", true},
+      {"key_ctrl", "Key", false},     {"ff", "+ FF", true},
+      {"next", "Next", true},         {"vol_plus", "Vol +", true},
+      {"achl", "L", false},           {"achs", "S", false},
+      {"achr", "R", false},           {"audio_tracks", "Audio Tracks", true},
   };
 }
 
@@ -194,7 +197,8 @@ Json writeField(const Settings& s, const Member& member) {
         } else {
           Json list = Json::array();
           for (const BottomBarButton& b : s.*m) {
-            list.push_back(Json{{"id", b.id.toStdString()}, {"label", b.label.toStdString()}, {"isVisible", b.isVisible}});
+            list.push_back(Json{
+                {"id", b.id.toStdString()}, {"label", b.label.toStdString()}, {"isVisible", b.isVisible}});
           }
           return list;
         }
@@ -245,11 +249,9 @@ void Settings::resetToDefault() {
   backgroundimagedata.reset();
   sessionTitle = QStringLiteral("Session Concluded");
   sessionMessage = QStringLiteral("လူကြီးမင်း၏ session အချိန် ကုန်ဆုံးသွားပါပြီ။");
-  sessionSubMessage = QStringLiteral(
-      "အားပေးမှုကို အထူးကျေးဇူးတင်ရှိပြီး နောက်တစ်ကြိမ်လည်း ပြန်လည်ဆုံတွေ့ဖို့ ဖိတ်ခေါ်ပါတယ်ခင်ဗျာ။");
+  sessionSubMessage = QStringLiteral("အားပေးမှုကို အထူးကျေးဇူးတင်ရှိပြီး နောက်တစ်ကြိမ်လည်း ပြန်လည်ဆုံတွေ့ဖို့ ဖိတ်ခေါ်ပါတယ်ခင်ဗျာ။");
   sessionActionTitle = QStringLiteral("Session အချိန်ထပ်တိုးလိုပါသလား?");
-  sessionActionDesc = QStringLiteral(
-      "အချိန်ထပ်တိုးရန် သို့မဟုတ် ဝန်ဆောင်မှု ဆက်လက်ရယူရန် Counter သို့ ဆက်သွယ်မေးမြန်းနိုင်ပါတယ်။");
+  sessionActionDesc = QStringLiteral("အချိန်ထပ်တိုးရန် သို့မဟုတ် ဝန်ဆောင်မှု ဆက်လက်ရယူရန် Counter သို့ ဆက်သွယ်မေးမြန်းနိုင်ပါတယ်။");
   reminderMsg = QStringLiteral("သင့်ရဲ့ Session သက်တမ်းကုန်ဆုံးဖို့ ၅ မိနစ်ပဲ လိုပါတော့တယ်။");
   excludedList = kDefaultKeywords;
   bottomBarButtons = defaultBottomBar();

@@ -41,7 +41,9 @@ bool writeAtomically(const QString& path, const char* bytes, qint64 size, QStrin
   return true;
 }
 
-std::string storeText(const Json& object) { return object.dump(2, ' ', false, Json::error_handler_t::replace); }
+std::string storeText(const Json& object) {
+  return object.dump(2, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -145,8 +147,9 @@ class KeyValueStore::Writer final {
 KeyValueStore::KeyValueStore(QString directory, MoveFile moveFile, QObject* parent)
     : QObject(parent),
       m_directory(directory.isEmpty() ? defaultDirectory() : std::move(directory)),
-      m_moveFile(moveFile ? std::move(moveFile)
-                          : MoveFile([](const QString& from, const QString& to) { return QFile::rename(from, to); })) {
+      m_moveFile(moveFile ? std::move(moveFile) : MoveFile([](const QString& from, const QString& to) {
+        return QFile::rename(from, to);
+      })) {
   if (QCoreApplication* app = QCoreApplication::instance()) {
     connect(app, &QCoreApplication::aboutToQuit, this, [this] { flush(); });
   }
@@ -170,7 +173,8 @@ QString KeyValueStore::filePath() const { return QDir(m_directory).filePath(QStr
 bool KeyValueStore::open() {
   m_open = true;
   m_entries.clear();
-  if (!QDir().mkpath(m_directory)) qCWarning(lcKeyValueStore) << "cannot create the data folder" << m_directory;
+  if (!QDir().mkpath(m_directory))
+    qCWarning(lcKeyValueStore) << "cannot create the data folder" << m_directory;
   QFile file(filePath());
   if (!file.exists()) return true;
 
@@ -178,7 +182,8 @@ bool KeyValueStore::open() {
   if (file.open(QIODevice::ReadOnly)) {
     const QByteArray bytes = file.readAll();
     file.close();
-    std::optional<Json> parsed = parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &reason);
+    std::optional<Json> parsed =
+        parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &reason);
     if (parsed && parsed->is_object()) {
       for (auto it = parsed->begin(); it != parsed->end(); ++it) {
         m_entries.emplace_back(it.key(), std::make_shared<const Value>(Value{std::move(it.value()), {}}));
@@ -203,7 +208,8 @@ bool KeyValueStore::open() {
 }
 
 bool KeyValueStore::contains(const char* key) const {
-  return std::any_of(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; });
+  return std::any_of(m_entries.begin(), m_entries.end(),
+                     [key](const auto& entry) { return entry.first == key; });
 }
 
 std::optional<Json> KeyValueStore::value(const char* key) const {
@@ -222,7 +228,8 @@ bool KeyValueStore::write(const char* key, std::function<Json()> make) {
 }
 
 bool KeyValueStore::set(const char* key, std::shared_ptr<const Value> shared) {
-  const auto it = std::find_if(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; });
+  const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                               [key](const auto& entry) { return entry.first == key; });
   if (it != m_entries.end()) {
     it->second = std::move(shared);
   } else {
@@ -232,7 +239,8 @@ bool KeyValueStore::set(const char* key, std::shared_ptr<const Value> shared) {
 }
 
 bool KeyValueStore::remove(const char* key) {
-  const auto it = std::find_if(m_entries.begin(), m_entries.end(), [key](const auto& entry) { return entry.first == key; });
+  const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                               [key](const auto& entry) { return entry.first == key; });
   if (it == m_entries.end()) return true;
   m_entries.erase(it);
   return schedule();
@@ -246,7 +254,8 @@ bool KeyValueStore::schedule() {
   if (!m_writer) {
     // The writer reports each write back on this object's thread.
     m_writer = std::make_unique<Writer>(filePath(), [this] {
-      QMetaObject::invokeMethod(this, [this] { takeOutcome(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { takeOutcome(); }, Qt::QueuedConnection);
     });
   }
   // Only the pointers are copied here; the writer thread copies and serialises the values.
@@ -279,7 +288,8 @@ void KeyValueStore::takeOutcome() {
 }
 
 QString KeyValueStore::keepAside(const char* key, const Json& value) const {
-  const QString path = QDir(m_directory).filePath(QStringLiteral("%1.bad-%2.json").arg(QLatin1String(key), timeStamp()));
+  const QString path =
+      QDir(m_directory).filePath(QStringLiteral("%1.bad-%2.json").arg(QLatin1String(key), timeStamp()));
   const std::string text = storeText(value);
   QString error;
   if (!writeAtomically(path, text.data(), qint64(text.size()), &error)) {

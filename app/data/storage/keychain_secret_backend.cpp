@@ -15,15 +15,22 @@ void KeychainSecretBackend::read(const QString& key, QObject* context,
   job->setInsecureFallback(false);  // the caller keeps its own owner-only file instead
   job->setKey(key);
   QPointer<QObject> guard(context);
-  QObject::connect(job, &QKeychain::Job::finished, context, [guard, done = std::move(done)](QKeychain::Job* j) {
-    if (!guard) return;
-    auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(j);
-    switch (readJob->error()) {
-      case QKeychain::NoError: done(Status::Ok, readJob->textData(), QString()); break;
-      case QKeychain::EntryNotFound: done(Status::NotFound, QString(), QString()); break;
-      default: done(Status::Unavailable, QString(), readJob->errorString()); break;
-    }
-  });
+  QObject::connect(job, &QKeychain::Job::finished, context,
+                   [guard, done = std::move(done)](QKeychain::Job* j) {
+                     if (!guard) return;
+                     auto* readJob = static_cast<QKeychain::ReadPasswordJob*>(j);
+                     switch (readJob->error()) {
+                       case QKeychain::NoError:
+                         done(Status::Ok, readJob->textData(), QString());
+                         break;
+                       case QKeychain::EntryNotFound:
+                         done(Status::NotFound, QString(), QString());
+                         break;
+                       default:
+                         done(Status::Unavailable, QString(), readJob->errorString());
+                         break;
+                     }
+                   });
   job->start();
 }
 
@@ -35,14 +42,15 @@ void KeychainSecretBackend::write(const QString& key, const QString& value, QObj
   job->setKey(key);
   job->setTextData(value);
   QPointer<QObject> guard(context);
-  QObject::connect(job, &QKeychain::Job::finished, context, [guard, done = std::move(done)](QKeychain::Job* j) {
-    if (!guard) return;
-    if (j->error() == QKeychain::NoError) {
-      done(Status::Ok, QString());
-    } else {
-      done(Status::Unavailable, j->errorString());
-    }
-  });
+  QObject::connect(job, &QKeychain::Job::finished, context,
+                   [guard, done = std::move(done)](QKeychain::Job* j) {
+                     if (!guard) return;
+                     if (j->error() == QKeychain::NoError) {
+                       done(Status::Ok, QString());
+                     } else {
+                       done(Status::Unavailable, j->errorString());
+                     }
+                   });
   job->start();
 }
 

@@ -52,7 +52,10 @@ StoredSecrets StoredSecrets::fromJson(const Json& value) {
 
 SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, QString fallbackPath, int timeoutMs,
                          QObject* parent)
-    : QObject(parent), m_backend(std::move(backend)), m_fallbackPath(std::move(fallbackPath)), m_timeoutMs(timeoutMs) {}
+    : QObject(parent),
+      m_backend(std::move(backend)),
+      m_fallbackPath(std::move(fallbackPath)),
+      m_timeoutMs(timeoutMs) {}
 
 SecretStore::~SecretStore() = default;
 
@@ -81,28 +84,34 @@ void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
                           << "ms; going on without the keys until it does";
     emit loadOverdue();
   });
-  m_backend->read(kEntryKey, this, [this, answered, done = std::move(done)](SecretBackend::Status status,
-                                                                           const QString& value, const QString& error) {
-    if (*answered) return;
-    *answered = true;
-    StoredSecrets secrets;
-    switch (status) {
-      case SecretBackend::Status::Ok: {
-        m_mode = Mode::CredentialStore;
-        const std::optional<Json> parsed = parseJson(value.toStdString());
-        if (parsed && parsed->is_object()) {
-          secrets = StoredSecrets::fromJson(*parsed);
-        } else {
-          qCWarning(lcSecretStore) << "the credential store entry is unreadable; using the default secrets";
-        }
-        break;
-      }
-      case SecretBackend::Status::NotFound: m_mode = Mode::CredentialStore; break;
-      case SecretBackend::Status::Unavailable: useFallback(error); break;
-    }
-    m_latest = secrets;
-    done(secrets);
-  });
+  m_backend->read(kEntryKey, this,
+                  [this, answered, done = std::move(done)](SecretBackend::Status status, const QString& value,
+                                                           const QString& error) {
+                    if (*answered) return;
+                    *answered = true;
+                    StoredSecrets secrets;
+                    switch (status) {
+                      case SecretBackend::Status::Ok: {
+                        m_mode = Mode::CredentialStore;
+                        const std::optional<Json> parsed = parseJson(value.toStdString());
+                        if (parsed && parsed->is_object()) {
+                          secrets = StoredSecrets::fromJson(*parsed);
+                        } else {
+                          qCWarning(lcSecretStore)
+                              << "the credential store entry is unreadable; using the default secrets";
+                        }
+                        break;
+                      }
+                      case SecretBackend::Status::NotFound:
+                        m_mode = Mode::CredentialStore;
+                        break;
+                      case SecretBackend::Status::Unavailable:
+                        useFallback(error);
+                        break;
+                    }
+                    m_latest = secrets;
+                    done(secrets);
+                  });
 }
 
 void SecretStore::save(const StoredSecrets& secrets) {
@@ -110,7 +119,8 @@ void SecretStore::save(const StoredSecrets& secrets) {
   if (m_mode == Mode::OwnerOnlyFile) {
     const bool ok = writeFallbackFile(secrets);
     // Reported on the next turn, as a credential-store save is.
-    QMetaObject::invokeMethod(this, [this, ok] { emit saved(ok); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, ok] { emit saved(ok); }, Qt::QueuedConnection);
     return;
   }
   writeToBackend(secrets, [this](bool ok, const QString& error) {
@@ -125,7 +135,8 @@ void SecretStore::save(const StoredSecrets& secrets) {
   });
 }
 
-void SecretStore::writeToBackend(const StoredSecrets& secrets, std::function<void(bool, const QString&)> done) {
+void SecretStore::writeToBackend(const StoredSecrets& secrets,
+                                 std::function<void(bool, const QString&)> done) {
   auto answered = std::make_shared<bool>(false);
   auto finish = std::make_shared<std::function<void(bool, const QString&)>>(std::move(done));
   QTimer::singleShot(m_timeoutMs, this, [answered, finish] {

@@ -10,11 +10,16 @@ enum class WifiState { idle, scanning, connecting, connected, failed };
 // "WifiState." followed by the member's name.
 [[nodiscard]] inline QString wifiStateText(WifiState state) {
   switch (state) {
-    case WifiState::idle: return QStringLiteral("WifiState.idle");
-    case WifiState::scanning: return QStringLiteral("WifiState.scanning");
-    case WifiState::connecting: return QStringLiteral("WifiState.connecting");
-    case WifiState::connected: return QStringLiteral("WifiState.connected");
-    case WifiState::failed: return QStringLiteral("WifiState.failed");
+    case WifiState::idle:
+      return QStringLiteral("WifiState.idle");
+    case WifiState::scanning:
+      return QStringLiteral("WifiState.scanning");
+    case WifiState::connecting:
+      return QStringLiteral("WifiState.connecting");
+    case WifiState::connected:
+      return QStringLiteral("WifiState.connected");
+    case WifiState::failed:
+      return QStringLiteral("WifiState.failed");
   }
   return QStringLiteral("WifiState.idle");
 }

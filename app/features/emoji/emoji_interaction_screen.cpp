@@ -1,13 +1,13 @@
 #include "features/emoji/emoji_interaction_screen.h"
 
 #include "core/commands/emoji_commands.h"
-#include "shared/theme/theme.h"
 #include "data/my_storage_controller.h"
 #include "features/emoji/emoji_card.h"
 #include "features/emoji/interaction_controller.h"
 #include "features/emoji/square_tile_grid.h"
 #include "features/emoji/transition_card.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/plain_text_label.h"
 
@@ -28,12 +28,12 @@ QScrollArea* bareScrollArea(QWidget* content, QWidget* parent) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setFocusPolicy(Qt::NoFocus);
-  area->setStyleSheet(QStringLiteral(
-      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-      "QScrollBar { background: transparent; width: 4px; height: 4px; }"
-      "QScrollBar::handle { background: rgba(255,255,255,40); border-radius: 2px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-      "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+  area->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                     "QScrollBar { background: transparent; width: 4px; height: 4px; }"
+                     "QScrollBar::handle { background: rgba(255,255,255,40); border-radius: 2px; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                     "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
   area->setWidget(content);
   return area;
 }
@@ -54,7 +54,8 @@ Json EmojiInteractionScreen::transitionRecords() {
       {"wave", "ဘေးတိုက် လှိုင်းတံပိုးသဏ္ဌာန် တုန်ခါလျက် ဖြတ်သန်းသွားခြင်း။"},
   };
   Json list = Json::array();
-  for (const auto& [name, description] : records) list.push_back(Json{{"name", name}, {"description", description}});
+  for (const auto& [name, description] : records)
+    list.push_back(Json{{"name", name}, {"description", description}});
   return list;
 }
 
@@ -107,8 +108,9 @@ QWidget* EmojiInteractionScreen::_buildTransitionHeader() {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(4, 0, 0, 0);
   auto* title = plainTextLabel(QStringLiteral("ANIMATION"), header);
-  title->setStyleSheet(QStringLiteral("color: rgba(255,255,255,200); background: transparent; font-size: 12px;"
-                                      " font-weight: 800; letter-spacing: 2px;"));
+  title->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,200); background: transparent; font-size: 12px;"
+                     " font-weight: 800; letter-spacing: 2px;"));
   row->addWidget(title);
   row->addStretch(1);
   ControlButton::Look look;
@@ -125,10 +127,13 @@ QWidget* EmojiInteractionScreen::_buildTransitionHeader() {
   look.litBorder = m_accent;
   look.litIconColour = m_accent;
   look.litFadeMs = 200;
-  m_switch = new ControlButton(kSyncDisabled, {}, look, [this] {
-    // Flips auto-cycling; the turn order goes on where it was.
-    if (m_interaction) m_interaction->isAutoCycle.set(!m_interaction->isAutoCycle());
-  }, header);
+  m_switch = new ControlButton(
+      kSyncDisabled, {}, look,
+      [this] {
+        // Flips auto-cycling; the turn order goes on where it was.
+        if (m_interaction) m_interaction->isAutoCycle.set(!m_interaction->isAutoCycle());
+      },
+      header);
   m_switch->setSpokenName(QStringLiteral("Auto cycle"));
   row->addWidget(m_switch);
   return header;
@@ -139,7 +144,8 @@ void EmojiInteractionScreen::_buildTransitionList() {
   m_list = new QBoxLayout(QBoxLayout::LeftToRight, content);
   m_list->setContentsMargins(0, 0, 0, 0);
   m_list->setSpacing(8);
-  const QList<TransitionInfo> transitions = m_interaction ? m_interaction->transitions() : QList<TransitionInfo>();
+  const QList<TransitionInfo> transitions =
+      m_interaction ? m_interaction->transitions() : QList<TransitionInfo>();
   for (const TransitionInfo& t : transitions) {
     auto* card = new TransitionCard(t.name, t.description, m_accent, content);
     connect(card, &TransitionCard::clicked, this, [this, name = t.name] {

@@ -32,8 +32,8 @@ class EmojiInteractionScreen final : public QWidget {
   static constexpr int kStripHeight = 105;
   static constexpr int kColumnWidth = 200;
 
-  EmojiInteractionScreen(InteractionController* interaction, WebsocketController* link, MyStorageController* storage,
-                         QWidget* parent = nullptr);
+  EmojiInteractionScreen(InteractionController* interaction, WebsocketController* link,
+                         MyStorageController* storage, QWidget* parent = nullptr);
 
   // The ten transitions: "name" (what the player is told) and "description" (Burmese), in order.
   [[nodiscard]] static Json transitionRecords();

@@ -1,18 +1,18 @@
 #include "features/emoji/emoji_screen.h"
 
 #include "core/commands/emoji_commands.h"
-#include "shared/theme/theme.h"
 #include "core/helpers/haptics.h"
 #include "core/helpers/icons.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/emoji/emoji_interaction_screen.h"
 #include "features/emoji/emoji_message_controller.h"
-#include "features/emoji/interaction_controller.h"
 #include "features/emoji/emoji_tile.h"
+#include "features/emoji/interaction_controller.h"
 #include "features/emoji/message_row.h"
 #include "features/emoji/square_tile_grid.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/thumb_image_cache.h"
 #include "shell/tabletmain_controller.h"
@@ -53,12 +53,12 @@ QScrollArea* verticalScroll(QWidget* content) {
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setFocusPolicy(Qt::NoFocus);
-  area->setStyleSheet(QStringLiteral(
-      "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-      "QScrollBar:vertical { background: transparent; width: 4px; }"
-      "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; }"
-      "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-      "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+  area->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                     "QScrollBar:vertical { background: transparent; width: 4px; }"
+                     "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 2px; }"
+                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                     "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
   area->setWidget(content);
   return area;
 }
@@ -73,9 +73,9 @@ std::optional<QString> entryText(const Json& entry, size_t position) {
 
 }  // namespace
 
-EmojiScreen::EmojiScreen(EmojiMessageController* messages, WebsocketController* link, MyStorageController* storage,
-                         TabletMainController* tablet, InteractionController* interaction, ServerDataController* data,
-                         QWidget* parent)
+EmojiScreen::EmojiScreen(EmojiMessageController* messages, WebsocketController* link,
+                         MyStorageController* storage, TabletMainController* tablet,
+                         InteractionController* interaction, ServerDataController* data, QWidget* parent)
     : QWidget(parent), m_messages(messages), m_link(link), m_tablet(tablet), m_interaction(interaction) {
   setObjectName(QStringLiteral("EmojiScreen"));
   m_accent = theme::accentColour();
@@ -93,12 +93,13 @@ EmojiScreen::EmojiScreen(EmojiMessageController* messages, WebsocketController* 
   m_tabs->setDrawBase(false);
   m_tabs->setDocumentMode(true);
   m_tabs->setIconSize(QSize(18, 18));
-  m_tabs->setStyleSheet(QStringLiteral(
-      "QTabBar::tab { color: rgba(255,255,255,150); background: transparent; padding: 8px 16px; border: none;"
-      " border-bottom: 2px solid transparent; font-weight: 700; letter-spacing: 1px; }"
-      "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }"
-      "QTabBar::tab:focus { background: rgba(255,255,255,18); }")
-                            .arg(m_accent.name()));
+  m_tabs->setStyleSheet(
+      QStringLiteral("QTabBar::tab { color: rgba(255,255,255,150); background: transparent; padding: 8px "
+                     "16px; border: none;"
+                     " border-bottom: 2px solid transparent; font-weight: 700; letter-spacing: 1px; }"
+                     "QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }"
+                     "QTabBar::tab:focus { background: rgba(255,255,255,18); }")
+          .arg(m_accent.name()));
   m_pages = new QStackedWidget(this);
   if (m_hasInteraction) {
     m_tabs->addTab(icons::icon(kEmojiFace, m_accent, 18), QStringLiteral("Interaction"));
@@ -144,9 +145,12 @@ QWidget* EmojiScreen::_buildAppBar() {
   look.iconSize = 24;
   look.iconColour = m_accent;
   look.fill = QColor(255, 255, 255, 12);
-  auto* home = new ControlButton(icons::kHome, {}, look, [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
-  }, bar);
+  auto* home = new ControlButton(
+      icons::kHome, {}, look,
+      [this] {
+        if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
+      },
+      bar);
   home->setSpokenName(QStringLiteral("Home"));
   row->addWidget(home);
   row->addWidget(_buildGlassInput(), 1);
@@ -156,8 +160,9 @@ QWidget* EmojiScreen::_buildAppBar() {
 QWidget* EmojiScreen::_buildGlassInput() {
   auto* glass = new QFrame;
   glass->setObjectName(QStringLiteral("glassInput"));
-  glass->setStyleSheet(QStringLiteral(
-      "#glassInput { background: rgba(255,255,255,22); border: 1px solid rgba(255,255,255,40); border-radius: 22px; }"));
+  glass->setStyleSheet(
+      QStringLiteral("#glassInput { background: rgba(255,255,255,22); border: 1px solid "
+                     "rgba(255,255,255,40); border-radius: 22px; }"));
   auto* row = new QHBoxLayout(glass);
   row->setContentsMargins(16, 2, 4, 2);
   row->setSpacing(4);
@@ -165,10 +170,10 @@ QWidget* EmojiScreen::_buildGlassInput() {
   m_field->setPlaceholderText(QStringLiteral("Enter Message..."));
   m_field->setAccessibleName(QStringLiteral("Message"));
   m_field->setFrame(false);
-  m_field->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: transparent; color: white; font-size: 15px; border: none;"
-      " selection-background-color: %1; }")
-                             .arg(m_accent.name()));
+  m_field->setStyleSheet(
+      QStringLiteral("QLineEdit { background: transparent; color: white; font-size: 15px; border: none;"
+                     " selection-background-color: %1; }")
+          .arg(m_accent.name()));
   // The keyboard's enter key sends nothing: only the send button does.
   connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (m_messages) m_messages->messageController.set(text);
@@ -181,7 +186,8 @@ QWidget* EmojiScreen::_buildGlassInput() {
   look.iconColour = m_accent;
   look.fill = Qt::transparent;
   look.border = Qt::transparent;
-  m_send = new ControlButton(kSend, {}, look, [this] { _handleSend(); }, glass);
+  m_send = new ControlButton(
+      kSend, {}, look, [this] { _handleSend(); }, glass);
   m_send->setSpokenName(QStringLiteral("Send"));
   row->addWidget(m_field, 1);
   row->addWidget(m_send);
@@ -211,9 +217,10 @@ QWidget* EmojiScreen::_buildEmojiGrid() {
 QWidget* EmojiScreen::_buildVerticalQuickActions() {
   auto* strip = new QFrame(this);
   strip->setObjectName(QStringLiteral("quickActions"));
-  strip->setStyleSheet(QStringLiteral(
-      "#quickActions { background: rgba(20,26,34,200); border: 1px solid rgba(255,255,255,40); border-radius: 18px; }"
-      "#quickDivider { background: rgba(255,255,255,30); }"));
+  strip->setStyleSheet(
+      QStringLiteral("#quickActions { background: rgba(20,26,34,200); border: 1px solid "
+                     "rgba(255,255,255,40); border-radius: 18px; }"
+                     "#quickDivider { background: rgba(255,255,255,30); }"));
   auto* column = new QVBoxLayout(strip);
   column->setContentsMargins(4, 8, 4, 8);
   column->setSpacing(4);
@@ -231,7 +238,8 @@ QWidget* EmojiScreen::_buildVerticalQuickActions() {
       divider->setFixedHeight(1);
       column->addWidget(divider);
     }
-    ControlButton* button = _quickVerticalBtn(r.glyph, QString::fromLatin1(r.label), QString::fromLatin1(r.word));
+    ControlButton* button =
+        _quickVerticalBtn(r.glyph, QString::fromLatin1(r.label), QString::fromLatin1(r.word));
     button->setParent(strip);
     column->addWidget(button, 0, Qt::AlignHCenter);
     if (previous) setTabOrder(previous, button);
@@ -291,8 +299,10 @@ void EmojiScreen::showEmojis(const Json& emojis) {
       continue;
     }
     // Decoded at first draw, once for the run, within the cache's bounds; no picture: a placeholder.
-    const QString base64 = entry.size() > 2 && entry[2].is_string() ? toQString(entry[2].get<std::string>()) : QString();
-    auto* tile = new EmojiTile(*id, ThumbImageCache::providerFor(base64, QStringLiteral("emoji:") + *id, kEmojiCacheWidth));
+    const QString base64 =
+        entry.size() > 2 && entry[2].is_string() ? toQString(entry[2].get<std::string>()) : QString();
+    auto* tile = new EmojiTile(
+        *id, ThumbImageCache::providerFor(base64, QStringLiteral("emoji:") + *id, kEmojiCacheWidth));
     connect(tile, &EmojiTile::clicked, this, [this, id = *id] {
       if (m_link) m_link->sendCommandToPlayer(cmd::emojiId(id));
     });
@@ -350,7 +360,8 @@ bool EmojiScreen::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-// ---- actions -----------------------------------------------------------------------------------------------
+// ---- actions
+// -----------------------------------------------------------------------------------------------
 
 void EmojiScreen::_handleSend() {
   if (!m_messages || !m_link) return;
@@ -358,11 +369,13 @@ void EmojiScreen::_handleSend() {
   if (text.isEmpty()) return;  // blanks only are not empty: they go as they are
   if (isInteractionCurrent() && m_interaction) {
     // An interaction keeps the text, for another turn.
-    m_link->sendCommandToPlayer(cmd::interaction(m_interaction->getActiveTransition(), text, cmd::Source::User));
+    m_link->sendCommandToPlayer(
+        cmd::interaction(m_interaction->getActiveTransition(), text, cmd::Source::User));
     return;
   }
   // The text goes only once the link has taken it: offline it stays for the user to send again.
-  if (m_link->sendCommandToPlayer(cmd::sendMessage(text, cmd::Source::User))) m_messages->messageController.set({});
+  if (m_link->sendCommandToPlayer(cmd::sendMessage(text, cmd::Source::User)))
+    m_messages->messageController.set({});
 }
 
 void EmojiScreen::_handleQuickReaction(const QString& word) {

@@ -28,7 +28,8 @@ QString InteractionController::getActiveTransition() {
 void InteractionController::setTransitions(const Json& records) {
   QList<TransitionInfo> list;
   if (records.is_array()) {
-    for (const Json& r : records) list.append(TransitionInfo{memberText(r, "name"), memberText(r, "description")});
+    for (const Json& r : records)
+      list.append(TransitionInfo{memberText(r, "name"), memberText(r, "description")});
   }
   m_transitions.set(std::move(list));
 }

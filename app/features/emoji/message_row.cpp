@@ -13,7 +13,8 @@ namespace {
 constexpr char16_t kArrowForward = 0xe5e1;
 }
 
-MessageRow::MessageRow(const QString& text, QWidget* parent) : Pressable(parent), m_text(plainTextLabel(text, this)) {
+MessageRow::MessageRow(const QString& text, QWidget* parent)
+    : Pressable(parent), m_text(plainTextLabel(text, this)) {
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(text);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -21,7 +22,8 @@ MessageRow::MessageRow(const QString& text, QWidget* parent) : Pressable(parent)
   row->setContentsMargins(18, 12, 18, 12);
   row->setSpacing(12);
   m_text->setWordWrap(true);
-  m_text->setStyleSheet(QStringLiteral("color: rgba(255,255,255,225); background: transparent; font-size: 15px;"));
+  m_text->setStyleSheet(
+      QStringLiteral("color: rgba(255,255,255,225); background: transparent; font-size: 15px;"));
   m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* arrow = plainTextLabel(icons::text(kArrowForward), this);
   arrow->setFont(icons::font(16));

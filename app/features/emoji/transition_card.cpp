@@ -17,7 +17,8 @@ constexpr char16_t kRadioOff = 0xe836;
 
 QColor mix(const QColor& a, const QColor& b, qreal t) {
   return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                          a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+                          a.blueF() + (b.blueF() - a.blueF()) * t,
+                          a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 QColor withAlpha(QColor c, qreal a) {
@@ -38,7 +39,8 @@ void drawLines(QPainter& painter, const QString& text, const QRectF& box, int ma
     const bool last = i == maxLines - 1;
     const QString piece = text.mid(line.textStart(), last ? -1 : line.textLength());
     const QString shown = last ? fm.elidedText(piece, Qt::ElideRight, box.width()) : piece;
-    painter.drawText(QRectF(box.left(), y, box.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter, shown.trimmed());
+    painter.drawText(QRectF(box.left(), y, box.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     shown.trimmed());
     y += fm.height();
   }
   layout.endLayout();
@@ -46,8 +48,13 @@ void drawLines(QPainter& painter, const QString& text, const QRectF& box, int ma
 
 }  // namespace
 
-TransitionCard::TransitionCard(const QString& name, const QString& description, const QColor& accent, QWidget* parent)
-    : Pressable(parent), m_name(name), m_description(description), m_accent(accent), m_fade(new QVariantAnimation(this)) {
+TransitionCard::TransitionCard(const QString& name, const QString& description, const QColor& accent,
+                               QWidget* parent)
+    : Pressable(parent),
+      m_name(name),
+      m_description(description),
+      m_accent(accent),
+      m_fade(new QVariantAnimation(this)) {
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(labelFor(name));
   setAccessibleDescription(description);
@@ -77,7 +84,9 @@ void TransitionCard::setShape(Shape shape) {
   update();
 }
 
-QSize TransitionCard::sizeHint() const { return m_shape == Shape::Portrait ? QSize(kPortraitWidth, 95) : QSize(180, 44); }
+QSize TransitionCard::sizeHint() const {
+  return m_shape == Shape::Portrait ? QSize(kPortraitWidth, 95) : QSize(180, 44);
+}
 
 char16_t TransitionCard::markGlyph() const {
   if (m_autoCycle) return kCheckCircle;
@@ -116,7 +125,8 @@ void TransitionCard::paintEvent(QPaintEvent*) {
   const qreal pad = 10;
   painter.setFont(icons::font(18));
   painter.setPen(mark);
-  const QRectF markBox(box.left() + pad, box.top() + (m_shape == Shape::Portrait ? pad : (box.height() - 20) / 2), 20, 20);
+  const QRectF markBox(box.left() + pad,
+                       box.top() + (m_shape == Shape::Portrait ? pad : (box.height() - 20) / 2), 20, 20);
   painter.drawText(markBox, Qt::AlignCenter, icons::text(markGlyph()));
 
   QFont labelFont = font();
@@ -134,7 +144,8 @@ void TransitionCard::paintEvent(QPaintEvent*) {
     small.setPixelSize(11);
     painter.setFont(small);
     painter.setPen(mix(QColor(255, 255, 255, 90), QColor(255, 255, 255, 190), t));
-    drawLines(painter, m_description, QRectF(box.left() + pad, markBox.bottom() + 8, box.width() - 2 * pad, 40), 2);
+    drawLines(painter, m_description,
+              QRectF(box.left() + pad, markBox.bottom() + 8, box.width() - 2 * pad, 40), 2);
   }
   paintFocusRing(painter, box, 12, m_accent);
 }

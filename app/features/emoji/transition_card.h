@@ -17,7 +17,8 @@ class TransitionCard final : public Pressable {
   enum class Shape { Portrait, Landscape };
   static constexpr int kPortraitWidth = 160;
 
-  TransitionCard(const QString& name, const QString& description, const QColor& accent, QWidget* parent = nullptr);
+  TransitionCard(const QString& name, const QString& description, const QColor& accent,
+                 QWidget* parent = nullptr);
 
   // The label of a transition name: upper case, every "_" a blank.
   [[nodiscard]] static QString labelFor(const QString& name);

@@ -20,7 +20,8 @@ BandList::BandList(const QColor& accent, QWidget* parent)
   setStyleSheet(QStringLiteral(
       "QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"
       "QScrollBar:horizontal { background: transparent; height: 6px; margin: 0 12px; }"
-      "QScrollBar::handle:horizontal { background: rgba(255,255,255,40); border-radius: 3px; min-width: 40px; }"
+      "QScrollBar::handle:horizontal { background: rgba(255,255,255,40); border-radius: 3px; min-width: "
+      "40px; }"
       "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
       "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }"));
   m_row->setContentsMargins(12, 6, 12, 6);
@@ -43,13 +44,15 @@ void BandList::show(const EqualizerModel& model) {
     BandSlider* slider = column->slider();
     slider->installEventFilter(this);
     connect(slider, &BandSlider::valueChanged, this, [this, index](int v) { emit bandMoved(index, v); });
-    connect(slider, &BandSlider::committed, this, [this, index, slider] { emit bandCommitted(index, slider->value()); });
+    connect(slider, &BandSlider::committed, this,
+            [this, index, slider] { emit bandCommitted(index, slider->value()); });
     m_row->insertWidget(m_row->count() - 1, column);
     if (index > 0) setTabOrder(m_columns.last()->slider(), slider);
     m_columns.append(column);
   }
   for (qsizetype i = 0; i < wanted; ++i) {
-    const QString label = i < model.bandLabels.size() ? model.bandLabels.at(i) : QStringLiteral("Band %1").arg(i + 1);
+    const QString label =
+        i < model.bandLabels.size() ? model.bandLabels.at(i) : QStringLiteral("Band %1").arg(i + 1);
     m_columns[i]->show(label, model.bandValues.at(i).toDouble());
   }
 }

@@ -14,8 +14,8 @@ namespace korvane {
 namespace {
 
 constexpr int kWidth = 70;
-constexpr int kThumbLength = 40;  // along the track
-constexpr int kThumbDepth = 18;   // across it
+constexpr int kThumbLength = 40;             // along the track
+constexpr int kThumbDepth = 18;              // across it
 constexpr int kEnds = kThumbLength / 2 + 4;  // the thumb's centre never comes closer to an end than this
 constexpr int kTics = 11;
 
@@ -59,7 +59,8 @@ int BandSlider::thumbCentreY(int v) const {
 int BandSlider::valueAt(int y) const {
   const int span = std::max(1, height() - 2 * kEnds);
   const double t = double(height() - kEnds - y) / span;
-  return int(std::clamp(std::lround(t * (maximum() - minimum())) + minimum(), long(minimum()), long(maximum())));
+  return int(
+      std::clamp(std::lround(t * (maximum() - minimum())) + minimum(), long(minimum()), long(maximum())));
 }
 
 void BandSlider::mousePressEvent(QMouseEvent* event) {
@@ -132,7 +133,8 @@ void BandSlider::paintTics(QPainter& painter, qreal x, bool rightSide) const {
 }
 
 void BandSlider::paintThumb(QPainter& painter, const QPointF& centre) const {
-  const QRectF cap(centre.x() - kThumbDepth / 2.0, centre.y() - kThumbLength / 2.0, kThumbDepth, kThumbLength);
+  const QRectF cap(centre.x() - kThumbDepth / 2.0, centre.y() - kThumbLength / 2.0, kThumbDepth,
+                   kThumbLength);
   // Soft shadow, a little below the cap.
   for (int i = 3; i >= 1; --i) {
     painter.setPen(Qt::NoPen);

@@ -33,12 +33,14 @@ bool EqualizerController::stepLevel(EqualizerLevel which, int direction) {
   return true;
 }
 
-void EqualizerController::bindStepper(StepControl* stepper, EqualizerLevel which, std::function<void()> sendModel) {
+void EqualizerController::bindStepper(StepControl* stepper, EqualizerLevel which,
+                                      std::function<void()> sendModel) {
   equalizer.observe(stepper,
                     [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
-  connect(stepper, &StepControl::stepRequested, stepper, [this, which, sendModel = std::move(sendModel)](int direction) {
-    if (stepLevel(which, direction)) sendModel();
-  });
+  connect(stepper, &StepControl::stepRequested, stepper,
+          [this, which, sendModel = std::move(sendModel)](int direction) {
+            if (stepLevel(which, direction)) sendModel();
+          });
 }
 
 QString EqualizerController::seteqCommand() const { return cmd::seteq(equalizer.get()); }

@@ -1,13 +1,13 @@
 #include "features/equalizer/equalizer_screen.h"
 
 #include "core/commands/equalizer_commands.h"
-#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/timings.h"
 #include "data/my_storage_controller.h"
 #include "features/equalizer/band_list.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/glass_card.h"
 #include "shared/widgets/step_control.h"
@@ -49,7 +49,11 @@ ControlButton::Look roundIcon(const QColor& iconColour, const QColor& fill, int 
 
 EqualizerScreen::EqualizerScreen(WebsocketController* link, EqualizerController* equalizer,
                                  MyStorageController* storage, TabletMainController* tablet, QWidget* parent)
-    : QWidget(parent), m_link(link), m_equalizer(equalizer), m_tablet(tablet), m_accent(theme::accentColour()) {
+    : QWidget(parent),
+      m_link(link),
+      m_equalizer(equalizer),
+      m_tablet(tablet),
+      m_accent(theme::accentColour()) {
   Q_UNUSED(storage);  // the theme follows its colour
   setObjectName(QStringLiteral("EqualizerScreen"));
   auto* column = new QVBoxLayout(this);
@@ -89,9 +93,12 @@ QWidget* EqualizerScreen::_buildAppBar() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 4, 4, 4);
   row->setSpacing(10);
-  auto* home = new ControlButton(icons::kHome, {}, roundIcon(m_accent, QColor(255, 255, 255, 14), 40), [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
-  }, bar);
+  auto* home = new ControlButton(
+      icons::kHome, {}, roundIcon(m_accent, QColor(255, 255, 255, 14), 40),
+      [this] {
+        if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
+      },
+      bar);
   home->setSpokenName(QStringLiteral("Home"));
   row->addWidget(home);
   auto* title = new QLabel(QStringLiteral("EQUALIZER"), bar);
@@ -102,8 +109,8 @@ QWidget* EqualizerScreen::_buildAppBar() {
   row->addStretch(1);
   ControlButton* karaoke =
       _buildAppBarButton(kMicExternal, QStringLiteral("Karaoke"), m_accent, [this] { _handlePreset(true); });
-  ControlButton* reset = _buildAppBarButton(icons::kRefresh, QStringLiteral("Reset"), QColor(255, 255, 255, 210),
-                                            [this] { _handlePreset(false); });
+  ControlButton* reset = _buildAppBarButton(icons::kRefresh, QStringLiteral("Reset"),
+                                            QColor(255, 255, 255, 210), [this] { _handlePreset(false); });
   row->addWidget(karaoke);
   row->addWidget(reset);
   setTabOrder(home, karaoke);
@@ -111,7 +118,8 @@ QWidget* EqualizerScreen::_buildAppBar() {
   return bar;
 }
 
-ControlButton* EqualizerScreen::_buildAppBarButton(char16_t glyph, const QString& text, const QColor& iconColour,
+ControlButton* EqualizerScreen::_buildAppBarButton(char16_t glyph, const QString& text,
+                                                   const QColor& iconColour,
                                                    std::function<void()> onPressed) {
   ControlButton::Look look;
   look.shape = ControlButton::Shape::Rounded;
@@ -137,8 +145,8 @@ QWidget* EqualizerScreen::_buildStepControls(QWidget* parent) {
   row->addStretch(1);
   StepControl* tempo = _buildStepControl(EqualizerLevel::Tempo, QStringLiteral("TEMPO & PITCH"),
                                          theme::colour(theme::kTeal), box);
-  StepControl* key =
-      _buildStepControl(EqualizerLevel::Key, QStringLiteral("KEY CONTROL"), theme::colour(theme::kAmber), box);
+  StepControl* key = _buildStepControl(EqualizerLevel::Key, QStringLiteral("KEY CONTROL"),
+                                       theme::colour(theme::kAmber), box);
   row->addWidget(tempo);
   row->addWidget(key);
   row->addStretch(1);
@@ -146,12 +154,12 @@ QWidget* EqualizerScreen::_buildStepControls(QWidget* parent) {
   return box;
 }
 
-StepControl* EqualizerScreen::_buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour,
-                                                QWidget* parent) {
+StepControl* EqualizerScreen::_buildStepControl(EqualizerLevel which, const QString& caption,
+                                                const QColor& colour, QWidget* parent) {
   auto* stepper = new StepControl(caption, colour, 190, parent);
   if (!m_equalizer) return stepper;
-  m_equalizer->equalizer.observe(stepper,
-                                 [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
+  m_equalizer->equalizer.observe(
+      stepper, [stepper, which](const EqualizerModel& model) { stepper->setLevel(model.level(which)); });
   // A step changes the shared model (the bar and the panel follow) and sends it whole; at a bound nothing.
   connect(stepper, &StepControl::stepRequested, this, [this, which](int direction) {
     if (m_equalizer->stepLevel(which, direction)) sendEQvalue();
@@ -173,13 +181,17 @@ void EqualizerScreen::_buildExpandablePanel() {
   connect(m_slide, &QPropertyAnimation::valueChanged, this, [this] { placePanelButton(); });
 
   const bool open = m_equalizer && m_equalizer->isPanelOpen();
-  m_panelButton = new ControlButton(kTune, {}, roundIcon(Qt::black, m_accent, kPanelButtonSize), [this] {
-    if (m_equalizer) m_equalizer->isPanelOpen.set(!m_equalizer->isPanelOpen());
-  }, this);
+  m_panelButton = new ControlButton(
+      kTune, {}, roundIcon(Qt::black, m_accent, kPanelButtonSize),
+      [this] {
+        if (m_equalizer) m_equalizer->isPanelOpen.set(!m_equalizer->isPanelOpen());
+      },
+      this);
   showPanelButton(open);
 }
 
-// ---- layout ------------------------------------------------------------------------------------------------
+// ---- layout
+// ------------------------------------------------------------------------------------------------
 
 void EqualizerScreen::chooseLayout() {
   const QWidget* w = window();
@@ -229,7 +241,8 @@ void EqualizerScreen::showPanelButton(bool open) {
   m_panelButton->setGlyph(open ? kArrowDown : kTune);
   const QColor fill = open ? QColor::fromRgba(theme::kRedAccent) : m_accent;
   m_panelButton->setLook(roundIcon(open ? Qt::white : Qt::black, fill, kPanelButtonSize));
-  m_panelButton->setSpokenName(open ? QStringLiteral("Close tempo and key") : QStringLiteral("Open tempo and key"));
+  m_panelButton->setSpokenName(open ? QStringLiteral("Close tempo and key")
+                                    : QStringLiteral("Open tempo and key"));
 }
 
 void EqualizerScreen::resizeEvent(QResizeEvent* event) {
@@ -242,7 +255,8 @@ void EqualizerScreen::showEvent(QShowEvent* event) {
   chooseLayout();
 }
 
-// ---- actions -----------------------------------------------------------------------------------------------
+// ---- actions
+// -----------------------------------------------------------------------------------------------
 
 void EqualizerScreen::_handleBandCommitted(int index, int level) {
   if (!m_equalizer) return;
@@ -253,8 +267,9 @@ void EqualizerScreen::_handleBandCommitted(int index, int level) {
 
 void EqualizerScreen::_handlePreset(bool karaoke) {
   // The player applies the preset and answers with "geteq"; until then the page shows what it had.
-  if (m_link) m_link->sendCommandToPlayer(cmd::seteqPreset(karaoke ? cmd::EqualizerPreset::Karaoke
-                                                                    : cmd::EqualizerPreset::Reset));
+  if (m_link)
+    m_link->sendCommandToPlayer(
+        cmd::seteqPreset(karaoke ? cmd::EqualizerPreset::Karaoke : cmd::EqualizerPreset::Reset));
 }
 
 void EqualizerScreen::sendEQvalue() {

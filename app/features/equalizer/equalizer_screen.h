@@ -53,7 +53,8 @@ class EqualizerScreen final : public QWidget {
                                     std::function<void()> onPressed);
   QWidget* _buildBottomControlPanel(QWidget* parent);
   QWidget* _buildStepControls(QWidget* parent);
-  StepControl* _buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour, QWidget* parent);
+  StepControl* _buildStepControl(EqualizerLevel which, const QString& caption, const QColor& colour,
+                                 QWidget* parent);
   void _buildExpandablePanel();
   void _handleBandCommitted(int index, int level);
   void _handlePreset(bool karaoke);

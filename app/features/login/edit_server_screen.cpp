@@ -15,7 +15,8 @@ namespace korvane {
 
 Q_DECLARE_LOGGING_CATEGORY(lcDiscovery)
 
-EditServerScreen::EditServerScreen(MyStorageController* storage, TabletMainController* tablet, QWidget* parent)
+EditServerScreen::EditServerScreen(MyStorageController* storage, TabletMainController* tablet,
+                                   QWidget* parent)
     : QWidget(parent), m_storage(storage), m_tablet(tablet) {
   setObjectName("edit_server_screen");
   auto* layout = new QVBoxLayout(this);
@@ -25,8 +26,9 @@ EditServerScreen::EditServerScreen(MyStorageController* storage, TabletMainContr
     return;
   }
   const QList<PlayerFormField*> fields{
-      new PlayerFormField(login_glyphs::kLabel, QStringLiteral("Player Name"), QStringLiteral("e.g. Living Room Player"),
-                          m_tablet->editServerNameField, PlayerFormField::Kind::Text),
+      new PlayerFormField(login_glyphs::kLabel, QStringLiteral("Player Name"),
+                          QStringLiteral("e.g. Living Room Player"), m_tablet->editServerNameField,
+                          PlayerFormField::Kind::Text),
       new PlayerFormField(login_glyphs::kLan, QStringLiteral("IP Address"), QStringLiteral("192.168.1.10"),
                           m_tablet->editServerIpField, PlayerFormField::Kind::Address),
       new PlayerFormField(login_glyphs::kNumbers, QStringLiteral("Port Number"), QStringLiteral("8091"),
@@ -51,7 +53,8 @@ void EditServerScreen::handleUpdate() {
   if (!saved) {
     // The player was deleted (or never saved) meanwhile: nothing to update, and the user is told so.
     Overlay::instance().showSnackBar(QStringLiteral("Update Failed"),
-                                     QStringLiteral("This player is no longer in the list."), NoticeStyle::Error);
+                                     QStringLiteral("This player is no longer in the list."),
+                                     NoticeStyle::Error);
     m_tablet->setSelectedMenuIndex(PageId::Connection);
     return;
   }
@@ -66,8 +69,8 @@ void EditServerScreen::handleUpdate() {
   m_storage->storeServerList();
   m_storage->serverList.refresh();
   m_tablet->setSelectedMenuIndex(PageId::Connection);
-  Overlay::instance().showSnackBar(QStringLiteral("Updated"), QStringLiteral("Player info updated successfully"),
-                                   NoticeStyle::Success);
+  Overlay::instance().showSnackBar(QStringLiteral("Updated"),
+                                   QStringLiteral("Player info updated successfully"), NoticeStyle::Success);
 }
 
 }  // namespace korvane

@@ -73,8 +73,10 @@ void FilledButton::paintEvent(QPaintEvent*) {
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const qreal radius = std::min<qreal>(box.height() / 2, 16);
   QColor fill = m_busy ? theme::white(26) : m_colour;
-  if (!m_busy && isDown()) fill = fill.darker(115);
-  else if (!m_busy && isHovered()) fill = fill.lighter(112);
+  if (!m_busy && isDown())
+    fill = fill.darker(115);
+  else if (!m_busy && isHovered())
+    fill = fill.lighter(112);
   painter.setPen(m_busy ? QPen(theme::white(40), 1) : Qt::NoPen);
   painter.setBrush(fill);
   painter.drawRoundedRect(box, radius, radius);
@@ -86,8 +88,8 @@ void FilledButton::paintEvent(QPaintEvent*) {
   const int total = iconWidth + (iconWidth ? kGap : 0) + label;
   int x = (width() - total) / 2;
   if (!m_busy && m_glyph) {
-    IconGlyph::paintGlyph(painter, QRectF(x, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_glyph, ink,
-                          kIconSize);
+    IconGlyph::paintGlyph(painter, QRectF(x, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_glyph,
+                          ink, kIconSize);
   }
   x += iconWidth + (iconWidth ? kGap : 0);
   painter.setPen(ink);

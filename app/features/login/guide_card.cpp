@@ -8,8 +8,8 @@
 
 namespace korvane {
 
-GuideCard::GuideCard(char16_t glyph, const QString& label, const QColor& accent, std::function<void()> onPressed,
-                     QWidget* parent)
+GuideCard::GuideCard(char16_t glyph, const QString& label, const QColor& accent,
+                     std::function<void()> onPressed, QWidget* parent)
     : Pressable(parent), m_glyph(glyph), m_accent(accent) {
   setText(label);
   setAccessibleName(label);

@@ -36,8 +36,8 @@ constexpr int kScanButtonHeight = 50;
 const QString kDashes = QString(50, u'-');
 }  // namespace
 
-LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
-                         ServerDiscoveryController* discovery, QWidget* parent)
+LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage,
+                         TabletMainController* tablet, ServerDiscoveryController* discovery, QWidget* parent)
     : QWidget(parent),
       m_link(link),
       m_storage(storage),
@@ -97,8 +97,8 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
   m_stack->addWidget(empty);
 
   // scan button
-  m_scanButton = new FilledButton(login_glyphs::kSync, QStringLiteral("Scan Network"), accent(),
-                                  [this] { showScanPortDialog(); }, this);
+  m_scanButton = new FilledButton(
+      login_glyphs::kSync, QStringLiteral("Scan Network"), accent(), [this] { showScanPortDialog(); }, this);
   m_scanButton->setObjectName("scan_button");
   m_scanButton->setFixedHeight(kScanButtonHeight);
 
@@ -166,9 +166,8 @@ void LoginScreen::buildTiles() {
       ServerTile::Actions actions;
       actions.onTap = [this, record] { tapTile(int(m_storage->serverList().servers.indexOf(record))); };
       actions.onWarning = [this, record] {
-        triggerVersionAlertForServer(record, [] {
-          qCInfo(lcDiscovery).noquote() << "User viewed version warning via Info Icon.";
-        });
+        triggerVersionAlertForServer(
+            record, [] { qCInfo(lcDiscovery).noquote() << "User viewed version warning via Info Icon."; });
       };
       actions.onEdit = [this, record] { editPlayer(int(m_storage->serverList().servers.indexOf(record))); };
       actions.onDelete = [this, record] {
@@ -191,8 +190,9 @@ void LoginScreen::buildTiles() {
 
 void LoginScreen::layoutTiles() {
   const int width = std::max(1, m_scroll->viewport()->width());
-  const int columns = std::max(1, (width + kTileSpacing) / (ServerTile::kMaxWidth + kTileSpacing) +
-                                      ((width + kTileSpacing) % (ServerTile::kMaxWidth + kTileSpacing) ? 1 : 0));
+  const int columns =
+      std::max(1, (width + kTileSpacing) / (ServerTile::kMaxWidth + kTileSpacing) +
+                      ((width + kTileSpacing) % (ServerTile::kMaxWidth + kTileSpacing) ? 1 : 0));
   const int tileWidth = std::min(ServerTile::kMaxWidth, (width - kTileSpacing * (columns - 1)) / columns);
   const int tileHeight = int(tileWidth / ServerTile::kAspect);
   const int used = columns * tileWidth + (columns - 1) * kTileSpacing;
@@ -232,7 +232,8 @@ void LoginScreen::tapTile(int index) {
     connectTo(record);
     return;
   }
-  qCDebug(lcDiscovery).noquote() << "⚠️ Version alert active. Presenting dialog to user before trying connection...";
+  qCDebug(lcDiscovery).noquote()
+      << "⚠️ Version alert active. Presenting dialog to user before trying connection...";
   VersionAlertDialog::showVersionAlert(accent(), [record, link = QPointer<WebsocketController>(m_link)] {
     WebsocketController* ws = link.data();
     if (!ws) return;
@@ -249,7 +250,8 @@ void LoginScreen::connectTo(const ServerItemPtr& record) {
   if (m_link) m_link->onCheckAndConnect(false);
 }
 
-void LoginScreen::triggerVersionAlertForServer(const ServerItemPtr& record, std::function<void()> afterClose) {
+void LoginScreen::triggerVersionAlertForServer(const ServerItemPtr& record,
+                                               std::function<void()> afterClose) {
   if (record && record->versionNo.value_or(0) < ServerDiscoveryController::kVersionThreshold) {
     VersionAlertDialog::showVersionAlert(accent(), std::move(afterClose));
   }
@@ -289,11 +291,11 @@ void LoginScreen::showScanPortDialog() {
   if (!m_discovery || m_discovery->isScanning()) return;
   const QString stored = m_storage ? m_storage->settings().tvmodePort : QString();
   QPointer<ServerDiscoveryController> discovery(m_discovery);
-  Overlay::instance().openDialog(
-      new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(), m_storage,
-                        [discovery](const QString& port) {
-                          if (discovery) discovery->checkAndUpdateNetworkRanges(port);
-                        }));
+  Overlay::instance().openDialog(new ScanPinDialog(ScanPinDialog::tokenForStoredPort(stored), accent(),
+                                                   m_storage, [discovery](const QString& port) {
+                                                     if (discovery)
+                                                       discovery->checkAndUpdateNetworkRanges(port);
+                                                   }));
 }
 
 }  // namespace korvane

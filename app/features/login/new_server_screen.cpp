@@ -31,8 +31,9 @@ NewServerScreen::NewServerScreen(WebsocketController* link, MyStorageController*
       QStringLiteral("Local Player %1").arg(m_storage->serverList().servers.size() + 1));
   m_tablet->newServerPortField.set(QString::fromLatin1(ServerItem::kDefaultPort));
   const QList<PlayerFormField*> fields{
-      new PlayerFormField(login_glyphs::kLabel, QStringLiteral("Local Player Name"), QStringLiteral("e.g. Home WiFi"),
-                          m_tablet->newServerNameField, PlayerFormField::Kind::Text),
+      new PlayerFormField(login_glyphs::kLabel, QStringLiteral("Local Player Name"),
+                          QStringLiteral("e.g. Home WiFi"), m_tablet->newServerNameField,
+                          PlayerFormField::Kind::Text),
       new PlayerFormField(login_glyphs::kLan, QStringLiteral("IP Address"), QStringLiteral("192.168.100.5"),
                           m_tablet->newServerIpField, PlayerFormField::Kind::Address),
       new PlayerFormField(login_glyphs::kNumbers, QStringLiteral("Port Number"), QStringLiteral("8091"),
@@ -52,7 +53,8 @@ void NewServerScreen::handleSave() {
   if (port.isEmpty()) port = QString::fromLatin1(ServerItem::kDefaultPort);
   if (name.isEmpty() || ip.isEmpty()) {
     Overlay::instance().showSnackBar(QStringLiteral("Missing Info"),
-                                     QStringLiteral("Please fill Local Player Name and IP Address"), NoticeStyle::Error);
+                                     QStringLiteral("Please fill Local Player Name and IP Address"),
+                                     NoticeStyle::Error);
     return;
   }
   if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
@@ -87,8 +89,8 @@ void NewServerScreen::handleSave() {
   m_tablet->newServerPortField.set(port);
   m_tablet->setSelectedMenuIndex(PageId::Connection);
   Overlay::instance().showSnackBar(QStringLiteral("Player Saved"),
-                                   QStringLiteral("Connecting to %1...").arg(record->serverName), NoticeStyle::Success,
-                                   2000);
+                                   QStringLiteral("Connecting to %1...").arg(record->serverName),
+                                   NoticeStyle::Success, 2000);
   if (m_link) m_link->onCheckAndConnect(false);
 }
 

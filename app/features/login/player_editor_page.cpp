@@ -16,11 +16,13 @@
 
 namespace korvane {
 
-PlayerEditorPage::PlayerEditorPage(const QString& title, const QList<PlayerFormField*>& fields, char16_t buttonGlyph,
-                                   const QString& buttonLabel, const QColor& accent, std::function<void()> onSave,
-                                   std::function<void()> onBack, QWidget* parent)
+PlayerEditorPage::PlayerEditorPage(const QString& title, const QList<PlayerFormField*>& fields,
+                                   char16_t buttonGlyph, const QString& buttonLabel, const QColor& accent,
+                                   std::function<void()> onSave, std::function<void()> onBack,
+                                   QWidget* parent)
     : QWidget(parent) {
-  auto* back = new GlassIconButton(login_glyphs::kArrowBack, accent, std::move(onBack), QStringLiteral("Back"), this);
+  auto* back =
+      new GlassIconButton(login_glyphs::kArrowBack, accent, std::move(onBack), QStringLiteral("Back"), this);
   back->setObjectName("back_button");
   auto* heading = new QLabel(title, this);
   heading->setStyleSheet(theme::css::text({theme::colour(theme::kText), 21, 700}));

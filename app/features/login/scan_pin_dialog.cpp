@@ -77,7 +77,8 @@ ScanPinDialog::ScanPinDialog(const QString& prefilled, const QColor& accent, MyS
 
   auto* cancel = new FilledButton(
       0, QStringLiteral("Cancel"), theme::colour(theme::kHairline), [this] { reject(); }, this);
-  m_start = new FilledButton(login_glyphs::kSync, QStringLiteral("Start Scan"), accent, [this] { startScan(); }, this);
+  m_start = new FilledButton(
+      login_glyphs::kSync, QStringLiteral("Start Scan"), accent, [this] { startScan(); }, this);
   cancel->setFixedHeight(46);
   m_start->setFixedHeight(46);
 

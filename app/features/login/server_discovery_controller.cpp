@@ -51,7 +51,8 @@ std::optional<QString> header(QNetworkReply* reply, const char* lower, const cha
 // Calls done once with the reply's outcome; a missing reply (an address or port that is not valid) fails.
 void await(QNetworkReply* reply, QObject* context, std::function<void(const Answer&)> done) {
   if (!reply) {
-    QMetaObject::invokeMethod(context, [done = std::move(done)] { done(Answer{}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done)] { done(Answer{}); }, Qt::QueuedConnection);
     return;
   }
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
@@ -123,7 +124,8 @@ QString ServerDiscoveryController::networkPrefix(const QString& deviceAddress) {
   return parts.mid(0, 3).join(u'.');
 }
 
-bool ServerDiscoveryController::isInNetwork(const QString& address, const QString& prefix, const QString& device) {
+bool ServerDiscoveryController::isInNetwork(const QString& address, const QString& prefix,
+                                            const QString& device) {
   const QString a = address.trimmed();
   if (!a.contains(u'.')) return false;
   const QStringList parts = a.split(u'.');
@@ -161,7 +163,8 @@ void ServerDiscoveryController::updateServerVersionFields(ServerItem& item, QNet
                       header(reply, "x-server-version-code", "X-Server-Version-Code"));
 }
 
-ServerItemPtr ServerDiscoveryController::addNewDetectedServer(const QString& ip, const QString& port, bool isLegacy) {
+ServerItemPtr ServerDiscoveryController::addNewDetectedServer(const QString& ip, const QString& port,
+                                                              bool isLegacy) {
   MyStorageController* store = storage();
   if (!store) return nullptr;
   auto item = std::make_shared<ServerItem>();
@@ -209,10 +212,12 @@ void ServerDiscoveryController::checkAndUpdateNetworkRanges(const QString& webPo
   isScanning.set(true);
   QPointer<ServerDiscoveryController> self(this);
   engine::messenger().invokeMethod(
-      channels::kConnectivity, QStringLiteral("wifiIPv4"), {}, [self, webPort](const engine::MethodResult& result) {
+      channels::kConnectivity, QStringLiteral("wifiIPv4"), {},
+      [self, webPort](const engine::MethodResult& result) {
         if (!self) return;
         if (!result.ok) {
-          qCWarning(lcDiscovery).noquote() << "❌ Error in network & bottle server sync: " + result.errorMessage;
+          qCWarning(lcDiscovery).noquote()
+              << "❌ Error in network & bottle server sync: " + result.errorMessage;
           self->isScanning.set(false);
           return;
         }
@@ -317,7 +322,8 @@ void ServerDiscoveryController::checkSaved(const std::shared_ptr<Scan>& scan, co
             finishStep(scan);
             return;
           }
-          await(get(a, scan->webPort, QStringLiteral("/remoteapp"), Timings::current().discoveryLegacyTimeoutMs),
+          await(get(a, scan->webPort, QStringLiteral("/remoteapp"),
+                    Timings::current().discoveryLegacyTimeoutMs),
                 this, [this, scan, record, setOnline](const Answer& legacy) {
                   if (legacy.completed && legacy.status == 200) {
                     if (!record->isServerOnline) {
@@ -341,7 +347,8 @@ void ServerDiscoveryController::checkAddress(const std::shared_ptr<Scan>& scan, 
         [this, scan, a](const Answer& info) {
           if (isCurrentPlayer(info)) {
             const std::optional<int> token = info.wsPort ? readPortToken(*info.wsPort) : std::nullopt;
-            const QString port = token ? QString::number(*token) : QString::fromLatin1(ServerItem::kDefaultPort);
+            const QString port =
+                token ? QString::number(*token) : QString::fromLatin1(ServerItem::kDefaultPort);
             if (ServerItemPtr record = recordFor(a)) {
               applyVersionHeaders(*record, info.versionNo, info.versionCode);
               if (!record->isServerOnline || record->serverPort != port || !record->isMatched) {
@@ -357,12 +364,15 @@ void ServerDiscoveryController::checkAddress(const std::shared_ptr<Scan>& scan, 
             finishStep(scan);
             return;
           }
-          await(get(a, scan->webPort, QStringLiteral("/remoteapp"), Timings::current().discoveryLegacyTimeoutMs),
+          await(get(a, scan->webPort, QStringLiteral("/remoteapp"),
+                    Timings::current().discoveryLegacyTimeoutMs),
                 this, [this, scan, a](const Answer& legacy) {
                   ServerItemPtr record = recordFor(a);
                   if (legacy.completed && legacy.status == 200) {
-                    if (!record) record = addNewDetectedServer(a, QString::fromLatin1(ServerItem::kDefaultPort), true);
-                    if (record && (!record->isServerOnline || !record->isMatched || record->versionNo.value_or(1) != 0)) {
+                    if (!record)
+                      record = addNewDetectedServer(a, QString::fromLatin1(ServerItem::kDefaultPort), true);
+                    if (record && (!record->isServerOnline || !record->isMatched ||
+                                   record->versionNo.value_or(1) != 0)) {
                       record->isServerOnline = true;
                       record->isMatched = true;
                       record->hasVersionWarning = true;

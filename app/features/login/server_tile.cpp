@@ -23,9 +23,12 @@ ServerTile::ServerTile(ServerItemPtr record, Actions actions, QWidget* parent)
     : Pressable(parent), m_record(std::move(record)), m_actions(std::move(actions)) {
   setObjectName("server_tile");
   setCursor(Qt::PointingHandCursor);
-  m_warning = new GlassIconButton(login_glyphs::kWarningAmber, kOrange, [this] {
-    if (m_actions.onWarning) m_actions.onWarning();
-  }, QStringLiteral("Software Update Available"), this);
+  m_warning = new GlassIconButton(
+      login_glyphs::kWarningAmber, kOrange,
+      [this] {
+        if (m_actions.onWarning) m_actions.onWarning();
+      },
+      QStringLiteral("Software Update Available"), this);
   m_menu = new GlassIconButton(
       login_glyphs::kMoreVert, theme::white(220), [this] { openMenu(); }, QStringLiteral("Player Options"),
       this);
@@ -48,7 +51,8 @@ void ServerTile::refresh(bool isCurrent, const QColor& accent) {
   m_warning->setVisible(m_record->hasVersionWarning);
   setText(m_record->serverName);
   setAccessibleName(m_record->serverName);
-  setAccessibleDescription(QStringLiteral("%1:%2, %3").arg(m_record->serverIP, m_record->serverPort, statusText()));
+  setAccessibleDescription(
+      QStringLiteral("%1:%2, %3").arg(m_record->serverIP, m_record->serverPort, statusText()));
   setToolTip(accessibleDescription());
   static_cast<QGraphicsOpacityEffect*>(graphicsEffect())->setOpacity(m_record->isMatched ? 1.0 : 0.45);
   resizeEvent(nullptr);

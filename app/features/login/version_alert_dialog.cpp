@@ -16,7 +16,8 @@
 
 namespace korvane {
 
-VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void()> afterClose, QWidget* parent)
+VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void()> afterClose,
+                                       QWidget* parent)
     : QDialog(parent) {
   setObjectName("version_alert_dialog");
   setWindowTitle(QStringLiteral("Software Update Available"));
@@ -70,12 +71,13 @@ VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void(
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(QStringLiteral("QScrollArea, #version_alert_content { background: transparent; }"));
 
-  auto* ok = new FilledButton(0, QStringLiteral("နားလည်ပါပြီ"), accent,
-                              [this, afterClose = std::move(afterClose)] {
-                                accept();
-                                if (afterClose) QTimer::singleShot(kActionDelayMs, afterClose);
-                              },
-                              this);
+  auto* ok = new FilledButton(
+      0, QStringLiteral("နားလည်ပါပြီ"), accent,
+      [this, afterClose = std::move(afterClose)] {
+        accept();
+        if (afterClose) QTimer::singleShot(kActionDelayMs, afterClose);
+      },
+      this);
   ok->setObjectName("version_alert_ok");
   ok->setFixedHeight(48);
   auto* layout = new QVBoxLayout(this);

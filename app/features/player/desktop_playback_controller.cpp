@@ -36,7 +36,8 @@ void DesktopPlaybackController::onInit() {
     self->m_created = true;
     if (!engine) {
       qCWarning(lcPlayback).noquote() << "playback engine not created:" << failure;
-      self->error.set(failure.isEmpty() ? QStringLiteral("The playback engine could not be created") : failure);
+      self->error.set(failure.isEmpty() ? QStringLiteral("The playback engine could not be created")
+                                        : failure);
       self->isBuffering.set(false);
     } else {
       self->m_player = engine;
@@ -56,8 +57,10 @@ void DesktopPlaybackController::onInit() {
 }
 
 void DesktopPlaybackController::whenCreated(std::function<void()> done) {
-  if (m_created) done();
-  else m_waiting.push_back(std::move(done));
+  if (m_created)
+    done();
+  else
+    m_waiting.push_back(std::move(done));
 }
 
 void DesktopPlaybackController::initPlayer(const QString& address, Done done) {

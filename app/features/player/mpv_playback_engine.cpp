@@ -65,8 +65,10 @@ PlaybackEngines::Factory& factory() {
 }  // namespace
 
 void PlaybackEngines::create(Made made) {
-  if (factory()) factory()(std::move(made));
-  else MpvPlaybackEngine::create(std::move(made));
+  if (factory())
+    factory()(std::move(made));
+  else
+    MpvPlaybackEngine::create(std::move(made));
 }
 
 void PlaybackEngines::setFactory(Factory f) { factory() = std::move(f); }
@@ -88,8 +90,9 @@ void MpvPlaybackEngine::create(PlaybackEngines::Made made) {
   engine::messenger().invokeMethod(
       channels::kVideoLibraries, QStringLiteral("locate"), {}, [made](const engine::MethodResult& located) {
         if (!located.ok) {
-          made(nullptr, located.errorMessage.isEmpty() ? QStringLiteral("The playback library could not be found")
-                                                       : located.errorMessage);
+          made(nullptr, located.errorMessage.isEmpty()
+                            ? QStringLiteral("The playback library could not be found")
+                            : located.errorMessage);
           return;
         }
         const QString library = located.value.toString();
@@ -102,14 +105,25 @@ void MpvPlaybackEngine::create(PlaybackEngines::Made made) {
         }
         // Outside addresses must not make the engine run scripts, read config files, call a downloader
         // or follow references to local files.
-        const QList<std::pair<const char*, QByteArray>> options = {
-            {"vo", "libmpv"},          {"keep-open", "yes"},      {"idle", "yes"},
-            {"ytdl", "no"},            {"load-scripts", "no"},    {"config", "no"},
-            {"access-references", "no"}, {"input-default-bindings", "no"}, {"input-vo-keyboard", "no"},
-            {"osc", "no"},             {"terminal", "no"},        {"demuxer-max-bytes", "16MiB"},
-            {"demuxer-max-back-bytes", "4MiB"}, {"sub-font-size", "32"}, {"sub-color", "#FFFFFFFF"},
-            {"sub-back-color", "#AA000000"}, {"sub-margin-x", "16"}, {"sub-margin-y", "24"},
-            {"sw-fast", "yes"}};
+        const QList<std::pair<const char*, QByteArray>> options = {{"vo", "libmpv"},
+                                                                   {"keep-open", "yes"},
+                                                                   {"idle", "yes"},
+                                                                   {"ytdl", "no"},
+                                                                   {"load-scripts", "no"},
+                                                                   {"config", "no"},
+                                                                   {"access-references", "no"},
+                                                                   {"input-default-bindings", "no"},
+                                                                   {"input-vo-keyboard", "no"},
+                                                                   {"osc", "no"},
+                                                                   {"terminal", "no"},
+                                                                   {"demuxer-max-bytes", "16MiB"},
+                                                                   {"demuxer-max-back-bytes", "4MiB"},
+                                                                   {"sub-font-size", "32"},
+                                                                   {"sub-color", "#FFFFFFFF"},
+                                                                   {"sub-back-color", "#AA000000"},
+                                                                   {"sub-margin-x", "16"},
+                                                                   {"sub-margin-y", "24"},
+                                                                   {"sw-fast", "yes"}};
         for (const auto& [name, value] : options) mpv->setOptionString(handle, name, value.constData());
         const QByteArray ao = PlaybackEngineOptions::current().audioOutput.toUtf8();
         if (!ao.isEmpty()) mpv->setOptionString(handle, "ao", ao.constData());
@@ -206,7 +220,9 @@ void MpvPlaybackEngine::drainEvents() {
         auto* p = static_cast<mpv_event_property*>(event->data);
         const bool has = p->format != MPV_FORMAT_NONE && p->data;
         switch (event->reply_userdata) {
-          case kTimePos: m_position = has ? *static_cast<double*>(p->data) : 0; break;
+          case kTimePos:
+            m_position = has ? *static_cast<double*>(p->data) : 0;
+            break;
           case kDuration:
             m_duration = has ? *static_cast<double*>(p->data) : 0;
             emit durationChanged(m_duration);
@@ -223,23 +239,27 @@ void MpvPlaybackEngine::drainEvents() {
             m_pausedForCache = has && *static_cast<int*>(p->data);
             if (!m_loading) setBuffering(m_pausedForCache);
             break;
-          default: break;
+          default:
+            break;
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
 
 void MpvPlaybackEngine::play() {
   const int no = 0;
-  if (m_handle && !m_disposed) m_mpv->setPropertyAsync(m_handle, 0, "pause", MPV_FORMAT_FLAG, const_cast<int*>(&no));
+  if (m_handle && !m_disposed)
+    m_mpv->setPropertyAsync(m_handle, 0, "pause", MPV_FORMAT_FLAG, const_cast<int*>(&no));
 }
 
 void MpvPlaybackEngine::pause() {
   const int yes = 1;
-  if (m_handle && !m_disposed) m_mpv->setPropertyAsync(m_handle, 0, "pause", MPV_FORMAT_FLAG, const_cast<int*>(&yes));
+  if (m_handle && !m_disposed)
+    m_mpv->setPropertyAsync(m_handle, 0, "pause", MPV_FORMAT_FLAG, const_cast<int*>(&yes));
 }
 
 void MpvPlaybackEngine::playOrPause() { command({"cycle", "pause"}); }

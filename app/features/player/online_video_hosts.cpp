@@ -11,7 +11,8 @@ OnlineVideoHosts& OnlineVideoHosts::current() {
     OnlineVideoHosts h;
     const QUrl base(qEnvironmentVariable("KORVANE_VIDEO_PAGE_BASE"), QUrl::StrictMode);
     // Only a loopback stand-in may take the service's place.
-    if (base.isValid() && (base.scheme() == QLatin1String("http") || base.scheme() == QLatin1String("https")) &&
+    if (base.isValid() &&
+        (base.scheme() == QLatin1String("http") || base.scheme() == QLatin1String("https")) &&
         QHostAddress(base.host()).isLoopback()) {
       h.pageBase = base;
     }
@@ -36,7 +37,9 @@ QUrl OnlineVideoHosts::watchUrl(const QString& id) const {
   return url;
 }
 
-QStringList OnlineVideoHosts::serviceHosts() const { return {mainDomain, watchHost, shortDomain, mobileMain, mobileShort}; }
+QStringList OnlineVideoHosts::serviceHosts() const {
+  return {mainDomain, watchHost, shortDomain, mobileMain, mobileShort};
+}
 
 bool isVideoId(const QString& text) {
   static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{11}$"));

@@ -1,13 +1,13 @@
 #include "features/player/player_pages.h"
 
-#include "core/helpers/registry.h"
-#include "data/my_storage_controller.h"
 #include "core/helpers/address.h"
+#include "core/helpers/registry.h"
+#include "data/models/server_item.h"
+#include "data/my_storage_controller.h"
 #include "features/library/library_detail_controller.h"
 #include "features/player/desktop_playback_controller.h"
 #include "features/player/video_controller.h"
 #include "features/player/video_player_desktop.h"
-#include "data/models/server_item.h"
 #include "features/player/video_screen.h"
 #include "features/remote/websocket_controller.h"
 #include "features/tvshow/tevlora_controller.h"
@@ -26,8 +26,8 @@ QWidget* streamPlayerPage(QWidget* parent) {
   Registry& r = Registry::instance();
   auto* video = r.find<VideoController>();
   return new VideoScreen(video ? video->videoUrl() : QString(), video, r.find<TabletMainController>(),
-                         r.find<WebsocketController>(), r.find<TevloraController>(), r.find<MyStorageController>(),
-                         parent);
+                         r.find<WebsocketController>(), r.find<TevloraController>(),
+                         r.find<MyStorageController>(), parent);
 }
 
 QWidget* playerFilePage(QWidget* parent) {
@@ -42,9 +42,10 @@ QWidget* playerFilePage(QWidget* parent) {
   request.filePath = library ? library->playFilePath() : QString();
   request.password = storage ? storage->settings().tvmodePassword : QString();
   const QString ip = link && link->currentServer() ? link->currentServer()->serverIP : QString();
-  request.baseUrl = address::httpUrl(ip, storage ? storage->settings().tvmodePort : QString(), QString()).value_or(QUrl());
-  return new VideoPlayerRouter(std::move(request), r.find<DesktopPlaybackController>(), r.find<TabletMainController>(),
-                               link, library, parent);
+  request.baseUrl =
+      address::httpUrl(ip, storage ? storage->settings().tvmodePort : QString(), QString()).value_or(QUrl());
+  return new VideoPlayerRouter(std::move(request), r.find<DesktopPlaybackController>(),
+                               r.find<TabletMainController>(), link, library, parent);
 }
 
 QWidget* onlineVideoPlayerPage(QWidget* parent) {

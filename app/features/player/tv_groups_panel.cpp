@@ -40,7 +40,8 @@ QToolButton* iconButton(char16_t glyph, const QString& name, QWidget* parent) {
 
 }  // namespace
 
-TvGroupsPanel::TvGroupsPanel(TevloraController* tevlora, VideoController* video, QColor accent, QWidget* parent)
+TvGroupsPanel::TvGroupsPanel(TevloraController* tevlora, VideoController* video, QColor accent,
+                             QWidget* parent)
     : QWidget(parent), m_tevlora(tevlora), m_video(video), m_accent(accent) {
   setObjectName(QStringLiteral("tvGroupsPanel"));
   setFixedWidth(kWidth);
@@ -120,16 +121,18 @@ QWidget* TvGroupsPanel::row(char16_t glyph, const QColor& glyphColour, const QSt
   button->setMinimumHeight(44);
   const QColor tint = m_accent;
   button->setStyleSheet(
-      marked ? QStringLiteral("QPushButton { background: rgba(%1,%2,%3,0.18); border: 1px solid rgba(%1,%2,%3,0.6);"
-                              " border-radius: 10px; text-align: left; }"
-                              "QPushButton:focus { border: 2px solid white; }")
-                   .arg(tint.red())
-                   .arg(tint.green())
-                   .arg(tint.blue())
-             : QStringLiteral("QPushButton { background: rgba(255,255,255,0.04); border: 1px solid transparent;"
-                              " border-radius: 10px; text-align: left; }"
-                              "QPushButton:hover { background: rgba(255,255,255,0.08); }"
-                              "QPushButton:focus { border: 1px solid rgba(255,255,255,0.7); }"));
+      marked
+          ? QStringLiteral(
+                "QPushButton { background: rgba(%1,%2,%3,0.18); border: 1px solid rgba(%1,%2,%3,0.6);"
+                " border-radius: 10px; text-align: left; }"
+                "QPushButton:focus { border: 2px solid white; }")
+                .arg(tint.red())
+                .arg(tint.green())
+                .arg(tint.blue())
+          : QStringLiteral("QPushButton { background: rgba(255,255,255,0.04); border: 1px solid transparent;"
+                           " border-radius: 10px; text-align: left; }"
+                           "QPushButton:hover { background: rgba(255,255,255,0.08); }"
+                           "QPushButton:focus { border: 1px solid rgba(255,255,255,0.7); }"));
   auto* line = new QHBoxLayout(button);
   line->setContentsMargins(10, 4, 10, 4);
   if (glyph) {
@@ -154,8 +157,10 @@ void TvGroupsPanel::rebuild() {
     delete item;
   }
   m_back->setVisible(m_selected.has_value());
-  if (m_selected) buildChannelList();
-  else buildGroupList();
+  if (m_selected)
+    buildChannelList();
+  else
+    buildGroupList();
   m_rows->addStretch(1);
 }
 
@@ -180,13 +185,14 @@ void TvGroupsPanel::buildGroupList() {
     badge->setAlignment(Qt::AlignCenter);
     badge->setMinimumWidth(28);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge->setStyleSheet(marked ? QStringLiteral("color: white; background: rgba(%1,%2,%3,0.7); border-radius: 9px;"
-                                                 " padding: 1px 6px;")
-                                      .arg(m_accent.red())
-                                      .arg(m_accent.green())
-                                      .arg(m_accent.blue())
-                                : QStringLiteral("color: rgba(255,255,255,0.7); background: rgba(255,255,255,0.1);"
-                                                 " border-radius: 9px; padding: 1px 6px;"));
+    badge->setStyleSheet(
+        marked ? QStringLiteral("color: white; background: rgba(%1,%2,%3,0.7); border-radius: 9px;"
+                                " padding: 1px 6px;")
+                     .arg(m_accent.red())
+                     .arg(m_accent.green())
+                     .arg(m_accent.blue())
+               : QStringLiteral("color: rgba(255,255,255,0.7); background: rgba(255,255,255,0.1);"
+                                " border-radius: 9px; padding: 1px 6px;"));
     QWidget* r = row(marked ? player_glyphs::kFolderOpen : player_glyphs::kFolder,
                      marked ? m_accent : QColor(255, 255, 255, 180), groups[i], marked, badge);
     connect(static_cast<QPushButton*>(r), &QPushButton::clicked, this, [this, i] {
@@ -209,8 +215,9 @@ void TvGroupsPanel::buildChannelList() {
   m_title->setText(group);
   const Json& channels = m_tevlora->channelsByGroup();
   const std::string key = group.toStdString();
-  const Json list = channels.is_object() && channels.contains(key) && channels[key].is_array() ? channels[key]
-                                                                                               : Json::array();
+  const Json list = channels.is_object() && channels.contains(key) && channels[key].is_array()
+                        ? channels[key]
+                        : Json::array();
   if (list.empty()) {
     auto* empty = new QLabel(QStringLiteral("No channels in this group"), m_body);
     empty->setAlignment(Qt::AlignCenter);
@@ -229,8 +236,10 @@ void TvGroupsPanel::buildChannelList() {
     thumb->setPixmap(icons::icon(player_glyphs::kTv, QColor(255, 255, 255, 160), 22).pixmap(22, 22));
     if (!logo.isEmpty()) {
       ImageLoader::instance().load(QUrl(logo), QSize(40, 28), thumb, [thumb](const QImage& image) {
-        if (image.isNull()) thumb->setPixmap(icons::icon(player_glyphs::kTvOff, QColor(255, 255, 255, 120), 22).pixmap(22, 22));
-        else thumb->setPixmap(QPixmap::fromImage(image));
+        if (image.isNull())
+          thumb->setPixmap(icons::icon(player_glyphs::kTvOff, QColor(255, 255, 255, 120), 22).pixmap(22, 22));
+        else
+          thumb->setPixmap(QPixmap::fromImage(image));
       });
     }
     QWidget* r = row(0, {}, name, isCurrent, thumb);

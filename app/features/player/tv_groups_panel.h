@@ -39,7 +39,8 @@ class TvGroupsPanel final : public QWidget {
   void rebuild();
   void buildGroupList();
   void buildChannelList();
-  QWidget* row(char16_t glyph, const QColor& glyphColour, const QString& text, bool marked, QWidget* trailing);
+  QWidget* row(char16_t glyph, const QColor& glyphColour, const QString& text, bool marked,
+               QWidget* trailing);
 
   TevloraController* m_tevlora = nullptr;
   VideoController* m_video = nullptr;

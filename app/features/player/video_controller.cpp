@@ -2,8 +2,8 @@
 
 #include "core/helpers/timings.h"
 #include "features/player/desktop_playback_controller.h"
-#include "features/player/playback_engine.h"
 #include "features/player/online_video_hosts.h"
+#include "features/player/playback_engine.h"
 #include "shared/widgets/embedded_web_view.h"
 
 #include <QLoggingCategory>
@@ -50,7 +50,8 @@ QString VideoController::_normalizeYouTubeUrl(const QString& s) {
   QString out = _cleanUrl(s);
   const OnlineVideoHosts& h = OnlineVideoHosts::current();
   if (int at = out.indexOf(h.mobileMain); at >= 0) return out.replace(at, h.mobileMain.size(), h.mainDomain);
-  if (int at = out.indexOf(h.mobileShort); at >= 0) return out.replace(at, h.mobileShort.size(), h.shortDomain);
+  if (int at = out.indexOf(h.mobileShort); at >= 0)
+    return out.replace(at, h.mobileShort.size(), h.shortDomain);
   return out;
 }
 
@@ -80,8 +81,9 @@ QString VideoController::_extractYouTubeVideoId(const QString& s) {
   QString id;
   if (host == h.shortDomain || host == h.mobileShort) {
     id = segments.value(0);
-  } else if (!segments.isEmpty() && (segments[0] == QLatin1String("embed") || segments[0] == QLatin1String("v") ||
-                                     segments[0] == QLatin1String("shorts"))) {
+  } else if (!segments.isEmpty() &&
+             (segments[0] == QLatin1String("embed") || segments[0] == QLatin1String("v") ||
+              segments[0] == QLatin1String("shorts"))) {
     id = segments.value(1);
   } else if (segments.size() >= 3 && segments[0] == QLatin1String("u")) {
     id = segments.value(2);
@@ -115,7 +117,9 @@ QString VideoController::displayTitle() const {
   return title().isEmpty() ? QStringLiteral("Video") : title();
 }
 
-bool VideoController::isYouTubeReady() const { return isYouTube() && isYouTubeInitialized() && useInAppWebView(); }
+bool VideoController::isYouTubeReady() const {
+  return isYouTube() && isYouTubeInitialized() && useInAppWebView();
+}
 
 bool VideoController::isVideoReady() const {
   if (isYouTube()) return useInAppWebView() && !isLoading();
@@ -207,8 +211,10 @@ void VideoController::_initializeDesktopPlayer(const QString& address, int gener
         if (mine && mine != m_desktop) mine->deleteLater();
         return;
       }
-      if (!failure.isEmpty()) loadFailed(generation, failure);
-      else loadSucceeded(generation);
+      if (!failure.isEmpty())
+        loadFailed(generation, failure);
+      else
+        loadSucceeded(generation);
     });
   });
 }

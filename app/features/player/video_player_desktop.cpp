@@ -1,7 +1,6 @@
 #include "features/player/video_player_desktop.h"
 
 #include "core/commands/player_commands.h"
-#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "core/routes/page_ids.h"
@@ -10,6 +9,7 @@
 #include "features/player/player_glyphs.h"
 #include "features/player/video_player_service.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/item_menu.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
@@ -42,8 +42,9 @@ QToolButton* barButton(char16_t glyph, const QString& name, QWidget* parent) {
   b->setToolTip(name);
   b->setFocusPolicy(Qt::StrongFocus);
   b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 6px; border-radius: 18px; }"
-                                  "QToolButton:focus, QToolButton:hover { background: rgba(255,255,255,0.15); }"));
+  b->setStyleSheet(
+      QStringLiteral("QToolButton { border: none; padding: 6px; border-radius: 18px; }"
+                     "QToolButton:focus, QToolButton:hover { background: rgba(255,255,255,0.15); }"));
   return b;
 }
 
@@ -51,9 +52,10 @@ QPushButton* textButton(const QString& label, QWidget* parent) {
   auto* b = new QPushButton(label, parent);
   b->setFocusPolicy(Qt::StrongFocus);
   b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgba(255,255,255,0.12); border: none;"
-                                  " border-radius: 8px; padding: 8px 18px; }"
-                                  "QPushButton:focus { border: 1px solid white; }"));
+  b->setStyleSheet(
+      QStringLiteral("QPushButton { color: white; background: rgba(255,255,255,0.12); border: none;"
+                     " border-radius: 8px; padding: 8px 18px; }"
+                     "QPushButton:focus { border: 1px solid white; }"));
   return b;
 }
 
@@ -180,7 +182,8 @@ QWidget* VideoPlayerDesktop::_buildInitErrorContent() {
 
 void VideoPlayerDesktop::rebuildBody() {
   QString kind = QStringLiteral("loading");
-  if (m_playback && !m_playback->error().isEmpty()) kind = QStringLiteral("error");
+  if (m_playback && !m_playback->error().isEmpty())
+    kind = QStringLiteral("error");
   else if (m_playback && !(m_playback->isBuffering() && !m_playback->isInitialized()))
     kind = QStringLiteral("video:%1").arg(m_playback->videoController());
   if (kind == m_bodyKind && m_body) return;
@@ -190,9 +193,12 @@ void VideoPlayerDesktop::rebuildBody() {
     m_body->hide();
     m_body->deleteLater();
   }
-  if (kind == QLatin1String("error")) m_body = _buildInitErrorContent();
-  else if (kind == QLatin1String("loading")) m_body = new CenteredLoadingIndicator(Qt::white, m_bodyHost);
-  else m_body = new DesktopVideoView(m_playback->videoController(), m_bodyHost);
+  if (kind == QLatin1String("error"))
+    m_body = _buildInitErrorContent();
+  else if (kind == QLatin1String("loading"))
+    m_body = new CenteredLoadingIndicator(Qt::white, m_bodyHost);
+  else
+    m_body = new DesktopVideoView(m_playback->videoController(), m_bodyHost);
   m_bodyHost->layout()->addWidget(m_body);
   if (hadFocus) setFocus(Qt::OtherFocusReason);
 }
@@ -204,10 +210,18 @@ void VideoPlayerDesktop::keyPressEvent(QKeyEvent* event) {
     return;
   }
   switch (event->key()) {
-    case Qt::Key_Space: m_playback->togglePlayPause(); break;
-    case Qt::Key_Right: m_playback->seekRelative(kSeekStepS); break;
-    case Qt::Key_Left: m_playback->seekRelative(-kSeekStepS); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Space:
+      m_playback->togglePlayPause();
+      break;
+    case Qt::Key_Right:
+      m_playback->seekRelative(kSeekStepS);
+      break;
+    case Qt::Key_Left:
+      m_playback->seekRelative(-kSeekStepS);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   event->accept();
 }
@@ -223,8 +237,9 @@ void VideoPlayerDesktop::_showPopupMenu() {
   menu->setAccessibleName(QStringLiteral("Queue menu"));
   const QColor dim(255, 255, 255, 180);
   const auto entry = [this, menu, dim](char16_t glyph, const QString& label, const QString& value) {
-    buildPopupMenuIconItem(menu, glyph, label,
-                           {.iconColor = dim, .onTap = [this, value] { _onBuiltInMenuSelected(value); }, .value = value});
+    buildPopupMenuIconItem(
+        menu, glyph, label,
+        {.iconColor = dim, .onTap = [this, value] { _onBuiltInMenuSelected(value); }, .value = value});
   };
   entry(player_glyphs::kPlaylistAdd, QStringLiteral("Add to Playlist"), QStringLiteral("add_to_playlist"));
   entry(player_glyphs::kQueuePlayNext, QStringLiteral("Add to Next"), QStringLiteral("add_to_next"));
@@ -241,7 +256,8 @@ void VideoPlayerDesktop::_onBuiltInMenuSelected(const QString& value) {
   }
   const bool network = m_request.mediaId == QLatin1String("network");
   const QString arg = m_library ? m_library->playNetworkFile() : QString();
-  const QString item = m_request.mediaId + QLatin1Char('_') + (m_library ? m_library->libraryType() : QString());
+  const QString item =
+      m_request.mediaId + QLatin1Char('_') + (m_library ? m_library->libraryType() : QString());
   QString command;
   if (value == QLatin1String("play_now"))
     command = network ? cmd::keyedText("addnetworkfileplaynow", arg) : cmd::keyedText("addtoandplay", item);

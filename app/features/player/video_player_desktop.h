@@ -28,8 +28,9 @@ struct PlayerFileRequest {
 class VideoPlayerDesktop final : public QWidget {
   Q_OBJECT
  public:
-  VideoPlayerDesktop(PlayerFileRequest request, DesktopPlaybackController* playback, TabletMainController* tablet,
-                     WebsocketController* link, LibraryDetailController* library, QWidget* parent = nullptr);
+  VideoPlayerDesktop(PlayerFileRequest request, DesktopPlaybackController* playback,
+                     TabletMainController* tablet, WebsocketController* link,
+                     LibraryDetailController* library, QWidget* parent = nullptr);
   ~VideoPlayerDesktop() override;
 
   void _loadAndPrepareVideo();
@@ -64,8 +65,9 @@ class VideoPlayerDesktop final : public QWidget {
 class VideoPlayerRouter final : public QWidget {
   Q_OBJECT
  public:
-  VideoPlayerRouter(PlayerFileRequest request, DesktopPlaybackController* playback, TabletMainController* tablet,
-                    WebsocketController* link, LibraryDetailController* library, QWidget* parent = nullptr);
+  VideoPlayerRouter(PlayerFileRequest request, DesktopPlaybackController* playback,
+                    TabletMainController* tablet, WebsocketController* link, LibraryDetailController* library,
+                    QWidget* parent = nullptr);
   [[nodiscard]] VideoPlayerDesktop* player() const { return m_player; }
 
  private:

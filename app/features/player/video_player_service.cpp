@@ -25,7 +25,8 @@ void VideoPlayerService::fetchVideoUrl(const QUrl& baseUrl, const QString& fileP
   if (!baseUrl.isValid() || baseUrl.host().isEmpty()) {
     QMetaObject::invokeMethod(
         const_cast<QObject*>(context),
-        [done] { done({}, QStringLiteral("Exception: The player's address is not valid")); }, Qt::QueuedConnection);
+        [done] { done({}, QStringLiteral("Exception: The player's address is not valid")); },
+        Qt::QueuedConnection);
     return;
   }
   QUrl url = baseUrl;
@@ -58,15 +59,16 @@ void VideoPlayerService::fetchVideoUrl(const QUrl& baseUrl, const QString& fileP
       done({}, parseError.isEmpty() ? QStringLiteral("Invalid JSON") : parseError);
       return;
     }
-    if (answer->is_object() && answer->value("status", Json()) == Json("success") && answer->contains("file_url") &&
-        (*answer)["file_url"].is_string()) {
+    if (answer->is_object() && answer->value("status", Json()) == Json("success") &&
+        answer->contains("file_url") && (*answer)["file_url"].is_string()) {
       done(toQString((*answer)["file_url"].get<std::string>()), {});
       return;
     }
     QString message;
     if (answer->is_object() && answer->contains("message") && (*answer)["message"].is_string())
       message = toQString((*answer)["message"].get<std::string>());
-    done({}, QStringLiteral("Exception: ") + (message.isEmpty() ? QStringLiteral("Invalid server response") : message));
+    done({}, QStringLiteral("Exception: ") +
+                 (message.isEmpty() ? QStringLiteral("Invalid server response") : message));
   });
 }
 

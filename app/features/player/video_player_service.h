@@ -17,7 +17,8 @@ class VideoPlayerService final {
   // failures, the transport's text otherwise). The request gives up after the play-video time-out. done
   // is never called once context is gone.
   static void fetchVideoUrl(const QUrl& baseUrl, const QString& filePath, const QString& password,
-                            const QObject* context, std::function<void(const QString& url, const QString& error)> done);
+                            const QObject* context,
+                            std::function<void(const QString& url, const QString& error)> done);
 };
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include "core/commands/library_commands.h"
 #include "core/commands/player_commands.h"
-#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/timings.h"
 #include "core/routes/page_ids.h"
@@ -14,6 +13,7 @@
 #include "features/player/video_controller.h"
 #include "features/remote/websocket_controller.h"
 #include "features/tvshow/tevlora_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/embedded_web_view.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
@@ -50,8 +50,9 @@ QToolButton* barButton(char16_t glyph, const QString& name, QWidget* parent) {
   b->setToolTip(name);
   b->setFocusPolicy(Qt::StrongFocus);
   b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 6px; border-radius: 18px; }"
-                                  "QToolButton:focus, QToolButton:hover { background: rgba(255,255,255,0.15); }"));
+  b->setStyleSheet(
+      QStringLiteral("QToolButton { border: none; padding: 6px; border-radius: 18px; }"
+                     "QToolButton:focus, QToolButton:hover { background: rgba(255,255,255,0.15); }"));
   return b;
 }
 
@@ -75,7 +76,12 @@ class GradientBar final : public QWidget {
 VideoScreen::VideoScreen(const QString& address, VideoController* video, TabletMainController* tablet,
                          WebsocketController* link, TevloraController* tevlora, MyStorageController* storage,
                          QWidget* parent)
-    : QWidget(parent), m_address(address), m_video(video), m_tablet(tablet), m_link(link), m_tevlora(tevlora) {
+    : QWidget(parent),
+      m_address(address),
+      m_video(video),
+      m_tablet(tablet),
+      m_link(link),
+      m_tevlora(tevlora) {
   setObjectName(QStringLiteral("videoScreen"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#videoScreen { background: black; }"));
@@ -100,8 +106,9 @@ VideoScreen::VideoScreen(const QString& address, VideoController* video, TabletM
   _buildLoadingContent();
 
   if (m_video) {
-    for (const auto* value : {&m_video->isLoading, &m_video->isPlaying, &m_video->isBuffering, &m_video->isToggling,
-                              &m_video->isYouTube, &m_video->useInAppWebView, &m_video->isFetchingTitle})
+    for (const auto* value :
+         {&m_video->isLoading, &m_video->isPlaying, &m_video->isBuffering, &m_video->isToggling,
+          &m_video->isYouTube, &m_video->useInAppWebView, &m_video->isFetchingTitle})
       value->onChange(this, [this](bool) { scheduleRefresh(); });
     for (const auto* value : {&m_video->errorMessage, &m_video->sourceLabel, &m_video->title,
                               &m_video->youTubeTitle, &m_video->embedUrl, &m_video->videoUrl})
@@ -173,7 +180,8 @@ void VideoScreen::_buildCustomOverlay() {
   });
   m_toggling = new SmallSpinner(Qt::white, 16, m_topBar);
   m_groupsButton = barButton(player_glyphs::kFolder, QStringLiteral("TV Groups"), m_topBar);
-  connect(m_groupsButton, &QToolButton::clicked, this, [this] { setGroupOverlayOpen(!m_isGroupOverlayOpen); });
+  connect(m_groupsButton, &QToolButton::clicked, this,
+          [this] { setGroupOverlayOpen(!m_isGroupOverlayOpen); });
   m_menuButton = barButton(player_glyphs::kTv, QStringLiteral("Queue on the player"), m_topBar);
   connect(m_menuButton, &QToolButton::clicked, this, &VideoScreen::_showPopupMenu);
   row->addWidget(back);
@@ -197,8 +205,9 @@ void VideoScreen::_buildLoadingContent() {
   text->setAlignment(Qt::AlignCenter);
   text->setStyleSheet(QStringLiteral("color: white; font-size: 15px;"));
   column->addWidget(text);
-  m_slowHint = new QLabel(QStringLiteral("This is taking longer than usual.\nPlease check your network connection."),
-                          m_loadingLayer);
+  m_slowHint =
+      new QLabel(QStringLiteral("This is taking longer than usual.\nPlease check your network connection."),
+                 m_loadingLayer);
   m_slowHint->setAlignment(Qt::AlignCenter);
   m_slowHint->setStyleSheet(QStringLiteral("color: #FFA726; font-size: 13px;"));
   column->addWidget(m_slowHint);
@@ -208,8 +217,10 @@ void VideoScreen::_buildLoadingContent() {
 void VideoScreen::_buildMainVideoContent() {
   QString kind = QStringLiteral("none");
   if (m_video) {
-    if (!m_video->errorMessage().isEmpty()) kind = QStringLiteral("error:") + m_video->errorMessage();
-    else if (m_video->isYouTubeReady()) kind = QStringLiteral("web:") + m_video->embedUrl();
+    if (!m_video->errorMessage().isEmpty())
+      kind = QStringLiteral("error:") + m_video->errorMessage();
+    else if (m_video->isYouTubeReady())
+      kind = QStringLiteral("web:") + m_video->embedUrl();
     else if (m_video->isVideoReady() && m_video->desktopController())
       kind = QStringLiteral("video:%1").arg(m_video->desktopController()->videoController());
   }
@@ -225,7 +236,8 @@ void VideoScreen::_buildMainVideoContent() {
     auto* column = new QVBoxLayout(content);
     column->addStretch(1);
     auto* icon = new QLabel(content);
-    icon->setPixmap(icons::icon(player_glyphs::kError, QColor::fromRgba(theme::kRedAccent), 48).pixmap(48, 48));
+    icon->setPixmap(
+        icons::icon(player_glyphs::kError, QColor::fromRgba(theme::kRedAccent), 48).pixmap(48, 48));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto* text = plainTextLabel(m_video->errorMessage(), content);
     text->setWordWrap(true);
@@ -239,9 +251,10 @@ void VideoScreen::_buildMainVideoContent() {
     for (QPushButton* b : {retry, goBack}) {
       b->setFocusPolicy(Qt::StrongFocus);
       b->setCursor(Qt::PointingHandCursor);
-      b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgba(255,255,255,0.12); border: none;"
-                                      " border-radius: 8px; padding: 8px 18px; }"
-                                      "QPushButton:focus { border: 1px solid white; }"));
+      b->setStyleSheet(
+          QStringLiteral("QPushButton { color: white; background: rgba(255,255,255,0.12); border: none;"
+                         " border-radius: 8px; padding: 8px 18px; }"
+                         "QPushButton:focus { border: 1px solid white; }"));
       buttons->addWidget(b);
     }
     buttons->addStretch(1);
@@ -252,7 +265,8 @@ void VideoScreen::_buildMainVideoContent() {
   } else if (kind.startsWith(QLatin1String("web:"))) {
     const QUrl embed(m_video->embedUrl());
     EmbeddedWebView::Options options;
-    options.origins = {embed.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()};
+    options.origins = {
+        embed.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()};
     options.autoplay = true;
     options.accessibleName = QStringLiteral("Online video");
     auto* web = new EmbeddedWebView(options, m_contentHost);
@@ -381,11 +395,16 @@ void VideoScreen::_showPopupMenu() {
   };
   const QColor dim(255, 255, 255, 180);
   buildPopupMenuIconItem(menu, player_glyphs::kPlaylistAdd, QStringLiteral("Add to Playlist"),
-                         {.iconColor = dim, .onTap = [send, url, name] { send(cmd::getUrlTitle("pcaddtolist", url, name)); }, .value = {}});
+                         {.iconColor = dim,
+                          .onTap = [send, url, name] { send(cmd::getUrlTitle("pcaddtolist", url, name)); },
+                          .value = {}});
   buildPopupMenuIconItem(menu, player_glyphs::kQueuePlayNext, QStringLiteral("Add to Next"),
-                         {.iconColor = dim, .onTap = [send, url, name] { send(cmd::getUrlTitle("pcaddtonext", url, name)); }, .value = {}});
-  buildPopupMenuIconItem(menu, player_glyphs::kPlayCircle, QStringLiteral("Play Now"),
-                         {.iconColor = m_accent, .onTap = [send, url, name] { send(cmd::pcPlayNow(url, name)); }, .value = {}});
+                         {.iconColor = dim,
+                          .onTap = [send, url, name] { send(cmd::getUrlTitle("pcaddtonext", url, name)); },
+                          .value = {}});
+  buildPopupMenuIconItem(
+      menu, player_glyphs::kPlayCircle, QStringLiteral("Play Now"),
+      {.iconColor = m_accent, .onTap = [send, url, name] { send(cmd::pcPlayNow(url, name)); }, .value = {}});
   ItemMenu::showBelow(menu, m_menuButton);
 }
 

@@ -86,7 +86,7 @@ class VideoScreen final : public QWidget {
   bool m_isGroupOverlayOpen = false;
   bool m_showSlowHint = false;
   bool m_refreshQueued = false;
-  QString m_menuUrl;   // what the queue menu sends, taken when the bar was last built
+  QString m_menuUrl;  // what the queue menu sends, taken when the bar was last built
   QString m_menuName;
 };
 

@@ -11,8 +11,13 @@ namespace {
 constexpr qint64 kMaxIncomingBytes = 64 * 1024 * 1024;
 }  // namespace
 
-ConnectAttemptSeries::ConnectAttemptSeries(bool silent, int generation, std::function<void()> done, QObject* parent)
-    : QObject(parent), m_silent(silent), m_generation(generation), m_done(std::move(done)), m_timer(new QTimer(this)) {
+ConnectAttemptSeries::ConnectAttemptSeries(bool silent, int generation, std::function<void()> done,
+                                           QObject* parent)
+    : QObject(parent),
+      m_silent(silent),
+      m_generation(generation),
+      m_done(std::move(done)),
+      m_timer(new QTimer(this)) {
   m_timer->setSingleShot(true);
   connect(m_timer, &QTimer::timeout, this, [this] {
     m_waiting = Waiting::Nothing;
@@ -42,12 +47,16 @@ void ConnectAttemptSeries::open(const QUrl& url, int readyTimeoutMs, std::functi
     dropSocket();
     failed(error);
   };
-  wait(Waiting::Readiness, readyTimeoutMs,
-       [fail] { fail({QStringLiteral("TimeoutException after 0:00:02.000000: Future not completed"), true}); });
+  wait(Waiting::Readiness, readyTimeoutMs, [fail] {
+    fail({QStringLiteral("TimeoutException after 0:00:02.000000: Future not completed"), true});
+  });
   connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-          [fail, socket](QAbstractSocket::SocketError) { fail({socket->errorString(), false}); });
-  connect(socket, &QWebSocket::disconnected, this,
-          [fail] { fail({QStringLiteral("WebSocket closed before it was ready"), false}); });
+          [fail, socket](QAbstractSocket::SocketError) {
+            fail({socket->errorString(), false});
+          });
+  connect(socket, &QWebSocket::disconnected, this, [fail] {
+    fail({QStringLiteral("WebSocket closed before it was ready"), false});
+  });
   connect(socket, &QWebSocket::connected, this, [this, socket, ready = std::move(ready)] {
     m_timer->stop();
     m_step = {};

@@ -14,8 +14,8 @@
 
 namespace korvane {
 
-ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QString& message, const QColor& accent,
-                                               QWidget* parent)
+ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QString& message,
+                                               const QColor& accent, QWidget* parent)
     : QDialog(parent), m_title(title) {
   setObjectName("connectionFailedDialog");
   setWindowTitle(m_title);

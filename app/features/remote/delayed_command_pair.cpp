@@ -24,7 +24,8 @@ DelayedCommandPair* DelayedCommandPair::start(const QString& first, const QStrin
 DelayedCommandPair::DelayedCommandPair(WebsocketController* link, QString second, int delayMs)
     : QObject(link), m_link(link), m_second(std::move(second)) {
   // The timer is a child of this pair, which is a child of the link: both end with the link.
-  QTimer::singleShot(delayMs, Qt::PreciseTimer, this, &DelayedCommandPair::fire);  // a coarse timer may fire 5 % early
+  QTimer::singleShot(delayMs, Qt::PreciseTimer, this,
+                     &DelayedCommandPair::fire);  // a coarse timer may fire 5 % early
 }
 
 void DelayedCommandPair::fire() {

@@ -64,7 +64,9 @@ std::optional<Failure> route(const Parsed<T>& parsed, Apply&& apply) {
   return std::nullopt;
 }
 
-void logFrameError(const QString& error) { qCWarning(lcLink).noquote() << "WebSocket message error: " + error; }
+void logFrameError(const QString& error) {
+  qCWarning(lcLink).noquote() << "WebSocket message error: " + error;
+}
 
 }  // namespace
 
@@ -139,7 +141,8 @@ void MessageDispatcher::dispatch(const QString& text) {
 
 void MessageDispatcher::settleFramePlayState() {
   if (!m_frameReportsProgress) return;
-  if (auto* data = controller<ServerDataController>()) data->setPlayState(m_framePlayState.value_or(PlayState::Play));
+  if (auto* data = controller<ServerDataController>())
+    data->setPlayState(m_framePlayState.value_or(PlayState::Play));
 }
 
 // ---- rows ------------------------------------------------------------------------------------------------
@@ -193,7 +196,8 @@ void MessageDispatcher::evaluateSessionRoute() {
     return;
   }
   if (admin->isSessionEnded()) {
-    if (auto* tablet = controller<TabletMainController>()) tablet->setSelectedMenuIndex(tablet->lastMenuIndex());
+    if (auto* tablet = controller<TabletMainController>())
+      tablet->setSelectedMenuIndex(tablet->lastMenuIndex());
     if (navigator) navigator->replace(AppPages::kEndSession);
   } else if (navigator && navigator->currentRoute() != AppPages::kMain) {
     navigator->replace(AppPages::kMain);
@@ -246,7 +250,8 @@ MessageDispatcher::Outcome MessageDispatcher::artists(const Json& value) {
       if (!isExcluded(artist->artistName)) kept << artist;
     }
     if (auto* artistsController = controller<ArtistsController>())
-      artistsController->setArtistsPage(std::move(kept), page.limitPageIndex, page.currentPage, page.totalPage);
+      artistsController->setArtistsPage(std::move(kept), page.limitPageIndex, page.currentPage,
+                                        page.totalPage);
   });
 }
 
@@ -374,7 +379,8 @@ MessageDispatcher::Outcome MessageDispatcher::favorites(const Json& value) {
 
 MessageDispatcher::Outcome MessageDispatcher::equalizer(const Json& value) {
   return route(protocol::parseEqualizer(value), [](const protocol::EqualizerReport& report) {
-    if (auto* eq = controller<EqualizerController>()) eq->setFromPlayer(report.bandValues, report.tempo, report.key);
+    if (auto* eq = controller<EqualizerController>())
+      eq->setFromPlayer(report.bandValues, report.tempo, report.key);
   });
 }
 

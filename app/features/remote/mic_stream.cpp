@@ -25,7 +25,7 @@ QByteArray MicStream::applyGain(const QByteArray& bytes, double gain) {
   auto* o = reinterpret_cast<unsigned char*>(out.data());
   for (qsizetype i = 0; i < samples; ++i) {
     const auto s = static_cast<int16_t>(uint16_t(in[2 * i]) | uint16_t(in[2 * i + 1]) << 8);
-    double v = std::round(s * gain);  // halves away from zero
+    double v = std::round(s * gain);     // halves away from zero
     if (!(v >= -32768.0)) v = -32768.0;  // also catches NaN
     if (v > 32767.0) v = 32767.0;
     const auto w = static_cast<uint16_t>(static_cast<int16_t>(v));
@@ -62,31 +62,34 @@ void MicStream::start(std::function<void(bool)> done) {
           done(false);
           return;
         }
-        const QVariantMap config{{"encoder", "pcm16bits"},      {"sampleRate", 16000},
-                                 {"numChannels", 1},            {"bitRate", 128000},
-                                 {"autoGain", false},           {"echoCancel", false},
-                                 {"noiseSuppress", false},      {"streamBufferSize", 512}};
+        const QVariantMap config{{"encoder", "pcm16bits"}, {"sampleRate", 16000},    {"numChannels", 1},
+                                 {"bitRate", 128000},      {"autoGain", false},      {"echoCancel", false},
+                                 {"noiseSuppress", false}, {"streamBufferSize", 512}};
         engine::StreamListener listener;
         listener.onEvent = [this](const QVariant& chunk) { handleChunk(chunk.toByteArray()); };
-        listener.onError = [this](const QString&, const QString& message) { ended("Mic stream error: " + message); };
+        listener.onError = [this](const QString&, const QString& message) {
+          ended("Mic stream error: " + message);
+        };
         listener.onDone = [this] { ended("Mic stream ended."); };
-        m_subscription = engine::messenger().listen(channels::kAudioRecorderStream, config, std::move(listener));
-        engine::messenger().invokeMethod(
-            channels::kAudioRecorder, "start", config, [this, generation, done](const engine::MethodResult& started) {
-              m_starting = false;
-              if (generation != m_generation) {
-                done(false);
-                return;
-              }
-              if (!started.ok) {
-                qCWarning(lcMic).noquote() << "Error starting mic stream: " + started.errorMessage;
-                m_subscription.cancel();
-                done(false);
-                return;
-              }
-              qCInfo(lcMic).noquote() << "Mic streaming started...";
-              done(true);
-            });
+        m_subscription =
+            engine::messenger().listen(channels::kAudioRecorderStream, config, std::move(listener));
+        engine::messenger().invokeMethod(channels::kAudioRecorder, "start", config,
+                                         [this, generation, done](const engine::MethodResult& started) {
+                                           m_starting = false;
+                                           if (generation != m_generation) {
+                                             done(false);
+                                             return;
+                                           }
+                                           if (!started.ok) {
+                                             qCWarning(lcMic).noquote()
+                                                 << "Error starting mic stream: " + started.errorMessage;
+                                             m_subscription.cancel();
+                                             done(false);
+                                             return;
+                                           }
+                                           qCInfo(lcMic).noquote() << "Mic streaming started...";
+                                           done(true);
+                                         });
       });
 }
 
@@ -143,14 +146,15 @@ void MicStream::stop(std::function<void()> done) {
     if (done) done();
     return;
   }
-  engine::messenger().invokeMethod(channels::kAudioRecorder, "stop", {}, [done](const engine::MethodResult& result) {
-    if (!result.ok) {
-      qCWarning(lcMic).noquote() << "Error stopping mic stream: " + result.errorMessage;
-    } else {
-      qCInfo(lcMic).noquote() << "Mic streaming stopped.";
-    }
-    if (done) done();
-  });
+  engine::messenger().invokeMethod(
+      channels::kAudioRecorder, "stop", {}, [done](const engine::MethodResult& result) {
+        if (!result.ok) {
+          qCWarning(lcMic).noquote() << "Error stopping mic stream: " + result.errorMessage;
+        } else {
+          qCInfo(lcMic).noquote() << "Mic streaming stopped.";
+        }
+        if (done) done();
+      });
 }
 
 }  // namespace korvane

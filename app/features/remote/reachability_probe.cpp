@@ -12,7 +12,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 namespace korvane {
 
-ReachabilityProbe::ReachabilityProbe(QObject* parent) : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
+ReachabilityProbe::ReachabilityProbe(QObject* parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
 
 void ReachabilityProbe::cancel() {
   ++m_generation;
@@ -49,21 +50,24 @@ void ReachabilityProbe::start(const QString& ip, const QString& webPort, std::fu
     return;
   }
   const Timings& t = Timings::current();
-  get("/api/info", t.probeInfoTimeoutMs, [this, done, legacyTimeout = t.probeLegacyTimeoutMs](int status, const QString& error) {
-    if (status == 200) {
-      done(true);
-      return;
-    }
-    if (error.isEmpty()) qCInfo(lcLink).noquote() << "Path /api/info returned status: " + QString::number(status);
-    get("/remoteapp/", legacyTimeout, [done](int status, const QString& error) {
-      if (status == 200) {
-        done(true);
-        return;
-      }
-      if (!error.isEmpty()) qCWarning(lcLink).noquote() << "❌ Both connectivity endpoint paths failed: " + error;
-      done(false);
-    });
-  });
+  get("/api/info", t.probeInfoTimeoutMs,
+      [this, done, legacyTimeout = t.probeLegacyTimeoutMs](int status, const QString& error) {
+        if (status == 200) {
+          done(true);
+          return;
+        }
+        if (error.isEmpty())
+          qCInfo(lcLink).noquote() << "Path /api/info returned status: " + QString::number(status);
+        get("/remoteapp/", legacyTimeout, [done](int status, const QString& error) {
+          if (status == 200) {
+            done(true);
+            return;
+          }
+          if (!error.isEmpty())
+            qCWarning(lcLink).noquote() << "❌ Both connectivity endpoint paths failed: " + error;
+          done(false);
+        });
+      });
 }
 
 }  // namespace korvane

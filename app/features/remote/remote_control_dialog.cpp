@@ -104,7 +104,8 @@ void RemoteControlDialog::showPanel() {
 
 QString RemoteControlDialog::printDuration(double seconds) {
   // A value the player should never send (negative, not a number) reads as the start.
-  const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::trunc(std::min(seconds, 1e12))) : 0;
+  const qint64 whole =
+      std::isfinite(seconds) && seconds > 0 ? qint64(std::trunc(std::min(seconds, 1e12))) : 0;
   const qint64 h = whole / 3600;
   const qint64 m = (whole % 3600) / 60;
   const qint64 s = whole % 60;
@@ -202,8 +203,8 @@ QWidget* RemoteControlDialog::_buildHeader() {
   return header;
 }
 
-QWidget* RemoteControlDialog::_buildHardwareSmallBtn(char16_t glyph, const QString& label, const QColor& colour,
-                                                     std::function<void()> onPressed) {
+QWidget* RemoteControlDialog::_buildHardwareSmallBtn(char16_t glyph, const QString& label,
+                                                     const QColor& colour, std::function<void()> onPressed) {
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
@@ -386,7 +387,8 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
     m_data->audioChannel.observe(channel, [channel](const QString& ch) { channel->setText(ch.toUpper()); });
     m_data->playlist.observe(order, [this, order, randomSwitch](const Playlist& playlist) {
       m_shownRandomMode = playlist.randomMode;
-      order->setText(playlist.randomMode ? QStringLiteral("RANDOM MODE ON") : QStringLiteral("RANDOM MODE OFF"));
+      order->setText(playlist.randomMode ? QStringLiteral("RANDOM MODE ON")
+                                         : QStringLiteral("RANDOM MODE OFF"));
       order->setStyleSheet(theme::css::label(playlist.randomMode ? m_accent : theme::colour(theme::kGrey)));
       randomSwitch->setLit(playlist.randomMode);
     });
@@ -399,9 +401,11 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
   auto* row = centredRow(22);
   section->setLayout(row);
   const ControlButton::Look side = theme::looks::panelVolumeStep();
-  auto* down = new ControlButton(glyphs::kVolumeDown, {}, side, [this] { send(cmd::volumeDown()); }, section);
+  auto* down = new ControlButton(
+      glyphs::kVolumeDown, {}, side, [this] { send(cmd::volumeDown()); }, section);
   down->setSpokenName(QStringLiteral("Volume down"));
-  auto* up = new ControlButton(icons::kVolumeUp, {}, side, [this] { send(cmd::volumeUp()); }, section);
+  auto* up = new ControlButton(
+      icons::kVolumeUp, {}, side, [this] { send(cmd::volumeUp()); }, section);
   up->setSpokenName(QStringLiteral("Volume up"));
 
   auto* ring = new ProgressRing(40, 4, m_accent, section);
@@ -442,7 +446,8 @@ QWidget* RemoteControlDialog::_buildVolumeSection() {
   return section;
 }
 
-ControlButton* RemoteControlDialog::_buildRoundBtn(char16_t glyph, const QString& name, const QString& command) {
+ControlButton* RemoteControlDialog::_buildRoundBtn(char16_t glyph, const QString& name,
+                                                   const QString& command) {
   auto* button =
       new ControlButton(glyph, {}, theme::looks::panelTransport(), [this, command] { send(command); });
   button->setSpokenName(name);
@@ -476,7 +481,8 @@ QWidget* RemoteControlDialog::_buildPlaybackControlRow() {
   return section;
 }
 
-ControlButton* RemoteControlDialog::_buildGlassTile(char16_t glyph, const QString& label, const QString& command) {
+ControlButton* RemoteControlDialog::_buildGlassTile(char16_t glyph, const QString& label,
+                                                    const QString& command) {
   return new ControlButton(glyph, label, theme::looks::panelTile(m_accent),
                            [this, command] { send(command); });
 }
@@ -509,10 +515,12 @@ QWidget* RemoteControlDialog::_buildFunctionGrid() {
   column->addLayout(tiles);
   auto* chips = centredRow(8);
   chips->addStretch(1);
-  for (auto* chip : {_buildChannelBtn(glyphs::kSpatialAudioOff, QStringLiteral("L"), QStringLiteral("L"), cmd::channelLeft()),
+  for (auto* chip : {_buildChannelBtn(glyphs::kSpatialAudioOff, QStringLiteral("L"), QStringLiteral("L"),
+                                      cmd::channelLeft()),
                      _buildChannelBtn(glyphs::kSurroundSound, QStringLiteral("STEREO"), QStringLiteral("S"),
                                       cmd::channelStereo()),
-                     _buildChannelBtn(glyphs::kSpatialAudio, QStringLiteral("R"), QStringLiteral("R"), cmd::channelRight())}) {
+                     _buildChannelBtn(glyphs::kSpatialAudio, QStringLiteral("R"), QStringLiteral("R"),
+                                      cmd::channelRight())}) {
     chip->setParent(section);
     chips->addWidget(chip);
   }
@@ -539,8 +547,8 @@ void RemoteControlDialog::_buildTrackChips(int count) {
       row->addStretch(1);
       m_trackRows->addLayout(row);
     }
-    auto* chip = new ControlButton(0, QStringLiteral("Track %1").arg(k), look, [this, k] { send(cmd::audioTrack(k)); },
-                                   m_trackChips);
+    auto* chip = new ControlButton(
+        0, QStringLiteral("Track %1").arg(k), look, [this, k] { send(cmd::audioTrack(k)); }, m_trackChips);
     chip->setObjectName(QStringLiteral("trackChip%1").arg(k));
     row->addWidget(chip);
     m_chips.append(chip);

@@ -54,7 +54,8 @@ class RemoteControlDialog final : public QDialog {
   ControlButton* _buildStopBtn();
   QWidget* _buildFunctionGrid();
   ControlButton* _buildGlassTile(char16_t glyph, const QString& label, const QString& command);
-  ControlButton* _buildChannelBtn(char16_t glyph, const QString& label, const QString& lit, const QString& command);
+  ControlButton* _buildChannelBtn(char16_t glyph, const QString& label, const QString& lit,
+                                  const QString& command);
   QWidget* _buildAudioTrackSection();
   void _buildTrackChips(int count);
   QWidget* _buildBottomControlPanel();

@@ -79,13 +79,16 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
 
   // The settings screen's save sends the player its online-video settings through the link.
   if (m_storage) {
-    connect(m_storage, &MyStorageController::commandForPlayer, this, &WebsocketController::sendCommandToPlayer);
+    connect(m_storage, &MyStorageController::commandForPlayer, this,
+            &WebsocketController::sendCommandToPlayer);
   }
 }
 
 WebsocketController::~WebsocketController() = default;
 
-QString WebsocketController::adminKey() const { return m_storage ? m_storage->settings().adminKey : QString(); }
+QString WebsocketController::adminKey() const {
+  return m_storage ? m_storage->settings().adminKey : QString();
+}
 
 bool WebsocketController::hasStoredPlayers() const {
   return m_storage && !m_storage->serverList().servers.isEmpty();
@@ -137,9 +140,10 @@ void WebsocketController::onConnectAfterCheck(bool silent, std::function<void()>
       return;
     }
     qCInfo(lcLink).noquote() << "⚠️ Network route not verified yet. Waiting 1 second...";
-    guard->wait(ConnectAttemptSeries::Waiting::ProbeWait, Timings::current().probeFailedWaitMs, [this, guard] {
-      if (!overtaken(guard)) afterProbe(guard);
-    });
+    guard->wait(ConnectAttemptSeries::Waiting::ProbeWait, Timings::current().probeFailedWaitMs,
+                [this, guard] {
+                  if (!overtaken(guard)) afterProbe(guard);
+                });
   });
 }
 
@@ -150,7 +154,8 @@ void WebsocketController::afterProbe(ConnectAttemptSeries* series) {
 }
 
 void WebsocketController::wsConnect(ConnectAttemptSeries* series) {
-  qCInfo(lcLink).noquote() << "wsConnect => connecting:" + yesNo(isConnecting()) + " connected:" + yesNo(isConnected());
+  qCInfo(lcLink).noquote() << "wsConnect => connecting:" + yesNo(isConnecting()) +
+                                  " connected:" + yesNo(isConnected());
   if (isConnecting() || isConnected()) {
     finishSeries(series, isConnected() ? ConnectOutcome::Connected : ConnectOutcome::Aborted, {});
     return;
@@ -168,7 +173,8 @@ void WebsocketController::runAttempt(ConnectAttemptSeries* series) {
     attempt(series);
     return;
   }
-  qCInfo(lcLink).noquote() << "WS Retry: " + QString::number(series->attempt() - 1) + ". Fast recovery mode active...";
+  qCInfo(lcLink).noquote() << "WS Retry: " + QString::number(series->attempt() - 1) +
+                                  ". Fast recovery mode active...";
   QPointer<ConnectAttemptSeries> guard(series);
   series->wait(ConnectAttemptSeries::Waiting::RetryGap, Timings::current().connectRetryGapMs, [this, guard] {
     if (!overtaken(guard)) attempt(guard);
@@ -185,8 +191,9 @@ void WebsocketController::attempt(ConnectAttemptSeries* series) {
   const auto url = address::webSocketUrl(server->serverIP, server->serverPort);
   if (!url) {
     // Retrying cannot make an invalid address valid: the series ends here.
-    const QString message = QStringLiteral("The player address \"%1:%2\" is not an IPv4 address and a port "
-                                           "from 1 to 65535.")
+    const QString message = QStringLiteral(
+                                "The player address \"%1:%2\" is not an IPv4 address and a port "
+                                "from 1 to 65535.")
                                 .arg(server->serverIP, server->serverPort);
     qCWarning(lcLink).noquote() << "WS Attempt " + QString::number(series->attempt()) + " failed: " + message;
     if (!series->silent()) Overlay::instance().showSnackBar("Connection", message, NoticeStyle::Error);
@@ -210,7 +217,8 @@ void WebsocketController::attempt(ConnectAttemptSeries* series) {
 }
 
 void WebsocketController::attemptFailed(ConnectAttemptSeries* series, const ConnectError& error) {
-  qCWarning(lcLink).noquote() << "WS Attempt " + QString::number(series->attempt()) + " failed: " + error.message;
+  qCWarning(lcLink).noquote() << "WS Attempt " + QString::number(series->attempt()) +
+                                     " failed: " + error.message;
   purgeFor(series);
   isConnected.set(false);
   if (series->attempt() >= Timings::current().connectAttempts) {
@@ -226,12 +234,14 @@ void WebsocketController::connected(ConnectAttemptSeries* series) {
   QWebSocket* socket = series->takeSocket(this);
   m_channel = socket;
   const int sinkGeneration = ++m_sinkGeneration;
-  // The outgoing-side guard: a write failure of this very channel, while it is still the link, is a lost link.
-  connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket, sinkGeneration](QAbstractSocket::SocketError) {
-    if (m_sinkGeneration != sinkGeneration || m_isTornDown || m_channel != socket) return;
-    qCWarning(lcLink).noquote() << "🚨 TCP Write Pipe Broken detected: " + socket->errorString();
-    wsConnectionLost();
-  });
+  // The outgoing-side guard: a write failure of this very channel, while it is still the link, is a lost
+  // link.
+  connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+          [this, socket, sinkGeneration](QAbstractSocket::SocketError) {
+            if (m_sinkGeneration != sinkGeneration || m_isTornDown || m_channel != socket) return;
+            qCWarning(lcLink).noquote() << "🚨 TCP Write Pipe Broken detected: " + socket->errorString();
+            wsConnectionLost();
+          });
   isConnected.set(true);
   isConnecting.set(false);
   m_lastInboundAt.emplace();
@@ -256,7 +266,8 @@ void WebsocketController::connected(ConnectAttemptSeries* series) {
 }
 
 // The end of a workflow that was not overtaken: connected, failed for good, or refused at its start.
-void WebsocketController::finishSeries(ConnectAttemptSeries* series, ConnectOutcome outcome, ConnectError error) {
+void WebsocketController::finishSeries(ConnectAttemptSeries* series, ConnectOutcome outcome,
+                                       ConnectError error) {
   if (m_series == series) m_series = nullptr;
   series->deleteLater();
   std::function<void()> done = series->takeDone();
@@ -310,18 +321,20 @@ void WebsocketController::messageListen() {
   m_frameSubscription.clear();
   QWebSocket* socket = m_channel;
   if (!socket) return;
-  m_frameSubscription << connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
-    if (socket != m_channel) return;  // a frame of an earlier channel
-    handleTextFrame(text);
-  });
+  m_frameSubscription << connect(socket, &QWebSocket::textMessageReceived, this,
+                                 [this, socket](const QString& text) {
+                                   if (socket != m_channel) return;  // a frame of an earlier channel
+                                   handleTextFrame(text);
+                                 });
   // Binary frames from the player carry nothing for the remote: they are dropped.
-  m_frameSubscription << connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket](QAbstractSocket::SocketError) {
-    if (socket != m_channel) return;
-    qCWarning(lcLink).noquote() << "WS onError => " + socket->errorString();
-    for (const auto& c : m_frameSubscription) disconnect(c);
-    m_frameSubscription.clear();
-    if (!m_isTornDown) wsConnectionLost();
-  });
+  m_frameSubscription << connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                                 [this, socket](QAbstractSocket::SocketError) {
+                                   if (socket != m_channel) return;
+                                   qCWarning(lcLink).noquote() << "WS onError => " + socket->errorString();
+                                   for (const auto& c : m_frameSubscription) disconnect(c);
+                                   m_frameSubscription.clear();
+                                   if (!m_isTornDown) wsConnectionLost();
+                                 });
   m_frameSubscription << connect(socket, &QWebSocket::disconnected, this, [this, socket] {
     if (socket != m_channel) return;
     qCInfo(lcLink).noquote() << "WS onDone";
@@ -396,7 +409,8 @@ void WebsocketController::purgeChannel() {
     old->disconnect(this);
     // A socket whose peer has gone (or that failed otherwise) cannot carry a close frame any more: writing
     // one would arm a notifier on a descriptor that is already closed.
-    if (old->state() == QAbstractSocket::ConnectedState && old->error() == QAbstractSocket::UnknownSocketError) {
+    if (old->state() == QAbstractSocket::ConnectedState &&
+        old->error() == QAbstractSocket::UnknownSocketError) {
       old->close();
     } else {
       old->abort();
@@ -419,12 +433,14 @@ void WebsocketController::pingTick() {
   const bool playing = m_serverData->playState() == PlayState::Play && m_serverData->duration() > 0 &&
                        m_serverData->position() < m_serverData->duration();
   if (playing && m_lastInboundAt->elapsed() > Timings::current().silenceGuardMs) {
-    qCWarning(lcLink).noquote() << "🚨 [Heartbeat] No inbound traffic for 30 s while playing — assuming dead socket.";
+    qCWarning(lcLink).noquote()
+        << "🚨 [Heartbeat] No inbound traffic for 30 s while playing — assuming dead socket.";
     wsConnectionLost();
   }
 }
 
-// ---- network changes ---------------------------------------------------------------------------------------
+// ---- network changes
+// ---------------------------------------------------------------------------------------
 
 void WebsocketController::onInit() {
   engine::StreamListener listener;
@@ -432,7 +448,8 @@ void WebsocketController::onInit() {
   listener.onError = [](const QString& code, const QString& message) {
     qCInfo(lcLink) << "connectivity changes unavailable:" << code << message;
   };
-  m_connectivitySubscription = engine::messenger().listen(channels::kConnectivityChanges, {}, std::move(listener));
+  m_connectivitySubscription =
+      engine::messenger().listen(channels::kConnectivityChanges, {}, std::move(listener));
 }
 
 void WebsocketController::handleConnectivity(const QStringList& kinds) {
@@ -449,7 +466,8 @@ void WebsocketController::handleConnectivity(const QStringList& kinds) {
   }
   qCInfo(lcLink).noquote() << "📡 [Network Alert] Network Detected!";
   if (!isConnected() && !isConnecting()) {
-    QTimer::singleShot(Timings::current().networkEventDelayMs, this, &WebsocketController::triggerAutoConnect);
+    QTimer::singleShot(Timings::current().networkEventDelayMs, this,
+                       &WebsocketController::triggerAutoConnect);
   }
 }
 
@@ -529,12 +547,13 @@ void WebsocketController::showErrorDialog(const ConnectError& error) {
 void WebsocketController::showGlassReminder(const QString& minutes) {
   Overlay& overlay = Overlay::instance();
   if (overlay.isDialogOpen()) return;
-  const QString message = QString::fromUtf8("သင့်ရဲ့ Session သက်တမ်းကုန်ဆုံးဖို့ ") + minutes +
-                          QString::fromUtf8(" မိနစ်သာ လိုပါတော့တယ်။");
+  const QString message =
+      QString::fromUtf8("သင့်ရဲ့ Session သက်တမ်းကုန်ဆုံးဖို့ ") + minutes + QString::fromUtf8(" မိနစ်သာ လိုပါတော့တယ်။");
   overlay.openDialog(GlassReminderCard::dialog(message));
 }
 
-// ---- sending -----------------------------------------------------------------------------------------------
+// ---- sending
+// -----------------------------------------------------------------------------------------------
 
 bool WebsocketController::sendCommandToPlayer(const QString& command) {
   if (!isConnected()) {

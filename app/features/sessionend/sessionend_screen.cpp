@@ -18,8 +18,8 @@ namespace korvane {
 
 namespace {
 
-constexpr char16_t kHourglass = 0xea5b;    // hourglass_top
-constexpr char16_t kMoreTime = 0xea5d;     // more_time
+constexpr char16_t kHourglass = 0xea5b;  // hourglass_top
+constexpr char16_t kMoreTime = 0xea5d;   // more_time
 
 void styleText(QLabel* label, int pixelSize, bool bold, const QColor& colour) {
   QFont f = label->font();
@@ -71,7 +71,8 @@ SessionEndScreen::SessionEndScreen(MyStorageController* storage, QWidget* parent
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet("#sessionEndScroll, #sessionEndScroll > QWidget, #sessionEndContent { background: transparent; }");
+  scroll->setStyleSheet(
+      "#sessionEndScroll, #sessionEndScroll > QWidget, #sessionEndContent { background: transparent; }");
   auto* content = new QWidget;
   content->setObjectName("sessionEndContent");
   auto* page = new QVBoxLayout(this);

@@ -32,7 +32,8 @@ QImage qrCodeImage(const QString& text, int modulePixels) {
         if (!matrix.get(x, y)) continue;
         const int left = (x + kQuietZoneModules) * modulePixels;
         const int top = (y + kQuietZoneModules) * modulePixels;
-        for (int dy = 0; dy < modulePixels; ++dy) memset(image.scanLine(top + dy) + left, 0, size_t(modulePixels));
+        for (int dy = 0; dy < modulePixels; ++dy)
+          memset(image.scanLine(top + dy) + left, 0, size_t(modulePixels));
       }
     }
     return image;

@@ -46,7 +46,8 @@ QImage QrFrameReader::luminance(const QVideoFrame& source) {
       const uchar* plane = frame.bits(0);
       const int stride = frame.bytesPerLine(0);
       if (plane && stride >= width && !grey.isNull()) {
-        for (int y = 0; y < height; ++y) memcpy(grey.scanLine(y), plane + qsizetype(y) * stride, size_t(width));
+        for (int y = 0; y < height; ++y)
+          memcpy(grey.scanLine(y), plane + qsizetype(y) * stride, size_t(width));
       } else {
         grey = {};
       }
@@ -57,7 +58,8 @@ QImage QrFrameReader::luminance(const QVideoFrame& source) {
     case QVideoFrameFormat::Format_BGRX8888: {
       // Memory order B, G, R, A: Qt's 32-bit RGB on this byte order.
       if (!frame.map(QVideoFrame::ReadOnly)) return {};
-      const QImage wrapped(frame.bits(0), frame.width(), frame.height(), frame.bytesPerLine(0), QImage::Format_RGB32);
+      const QImage wrapped(frame.bits(0), frame.width(), frame.height(), frame.bytesPerLine(0),
+                           QImage::Format_RGB32);
       QImage grey = wrapped.convertToFormat(QImage::Format_Grayscale8);
       frame.unmap();
       return grey;
@@ -70,8 +72,8 @@ QImage QrFrameReader::luminance(const QVideoFrame& source) {
 QStringList QrFrameReader::readCodes(const QImage& image) {
   QStringList texts;
   if (image.isNull()) return texts;
-  const QImage grey = image.format() == QImage::Format_Grayscale8 ? image
-                                                                  : image.convertToFormat(QImage::Format_Grayscale8);
+  const QImage grey =
+      image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
   try {
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode);

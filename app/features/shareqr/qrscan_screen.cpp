@@ -124,8 +124,8 @@ class GuideFrame final : public QWidget {
 
 }  // namespace
 
-QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* tablet, WebsocketController* link,
-                           std::unique_ptr<CameraSource> camera, QWidget* parent)
+QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* tablet,
+                           WebsocketController* link, std::unique_ptr<CameraSource> camera, QWidget* parent)
     : QWidget(parent),
       m_storage(storage),
       m_tablet(tablet),
@@ -143,7 +143,8 @@ QRscanScreen::QRscanScreen(MyStorageController* storage, TabletMainController* t
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  auto* appBar = new PageAppBar(QStringLiteral("QR Scan"), accent, [this] { _leave(); }, this);
+  auto* appBar = new PageAppBar(
+      QStringLiteral("QR Scan"), accent, [this] { _leave(); }, this);
   appBar->setObjectName(QStringLiteral("qrAppBar"));
   m_backButton = appBar->backButton();
   layout->addWidget(appBar);
@@ -262,8 +263,8 @@ void QRscanScreen::_initCameraSequence() {
     if (!granted) {
       self->m_permissionDenied = true;
       self->_updateBody();
-      Overlay::instance().showSnackBar(QStringLiteral("Permission Denied"), QStringLiteral("Camera access is required."),
-                                       NoticeStyle::Error);
+      Overlay::instance().showSnackBar(QStringLiteral("Permission Denied"),
+                                       QStringLiteral("Camera access is required."), NoticeStyle::Error);
       return;
     }
     QTimer::singleShot(Timings::current().qrPermissionWaitMs, self, [self] {
@@ -279,20 +280,21 @@ void QRscanScreen::_checkCameraPermission(std::function<void(bool granted)> done
   const QVariantMap arguments{{QStringLiteral("permission"), QStringLiteral("camera")}};
   QPointer<QRscanScreen> self(this);
   auto isGranted = [](const engine::MethodResult& result) {
-    return result.ok && result.value.typeId() == QMetaType::QString && result.value.toString() == QLatin1String("granted");
+    return result.ok && result.value.typeId() == QMetaType::QString &&
+           result.value.toString() == QLatin1String("granted");
   };
-  engine::messenger().invokeMethod(
-      channels::kPermissions, QStringLiteral("status"), arguments,
-      [self, done, arguments, isGranted](const engine::MethodResult& status) {
-        if (!self) return;
-        if (isGranted(status)) return done(true);
-        // Not granted yet: ask the user once.
-        engine::messenger().invokeMethod(channels::kPermissions, QStringLiteral("request"), arguments,
+  engine::messenger().invokeMethod(channels::kPermissions, QStringLiteral("status"), arguments,
+                                   [self, done, arguments, isGranted](const engine::MethodResult& status) {
+                                     if (!self) return;
+                                     if (isGranted(status)) return done(true);
+                                     // Not granted yet: ask the user once.
+                                     engine::messenger().invokeMethod(
+                                         channels::kPermissions, QStringLiteral("request"), arguments,
                                          [self, done, isGranted](const engine::MethodResult& request) {
                                            if (!self) return;
                                            done(isGranted(request));
                                          });
-      });
+                                   });
 }
 
 void QRscanScreen::_startCameraWithRetry(int attempt) {
@@ -304,7 +306,8 @@ void QRscanScreen::_startCameraWithRetry(int attempt) {
       qCInfo(lcPairing).noquote() << "Camera started successfully.";
       return;
     }
-    qCWarning(lcPairing).noquote() << "Camera start attempt " + QString::number(attempt) + " failed: " + error;
+    qCWarning(lcPairing).noquote() << "Camera start attempt " + QString::number(attempt) +
+                                          " failed: " + error;
     QTimer::singleShot(Timings::current().cameraRetryGapMs, self, [self, attempt] {
       if (!self || !self->isPageShown()) return;
       if (attempt < kCameraAttempts) return self->_startCameraWithRetry(attempt + 1);
@@ -347,18 +350,20 @@ void QRscanScreen::_handleQRCode(const QString& text) {
   QPointer<QRscanScreen> self(this);
   QTimer::singleShot(Timings::current().qrSettleMs, this, [self, pairing] {
     if (!self || !self->isPageShown()) return;
-    engine::messenger().invokeMethod(
-        channels::kConnectivity, QStringLiteral("wifiIPv4"), {}, [self, pairing](const engine::MethodResult& result) {
-          if (!self || !self->isPageShown()) return;
-          const QString device = result.ok && result.value.typeId() == QMetaType::QString
-                                     ? result.value.toString().trimmed()
-                                     : QString();
-          self->_connectToPairing(pairing.addresses, pairing.port, device);
-        });
+    engine::messenger().invokeMethod(channels::kConnectivity, QStringLiteral("wifiIPv4"), {},
+                                     [self, pairing](const engine::MethodResult& result) {
+                                       if (!self || !self->isPageShown()) return;
+                                       const QString device =
+                                           result.ok && result.value.typeId() == QMetaType::QString
+                                               ? result.value.toString().trimmed()
+                                               : QString();
+                                       self->_connectToPairing(pairing.addresses, pairing.port, device);
+                                     });
   });
 }
 
-void QRscanScreen::_connectToPairing(const QStringList& addresses, const QString& port, const QString& device) {
+void QRscanScreen::_connectToPairing(const QStringList& addresses, const QString& port,
+                                     const QString& device) {
   qCInfo(lcPairing).noquote() << "📱 Phone Wi-Fi IP => " + device;
   if (!m_storage || !m_link) {
     qCWarning(lcPairing).noquote() << "❌ QR Processing Error: the player list or the link is not available";
@@ -373,7 +378,8 @@ void QRscanScreen::_connectToPairing(const QStringList& addresses, const QString
   ServerItemPtr firstOfCode;
   for (const QString& ip : addresses) {
     const QStringList parts = ip.split(QLatin1Char('.'));
-    const bool inNetwork = !prefix.isEmpty() && parts.size() >= 3 && parts.mid(0, 3).join(QLatin1Char('.')) == prefix;
+    const bool inNetwork =
+        !prefix.isEmpty() && parts.size() >= 3 && parts.mid(0, 3).join(QLatin1Char('.')) == prefix;
     ServerItemPtr record;
     for (const ServerItemPtr& saved : list.servers) {
       if (saved && saved->serverIP == ip && saved->serverPort == port) {

@@ -33,7 +33,8 @@ void setCameraSourceFactory(CameraSourceFactory factory) { factoryOverride() = s
 QtCameraSource::QtCameraSource(QObject* parent) : CameraSource(parent), m_startTimeout(new QTimer(this)) {
   m_startTimeout->setSingleShot(true);
   m_startTimeout->setInterval(kStartTimeoutMs);
-  connect(m_startTimeout, &QTimer::timeout, this, [this] { finishStart(QStringLiteral("the camera did not start")); });
+  connect(m_startTimeout, &QTimer::timeout, this,
+          [this] { finishStart(QStringLiteral("the camera did not start")); });
 }
 
 QtCameraSource::~QtCameraSource() { release(); }

@@ -67,8 +67,8 @@ class CodeCard final : public QWidget {
 
 }  // namespace
 
-ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* storage, TabletMainController* tablet,
-                             QWidget* parent)
+ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* storage,
+                             TabletMainController* tablet, QWidget* parent)
     : QWidget(parent), m_tablet(tablet) {
   setObjectName(QStringLiteral("shareQrScreen"));
   const QColor accent =
@@ -78,9 +78,12 @@ ShareQRScreen::ShareQRScreen(WebsocketController* link, MyStorageController* sto
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* appBar = new PageAppBar(QStringLiteral("Share QR"), accent, [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
-  }, this);
+  auto* appBar = new PageAppBar(
+      QStringLiteral("Share QR"), accent,
+      [this] {
+        if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
+      },
+      this);
   m_backButton = appBar->backButton();
   layout->addWidget(appBar);
   layout->addStretch(1);

@@ -16,9 +16,13 @@ inline constexpr int kMaxTenths = 10;
 }
 
 // The gain of a number of tenths: exactly the nearest double to tenths / 10.
-[[nodiscard]] inline double gainOf(int tenths) { return double(std::clamp(tenths, kMinTenths, kMaxTenths)) / 10.0; }
+[[nodiscard]] inline double gainOf(int tenths) {
+  return double(std::clamp(tenths, kMinTenths, kMaxTenths)) / 10.0;
+}
 
 // The percentage shown: round(gain x 100).
-[[nodiscard]] inline int percentOf(double gain) { return std::isfinite(gain) ? int(std::lround(gain * 100.0)) : 0; }
+[[nodiscard]] inline int percentOf(double gain) {
+  return std::isfinite(gain) ? int(std::lround(gain * 100.0)) : 0;
+}
 
 }  // namespace korvane::gain

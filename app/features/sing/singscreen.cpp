@@ -1,6 +1,5 @@
 #include "features/sing/singscreen.h"
 
-#include "shared/theme/theme.h"
 #include "core/helpers/haptics.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
@@ -13,6 +12,7 @@
 #include "features/sing/mic_button.h"
 #include "features/sing/mic_visualizer.h"
 #include "features/sing/pulse_icon.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shell/tabletmain_controller.h"
@@ -49,7 +49,8 @@ const char* const kNotice =
     "အသုံးပြုရန် အဆင်မပြေနိုင်ပါ။";
 
 QString css(const QColor& colour, int px, int weight = 400, qreal spacing = 0) {
-  return QStringLiteral("color: %1; background: transparent; font-size: %2px; font-weight: %3; letter-spacing: %4px;")
+  return QStringLiteral(
+             "color: %1; background: transparent; font-size: %2px; font-weight: %3; letter-spacing: %4px;")
       .arg(colour.name(QColor::HexArgb))
       .arg(px)
       .arg(weight)
@@ -65,7 +66,8 @@ QLabel* textLabel(const QString& text, const QString& style, QWidget* parent) {
 QLabel* glyphLabel(char16_t glyph, const QColor& colour, int px, QWidget* parent) {
   auto* label = new QLabel(icons::text(glyph), parent);
   label->setFont(icons::font(px));
-  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
+  label->setStyleSheet(
+      QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
   return label;
 }
 
@@ -87,7 +89,8 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   auto* body = new QWidget;
   auto* items = new QVBoxLayout(body);
   items->setContentsMargins(20, 12, 20, 16);
@@ -130,7 +133,8 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
   if (m_link) {
     m_link->isMicOn.observe(this, [this](bool) { showState(); });
     m_link->micGain.observe(this, [this](double) { showGain(); });
-    m_link->micAmplitude.onChange(this, [this](double level) { m_visualizer->showLevel(m_link->isMicOn(), level); });
+    m_link->micAmplitude.onChange(
+        this, [this](double level) { m_visualizer->showLevel(m_link->isMicOn(), level); });
   }
 }
 
@@ -162,9 +166,12 @@ QWidget* SingScreen::_buildAppBar() {
   homeLook.iconSize = 24;
   homeLook.iconColour = m_accent;
   homeLook.fill = QColor(255, 255, 255, 10);
-  auto* home = new ControlButton(icons::kHome, {}, homeLook, [this] {
-    if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
-  }, leading);
+  auto* home = new ControlButton(
+      icons::kHome, {}, homeLook,
+      [this] {
+        if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Home);
+      },
+      leading);
   home->setSpokenName(QStringLiteral("Home"));
   leadingRow->addWidget(home);
   leadingRow->addStretch(1);
@@ -192,7 +199,8 @@ QWidget* SingScreen::_buildAppBar() {
   actions->setContentsMargins(0, 0, 0, 0);
   actions->setSpacing(4);
   actions->addStretch(1);
-  actions->addWidget(_buildActionIcon(kRemote, QStringLiteral("Remote control"), [] { RemoteControlDialog::showPanel(); }));
+  actions->addWidget(
+      _buildActionIcon(kRemote, QStringLiteral("Remote control"), [] { RemoteControlDialog::showPanel(); }));
   actions->addWidget(_buildActionIcon(kQueueMusic, QStringLiteral("Queue"), [this] {
     if (m_tablet) m_tablet->isPlaylistOpen.set(!m_tablet->isPlaylistOpen());
   }));
@@ -223,8 +231,9 @@ QWidget* SingScreen::_buildActionIcon(char16_t glyph, const QString& name, std::
 QWidget* SingScreen::_buildGlassWidget(QWidget* child) {
   auto* glass = new QFrame;
   glass->setObjectName(QStringLiteral("glass"));
-  glass->setStyleSheet(QStringLiteral(
-      "#glass { background: rgba(255,255,255,20); border: 1px solid rgba(255,255,255,38); border-radius: 24px; }"));
+  glass->setStyleSheet(
+      QStringLiteral("#glass { background: rgba(255,255,255,20); border: 1px solid rgba(255,255,255,38); "
+                     "border-radius: 24px; }"));
   auto* layout = new QVBoxLayout(glass);
   layout->setContentsMargins(24, 16, 24, 16);
   layout->addWidget(child);
@@ -236,7 +245,8 @@ QWidget* SingScreen::_buildGainController() {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
-  auto* caption = textLabel(QStringLiteral("MIC PICKUP POWER"), css(QColor(255, 255, 255, 150), 11, 700, 2), box);
+  auto* caption =
+      textLabel(QStringLiteral("MIC PICKUP POWER"), css(QColor(255, 255, 255, 150), 11, 700, 2), box);
   caption->setAlignment(Qt::AlignCenter);
   column->addWidget(caption);
   auto* row = new QHBoxLayout;
@@ -299,7 +309,8 @@ QWidget* SingScreen::_buildMicUsageNotice() {
   row->addWidget(glyphLabel(kInfo, QColor(0xff, 0xc1, 0x07), 24, box), 0, Qt::AlignTop);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(4);
-  texts->addWidget(textLabel(QStringLiteral("BROADCAST MODE ONLY"), css(QColor(0xff, 0xc1, 0x07), 12, 800, 1.5), box));
+  texts->addWidget(
+      textLabel(QStringLiteral("BROADCAST MODE ONLY"), css(QColor(0xff, 0xc1, 0x07), 12, 800, 1.5), box));
   QLabel* notice = textLabel(QString::fromUtf8(kNotice), css(QColor(255, 255, 255, 200), 13), box);
   notice->setWordWrap(true);
   notice->setObjectName(QStringLiteral("micUsageNotice"));
@@ -318,7 +329,8 @@ QWidget* SingScreen::_buildConnectionStatus() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
   row->addWidget(glyphLabel(kTethering, kStableGreen, 18, box));
-  row->addWidget(textLabel(QStringLiteral("SYSTEM STABLE"), css(QColor(255, 255, 255, 150), 11, 700, 2), box));
+  row->addWidget(
+      textLabel(QStringLiteral("SYSTEM STABLE"), css(QColor(255, 255, 255, 150), 11, 700, 2), box));
   return box;
 }
 
@@ -388,7 +400,8 @@ void SingScreen::resizeEvent(QResizeEvent* event) {
   for (QWidget* child : m_barActions->findChildren<ControlButton*>()) child->setVisible(!mobile);
 }
 
-// ---- actions -----------------------------------------------------------------------------------------------
+// ---- actions
+// -----------------------------------------------------------------------------------------------
 
 void SingScreen::_handleGainStep(int direction) {
   if (!m_link) return;

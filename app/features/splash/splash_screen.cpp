@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QTimer>

@@ -29,9 +29,10 @@ bool StreamResolver::isRunning() const { return m_process && m_process->state() 
 VideoQuality StreamResolver::qualityForHeight(int height) {
   if (height <= 0) return VideoQuality::Unknown;
   static const std::pair<int, VideoQuality> steps[] = {
-      {144, VideoQuality::Q144},   {240, VideoQuality::Q240},   {360, VideoQuality::Q360},   {480, VideoQuality::Q480},
-      {720, VideoQuality::Q720},   {1080, VideoQuality::Q1080}, {1440, VideoQuality::Q1440}, {2160, VideoQuality::Q2160},
-      {2880, VideoQuality::Q2880}, {3072, VideoQuality::Q3072}};
+      {144, VideoQuality::Q144},   {240, VideoQuality::Q240},   {360, VideoQuality::Q360},
+      {480, VideoQuality::Q480},   {720, VideoQuality::Q720},   {1080, VideoQuality::Q1080},
+      {1440, VideoQuality::Q1440}, {2160, VideoQuality::Q2160}, {2880, VideoQuality::Q2880},
+      {3072, VideoQuality::Q3072}};
   for (const auto& [limit, quality] : steps)
     if (height <= limit) return quality;
   return VideoQuality::Q4320;
@@ -57,7 +58,8 @@ std::optional<StreamManifest> StreamResolver::parseManifest(const QByteArray& js
     s.container = text(f, "ext");
     s.url = url;
     s.bitrate = f.contains("tbr") && f["tbr"].is_number() ? f["tbr"].get<double>() : 0;
-    s.quality = qualityForHeight(f.contains("height") && f["height"].is_number_integer() ? f["height"].get<int>() : 0);
+    s.quality = qualityForHeight(
+        f.contains("height") && f["height"].is_number_integer() ? f["height"].get<int>() : 0);
     manifest.muxed.append(s);
   }
   return manifest;
@@ -66,7 +68,8 @@ std::optional<StreamManifest> StreamResolver::parseManifest(const QByteArray& js
 void StreamResolver::getManifest(const QString& videoId, Done done) {
   m_done = std::move(done);
   if (!isVideoId(videoId)) {
-    QTimer::singleShot(0, this, [this, videoId] { finish(std::nullopt, QStringLiteral("Not a video id: ") + videoId); });
+    QTimer::singleShot(
+        0, this, [this, videoId] { finish(std::nullopt, QStringLiteral("Not a video id: ") + videoId); });
     return;
   }
   const QString program = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));

@@ -18,7 +18,7 @@ enum class VideoQuality { Unknown, Q144, Q240, Q360, Q480, Q720, Q1080, Q1440, Q
 
 // One combined (audio and video) stream of a manifest.
 struct MuxedStream {
-  QString container;  // "mp4", "webm", ...
+  QString container;   // "mp4", "webm", ...
   double bitrate = 0;  // kbit/s
   VideoQuality quality = VideoQuality::Unknown;
   QString url;

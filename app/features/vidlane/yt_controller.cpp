@@ -5,7 +5,8 @@
 namespace korvane {
 
 YtController::YtController(std::function<void()> searchFocused)
-    : scaffoldKey(QUuid::createUuid().toString(QUuid::WithoutBraces)), m_searchFocused(std::move(searchFocused)) {
+    : scaffoldKey(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_searchFocused(std::move(searchFocused)) {
   searchFocusNode.onChange(this, [this](bool focused) {
     if (focused && m_searchFocused) m_searchFocused();
   });

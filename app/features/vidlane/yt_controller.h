@@ -23,7 +23,9 @@ class YtController final : public Controller {
   // its queue sidebar then).
   explicit YtController(std::function<void()> searchFocused = {});
 
-  void setSearchFocusedAction(std::function<void()> searchFocused) { m_searchFocused = std::move(searchFocused); }
+  void setSearchFocusedAction(std::function<void()> searchFocused) {
+    m_searchFocused = std::move(searchFocused);
+  }
 
   // Unique per controller; goes with every search as "SearchResultKey".
   const QString scaffoldKey;

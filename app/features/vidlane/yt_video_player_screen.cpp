@@ -1,14 +1,14 @@
 #include "features/vidlane/yt_video_player_screen.h"
 
 #include "core/commands/player_commands.h"
-#include "shared/theme/theme.h"
 #include "core/helpers/icons.h"
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
 #include "features/player/online_video_hosts.h"
-#include "features/player/player_glyphs.h"
 #include "features/player/playback_engine.h"
+#include "features/player/player_glyphs.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/display_control.h"
 #include "shared/widgets/embedded_web_view.h"
@@ -52,7 +52,8 @@ class AspectBox final : public QWidget {
   void place() {
     if (!m_child) return;
     const QSize fitted = QSize(16, 9).scaled(size(), Qt::KeepAspectRatio);
-    m_child->setGeometry(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
+    m_child->setGeometry(
+        QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
   }
   QPointer<QWidget> m_child;
 };
@@ -66,8 +67,9 @@ QToolButton* barButton(char16_t glyph, const QString& name, QWidget* parent) {
   b->setToolTip(name);
   b->setFocusPolicy(Qt::StrongFocus);
   b->setCursor(Qt::PointingHandCursor);
-  b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 6px; border-radius: 18px; }"
-                                  "QToolButton:focus, QToolButton:hover { background: rgba(255,255,255,0.15); }"));
+  b->setStyleSheet(
+      QStringLiteral("QToolButton { border: none; padding: 6px; border-radius: 18px; }"
+                     "QToolButton:focus, QToolButton:hover { background: rgba(255,255,255,0.15); }"));
   return b;
 }
 
@@ -75,9 +77,15 @@ int rank(VideoQuality q) { return static_cast<int>(q); }
 
 }  // namespace
 
-YtVideoPlayerScreen::YtVideoPlayerScreen(const QString& videoUrl, const QString& title, MyStorageController* storage,
-                                         WebsocketController* link, TabletMainController* tablet, QWidget* parent)
-    : QWidget(parent), m_videoUrl(videoUrl), m_title(title), m_storage(storage), m_link(link), m_tablet(tablet) {
+YtVideoPlayerScreen::YtVideoPlayerScreen(const QString& videoUrl, const QString& title,
+                                         MyStorageController* storage, WebsocketController* link,
+                                         TabletMainController* tablet, QWidget* parent)
+    : QWidget(parent),
+      m_videoUrl(videoUrl),
+      m_title(title),
+      m_storage(storage),
+      m_link(link),
+      m_tablet(tablet) {
   setObjectName(QStringLiteral("ytVideoPlayerScreen"));
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QStringLiteral("#ytVideoPlayerScreen { background: black; }"));
@@ -123,8 +131,10 @@ YtVideoPlayerScreen::~YtVideoPlayerScreen() {
 
 QString YtVideoPlayerScreen::_convertUrlToId(const QString& s) {
   const QString shortMarker = OnlineVideoHosts::current().shortDomain + QLatin1Char('/');
-  if (s.contains(shortMarker)) return s.mid(s.lastIndexOf(shortMarker) + shortMarker.size()).section(QLatin1Char('?'), 0, 0);
-  if (s.contains(QLatin1String("v="))) return s.mid(s.lastIndexOf(QLatin1String("v=")) + 2).section(QLatin1Char('&'), 0, 0);
+  if (s.contains(shortMarker))
+    return s.mid(s.lastIndexOf(shortMarker) + shortMarker.size()).section(QLatin1Char('?'), 0, 0);
+  if (s.contains(QLatin1String("v=")))
+    return s.mid(s.lastIndexOf(QLatin1String("v=")) + 2).section(QLatin1Char('&'), 0, 0);
   if (s.contains(QLatin1String("embed/")))
     return s.mid(s.lastIndexOf(QLatin1String("embed/")) + 6).section(QLatin1Char('?'), 0, 0);
   return s;
@@ -166,44 +176,45 @@ QString YtVideoPlayerScreen::fallbackHtml() const { return embedHtml(m_currentVi
 
 void YtVideoPlayerScreen::_resolveAndPlay() {
   QPointer<YtVideoPlayerScreen> self(this);
-  m_client->getManifest(m_currentVideoId, [self](std::optional<StreamManifest> manifest, const QString& error) {
-    if (!self || self->m_isDisposed) return;
-    if (!manifest) {
-      self->fallBack(error);
-      return;
-    }
-    const auto stream = _pickBestMuxed(*manifest);
-    if (!stream) {
-      self->fallBack(QStringLiteral("No muxed stream available for ") + self->m_currentVideoId);
-      return;
-    }
-    const QString url = stream->url;
-    PlaybackEngines::create([self, url](PlaybackEngine* engine, const QString& failure) {
-      if (!engine) {
-        if (self && !self->m_isDisposed) self->fallBack(failure);
-        return;
-      }
-      if (!self || self->m_isDisposed) {
-        engine->dispose();
-        return;
-      }
-      QPointer<PlaybackEngine> guard(engine);
-      engine->open(url, [self, guard](const QString& openError) {
-        if (!guard) return;
-        if (!self || self->m_isDisposed) {
-          guard->dispose();  // finished opening after the page was left
+  m_client->getManifest(
+      m_currentVideoId, [self](std::optional<StreamManifest> manifest, const QString& error) {
+        if (!self || self->m_isDisposed) return;
+        if (!manifest) {
+          self->fallBack(error);
           return;
         }
-        if (!openError.isEmpty()) {
-          guard->dispose();
-          self->fallBack(openError);
+        const auto stream = _pickBestMuxed(*manifest);
+        if (!stream) {
+          self->fallBack(QStringLiteral("No muxed stream available for ") + self->m_currentVideoId);
           return;
         }
-        self->m_player = guard;
-        if (self->isVisible()) self->setMode(_YtPlaybackMode::native);
+        const QString url = stream->url;
+        PlaybackEngines::create([self, url](PlaybackEngine* engine, const QString& failure) {
+          if (!engine) {
+            if (self && !self->m_isDisposed) self->fallBack(failure);
+            return;
+          }
+          if (!self || self->m_isDisposed) {
+            engine->dispose();
+            return;
+          }
+          QPointer<PlaybackEngine> guard(engine);
+          engine->open(url, [self, guard](const QString& openError) {
+            if (!guard) return;
+            if (!self || self->m_isDisposed) {
+              guard->dispose();  // finished opening after the page was left
+              return;
+            }
+            if (!openError.isEmpty()) {
+              guard->dispose();
+              self->fallBack(openError);
+              return;
+            }
+            self->m_player = guard;
+            if (self->isVisible()) self->setMode(_YtPlaybackMode::native);
+          });
+        });
       });
-    });
-  });
 }
 
 void YtVideoPlayerScreen::fallBack(const QString& error) {
@@ -267,12 +278,21 @@ void YtVideoPlayerScreen::_showPopupMenu() {
   const auto send = [this](const QString& command) {
     if (m_link) m_link->sendCommandToPlayer(command);
   };
-  buildPopupMenuIconItem(menu, player_glyphs::kPlaylistAdd, QStringLiteral("Add to Playlist"),
-                         {.iconColor = accent, .onTap = [send, watch, title] { send(cmd::urlTitleObject("ytaddtolist", watch, title)); }, .value = {}});
-  buildPopupMenuIconItem(menu, player_glyphs::kQueuePlayNext, QStringLiteral("Add to Next"),
-                         {.iconColor = accent, .onTap = [send, watch, title] { send(cmd::urlTitleObject("ytaddtonext", watch, title)); }, .value = {}});
-  buildPopupMenuIconItem(menu, player_glyphs::kPlayCircle, QStringLiteral("Play Now"),
-                         {.iconColor = accent, .onTap = [send, watch, title] { send(cmd::urlTitleObject("ytplaynow", watch, title)); }, .value = {}});
+  buildPopupMenuIconItem(
+      menu, player_glyphs::kPlaylistAdd, QStringLiteral("Add to Playlist"),
+      {.iconColor = accent,
+       .onTap = [send, watch, title] { send(cmd::urlTitleObject("ytaddtolist", watch, title)); },
+       .value = {}});
+  buildPopupMenuIconItem(
+      menu, player_glyphs::kQueuePlayNext, QStringLiteral("Add to Next"),
+      {.iconColor = accent,
+       .onTap = [send, watch, title] { send(cmd::urlTitleObject("ytaddtonext", watch, title)); },
+       .value = {}});
+  buildPopupMenuIconItem(
+      menu, player_glyphs::kPlayCircle, QStringLiteral("Play Now"),
+      {.iconColor = accent,
+       .onTap = [send, watch, title] { send(cmd::urlTitleObject("ytplaynow", watch, title)); },
+       .value = {}});
   ItemMenu::showBelow(menu, m_menuButton);
 }
 

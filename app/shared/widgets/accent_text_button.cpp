@@ -58,8 +58,8 @@ void AccentTextButton::paintEvent(QPaintEvent*) {
   if (!isEnabled()) ink.setAlphaF(0.4);
   int x = kPadX;
   if (m_glyph) {
-    IconGlyph::paintGlyph(painter, QRectF(x, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_glyph, ink,
-                          kIconSize);
+    IconGlyph::paintGlyph(painter, QRectF(x, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_glyph,
+                          ink, kIconSize);
     x += kIconSize + kGap;
   }
   painter.setFont(labelFont(font()));

@@ -13,8 +13,8 @@ namespace korvane {
 class AccentTextButton final : public Pressable {
   Q_OBJECT
  public:
-  AccentTextButton(char16_t glyph, const QString& label, const QColor& colour, std::function<void()> onPressed,
-                   QWidget* parent = nullptr);
+  AccentTextButton(char16_t glyph, const QString& label, const QColor& colour,
+                   std::function<void()> onPressed, QWidget* parent = nullptr);
 
   [[nodiscard]] QSize sizeHint() const override;
   [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }

@@ -66,7 +66,9 @@ class FrameOverlay final : public QWidget {
     const int w = width();
     const int h = height();
     const int reach = std::min({HudFramePainter::kReach, w / 2, h / 2});
-    const QRect areas[] = {{0, 0, w, reach}, {0, h - reach, w, reach}, {0, reach, reach, h - 2 * reach},
+    const QRect areas[] = {{0, 0, w, reach},
+                           {0, h - reach, w, reach},
+                           {0, reach, reach, h - 2 * reach},
                            {w - reach, reach, reach, h - 2 * reach}};
     for (const QRect& area : areas) {
       if (area.isEmpty()) continue;
@@ -133,8 +135,8 @@ void AiHudFrame::_buildBackgroundImageOnly() {
   m_wallpaperData = m_config.backgroundImageData;
   QImage decoded;
   if (!m_wallpaperData.isEmpty()) {
-    const auto bytes = QByteArray::fromBase64Encoding(m_wallpaperData.toLatin1(),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+    const auto bytes =
+        QByteArray::fromBase64Encoding(m_wallpaperData.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (bytes) decoded = QImage::fromData(*bytes);
     if (decoded.isNull()) qCDebug(lcHud) << "wallpaper is not a readable image; using the default";
   }

@@ -54,10 +54,10 @@ class AiHudFrame final : public QWidget {
   AnimationLayer* m_layer = nullptr;
   QString m_layerKey;
   QString m_wallpaperData;
-  QImage m_wallpaper;          // decoded wallpaper, null for the shipped default
+  QImage m_wallpaper;  // decoded wallpaper, null for the shipped default
   bool m_customWallpaper = false;
   bool m_wallpaperBuilt = false;
-  QImage m_rendered;           // the wallpaper as drawn: covering, blurred, tinted, at the frame's size
+  QImage m_rendered;  // the wallpaper as drawn: covering, blurred, tinted, at the frame's size
   bool m_renderedValid = false;
   int m_wallpaperRenders = 0;
 };

@@ -54,7 +54,8 @@ AnimatedSlogan::AnimatedSlogan(const QColor& accent, QWidget* parent) : QWidget(
     part->setStartValue(from);
     part->setEndValue(to);
     part->setDuration(kCycleMs / 10);
-    connect(part, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { setProgress(value.toDouble()); });
+    connect(part, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setProgress(value.toDouble()); });
     m_cycle->addAnimation(part);
   };
   slide(0.0, 0.1);
@@ -81,9 +82,7 @@ double AnimatedSlogan::shiftAt(double progress) {
   return -3.0 * out.valueForProgress((progress - 0.9) / 0.1);
 }
 
-QSize AnimatedSlogan::sizeHint() const {
-  return {int(runsWidth(runs(font(), m_accent))) + 8, 34};
-}
+QSize AnimatedSlogan::sizeHint() const { return {int(runsWidth(runs(font(), m_accent))) + 8, 34}; }
 
 void AnimatedSlogan::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

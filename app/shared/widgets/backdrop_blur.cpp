@@ -114,7 +114,8 @@ void BackdropBlur::paint(QPainter& painter, const QRect& rect) {
   if (!m_target || rect.isEmpty()) return;
   QWidget* window = m_target->window();
   const QRect windowRect(m_target->mapTo(window, rect.topLeft()), rect.size());
-  const bool usable = !m_cache.isNull() && m_cacheWindow == window && windowRect.size() == m_cacheWindowRect.size();
+  const bool usable =
+      !m_cache.isNull() && m_cacheWindow == window && windowRect.size() == m_cacheWindowRect.size();
   // An ancestor that moved (a sliding sidebar) moves the widget in its window without a move event, so
   // the position is compared here.
   if (!usable || windowRect != m_cacheWindowRect) {
@@ -177,7 +178,8 @@ void BackdropBlur::grab(const QRect& windowRect, const QRect& area) {
       for (QObject* object : ancestor->children()) {
         if (object == next) break;
         auto* sibling = qobject_cast<QWidget*>(object);
-        if (!sibling || sibling->isWindow() || !sibling->isVisible() || isExcludedFromBackdrops(sibling)) continue;
+        if (!sibling || sibling->isWindow() || !sibling->isVisible() || isExcludedFromBackdrops(sibling))
+          continue;
         const QPoint siblingOrigin = sibling->mapTo(window, QPoint(0, 0));
         const QRect siblingLocal = grabRect.translated(-siblingOrigin).intersected(sibling->rect());
         if (siblingLocal.isEmpty()) continue;

@@ -55,9 +55,9 @@ class BackdropBlur final : public QObject {
 
   QPointer<QWidget> m_target;
   qreal m_sigma = 0;
-  QImage m_cache;             // the grabbed, blurred area at reduced scale
-  QRect m_cacheWindowRect;    // the rect it was grabbed for, in window coordinates
-  QRect m_cacheGrabRect;      // the area it covers (the rect plus a margin), in window coordinates
+  QImage m_cache;           // the grabbed, blurred area at reduced scale
+  QRect m_cacheWindowRect;  // the rect it was grabbed for, in window coordinates
+  QRect m_cacheGrabRect;    // the area it covers (the rect plus a margin), in window coordinates
   QPointer<QWidget> m_cacheWindow;
   int m_grabs = 0;
   bool m_grabbing = false;

@@ -10,8 +10,8 @@ namespace korvane {
 
 namespace {
 
-constexpr qint64 kCycleMs = 1400;     // one grow-and-shrink of the arc
-constexpr qreal kMinSweep = 12.0;     // degrees
+constexpr qint64 kCycleMs = 1400;  // one grow-and-shrink of the arc
+constexpr qreal kMinSweep = 12.0;  // degrees
 constexpr qreal kMaxSweep = 280.0;
 // Each cycle starts where the trailing end stopped, so the arc never jumps.
 constexpr qreal kTurnPerCycle = kMaxSweep - kMinSweep;

@@ -127,7 +127,8 @@ void DrawerRow::paintEvent(QPaintEvent*) {
     f.setWeight(lit > 0.5 ? QFont::DemiBold : QFont::Normal);
     p.setFont(f);
     p.setPen(mix(theme::whiteF(0.70), theme::whiteF(1.0), std::max(lit, hover * 0.5)));
-    const QRectF textRect(iconRect.right() + 14, box.top(), box.right() - iconRect.right() - 40, box.height());
+    const QRectF textRect(iconRect.right() + 14, box.top(), box.right() - iconRect.right() - 40,
+                          box.height());
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_entry.label, Qt::ElideRight, int(textRect.width())));
     if (lit > 0) {

@@ -15,7 +15,8 @@ EmbeddedWebView::EmbeddedWebView(const Options& options, QWidget* parent) : QWid
   for (const QString& origin : options.origins) origins << origin;
   m_view = engine::messenger().createView(
       channels::kWebView,
-      QVariantMap{{"origins", origins}, {"autoplay", options.autoplay}, {"accessibleName", options.accessibleName}},
+      QVariantMap{
+          {"origins", origins}, {"autoplay", options.autoplay}, {"accessibleName", options.accessibleName}},
       this);
   if (!m_view) {
     auto* text = new QLabel(QStringLiteral("The web view is not available."), this);
@@ -34,11 +35,16 @@ EmbeddedWebView::EmbeddedWebView(const Options& options, QWidget* parent) : QWid
     const QVariantMap e = value.toMap();
     const QString kind = e.value(QStringLiteral("event")).toString();
     const QUrl url(e.value(QStringLiteral("url")).toString());
-    if (kind == QLatin1String("loadStarted")) emit self->loadStarted(url);
-    else if (kind == QLatin1String("loadFinished")) emit self->loadFinished(e.value(QStringLiteral("ok")).toBool(), url);
-    else if (kind == QLatin1String("loadError")) emit self->loadError(e.value(QStringLiteral("message")).toString());
-    else if (kind == QLatin1String("titleChanged")) emit self->titleChanged(e.value(QStringLiteral("title")).toString());
-    else if (kind == QLatin1String("navigationRefused")) emit self->navigationRefused(url);
+    if (kind == QLatin1String("loadStarted"))
+      emit self->loadStarted(url);
+    else if (kind == QLatin1String("loadFinished"))
+      emit self->loadFinished(e.value(QStringLiteral("ok")).toBool(), url);
+    else if (kind == QLatin1String("loadError"))
+      emit self->loadError(e.value(QStringLiteral("message")).toString());
+    else if (kind == QLatin1String("titleChanged"))
+      emit self->titleChanged(e.value(QStringLiteral("title")).toString());
+    else if (kind == QLatin1String("navigationRefused"))
+      emit self->navigationRefused(url);
   };
   m_events = engine::messenger().listen(m_channel + QStringLiteral("/events"), {}, std::move(listener));
 }
@@ -52,7 +58,9 @@ void EmbeddedWebView::call(const QString& method, const QVariantMap& arguments,
   engine::messenger().invokeMethod(m_channel, method, arguments, std::move(done));
 }
 
-void EmbeddedWebView::load(const QUrl& url) { call(QStringLiteral("load"), {{"url", url.toString(QUrl::FullyEncoded)}}); }
+void EmbeddedWebView::load(const QUrl& url) {
+  call(QStringLiteral("load"), {{"url", url.toString(QUrl::FullyEncoded)}});
+}
 
 void EmbeddedWebView::loadHtml(const QString& html, const QUrl& baseUrl) {
   call(QStringLiteral("load"), {{"html", html}, {"baseUrl", baseUrl.toString()}});

@@ -18,7 +18,7 @@ class EmbeddedWebView final : public QWidget {
   Q_OBJECT
  public:
   struct Options {
-    QStringList origins;  // the main frame's allowed origins ("scheme://host[:port]")
+    QStringList origins;    // the main frame's allowed origins ("scheme://host[:port]")
     bool autoplay = false;  // media may play without a user gesture
     QString accessibleName = QStringLiteral("Web page");
   };

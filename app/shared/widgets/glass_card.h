@@ -17,8 +17,8 @@ class GlassCard final : public QWidget {
   Q_OBJECT
  public:
   GlassCard(QWidget* child, std::optional<int> outerMargin = std::nullopt, int innerPadding = 20,
-            qreal cornerRadius = 24, qreal fillOpacity = 0.05, qreal borderOpacity = 0.1, qreal borderWidth = 1.5,
-            QWidget* parent = nullptr);
+            qreal cornerRadius = 24, qreal fillOpacity = 0.05, qreal borderOpacity = 0.1,
+            qreal borderWidth = 1.5, QWidget* parent = nullptr);
 
   GlassCard(QWidget* child, const theme::GlassCardLook& look, QWidget* parent = nullptr);
 

@@ -7,7 +7,8 @@
 
 namespace korvane {
 
-HeaderActionButton::HeaderActionButton(char16_t glyph, const QColor& colour, const QString& label, QWidget* parent)
+HeaderActionButton::HeaderActionButton(char16_t glyph, const QColor& colour, const QString& label,
+                                       QWidget* parent)
     : Pressable(parent), m_glyph(glyph), m_colour(colour) {
   setLabel(label);
   setCursor(Qt::PointingHandCursor);

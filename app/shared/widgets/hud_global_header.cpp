@@ -57,7 +57,8 @@ QString HudGlobalHeader::_getWeekday(int n) {
 }
 
 QString HudGlobalHeader::_getMonth(int n) {
-  static const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   return n >= 1 && n <= 12 ? QString::fromLatin1(names[n - 1]) : QString();
 }
 
@@ -254,8 +255,8 @@ void HudGlobalHeader::refresh() {
     a->menu->setGlyph(collapsed ? icons::kMenu : kMenuOpen);
     a->menu->setLabel(collapsed ? "Menu" : "Close menu");
     a->menu->setVisible(connected && !(mobile && queueOpen));
-    a->subtitle->setText(a->subtitle->fontMetrics().elidedText(subtitle, Qt::ElideRight,
-                                                               std::max(40, a->subtitle->width())));
+    a->subtitle->setText(
+        a->subtitle->fontMetrics().elidedText(subtitle, Qt::ElideRight, std::max(40, a->subtitle->width())));
     a->subtitle->setToolTip(subtitle);
     a->power->setVisible(connected && settings.isShowPower);
     a->logout->setVisible(connected && settings.isShowLogout);

@@ -8,7 +8,11 @@ namespace korvane {
 
 IconBadge::IconBadge(char16_t glyph, const QColor& iconColour, const QColor& badgeColour, int diameter,
                      QWidget* parent)
-    : QWidget(parent), m_glyph(glyph), m_iconColour(iconColour), m_badgeColour(badgeColour), m_diameter(diameter) {
+    : QWidget(parent),
+      m_glyph(glyph),
+      m_iconColour(iconColour),
+      m_badgeColour(badgeColour),
+      m_diameter(diameter) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFixedSize(diameter, diameter);
 }

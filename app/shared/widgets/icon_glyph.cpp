@@ -30,7 +30,8 @@ QSize IconGlyph::sizeHint() const {
   return {side, side};
 }
 
-void IconGlyph::paintGlyph(QPainter& painter, const QRectF& rect, char16_t glyph, const QColor& colour, qreal size) {
+void IconGlyph::paintGlyph(QPainter& painter, const QRectF& rect, char16_t glyph, const QColor& colour,
+                           qreal size) {
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setFont(icons::font(std::max(1, int(std::lround(size)))));

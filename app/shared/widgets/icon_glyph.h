@@ -19,7 +19,8 @@ class IconGlyph final : public QWidget {
   [[nodiscard]] QSize sizeHint() const override;
 
   // Paints glyph centred in rect (for the widgets that paint their own icons).
-  static void paintGlyph(QPainter& painter, const QRectF& rect, char16_t glyph, const QColor& colour, qreal size);
+  static void paintGlyph(QPainter& painter, const QRectF& rect, char16_t glyph, const QColor& colour,
+                         qreal size);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -20,21 +20,26 @@ ImageLoader& ImageLoader::instance() {
 ImageLoader::ImageLoader() {
   m_network = new QNetworkAccessManager(this);
   auto* disk = new QNetworkDiskCache(this);
-  disk->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"));
+  disk->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                          QStringLiteral("/images"));
   disk->setMaximumCacheSize(20 * 1024 * 1024);
   m_network->setCache(disk);
 }
 
-void ImageLoader::load(const QUrl& url, QSize size, const QObject* context, std::function<void(const QImage&)> done) {
+void ImageLoader::load(const QUrl& url, QSize size, const QObject* context,
+                       std::function<void(const QImage&)> done) {
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || size.isEmpty()) {
-    QMetaObject::invokeMethod(const_cast<QObject*>(context), [done] { done(QImage()); }, Qt::QueuedConnection);
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+      size.isEmpty()) {
+    QMetaObject::invokeMethod(
+        const_cast<QObject*>(context), [done] { done(QImage()); }, Qt::QueuedConnection);
     return;
   }
   const QString key = url.toString() + QStringLiteral("|%1x%2").arg(size.width()).arg(size.height());
   if (QImage* hit = m_memory.object(key)) {
     const QImage copy = *hit;
-    QMetaObject::invokeMethod(const_cast<QObject*>(context), [done, copy] { done(copy); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        const_cast<QObject*>(context), [done, copy] { done(copy); }, Qt::QueuedConnection);
     return;
   }
   QNetworkRequest request(url);

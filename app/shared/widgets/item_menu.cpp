@@ -36,7 +36,8 @@ QMenu* ItemMenu::create(QWidget* parent) {
   menu->setAttribute(Qt::WA_TranslucentBackground);
   menu->setWindowFlag(Qt::FramelessWindowHint);
   menu->setStyleSheet(QStringLiteral(
-      "QMenu { background: rgba(20,26,34,0.97); border: 1px solid rgba(255,255,255,0.12); border-radius: 16px;"
+      "QMenu { background: rgba(20,26,34,0.97); border: 1px solid rgba(255,255,255,0.12); border-radius: "
+      "16px;"
       " padding: 6px; color: white; font-size: 13px; }"
       "QMenu::item { min-height: 48px; max-height: 48px; padding: 0 18px 0 12px; border-radius: 10px; }"
       "QMenu::item:selected { background: rgba(255,255,255,0.10); }"

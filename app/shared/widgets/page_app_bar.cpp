@@ -13,7 +13,8 @@ namespace {
 constexpr char16_t kArrowBack = 0xe5c4;
 }
 
-PageAppBar::PageAppBar(const QString& title, const QColor& accent, std::function<void()> onBack, QWidget* parent)
+PageAppBar::PageAppBar(const QString& title, const QColor& accent, std::function<void()> onBack,
+                       QWidget* parent)
     : QWidget(parent), m_back(new QToolButton(this)) {
   setFixedHeight(56);
   auto* bar = new QHBoxLayout(this);
@@ -23,9 +24,10 @@ PageAppBar::PageAppBar(const QString& title, const QColor& accent, std::function
   m_back->setAccessibleName(QStringLiteral("Back"));
   m_back->setToolTip(QStringLiteral("Back"));
   m_back->setFocusPolicy(Qt::StrongFocus);
-  m_back->setStyleSheet(theme::css::rule(QStringLiteral("QToolButton"),
-                                         QStringLiteral("background: transparent; border: none; padding: 8px;")) +
-                        theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
+  m_back->setStyleSheet(
+      theme::css::rule(QStringLiteral("QToolButton"),
+                       QStringLiteral("background: transparent; border: none; padding: 8px;")) +
+      theme::css::focusRim(QStringLiteral("QToolButton"), accent, 20));
   connect(m_back, &QToolButton::clicked, this, [onBack = std::move(onBack)] {
     if (onBack) onBack();
   });

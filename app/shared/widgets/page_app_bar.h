@@ -14,7 +14,8 @@ namespace korvane {
 class PageAppBar final : public QWidget {
   Q_OBJECT
  public:
-  PageAppBar(const QString& title, const QColor& accent, std::function<void()> onBack, QWidget* parent = nullptr);
+  PageAppBar(const QString& title, const QColor& accent, std::function<void()> onBack,
+             QWidget* parent = nullptr);
 
   [[nodiscard]] QToolButton* backButton() const { return m_back; }
 

@@ -34,7 +34,8 @@ void Pressable::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
 }
 
-void Pressable::paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius, const QColor& colour) const {
+void Pressable::paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius,
+                               const QColor& colour) const {
   if (!hasFocus()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

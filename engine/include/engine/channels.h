@@ -31,7 +31,9 @@ struct KR_ENGINE_API MethodResult {
   QString errorMessage;
 
   static MethodResult success(QVariant value = {}) { return {true, std::move(value), {}, {}}; }
-  static MethodResult error(QString code, QString message) { return {false, {}, std::move(code), std::move(message)}; }
+  static MethodResult error(QString code, QString message) {
+    return {false, {}, std::move(code), std::move(message)};
+  }
 };
 
 // Hands a method's result back to the caller, exactly once; later calls are ignored.
@@ -48,7 +50,8 @@ class KR_ENGINE_API MethodReply {
   std::shared_ptr<Callback> m_callback;
 };
 
-using MethodHandler = std::function<void(const QString& method, const QVariant& arguments, const MethodReply& reply)>;
+using MethodHandler =
+    std::function<void(const QString& method, const QVariant& arguments, const MethodReply& reply)>;
 
 // The listening end of a stream, given to the stream handler: events go out through it.
 class KR_ENGINE_API EventSink {
@@ -122,7 +125,8 @@ class KR_ENGINE_API Messenger final {
   [[nodiscard]] bool hasStreamHandler(const QString& channel) const;
   // Subscribes to an event channel. Events are delivered on the UI thread. A channel nobody serves
   // reports the error "unimplemented" once, later.
-  [[nodiscard]] Subscription listen(const QString& channel, const QVariant& arguments, StreamListener listener);
+  [[nodiscard]] Subscription listen(const QString& channel, const QVariant& arguments,
+                                    StreamListener listener);
 
   // Platform views.
   void registerViewFactory(const QString& viewType, ViewFactory factory);

@@ -97,9 +97,9 @@ KR_EXPORT KrViewRef KrViewControllerGetView(KrViewControllerRef controller);
 KR_EXPORT void KrViewControllerForceRedraw(KrViewControllerRef controller);
 /* Offers a top-level window message to the engine first. Returns true when the engine handled it; its
  * result is then written to *result. On platforms without window messages it always returns false. */
-KR_EXPORT bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef controller, KrNativeWindowHandle window,
-                                                        uint32_t message, uintptr_t wparam, intptr_t lparam,
-                                                        intptr_t* result);
+KR_EXPORT bool KrViewControllerHandleTopLevelWindowProc(KrViewControllerRef controller,
+                                                        KrNativeWindowHandle window, uint32_t message,
+                                                        uintptr_t wparam, intptr_t lparam, intptr_t* result);
 
 /* View --------------------------------------------------------------------------------------------- */
 

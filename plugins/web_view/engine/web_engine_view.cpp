@@ -28,7 +28,9 @@ GuardedWebPage::GuardedWebPage(QWebEngineProfile* profile, QSet<QString> origins
     : QWebEnginePage(profile, parent), m_origins(std::move(origins)) {}
 
 QString GuardedWebPage::originOf(const QUrl& url) {
-  const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : url.scheme() == QLatin1String("http") ? 80 : -1);
+  const int port = url.port(url.scheme() == QLatin1String("https")  ? 443
+                            : url.scheme() == QLatin1String("http") ? 80
+                                                                    : -1);
   return QStringLiteral("%1://%2:%3").arg(url.scheme().toLower(), url.host().toLower()).arg(port);
 }
 
@@ -38,12 +40,13 @@ bool GuardedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bo
   if (scheme == QLatin1String("file")) {
     accepted = false;
   } else if (!isMainFrame) {
-    accepted = scheme == QLatin1String("https") || scheme == QLatin1String("http") || scheme == QLatin1String("about") ||
-               scheme == QLatin1String("data");
+    accepted = scheme == QLatin1String("https") || scheme == QLatin1String("http") ||
+               scheme == QLatin1String("about") || scheme == QLatin1String("data");
   } else if (scheme == QLatin1String("data") || url == QUrl(QStringLiteral("about:blank"))) {
     accepted = m_inlineAllowed;  // the app's own inline page
   } else {
-    accepted = (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && m_origins.contains(originOf(url));
+    accepted = (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
+               m_origins.contains(originOf(url));
   }
   if (!accepted) {
     qCInfo(lcWebEngine) << "navigation refused:" << url.scheme() << url.host();
@@ -84,29 +87,34 @@ WebEngineView::WebEngineView(int viewId, const QVariantMap& arguments, QWidget* 
         emitEvent({{"event", "loadFinished"}, {"ok", true}, {"url", url}});
         break;
       case QWebEngineLoadingInfo::LoadFailedStatus:
-        emitEvent({{"event", "loadError"}, {"url", url}, {"code", info.errorCode()}, {"message", info.errorString()}});
+        emitEvent({{"event", "loadError"},
+                   {"url", url},
+                   {"code", info.errorCode()},
+                   {"message", info.errorString()}});
         emitEvent({{"event", "loadFinished"}, {"ok", false}, {"url", url}});
         break;
       case QWebEngineLoadingInfo::LoadStoppedStatus:
         break;
     }
   });
-  connect(m_page, &QWebEnginePage::titleChanged, this,
-          [this](const QString& title) { emitEvent({{"event", "titleChanged"}, {"title", title}}); });
-  connect(m_page, &GuardedWebPage::navigationRefused, this,
-          [this](const QUrl& url) { emitEvent({{"event", "navigationRefused"}, {"url", url.toString()}}); });
+  connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+    emitEvent({{"event", "titleChanged"}, {"title", title}});
+  });
+  connect(m_page, &GuardedWebPage::navigationRefused, this, [this](const QUrl& url) {
+    emitEvent({{"event", "navigationRefused"}, {"url", url.toString()}});
+  });
 
   auto& m = engine::messenger();
-  m.setMethodHandler(m_channel, [this](const QString& method, const QVariant& args, const engine::MethodReply& reply) {
-    handle(method, args, reply);
-  });
+  m.setMethodHandler(m_channel, [this](const QString& method, const QVariant& args,
+                                       const engine::MethodReply& reply) { handle(method, args, reply); });
   engine::StreamHandler events;
   events.onListen = [this](const QVariant&, const engine::EventSink& sink) { m_sink = sink; };
   events.onCancel = [this](const QVariant&) { m_sink = {}; };
   m.setStreamHandler(m_channel + QStringLiteral("/events"), events);
 
   if (arguments.contains(QStringLiteral("url"))) {
-    handle(QStringLiteral("load"), QVariantMap{{"url", arguments.value(QStringLiteral("url"))}}, engine::MethodReply({}));
+    handle(QStringLiteral("load"), QVariantMap{{"url", arguments.value(QStringLiteral("url"))}},
+           engine::MethodReply({}));
   }
 }
 
@@ -121,12 +129,14 @@ WebEngineView::~WebEngineView() {
 
 void WebEngineView::emitEvent(const QVariantMap& event) { m_sink.success(event); }
 
-void WebEngineView::handle(const QString& method, const QVariant& arguments, const engine::MethodReply& reply) {
+void WebEngineView::handle(const QString& method, const QVariant& arguments,
+                           const engine::MethodReply& reply) {
   const QVariantMap args = arguments.toMap();
   if (method == QLatin1String("load")) {
     if (args.contains(QStringLiteral("html"))) {
       m_page->allowInlineContent(true);
-      m_page->setHtml(args.value(QStringLiteral("html")).toString(), QUrl(args.value(QStringLiteral("baseUrl")).toString()));
+      m_page->setHtml(args.value(QStringLiteral("html")).toString(),
+                      QUrl(args.value(QStringLiteral("baseUrl")).toString()));
       reply.success();
       return;
     }
@@ -154,7 +164,8 @@ void WebEngineView::handle(const QString& method, const QVariant& arguments, con
   }
 }
 
-extern "C" __attribute__((visibility("default"))) QWidget* kr_web_view_create(int viewId, const QVariant* arguments,
+extern "C" __attribute__((visibility("default"))) QWidget* kr_web_view_create(int viewId,
+                                                                              const QVariant* arguments,
                                                                               QWidget* parent) {
   return new WebEngineView(viewId, arguments ? arguments->toMap() : QVariantMap(), parent);
 }

@@ -21,8 +21,8 @@ bool ReplaceImport(const char* dllName, const char* function, void* replacement,
   if (imports.VirtualAddress == 0) {
     return false;
   }
-  for (auto* entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); entry->Name != 0;
-       ++entry) {
+  for (auto* entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+       entry->Name != 0; ++entry) {
     if (_stricmp(reinterpret_cast<char*>(base + entry->Name), dllName) != 0) {
       continue;
     }
@@ -87,12 +87,13 @@ BOOL WINAPI HookShowWindow(HWND window, int command) {
 
 ATOM WINAPI HookRegisterClassW(const WNDCLASSW* windowClass) {
   const ATOM atom = realRegisterClassW(windowClass);
-  TestLog("register_class style=%u icon=%d cursor=%d background=%d extra=%d,%d instance_is_program=%d "
-          "name_ok=%d atom_ok=%d",
-          windowClass->style, windowClass->hIcon != nullptr ? 1 : 0, windowClass->hCursor != nullptr ? 1 : 0,
-          windowClass->hbrBackground != nullptr ? 1 : 0, windowClass->cbClsExtra, windowClass->cbWndExtra,
-          windowClass->hInstance == GetModuleHandleW(nullptr) ? 1 : 0,
-          windowClass->lpszClassName != nullptr && windowClass->lpszClassName[0] != 0 ? 1 : 0, atom != 0 ? 1 : 0);
+  TestLog(
+      "register_class style=%u icon=%d cursor=%d background=%d extra=%d,%d instance_is_program=%d "
+      "name_ok=%d atom_ok=%d",
+      windowClass->style, windowClass->hIcon != nullptr ? 1 : 0, windowClass->hCursor != nullptr ? 1 : 0,
+      windowClass->hbrBackground != nullptr ? 1 : 0, windowClass->cbClsExtra, windowClass->cbWndExtra,
+      windowClass->hInstance == GetModuleHandleW(nullptr) ? 1 : 0,
+      windowClass->lpszClassName != nullptr && windowClass->lpszClassName[0] != 0 ? 1 : 0, atom != 0 ? 1 : 0);
   return atom;
 }
 
@@ -102,14 +103,15 @@ BOOL WINAPI HookUnregisterClassW(const wchar_t* name, HINSTANCE instance) {
   return result;
 }
 
-HWND WINAPI HookCreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style, int x,
-                                int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                                void* parameter) {
+HWND WINAPI HookCreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                                int x, int y, int width, int height, HWND parent, HMENU menu,
+                                HINSTANCE instance, void* parameter) {
   HWND window = realCreateWindowExW(exStyle, className, title, style, x, y, width, height, parent, menu,
                                     instance, parameter);
-  TestLog("create_window ex_style=%lu style=%#lx x=%d y=%d width=%d height=%d parent=%d title=%s ok=%d error=%lu",
-          exStyle, style, x, y, width, height, parent != nullptr ? 1 : 0, Hex(Utf8(title)).c_str(),
-          window != nullptr ? 1 : 0, window != nullptr ? 0ul : GetLastError());
+  TestLog(
+      "create_window ex_style=%lu style=%#lx x=%d y=%d width=%d height=%d parent=%d title=%s ok=%d error=%lu",
+      exStyle, style, x, y, width, height, parent != nullptr ? 1 : 0, Hex(Utf8(title)).c_str(),
+      window != nullptr ? 1 : 0, window != nullptr ? 0ul : GetLastError());
   return window;
 }
 

@@ -93,12 +93,13 @@ void LogHostState(const char* event, HWND view) {
   GetWindowPlacement(host, &placement);
   wchar_t title[128] = {};
   GetWindowTextW(host, title, 128);
-  TestLog("%s %s show_command=%u zoomed=%d iconic=%d rect=%s client=%s view=%s view_parent_is_host=%d "
-          "view_focused=%d class_icon=%d title=%s",
-          event, Visibility().c_str(), placement.showCmd, IsZoomed(host) ? 1 : 0, IsIconic(host) ? 1 : 0,
-          RectText(windowRect).c_str(), RectText(client).c_str(), RectText(viewRect).c_str(),
-          GetParent(view) == host ? 1 : 0, GetFocus() == view ? 1 : 0,
-          GetClassLongPtrW(host, GCLP_HICON) != 0 ? 1 : 0, Hex(Utf8(title)).c_str());
+  TestLog(
+      "%s %s show_command=%u zoomed=%d iconic=%d rect=%s client=%s view=%s view_parent_is_host=%d "
+      "view_focused=%d class_icon=%d title=%s",
+      event, Visibility().c_str(), placement.showCmd, IsZoomed(host) ? 1 : 0, IsIconic(host) ? 1 : 0,
+      RectText(windowRect).c_str(), RectText(client).c_str(), RectText(viewRect).c_str(),
+      GetParent(view) == host ? 1 : 0, GetFocus() == view ? 1 : 0,
+      GetClassLongPtrW(host, GCLP_HICON) != 0 ? 1 : 0, Hex(Utf8(title)).c_str());
 }
 
 void SetLightTheme(DWORD value) {
@@ -140,7 +141,8 @@ void DrawFrame(HWND view, KrEngine* engine) {
   RECT client{};
   GetClientRect(view, &client);
   HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right > 0 ? client.right : 1, client.bottom > 0 ? client.bottom : 1);
+  HBITMAP bitmap =
+      CreateCompatibleBitmap(dc, client.right > 0 ? client.right : 1, client.bottom > 0 ? client.bottom : 1);
   HGDIOBJ previous = SelectObject(memory, bitmap);
   HBRUSH brush = CreateSolidBrush(RGB(0x00, 0xBC, 0xD4));
   FillRect(memory, &client, brush);
@@ -365,7 +367,8 @@ unsigned int KrGetDpiForMonitor(KrMonitorHandle monitor) {
   UINT dpiY = 0;
   const char* source = "monitor";
   if (monitor == nullptr ||
-      FAILED(GetDpiForMonitor(reinterpret_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) || dpiX == 0) {
+      FAILED(GetDpiForMonitor(reinterpret_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) ||
+      dpiX == 0) {
     HDC screen = GetDC(nullptr);
     dpiX = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSX));
     ReleaseDC(nullptr, screen);
@@ -383,7 +386,9 @@ KrHostWindowRef KrHostWindowCreate(const char*, int, int, int, int) {
   return nullptr;
 }
 void KrHostWindowDestroy(KrHostWindowRef) { TestLog("unexpected_call name=KrHostWindowDestroy"); }
-void KrHostWindowEmbed(KrHostWindowRef, KrNativeWindowHandle) { TestLog("unexpected_call name=KrHostWindowEmbed"); }
+void KrHostWindowEmbed(KrHostWindowRef, KrNativeWindowHandle) {
+  TestLog("unexpected_call name=KrHostWindowEmbed");
+}
 bool KrHostWindowShowNormal(KrHostWindowRef) {
   TestLog("unexpected_call name=KrHostWindowShowNormal");
   return false;
@@ -402,8 +407,8 @@ int KrHostRunEventLoop(void) {
 void KrHostQuit(int) { TestLog("unexpected_call name=KrHostQuit"); }
 
 void KrTestPluginRegistered(const char* plugin_name, KrPluginRegistrarRef registrar) {
-  TestLog("plugin name=%s registrar=%s %s", plugin_name, registrar != nullptr ? registrar->name.c_str() : "null",
-          Visibility().c_str());
+  TestLog("plugin name=%s registrar=%s %s", plugin_name,
+          registrar != nullptr ? registrar->name.c_str() : "null", Visibility().c_str());
 }
 
 }  // extern "C"

@@ -5,4 +5,6 @@
 
 #include "../test_engine/test_engine_hooks.h"
 
-void KR_TEST_PLUGIN_ENTRY(KrPluginRegistrarRef registrar) { KrTestPluginRegistered(KR_TEST_PLUGIN_NAME, registrar); }
+void KR_TEST_PLUGIN_ENTRY(KrPluginRegistrarRef registrar) {
+  KrTestPluginRegistered(KR_TEST_PLUGIN_NAME, registrar);
+}

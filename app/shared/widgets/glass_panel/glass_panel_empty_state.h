@@ -16,8 +16,9 @@ class AccentTextButton;
 class GlassPanelEmptyState final : public QWidget {
   Q_OBJECT
  public:
-  GlassPanelEmptyState(char16_t icon, const QString& message, const QColor& colour, const QString& buttonLabel,
-                       std::function<void()> onPressed, char16_t buttonIcon, QWidget* parent = nullptr);
+  GlassPanelEmptyState(char16_t icon, const QString& message, const QColor& colour,
+                       const QString& buttonLabel, std::function<void()> onPressed, char16_t buttonIcon,
+                       QWidget* parent = nullptr);
 
   [[nodiscard]] AccentTextButton* button() const { return m_button; }
   [[nodiscard]] QLabel* messageLabel() const { return m_message; }

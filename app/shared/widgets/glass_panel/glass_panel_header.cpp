@@ -13,8 +13,9 @@
 namespace korvane {
 
 GlassPanelHeader::GlassPanelHeader(char16_t icon, const QColor& iconColour, const QColor& badgeColour,
-                                   const QString& title, const QString& subtitle, const QList<QWidget*>& actions,
-                                   bool /*flag*/, qreal homeIconSize, QWidget* parent)
+                                   const QString& title, const QString& subtitle,
+                                   const QList<QWidget*>& actions, bool /*flag*/, qreal homeIconSize,
+                                   QWidget* parent)
     : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);

@@ -55,7 +55,8 @@ void AnimationLayer::markMoved() {
 }
 
 QColor AnimationLayer::drawColour() {
-  if (m_isMultiColor && !m_colours.isEmpty()) return m_colours.at(int(m_random.bounded(qsizetype(m_colours.size()))));
+  if (m_isMultiColor && !m_colours.isEmpty())
+    return m_colours.at(int(m_random.bounded(qsizetype(m_colours.size()))));
   return m_baseColour;
 }
 
@@ -80,13 +81,15 @@ void RisingParticlesLayer::rise(const RisingRule& rule) {
     particle.y -= particle.speed;
     if (particle.y < rule.fadeBelowY) particle.opacity *= rule.fadeFactor;
   }
-  m_particles.removeIf([](const RisingParticle& particle) { return particle.y < -20 || particle.opacity < 0.01; });
+  m_particles.removeIf(
+      [](const RisingParticle& particle) { return particle.y < -20 || particle.opacity < 0.01; });
 }
 
 QRegion RisingParticlesLayer::inkRegion() const {
   QRegion region;
   const QRect area = rect();
-  for (const RisingParticle& particle : m_particles) region += inkBox(particle).toAlignedRect().intersected(area);
+  for (const RisingParticle& particle : m_particles)
+    region += inkBox(particle).toAlignedRect().intersected(area);
   return region;
 }
 

@@ -19,7 +19,8 @@ namespace korvane {
 class AnimationLayer : public QWidget {
   Q_OBJECT
  public:
-  AnimationLayer(const QColor& baseColour, bool isMultiColor, const QList<QColor>& colours, QWidget* parent = nullptr);
+  AnimationLayer(const QColor& baseColour, bool isMultiColor, const QList<QColor>& colours,
+                 QWidget* parent = nullptr);
 
   [[nodiscard]] double animSpeed() const { return m_animSpeed; }
   void setAnimSpeed(double speed) { m_animSpeed = speed; }

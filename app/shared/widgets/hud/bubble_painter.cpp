@@ -5,7 +5,9 @@
 namespace korvane {
 
 namespace {
-QPointF centreOf(const Bubble& bubble, const QSizeF& size) { return {bubble.x * size.width(), bubble.y * size.height()}; }
+QPointF centreOf(const Bubble& bubble, const QSizeF& size) {
+  return {bubble.x * size.width(), bubble.y * size.height()};
+}
 }  // namespace
 
 void BubblePainter::paint(QPainter& painter, const QSizeF& size, const QList<Bubble>& bubbles) {
@@ -39,7 +41,8 @@ QRectF BubblePainter::box(const Bubble& bubble, const QSizeF& size) {
   return {centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach};
 }
 
-void BubblePainter::fillBubble(QPainter& painter, const QPointF& centre, double radius, const QColor& colour) {
+void BubblePainter::fillBubble(QPainter& painter, const QPointF& centre, double radius,
+                               const QColor& colour) {
   // The soft edge of a blurred disc: full colour inside, fading over about three sigma at the rim.
   const double outer = radius + kSoftEdge;
   QColor solid = colour;

@@ -44,7 +44,8 @@ void EntertainmentPainter::paint(QPainter& painter, const QSizeF& size,
 }
 
 ParticleSprite EntertainmentPainter::sprite(const AnimatedEntertainmentObject& object, qreal ratio) {
-  const double extent = object.shape == AnimatedEntertainmentObject::Circle ? object.size + kCircleSoftEdge : object.size;
+  const double extent =
+      object.shape == AnimatedEntertainmentObject::Circle ? object.size + kCircleSoftEdge : object.size;
   return ParticleSprite::render(QRectF(-extent, -extent, 2 * extent, 2 * extent), ratio, [&](QPainter& p) {
     p.setPen(Qt::NoPen);
     drawShape(p, object, object.colour);
@@ -68,7 +69,8 @@ QRectF EntertainmentPainter::box(const AnimatedEntertainmentObject& object, cons
   return {centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach};
 }
 
-void EntertainmentPainter::drawShape(QPainter& painter, const AnimatedEntertainmentObject& object, const QColor& colour) {
+void EntertainmentPainter::drawShape(QPainter& painter, const AnimatedEntertainmentObject& object,
+                                     const QColor& colour) {
   switch (object.shape) {
     case AnimatedEntertainmentObject::Circle: {
       // A slightly blurred disc: a narrow fade at the rim.

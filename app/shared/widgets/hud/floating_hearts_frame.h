@@ -17,7 +17,9 @@ class FloatingHeartsFrame final : public RisingParticlesLayer {
 
  protected:
   void advance() override { _updateHearts(); }
-  [[nodiscard]] QRectF inkBox(const RisingParticle& particle) const override { return HeartsPainter::box(particle); }
+  [[nodiscard]] QRectF inkBox(const RisingParticle& particle) const override {
+    return HeartsPainter::box(particle);
+  }
   [[nodiscard]] ParticleSprite makeSprite(const RisingParticle& particle, qreal ratio) const override {
     return HeartsPainter::sprite(particle, ratio);
   }

@@ -17,7 +17,9 @@ class FloatingStarsFrame final : public RisingParticlesLayer {
 
  protected:
   void advance() override { _updateStars(); }
-  [[nodiscard]] QRectF inkBox(const RisingParticle& particle) const override { return StarsPainter::box(particle); }
+  [[nodiscard]] QRectF inkBox(const RisingParticle& particle) const override {
+    return StarsPainter::box(particle);
+  }
   [[nodiscard]] ParticleSprite makeSprite(const RisingParticle& particle, qreal ratio) const override {
     return StarsPainter::sprite(particle, ratio);
   }

@@ -12,7 +12,7 @@ namespace korvane {
 // What the animated backdrop shows: the user's look settings and the page on screen. The main screen
 // fills it from the stored settings and the navigation state and hands every change to AiHudFrame.
 struct HudBackdropConfig {
-  QString backgroundImageData;           // the wallpaper as Base64 image text; empty for none
+  QString backgroundImageData;                  // the wallpaper as Base64 image text; empty for none
   QString aniType = QStringLiteral("Default");  // "None", "Default", "Hearts Up", "Stars Up" or "Bubble"
   double animSpeed = 1.0;
   bool isMultiColor = true;

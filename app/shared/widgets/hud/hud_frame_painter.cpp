@@ -15,7 +15,8 @@ void HudFramePainter::paint(QPainter& painter, const QSizeF& size, const QColor&
   QColor half = colour;
   half.setAlphaF(colour.alphaF() * 0.5);
   painter.setPen(QPen(half, 1.2));
-  const QPolygonF outline({{25, 0}, {w - 25, 0}, {w, 25}, {w, h - 25}, {w - 25, h}, {25, h}, {0, h - 25}, {0, 25}});
+  const QPolygonF outline(
+      {{25, 0}, {w - 25, 0}, {w, 25}, {w, h - 25}, {w - 25, h}, {25, h}, {0, h - 25}, {0, 25}});
   painter.drawPolygon(outline);
 
   painter.setPen(QPen(colour, 3.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

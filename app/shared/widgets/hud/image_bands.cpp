@@ -19,7 +19,8 @@ void drawBands(QPainter& painter, const QPointF& topLeft, const QImage& image, c
 
 }  // namespace
 
-void drawImageInBands(QPainter& painter, const QPointF& topLeft, const QImage& image, const QRegion& visible) {
+void drawImageInBands(QPainter& painter, const QPointF& topLeft, const QImage& image,
+                      const QRegion& visible) {
   if (visible.isEmpty()) {
     drawBands(painter, topLeft, image, image.rect());
     return;
@@ -28,7 +29,7 @@ void drawImageInBands(QPainter& painter, const QPointF& topLeft, const QImage& i
   // a scattered region would gather several per line.
   const qreal ratio = image.devicePixelRatio();
   const QRect area(topLeft.toPoint(), (QSizeF(image.size()) / ratio).toSize());
-  for (const QRect& part : visible & area) {
+  for (const QRect& part : visible& area) {
     const QRect pixels((part.topLeft() - area.topLeft()) * ratio, part.size() * ratio);
     drawBands(painter, topLeft, image, pixels.intersected(image.rect()));
   }

@@ -16,6 +16,7 @@ inline constexpr int kBandLines = 48;
 // Draws image with its top left corner at topLeft, band by band; with a visible region, only what lies in
 // it (region in the painter's coordinates; with a visible region topLeft must be a whole point and the
 // painter untransformed).
-void drawImageInBands(QPainter& painter, const QPointF& topLeft, const QImage& image, const QRegion& visible = {});
+void drawImageInBands(QPainter& painter, const QPointF& topLeft, const QImage& image,
+                      const QRegion& visible = {});
 
 }  // namespace korvane

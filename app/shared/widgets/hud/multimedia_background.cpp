@@ -14,9 +14,10 @@ namespace korvane {
 namespace {
 
 const std::array<char16_t, 15> kIcons = {
-    icons::kPlayArrow, icons::kPause,       icons::kStop,      glyphs::kMusicNote,       glyphs::kAudiotrack,
-    glyphs::kMovieFilter, glyphs::kMic,     glyphs::kSpeakerGroup, glyphs::kVideocam,     glyphs::kStar,
-    glyphs::kHeadset,  glyphs::kSlowMotionVideo, glyphs::kFavorite, glyphs::kFavoriteBorder, glyphs::kFavoriteBorder};
+    icons::kPlayArrow,   icons::kPause,           icons::kStop,           glyphs::kMusicNote,
+    glyphs::kAudiotrack, glyphs::kMovieFilter,    glyphs::kMic,           glyphs::kSpeakerGroup,
+    glyphs::kVideocam,   glyphs::kStar,           glyphs::kHeadset,       glyphs::kSlowMotionVideo,
+    glyphs::kFavorite,   glyphs::kFavoriteBorder, glyphs::kFavoriteBorder};
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 
 namespace korvane {
 
-ParticleSprite ParticleSprite::render(const QRectF& box, qreal ratio, const std::function<void(QPainter&)>& draw) {
+ParticleSprite ParticleSprite::render(const QRectF& box, qreal ratio,
+                                      const std::function<void(QPainter&)>& draw) {
   // Whole pixels around the box, so that the image's edge stays clear of anything drawn.
   const QRectF area(std::floor(box.left()) - 1, std::floor(box.top()) - 1, std::ceil(box.width()) + 3,
                     std::ceil(box.height()) + 3);

@@ -23,7 +23,8 @@ struct ParticleSprite {
 
   // Draws draw's output, in coordinates whose origin is the anchor, into an image covering box (also in
   // anchor coordinates) at the given pixel ratio.
-  [[nodiscard]] static ParticleSprite render(const QRectF& box, qreal ratio, const std::function<void(QPainter&)>& draw);
+  [[nodiscard]] static ParticleSprite render(const QRectF& box, qreal ratio,
+                                             const std::function<void(QPainter&)>& draw);
   // Places the sprite with its anchor at anchor, turned by rotation (radians) about it, at opacity.
   void draw(QPainter& painter, const QPointF& anchor, double rotation = 0, double opacity = 1) const;
 };

@@ -34,7 +34,8 @@ class HudToggleButton : public Pressable {
   static constexpr int kStripThickness = 25;
 
  protected:
-  HudToggleButton(const QColor& accent, Observable<bool>& state, std::function<void()> onTap, QWidget* parent);
+  HudToggleButton(const QColor& accent, Observable<bool>& state, std::function<void()> onTap,
+                  QWidget* parent);
 
   // The arrow's rotation for a flag value, in degrees.
   [[nodiscard]] virtual qreal rotationFor(bool state) const = 0;

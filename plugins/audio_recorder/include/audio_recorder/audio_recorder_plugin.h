@@ -1,4 +1,5 @@
-/* Registration entry of the AudioRecorderPlugin: the host calls it once, with the registrar the engine gives for "AudioRecorderPlugin". */
+/* Registration entry of the AudioRecorderPlugin: the host calls it once, with the registrar the engine gives
+ * for "AudioRecorderPlugin". */
 #pragma once
 
 #include <engine/embedder.h>

@@ -1,4 +1,5 @@
-/* Registration entry of the ConnectivityPlugin: the host calls it once, with the registrar the engine gives for "ConnectivityPlugin". */
+/* Registration entry of the ConnectivityPlugin: the host calls it once, with the registrar the engine gives
+ * for "ConnectivityPlugin". */
 #pragma once
 
 #include <engine/embedder.h>

@@ -1,4 +1,5 @@
-/* Registration entry of the PermissionsPlugin: the host calls it once, with the registrar the engine gives for "PermissionsPlugin". */
+/* Registration entry of the PermissionsPlugin: the host calls it once, with the registrar the engine gives
+ * for "PermissionsPlugin". */
 #pragma once
 
 #include <engine/embedder.h>

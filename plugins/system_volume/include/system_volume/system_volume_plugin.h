@@ -1,4 +1,5 @@
-/* Registration entry of the SystemVolumePlugin: the host calls it once, with the registrar the engine gives for "SystemVolumePlugin". */
+/* Registration entry of the SystemVolumePlugin: the host calls it once, with the registrar the engine gives
+ * for "SystemVolumePlugin". */
 #pragma once
 
 #include <engine/embedder.h>

@@ -1,4 +1,5 @@
-/* Registration entry of the UrlOpenerPlugin: the host calls it once, with the registrar the engine gives for "UrlOpenerPlugin". */
+/* Registration entry of the UrlOpenerPlugin: the host calls it once, with the registrar the engine gives for
+ * "UrlOpenerPlugin". */
 #pragma once
 
 #include <engine/embedder.h>

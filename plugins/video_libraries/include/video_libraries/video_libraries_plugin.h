@@ -1,4 +1,5 @@
-/* Registration entry of the VideoLibrariesPlugin: the host calls it once, with the registrar the engine gives for "VideoLibrariesPlugin". */
+/* Registration entry of the VideoLibrariesPlugin: the host calls it once, with the registrar the engine gives
+ * for "VideoLibrariesPlugin". */
 #pragma once
 
 #include <engine/embedder.h>

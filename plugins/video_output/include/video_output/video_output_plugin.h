@@ -1,4 +1,5 @@
-/* Registration entry of the VideoOutputPlugin: the host calls it once, with the registrar the engine gives for "VideoOutputPlugin". */
+/* Registration entry of the VideoOutputPlugin: the host calls it once, with the registrar the engine gives
+ * for "VideoOutputPlugin". */
 #pragma once
 
 #include <engine/embedder.h>

@@ -1,4 +1,5 @@
-/* Registration entry of the WebViewPlugin: the host calls it once, with the registrar the engine gives for "WebViewPlugin". */
+/* Registration entry of the WebViewPlugin: the host calls it once, with the registrar the engine gives for
+ * "WebViewPlugin". */
 #pragma once
 
 #include <engine/embedder.h>
