@@ -216,30 +216,30 @@ class TestDiscovery : public QObject {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("device");
     QTest::addColumn<bool>("inNetwork");
-    QTest::newRow("same /24") << "192.168.1.9"
-                              << "192.168.1"
-                              << "192.168.1.34" << true;
-    QTest::newRow("another /24") << "192.168.2.9"
-                                 << "192.168.1"
-                                 << "192.168.1.34" << false;
-    QTest::newRow("prefix only as the start") << "192.168.10.9"
-                                              << "192.168.1"
-                                              << "192.168.1.34" << false;
-    QTest::newRow("blanks") << " 192.168.1.9 "
-                            << " 192.168.1"
-                            << "192.168.1.34" << true;
-    QTest::newRow("two parts") << "192.168"
-                               << "192.168"
-                               << "192.168.1.34" << false;
+    QTest::newRow("same /24") << "198.51.1.9"
+                              << "198.51.1"
+                              << "198.51.1.34" << true;
+    QTest::newRow("another /24") << "198.51.2.9"
+                                 << "198.51.1"
+                                 << "198.51.1.34" << false;
+    QTest::newRow("prefix only as the start") << "198.51.10.9"
+                                              << "198.51.1"
+                                              << "198.51.1.34" << false;
+    QTest::newRow("blanks") << " 198.51.1.9 "
+                            << " 198.51.1"
+                            << "198.51.1.34" << true;
+    QTest::newRow("two parts") << "198.51"
+                               << "198.51"
+                               << "198.51.1.34" << false;
     QTest::newRow("loopback player") << "127.0.0.1"
-                                     << "192.168.1"
-                                     << "192.168.1.34" << true;
+                                     << "198.51.1"
+                                     << "198.51.1.34" << true;
     QTest::newRow("other loopback address") << "127.0.0.2"
-                                            << "192.168.1"
-                                            << "192.168.1.34" << false;
-    QTest::newRow("the device's own address") << "10.0.0.7"
-                                              << "192.168.1"
-                                              << " 10.0.0.7 " << true;
+                                            << "198.51.1"
+                                            << "198.51.1.34" << false;
+    QTest::newRow("the device's own address") << "198.51.0.7"
+                                              << "198.51.1"
+                                              << " 198.51.0.7 " << true;
   }
   void isInNetwork() {
     QFETCH(QString, address);
