@@ -409,6 +409,33 @@ class TestHudBackdrop : public QObject {
     QCOMPARE(after.copy(inside), still->grab().toImage().copy(inside));
   }
 
+  // Standing in its place the slogan costs no frames at all: it repaints only while it slides.
+  void sloganStandingStillIsNotRepainted() {
+    QWidget window;
+    auto* slogan = new AnimatedSlogan(Qt::cyan, &window);
+    slogan->setGeometry(0, 0, 600, 40);
+    window.resize(600, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(slogan->isStill(), 8000);
+    slogan->repaint();  // the end of the slide in, if it is still on its way
+    int stillPaints = 0;
+    struct Counter : QObject {
+      AnimatedSlogan* slogan;
+      int* count;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && slogan->isStill()) ++*count;
+        return false;
+      }
+    } counter;
+    counter.slogan = slogan;
+    counter.count = &stillPaints;
+    slogan->installEventFilter(&counter);
+    QTRY_VERIFY_WITH_TIMEOUT(!slogan->isStill(), 8000);  // until it starts to slide out
+    slogan->removeEventFilter(&counter);
+    QCOMPARE(stillPaints, 0);
+  }
+
   void sloganSlidesInStaysAndSlidesOut() {
     QCOMPARE(AnimatedSlogan::shiftAt(0.0), 3.0);
     QCOMPARE(AnimatedSlogan::shiftAt(0.1), 0.0);

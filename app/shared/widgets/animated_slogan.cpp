@@ -1,13 +1,18 @@
 #include "shared/widgets/animated_slogan.h"
 
 #include "shared/theme/theme.h"
+#include "shared/widgets/hud/image_bands.h"
 
 #include <QEasingCurve>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
 
 namespace korvane {
 
@@ -65,9 +70,55 @@ AnimatedSlogan::AnimatedSlogan(const QColor& accent, QWidget* parent) : QWidget(
 }
 
 void AnimatedSlogan::setProgress(double progress) {
-  const bool moved = shiftAt(progress) != shiftAt(m_progress);
-  m_progress = progress;
-  if (moved) update();
+  // A slide is drawn at most every kSlideFrameMs, and always where it ends (its last value is exact).
+  const bool ends = progress == 0.1 || progress == 1.0;
+  if (!ends && m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < kSlideFrameMs) return;
+  const QRect before = lineRect(m_shown);
+  const QRect after = lineRect(progress);
+  // Most of each slide happens outside the box: nothing there to repaint.
+  const QRect box = rect();
+  if (before != after && (before.intersects(box) || after.intersects(box))) {
+    m_shown = progress;
+    m_sinceRepaint.start();
+    update();
+  }
+}
+
+QRect AnimatedSlogan::lineRect(double progress) {
+  const QImage& line = lineImage();
+  const QSize size = (QSizeF(line.size()) / line.devicePixelRatio()).toSize();
+  const int left = int(std::lround((width() - size.width()) / 2.0 + shiftAt(progress) * m_lineWidth));
+  return {QPoint(left, 0), size};
+}
+
+const QImage& AnimatedSlogan::lineImage() {
+  const qreal ratio = devicePixelRatioF();
+  if (!m_line.isNull() && m_lineFor == size() && m_lineFont == font() && m_line.devicePixelRatio() == ratio)
+    return m_line;
+  m_lineFor = size();
+  m_lineFont = font();
+  const QList<Run> line = runs(font(), m_accent);
+  const double natural = runsWidth(line);
+  const double scale = natural > 0 ? std::min(1.0, width() / natural) : 1.0;
+  m_lineWidth = natural * scale;
+  constexpr int kOverhang = 8;  // the italic run leans past its advance
+  m_line = QImage(QSize(int(std::ceil(m_lineWidth)) + 2 * kOverhang, std::max(1, height())) * ratio,
+                  QImage::Format_ARGB32_Premultiplied);
+  m_line.setDevicePixelRatio(ratio);
+  m_line.fill(Qt::transparent);
+  QPainter painter(&m_line);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.translate(kOverhang, height() / 2.0);
+  painter.scale(scale, scale);
+  double x = 0;
+  for (const Run& run : line) {
+    const QFontMetricsF metrics(run.font);
+    painter.setFont(run.font);
+    painter.setPen(run.colour);
+    painter.drawText(QPointF(x, (metrics.ascent() - metrics.descent()) / 2.0), run.text);
+    x += metrics.horizontalAdvance(run.text);
+  }
+  return m_line;
 }
 
 bool AnimatedSlogan::isAnimating() const { return m_cycle->state() == QAbstractAnimation::Running; }
@@ -98,25 +149,11 @@ void AnimatedSlogan::hideEvent(QHideEvent* event) {
   if (m_cycle->state() == QAbstractAnimation::Running) m_cycle->pause();
 }
 
-void AnimatedSlogan::paintEvent(QPaintEvent*) {
-  const QList<Run> line = runs(font(), m_accent);
-  const double natural = runsWidth(line);
-  if (natural <= 0) return;
-  const double scale = std::min(1.0, width() / natural);
+void AnimatedSlogan::paintEvent(QPaintEvent* event) {
+  const QRect place = lineRect(m_shown);
+  if (!place.intersects(rect())) return;
   QPainter painter(this);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setClipRect(rect());
-  painter.translate(width() / 2.0, height() / 2.0);
-  painter.scale(scale, scale);
-  painter.translate(-natural / 2.0 + shiftAt(m_progress) * natural, 0);
-  double x = 0;
-  for (const Run& run : line) {
-    const QFontMetricsF metrics(run.font);
-    painter.setFont(run.font);
-    painter.setPen(run.colour);
-    painter.drawText(QPointF(x, (metrics.ascent() - metrics.descent()) / 2.0), run.text);
-    x += metrics.horizontalAdvance(run.text);
-  }
+  drawImageInBands(painter, place.topLeft(), lineImage(), event->region());
 }
 
 }  // namespace korvane
