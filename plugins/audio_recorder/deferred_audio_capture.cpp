@@ -15,6 +15,8 @@ void DeferredAudioCapture::stop() {
   if (m_capture) m_capture->stop();
 }
 
+qint64 DeferredAudioCapture::processedUSecs() const { return m_capture ? m_capture->processedUSecs() : -1; }
+
 AudioCapture* DeferredAudioCapture::capture(QString& error) {
   if (m_capture) return m_capture;
   using Create = AudioCapture* (*)(QObject*);

@@ -14,6 +14,7 @@ class DeferredAudioCapture final : public AudioCapture {
 
   void start(const CaptureFormat& format, Started started) override;
   void stop() override;
+  [[nodiscard]] qint64 processedUSecs() const override;
 
  private:
   // The capture of the media library, made at the first start; nullptr (with error set) when the library

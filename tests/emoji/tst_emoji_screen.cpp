@@ -8,6 +8,7 @@
 #include "features/emoji/emoji_interaction_screen.h"
 #include "features/emoji/emoji_message_controller.h"
 #include "features/emoji/emoji_screen.h"
+#include "features/emoji/emoji_tile.h"
 #include "features/emoji/interaction_controller.h"
 #include "features/emoji/message_row.h"
 #include "features/emoji/square_tile_grid.h"
@@ -16,10 +17,27 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include <QBuffer>
+
 #include <memory>
 
 using namespace korvane;
 using namespace korvane::testing;
+
+namespace {
+
+// A small real PNG of one colour, as Base64 text.
+QString pngBase64(QColor colour, QSize size = {24, 24}) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return QString::fromLatin1(bytes.toBase64());
+}
+
+}  // namespace
 
 class TestEmojiScreen : public QObject {
   Q_OBJECT
@@ -163,6 +181,69 @@ class TestEmojiScreen : public QObject {
     // Without "message" the list is empty.
     p.f.player->sendText(QStringLiteral(R"({"getemojimsg":{"emoji":[]}})"));
     QTRY_VERIFY(screen->messageRows().isEmpty());
+  }
+
+  void emojiTilesThroughTheCache() {
+    ThumbImageCache::clear();
+    open();
+    screen->showTab(tabOf("EMOJIS"));
+    QCOMPARE(screen->emojiGrid()->tiles().size(), 3);  // the fake player's three PNGs
+    auto* tile = qobject_cast<EmojiTile*>(screen->emojiGrid()->tiles().at(1));
+    QVERIFY(tile);
+    QCOMPARE(tile->accessibleName(), QString("Emoji 2"));
+    QVERIFY(!tile->showsPlaceholder());
+    QCOMPARE(tile->picture().size(), QSize(16, 16));
+    QCOMPARE(tile->picture().pixelColor(8, 8), QColor(230, 30, 80));
+    QVERIFY(ThumbImageCache::size() == 3);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QCOMPARE(p.flushed(), QStringList{"{'cmdemojiid': '2'}"});
+  }
+
+  void emojiEntriesOfEveryShape() {
+    open();
+    screen->showTab(tabOf("EMOJIS"));
+    const QString red = pngBase64(Qt::red);
+    const QString wide = pngBase64(Qt::blue, {900, 300});
+    const std::string message =
+        "{\"getemojimsg\":{\"message\":[],\"emoji\":[[7,\"seven\",\"" + red.toStdString() +
+        "\"],[\"x'y\",\"quoted\",\"" + red.toStdString() +
+        "\"],[8,\"broken\",\"bm90IGEgcGljdHVyZQ==\"],[9],\"bare\",{\"id\":1},[null,\"\",\"\"],"
+        "[10,\"wide\",\"" +
+        wide.toStdString() + "\"]]}}";
+    p.f.player->sendText(QString::fromStdString(message));
+    QTRY_COMPARE(screen->emojiGrid()->tiles().size(), 5);
+    QList<EmojiTile*> tiles;
+    for (QWidget* w : screen->emojiGrid()->tiles()) tiles << qobject_cast<EmojiTile*>(w);
+    QCOMPARE(tiles.at(0)->id(), QString("7"));
+    QVERIFY(!tiles.at(0)->showsPlaceholder());
+    QVERIFY(tiles.at(2)->showsPlaceholder());       // not a picture
+    QVERIFY(tiles.at(3)->showsPlaceholder());       // no picture at all
+    QCOMPARE(tiles.at(4)->picture().width(), 300);  // decoded at the cache's width, never wider
+    // Three square columns, 10 apart.
+    QCOMPARE(tiles.at(1)->y(), tiles.at(0)->y());
+    QCOMPARE(tiles.at(2)->y(), tiles.at(0)->y());
+    QCOMPARE(tiles.at(3)->x(), tiles.at(0)->x());
+    QCOMPARE(tiles.at(3)->y(), tiles.at(0)->y() + tiles.at(0)->height() + 10);
+    QCOMPARE(tiles.at(0)->width(), tiles.at(0)->height());
+    QCOMPARE(tiles.at(1)->x(), tiles.at(0)->x() + tiles.at(0)->width() + 10);
+    QTest::mouseClick(tiles.at(0), Qt::LeftButton);
+    QTest::mouseClick(tiles.at(1), Qt::LeftButton);
+    QCOMPARE(p.flushed(), QStringList({"{'cmdemojiid': '7'}", "{'cmdemojiid': 'xy'}"}));
+  }
+
+  void anEmojiIsDecodedOnceForTheRun() {
+    ThumbImageCache::clear();
+    const int before = ThumbImageCache::decodeCount();
+    open();
+    screen->showTab(tabOf("EMOJIS"));
+    (void)screen->grab();  // drawn: decoded now
+    const int decoded = ThumbImageCache::decodeCount();
+    QCOMPARE(decoded - before, 3);
+    screen.reset();
+    open();  // a new page over the same pictures
+    screen->showTab(tabOf("EMOJIS"));
+    (void)screen->grab();
+    QCOMPARE(ThumbImageCache::decodeCount(), decoded);
   }
 
   void quickReactionsOnEveryTab_data() {

@@ -7,12 +7,14 @@
 #include "data/server_data_controller.h"
 #include "features/emoji/emoji_interaction_screen.h"
 #include "features/emoji/emoji_message_controller.h"
+#include "features/emoji/emoji_tile.h"
 #include "features/emoji/interaction_controller.h"
 #include "features/emoji/message_row.h"
 #include "features/emoji/square_tile_grid.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/thumb_image_cache.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QApplication>
@@ -43,6 +45,7 @@ constexpr int kQuickWidth = 75;
 constexpr int kQuickRight = 5;
 constexpr int kQuickBottom = 60;
 constexpr qreal kSwipeDistance = 80;
+constexpr int kEmojiCacheWidth = 300;
 
 QScrollArea* verticalScroll(QWidget* content) {
   auto* area = new QScrollArea;
@@ -287,8 +290,26 @@ void EmojiScreen::showMessages(const Json& messages) {
 }
 
 void EmojiScreen::showEmojis(const Json& emojis) {
-  Q_UNUSED(emojis);
-  m_grid->setTiles({});
+  QList<QWidget*> tiles;
+  int skipped = 0;
+  for (const Json& entry : emojis) {
+    const std::optional<QString> id = entryText(entry, 0);
+    if (!id) {
+      ++skipped;
+      continue;
+    }
+    // Decoded at first draw, once for the run, within the cache's bounds; no picture: a placeholder.
+    const QString base64 =
+        entry.size() > 2 && entry[2].is_string() ? toQString(entry[2].get<std::string>()) : QString();
+    auto* tile = new EmojiTile(
+        *id, ThumbImageCache::providerFor(base64, QStringLiteral("emoji:") + *id, kEmojiCacheWidth));
+    connect(tile, &EmojiTile::clicked, this, [this, id = *id] {
+      if (m_link) m_link->sendCommandToPlayer(cmd::emojiId(id));
+    });
+    tiles.append(tile);
+  }
+  m_grid->setTiles(tiles);
+  if (skipped) qCWarning(lcEmoji) << skipped << "emoji(s) without an id at position 0; not shown";
 }
 
 QStringList EmojiScreen::tabTitles() const {
