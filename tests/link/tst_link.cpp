@@ -3,6 +3,7 @@
 // back-off and the lost-link lock, silence guard, "serveroff", logout, network changes, returning to
 // the app, and the real protocol periods.
 #include "link_fixture.h"
+#include "loopback_relay.h"
 
 #include "core/commands/link_commands.h"
 #include "core/life_cycle_controller.h"
@@ -348,6 +349,54 @@ class TestLink : public QObject {
     QTRY_VERIFY(f.player->receivedTextFrames().contains("{'send':{'cmd':'play'}}"));
     f.link()->wsLogout();
     QVERIFY(!f.link()->sendData(QByteArray(512, '\x01')));
+  }
+
+  // A command that the link took while up reaches the player exactly once, also when the channel ends
+  // while the command still sits in the socket's own buffer: the next link to that player sends it. One
+  // the player had already got is not sent again; a logout drops what was kept.
+  void commandLeftInTheSocketReachesThePlayerOnce_data() {
+    QTest::addColumn<bool>("logoutInBetween");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("silent reconnect") << false << 1;
+    QTest::newRow("logout, then connect again") << true << 0;
+  }
+  void commandLeftInTheSocketReachesThePlayerOnce() {
+    QFETCH(bool, logoutInBetween);
+    QFETCH(int, expected);
+    LoopbackRelay relay(f.player->wsPort());
+    QVERIFY(relay.listen());
+    auto item = f.addRecord("Relayed Player", "127.0.0.1", QString::number(relay.port()));
+    QVERIFY(f.connectAndSettle(item));
+    const QString delivered = QStringLiteral("{'send':{'cmd':'play'}}");
+    QVERIFY(f.link()->sendCommandToPlayer(delivered));
+    QVERIFY(f.flushToPlayer());
+
+    // The player stops reading: once the system's buffers are full the socket keeps bytes of its own.
+    relay.stall();
+    QWebSocket* channel = f.link()->channel();
+    QVERIFY(channel);
+    const QByteArray chunk(64 * 1024, '\x01');
+    for (int i = 0; i < 2000 && channel->bytesToWrite() == 0; ++i) {
+      QVERIFY(f.link()->sendData(chunk));
+      channel->flush();
+    }
+    QVERIFY(channel->bytesToWrite() > 0);
+    const QString stranded = QStringLiteral("{'send':{'cmd':'pause'}}");
+    QVERIFY(f.link()->sendCommandToPlayer(stranded));
+
+    QSignalSpy lost(f.link(), &WebsocketController::linkLost);
+    QSignalSpy up(f.link(), &WebsocketController::linkUp);
+    relay.drop();
+    QVERIFY(lost.wait(5000));
+    if (logoutInBetween) {
+      f.link()->wsLogout();
+      QVERIFY(f.connectAndSettle(item));
+    } else {
+      QVERIFY(up.wait(10000));
+    }
+    QVERIFY(f.flushToPlayer());
+    QCOMPARE(int(textFrames().count(delivered)), 1);
+    QCOMPARE(int(textFrames().count(stranded)), expected);
   }
 
   void networkComesBackOnceInTwoSeconds() {

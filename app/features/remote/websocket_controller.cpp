@@ -14,6 +14,7 @@
 #include "features/remote/link_resets.h"
 #include "features/remote/message_dispatcher.h"
 #include "features/remote/mic_stream.h"
+#include "features/remote/outbox.h"
 #include "features/remote/reachability_probe.h"
 #include "features/remote/reconnect_policy.h"
 #include "features/tvshow/tevlora_controller.h"
@@ -61,6 +62,7 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
   m_tevlora = registry.get<TevloraController>();
   m_dispatcher = std::make_unique<MessageDispatcher>(*this);
   m_mic = std::make_unique<MicStream>(*this);
+  m_outbox = new Outbox(this);
   m_probe = new ReachabilityProbe(this);
   m_policy = new ReconnectPolicy(this);
   connect(m_policy, &ReconnectPolicy::reconnectDue, this, &WebsocketController::backgroundReconnect);
@@ -233,6 +235,7 @@ void WebsocketController::attemptFailed(ConnectAttemptSeries* series, const Conn
 void WebsocketController::connected(ConnectAttemptSeries* series) {
   QWebSocket* socket = series->takeSocket(this);
   m_channel = socket;
+  m_outbox->attach(socket);
   const int sinkGeneration = ++m_sinkGeneration;
   // The outgoing-side guard: a write failure of this very channel, while it is still the link, is a lost
   // link.
@@ -257,7 +260,9 @@ void WebsocketController::connected(ConnectAttemptSeries* series) {
       m_tablet->setSelectedMenuIndex(resumeIndexFor(m_tablet->lastMenuIndex()));
     }
     QTimer::singleShot(0, this, [this] {
-      if (isConnected()) getInitialData();
+      if (!isConnected()) return;
+      getInitialData();
+      sendKeptCommands();
     });
     m_policy->clearAutoConnect();
     emit linkUp();
@@ -407,10 +412,15 @@ void WebsocketController::purgeChannel() {
   if (QWebSocket* old = m_channel) {
     m_channel = nullptr;
     old->disconnect(this);
+    const bool healthy = old->state() == QAbstractSocket::ConnectedState &&
+                         old->error() == QAbstractSocket::UnknownSocketError;
+    // What the system still takes now reaches the player; what it does not is kept for the next link, and
+    // the socket must then never send it: it is aborted rather than closed.
+    if (healthy) old->flush();
+    const int kept = m_outbox->detach(playerKey());
     // A socket whose peer has gone (or that failed otherwise) cannot carry a close frame any more: writing
     // one would arm a notifier on a descriptor that is already closed.
-    if (old->state() == QAbstractSocket::ConnectedState &&
-        old->error() == QAbstractSocket::UnknownSocketError) {
+    if (healthy && kept == 0 && old->state() == QAbstractSocket::ConnectedState) {
       old->close();
     } else {
       old->abort();
@@ -514,6 +524,7 @@ void WebsocketController::wsLogout() {
   // A connect under way stops here; the automatic connect may run again a moment later.
   if (abandonSeries()) m_policy->clearAutoConnectLater();
   cleanupSocket();
+  m_outbox->dropKept();
   stopMicStream();
   isMicOn.set(false);
   isConnected.set(false);
@@ -532,6 +543,7 @@ void WebsocketController::onClose() {
   m_policy->cancel();
   stopMicStream();
   cleanupSocket();
+  m_outbox->dropKept();
   m_connectivitySubscription.cancel();
   isConnected.set(false);
   isConnecting.set(false);
@@ -568,7 +580,18 @@ bool WebsocketController::sendCommandToPlayer(const QString& command) {
     wsConnectionLost();
     return false;
   }
-  return m_channel->sendTextMessage(command) > 0 || command.isEmpty();
+  return m_outbox->writeText(command, Outbox::Kind::Command) > 0 || command.isEmpty();
+}
+
+// A channel's commands that it ended before passing on go out on the next link to the same player, after
+// the initial requests; another player never gets them.
+void WebsocketController::sendKeptCommands() {
+  for (const QString& command : m_outbox->takeKept(playerKey())) sendCommandToPlayer(command);
+}
+
+QString WebsocketController::playerKey() const {
+  const std::shared_ptr<ServerItem> server = currentServer();
+  return server->serverIP + QLatin1Char(':') + server->serverPort;
 }
 
 bool WebsocketController::sendData(const QString& text) {
@@ -580,7 +603,7 @@ bool WebsocketController::sendData(const QString& text) {
     qCWarning(lcLink).noquote() << "couldn't send data => " + m_channel->errorString();
     return false;
   }
-  return m_channel->sendTextMessage(text) > 0 || text.isEmpty();
+  return m_outbox->writeText(text, Outbox::Kind::Disposable) > 0 || text.isEmpty();
 }
 
 bool WebsocketController::sendData(const QByteArray& bytes) {
@@ -592,7 +615,7 @@ bool WebsocketController::sendData(const QByteArray& bytes) {
     qCWarning(lcLink).noquote() << "couldn't send data => " + m_channel->errorString();
     return false;
   }
-  return m_channel->sendBinaryMessage(bytes) > 0 || bytes.isEmpty();
+  return m_outbox->writeBinary(bytes) > 0 || bytes.isEmpty();
 }
 
 void WebsocketController::getInitialData() {

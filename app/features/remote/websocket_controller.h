@@ -24,6 +24,7 @@ class LibraryDetailController;
 class MessageDispatcher;
 class MicStream;
 class MyStorageController;
+class Outbox;
 class ReachabilityProbe;
 class ReconnectPolicy;
 class ServerDataController;
@@ -59,7 +60,8 @@ class WebsocketController final : public Controller {
   void wsLogout();
 
   // Sends one text command; while the link is down drops it and shows the connection page. True when the
-  // frame was handed to the socket.
+  // frame was handed to the socket: should the channel end before the socket passed it on, the next link
+  // to the same player sends it then.
   bool sendCommandToPlayer(const QString& command);
   // Sends a text frame or (for bytes) a binary frame; while the link is down only drops it. True when sent.
   bool sendData(const QString& text);
@@ -120,6 +122,8 @@ class WebsocketController final : public Controller {
   void backgroundReconnect();
   void cleanupSocket();
   void purgeChannel();
+  void sendKeptCommands();
+  [[nodiscard]] QString playerKey() const;
   void startPing();
   void pingTick();
   void handleConnectivity(const QStringList& kinds);
@@ -136,6 +140,7 @@ class WebsocketController final : public Controller {
   TevloraController* m_tevlora = nullptr;
   std::unique_ptr<MessageDispatcher> m_dispatcher;
   std::unique_ptr<MicStream> m_mic;
+  Outbox* m_outbox = nullptr;
 
   QPointer<QWebSocket> m_channel;
   QList<QMetaObject::Connection> m_frameSubscription;
