@@ -357,6 +357,30 @@ class TestLibraryPages : public QObject {
     QTRY_COMPARE(held.size(), 2);
   }
 
+  // A refused admin check while the user scrolls puts the page size setting back to 10; the list held
+  // goes on in the size of its pages, so no row comes twice.
+  void refusedAdminCheckKeepsThePageSizeOfTheList() {
+    auto& settings = f.storage->settings.edit();
+    settings.pageSize = "100";
+    f.storage->settings.refresh();
+    useLibrary("3", "video");
+    auto* page = showDetail(1280, 600);
+    holdNextPages();
+    QVERIFY(f.pushItems(rowsFrom(1, 100), 0, 100, 3));
+    f.player->sendJson(Json{{"chkadmin", false}});
+    QTRY_COMPARE(f.storage->settings().pageSize, QString("10"));
+    MediaItemsView* view = page->items()->view();
+    QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+    scrollToEnd(view);
+    QTRY_COMPARE(held.size(), 1);
+    QVERIFY2(held.first().contains("'currentpage':2, 'pagesize':100,"), qPrintable(held.first()));
+    QVERIFY(f.pushItems(rowsFrom(101, 100), 100, 100, 3));
+    QSet<QString> ids;
+    for (const MediaRowPtr& row : f.data()->libraryItems()) ids.insert(row->id());
+    QCOMPARE(ids.size(), 200);
+    QCOMPARE(f.data()->currentPage(), 2);
+  }
+
   void noNextPageAtTheLastPage() {
     useLibrary("3", "video");
     auto* page = showDetail(1280, 600);

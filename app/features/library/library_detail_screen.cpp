@@ -117,8 +117,13 @@ void LibraryDetailScreen::_checkAndLoadMore() {
 void LibraryDetailScreen::_changePage() {
   takeTextFocusAway();
   if (!m_c.link || !m_c.artists || !m_data) return;
+  cmd::LibraryQuery next = query();
+  // The list goes on in the page size its pages came in. The setting may have changed since (a refused
+  // admin check puts every setting back to its default): page n of another size would be rows the list
+  // holds already, or skip some.
+  if (m_data->pageSize() > 0) next.pageSize = m_data->pageSize();
   m_c.link->sendCommandToPlayer(
-      cmd::libraryItemsNextPage(query(), m_data->currentPage() + 1, m_c.library->searchController(),
+      cmd::libraryItemsNextPage(next, m_data->currentPage() + 1, m_c.library->searchController(),
                                 chosenArtistIds(m_c.artists->selectedArtists(), m_c.library->libraryId())));
 }
 
