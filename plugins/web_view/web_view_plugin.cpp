@@ -84,15 +84,14 @@ void WebViewPlugin::prepareEnvironment(bool effectiveUserIsRoot, const QString& 
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 bool WebViewPlugin::prepareWebEngine() {
-  if (QOpenGLContext::globalShareContext()) return true;
+  if (QOpenGLContext* shared = QOpenGLContext::globalShareContext()) return shared->isValid();
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   auto* context = new QOpenGLContext;
   context->setFormat(QSurfaceFormat::defaultFormat());
-  if (!context->create()) {
-    qCWarning(lcWebView) << "no OpenGL context for the web engine to share; it draws without GL";
-    delete context;
-    return false;
-  }
+  // Where no GL context can be made (the offscreen platform) the context is shared all the same, as
+  // QGuiApplication does it: the web engine reads the shared context without checking for none, and draws
+  // without GL when the one it finds is not valid.
+  const bool created = context->create();
   // Qt::AA_ShareOpenGLContexts stays unset: it only tells QGuiApplication to make this context at start
   // (too late now, and Qt warns), while the web engine looks for the context itself.
   qt_gl_set_global_share_context(context);
@@ -102,6 +101,10 @@ bool WebViewPlugin::prepareWebEngine() {
     qt_gl_set_global_share_context(nullptr);
     delete shared;
   });
+  if (!created) {
+    qCInfo(lcWebView) << "no OpenGL context for the web engine to share; it draws without GL";
+    return false;
+  }
   qCInfo(lcWebView) << "shared OpenGL context made for the web engine";
   return true;
 }
