@@ -12,6 +12,7 @@
 #include "core/life_cycle_controller.h"
 #include "data/models/server_item.h"
 #include "data/my_storage_controller.h"
+#include "features/player/playback_engine.h"
 #include "features/remote/websocket_controller.h"
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
@@ -23,6 +24,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWebSocket>
+
+#include "video_libraries_plugin.h"
+#include "video_output_plugin.h"
+#include "web_view_plugin.h"
 
 #include <chrono>
 #include <cmath>
@@ -484,6 +489,12 @@ int SoakRun::run() {
   connectivity.setDeliverOnListen(true);
   connectivity.setAddress(QStringLiteral("127.0.0.1"));
   soak::FakeMicrophone microphone;
+  // The host's plug-ins that need nothing this machine lacks; the playback engine plays into no audio
+  // device (there is none).
+  PlaybackEngineOptions::current().audioOutput = QStringLiteral("null");
+  VideoLibrariesPlugin videoLibraries(engine::messenger());
+  VideoOutputPlugin videoOutput(engine::messenger());
+  WebViewPlugin webView(engine::messenger());
 
   // The window as the host shows it.
   m_root = new MyApp;
