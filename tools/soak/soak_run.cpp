@@ -117,6 +117,9 @@ const Expected kExpected[] = {
     {"korvane.link", "^WebSocket message error: "},
     {"korvane.link", "^Send failed => "},
     {"korvane.link", "^couldn't send data => "},
+    // The soak's own platform: offscreen there is no GL, and the web engine's scene graph says so once
+    // before it draws in software.
+    {"default", "^No suitable graphics backend found"},
 };
 
 QString normalised(const QString& line) {
