@@ -1,7 +1,8 @@
 # Install rules: `cmake --install build --prefix P` gives
 #   P/lib/korvane-remote/korvane_remote       the host, beside
 #   P/lib/korvane-remote/data/                the assets, icudtl.dat and app.so
-#   P/lib/korvane-remote/lib/                 the engine and the eight plug-ins
+#   P/lib/korvane-remote/lib/                 the engine, the eight plug-ins and the modules they load
+#                                             at first use (the web engine, the media library)
 #   P/bin/korvane-remote                      a symlink to the host; the engine resolves data/ from the real
 #                                             program folder (/proc/self/exe), so the link can live anywhere
 #   P/share/applications/korvane-remote.desktop, P/share/icons/hicolor/*/apps/korvane-remote.*
@@ -16,14 +17,17 @@ set(_kr_staged ${CMAKE_BINARY_DIR}/packaging)
 set(KR_PLUGIN_TARGETS
   connectivity_plugin web_view_plugin video_libraries_plugin video_output_plugin
   permissions_plugin audio_recorder_plugin url_opener_plugin system_volume_plugin)
+# Loaded by the plug-ins from their own folder at first use: the web engine behind the web view, and the
+# media library behind the microphone and the device check.
+set(KR_PLUGIN_MODULES web_view_engine korvane_media)
 
 # Each installed binary finds its neighbours relative to itself, whatever the prefix.
 set_target_properties(korvane_remote PROPERTIES INSTALL_RPATH "$ORIGIN/lib")
-set_target_properties(korvane_engine ${KR_PLUGIN_TARGETS} PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(korvane_engine ${KR_PLUGIN_TARGETS} ${KR_PLUGIN_MODULES} PROPERTIES INSTALL_RPATH "$ORIGIN")
 set_target_properties(korvane_app PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 
 install(TARGETS korvane_remote RUNTIME DESTINATION ${KR_INSTALL_ROOT})
-install(TARGETS korvane_engine ${KR_PLUGIN_TARGETS} LIBRARY DESTINATION ${KR_INSTALL_ROOT}/lib)
+install(TARGETS korvane_engine ${KR_PLUGIN_TARGETS} ${KR_PLUGIN_MODULES} LIBRARY DESTINATION ${KR_INSTALL_ROOT}/lib)
 install(TARGETS korvane_app LIBRARY DESTINATION ${KR_INSTALL_ROOT}/data)
 # Whatever the asset build puts in data/ (images, the icon font, ...) and the ICU data file; app.so is the
 # target above, installed with its install RPATH.

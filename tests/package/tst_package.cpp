@@ -26,7 +26,8 @@ const QString kRoot = QStringLiteral("/usr/lib/korvane-remote");
 const QStringList kLibraries = {
     "libkorvane_engine.so",         "libconnectivity_plugin.so", "libweb_view_plugin.so",
     "libvideo_libraries_plugin.so", "libvideo_output_plugin.so", "libpermissions_plugin.so",
-    "libaudio_recorder_plugin.so",  "liburl_opener_plugin.so",   "libsystem_volume_plugin.so"};
+    "libaudio_recorder_plugin.so",  "liburl_opener_plugin.so",   "libsystem_volume_plugin.so",
+    "libweb_view_engine.so",        "libkorvane_media.so"};
 
 // What the fake player's command log names for each of the initial requests.
 const QStringList kInitialRequests = {"chkadmin",
@@ -162,6 +163,16 @@ class TestPackage : public QObject {
       ++count;
     }
     QVERIFY(count >= 2);  // the images and the icon font at least
+  }
+
+  // Every library the build puts beside the plug-ins is installed: the plug-ins load some of them only at
+  // first use, so a missing one shows only when the user opens a web page or the microphone.
+  void everyBuiltLibraryIsInstalled() {
+    const QDir built(QString(KR_BUILD_DIR) + "/out/lib");
+    const QStringList libraries = built.entryList({"*.so"}, QDir::Files);
+    QVERIFY(!libraries.isEmpty());
+    for (const QString& library : libraries)
+      QVERIFY2(QFileInfo(installed(kRoot + "/lib/" + library)).isFile(), qPrintable(library));
   }
 
   // The installed binaries look for their neighbours relative to themselves, never in the build.
