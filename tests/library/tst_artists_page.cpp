@@ -132,6 +132,26 @@ class TestArtistsPage : public QObject {
     QCOMPARE(page->loadingRow()->height(), 50);
   }
 
+  // A refused admin check puts the page size setting back to 10 while the user scrolls the artists: the
+  // list goes on in the size its first page was asked in.
+  void refusedAdminCheckKeepsThePageSizeOfTheList() {
+    f.storage->settings.edit().pageSize = "100";
+    f.storage->settings.refresh();
+    // The player leaves every artists request to the test.
+    f.player->setCommandHook([](const QString& text, const Json*) { return text.startsWith("{'artists'"); });
+    openLibrary(LibraryRow{"5", "Songs", "audio"}, {f.link(), f.storage, f.library(), f.artists(), f.tablet});
+    showPage(1280, 500);
+    QVERIFY(pushArtists(artistsPage(1, 100, 1, 3)));
+    f.player->sendJson(Json{{"chkadmin", false}});
+    QTRY_COMPARE(f.storage->settings().pageSize, QString("10"));
+    f.mark();
+    QScrollBar* bar = page->grid()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    QCOMPARE(f.sent(), QStringList{"{'artists': {'libid': 5, 'tablename': 'audio', 'currentpage':2, "
+                                   "'pagesize':100, 'wildcard':'contain', 'order':'ASC', 'q_str':''}}"});
+  }
+
   // A late answer to an artists page asked for twice appends it once.
   void lateArtistsPageIsDroppedOnce() {
     showPage();

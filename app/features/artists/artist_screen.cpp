@@ -66,8 +66,11 @@ cmd::LibraryQuery ArtistScreen::query() const {
 
 void ArtistScreen::_triggerSearch() {
   if (!m_c.link || !m_c.artists) return;
-  if (const std::optional<QString> command = cmd::artistsSearch(query(), m_c.artists->searchController()))
+  const cmd::LibraryQuery first = query();
+  if (const std::optional<QString> command = cmd::artistsSearch(first, m_c.artists->searchController())) {
+    m_c.artists->setListPageSize(first.pageSize);
     m_c.link->sendCommandToPlayer(*command);
+  }
 }
 
 void ArtistScreen::_checkAndLoadMore() {
@@ -75,8 +78,12 @@ void ArtistScreen::_checkAndLoadMore() {
   const Artists& artists = m_c.artists->artists();
   if (artists.currentpage >= artists.totalpage) return;
   if (!m_c.library->nextPageGate().begin(*m_data, Timings::current().artistsPageTimeoutMs)) return;
+  cmd::LibraryQuery next = query();
+  // The list goes on in the page size its first page was asked in (a refused admin check may have put the
+  // setting back to its default since): another size would ask for artists the list holds already.
+  if (m_c.artists->listPageSize() > 0) next.pageSize = m_c.artists->listPageSize();
   const std::optional<QString> command =
-      cmd::artistsNextPage(query(), artists.currentpage + 1, m_c.artists->searchController());
+      cmd::artistsNextPage(next, artists.currentpage + 1, m_c.artists->searchController());
   if (command && m_c.link) m_c.link->sendCommandToPlayer(*command);
 }
 

@@ -37,6 +37,7 @@ void ArtistsController::clearSelectedArtists() {
 }
 
 void ArtistsController::resetArtists() {
+  m_listPageSize = 0;
   m_artists.edit() = Artists{};
   m_artists.refresh();
   clearSelectedArtists();

@@ -22,6 +22,11 @@ class ArtistsController final : public Controller {
   // is a late answer to a page asked for again.
   bool setArtistsPage(QList<ArtistPtr> records, qint64 limitPageIndex, int currentpage, int totalpage);
 
+  // The page size a first page of artists was asked in: the later pages of that list are asked in it too,
+  // whatever the setting says by then. 0 until a first page was asked.
+  void setListPageSize(qint64 pageSize) { m_listPageSize = pageSize; }
+  [[nodiscard]] qint64 listPageSize() const { return m_listPageSize; }
+
   // The filter; each returns true when the choice changed.
   bool addSelectedArtist(const ArtistPtr& record);
   bool removeSelectedArtist(qint64 artistId, qint64 libid);
@@ -33,6 +38,7 @@ class ArtistsController final : public Controller {
  private:
   Observable<Artists> m_artists;
   Observable<SelectedArtist> m_selectedArtists;
+  qint64 m_listPageSize = 0;
 };
 
 }  // namespace korvane

@@ -325,6 +325,7 @@ void KeyboardScreen::_triggerSearch(const QString& method) {
                                          chosenArtistIds(c.artists->selectedArtists(), libid));
   } else if (const auto search = cmd::artistsKeyboardSearch(query, edited->get())) {
     command = *search;
+    c.artists->setListPageSize(query.pageSize);
   } else {
     qCInfo(lcLibrary) << "library id" << libid << "is not a whole number; the artist search is not sent";
     return;

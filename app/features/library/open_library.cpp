@@ -42,6 +42,7 @@ void openLibrary(const LibraryRow& row, const LibraryControllers& c) {
   c.library->libraryId.set(row.id);
   c.library->libraryName.set(row.name);
   c.library->libraryType.set(row.kind);
+  c.artists->setListPageSize(query.pageSize);
   if (c.link) c.link->sendCommandToPlayer(cmd::artistsOpening(query, c.artists->searchController()));
   c.tablet->setSelectedMenuIndex(PageId::LibraryDetail);
   c.tablet->requestRebuild();
