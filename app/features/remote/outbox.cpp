@@ -82,6 +82,13 @@ QStringList Outbox::takeKept(const QString& playerKey) {
   return kept;
 }
 
+void Outbox::keepUnsent(const QStringList& commands, const QString& playerKey) {
+  if (commands.isEmpty()) return;
+  if (!m_kept.isEmpty() && m_keptFor != playerKey) dropKept();
+  m_kept << commands;
+  m_keptFor = playerKey;
+}
+
 int Outbox::dropKept() {
   const int count = int(m_kept.size());
   if (count > 0) {

@@ -36,6 +36,8 @@ class Outbox final : public QObject {
   // The kept commands for `playerKey`, in the order they were sent, taken out; kept commands of another
   // player are dropped (with a log line).
   [[nodiscard]] QStringList takeKept(const QString& playerKey);
+  // Keeps commands taken out and not sent after all (the link ended on the way), behind those kept since.
+  void keepUnsent(const QStringList& commands, const QString& playerKey);
   // Drops the kept commands (the session ended); returns how many there were.
   int dropKept();
   [[nodiscard]] int keptCount() const { return int(m_kept.size()); }

@@ -586,7 +586,10 @@ bool WebsocketController::sendCommandToPlayer(const QString& command) {
 // A channel's commands that it ended before passing on go out on the next link to the same player, after
 // the initial requests; another player never gets them.
 void WebsocketController::sendKeptCommands() {
-  for (const QString& command : m_outbox->takeKept(playerKey())) sendCommandToPlayer(command);
+  QStringList kept = m_outbox->takeKept(playerKey());
+  // Sending may end the link on the spot; what is left then waits for the next one.
+  while (!kept.isEmpty() && isConnected()) sendCommandToPlayer(kept.takeFirst());
+  m_outbox->keepUnsent(kept, playerKey());
 }
 
 QString WebsocketController::playerKey() const {
