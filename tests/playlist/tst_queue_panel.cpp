@@ -32,16 +32,17 @@ class TestQueuePanel : public QObject {
   static Json queue(int rows, int current) {
     Json items = Json::array();
     for (int i = 0; i < rows; ++i)
-      items.push_back(Json{{"fileid", 70 + i},
-                           {"title", QStringLiteral("Song %1").arg(70 + i).toStdString()},
-                           {"filepath", QStringLiteral("D:\\Songs\\Live/song%1.mp4").arg(70 + i).toStdString()}});
+      items.push_back(
+          Json{{"fileid", 70 + i},
+               {"title", QStringLiteral("Song %1").arg(70 + i).toStdString()},
+               {"filepath", QStringLiteral("D:\\Songs\\Live/song%1.mp4").arg(70 + i).toStdString()}});
     return Json{{"getplaylistitems", {{"currentIndex", current}, {"items", items}, {"randomMode", false}}}};
   }
   bool pushQueue(int rows = 5, int current = 2) {
     f.player->sendJson(queue(rows, current));
-    return QTest::qWaitFor([&] {
-      return f.data()->playlist().items.size() == rows && f.data()->currentIndex() == current;
-    }, 5000);
+    return QTest::qWaitFor(
+        [&] { return f.data()->playlist().items.size() == rows && f.data()->currentIndex() == current; },
+        5000);
   }
   QueueListView* list() { return panel->list(); }
   QList<qint64> shownIds() {
@@ -70,7 +71,8 @@ class TestQueuePanel : public QObject {
     QTest::mousePress(vp, Qt::LeftButton, {}, start);
     for (int step = 1; step <= 20; ++step) {
       // Out to one side first (a row dropped back on its place travels there and back).
-      const QPoint at = step <= 10 ? start + (away - start) * step / 10 : away + (end - away) * (step - 10) / 10;
+      const QPoint at =
+          step <= 10 ? start + (away - start) * step / 10 : away + (end - away) * (step - 10) / 10;
       QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
       QApplication::sendEvent(vp, &move);
     }
@@ -95,9 +97,9 @@ class TestQueuePanel : public QObject {
       return keep;
     });
     host = LibraryFixture::darkWindow(400, 800);
-    panel = new PlaylistScreen({f.data(), f.link(), f.storage, f.library(),
-                                Registry::instance().find<PlaylistController>()},
-                               host.get());
+    panel = new PlaylistScreen(
+        {f.data(), f.link(), f.storage, f.library(), Registry::instance().find<PlaylistController>()},
+        host.get());
     panel->setGeometry(host->rect());
     host->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.get()));
@@ -201,7 +203,8 @@ class TestQueuePanel : public QObject {
     QVERIFY(panel->actionBar()->isVisible());
     for (const char* name : {"repeatButton", "randomButton", "shuffleButton", "clearButton", "saveButton"}) {
       ToolIconButton* b = panel->actionButton(name);
-      QVERIFY2(b && b->isVisible() && !b->accessibleName().isEmpty() && b->focusPolicy() & Qt::TabFocus, name);
+      QVERIFY2(b && b->isVisible() && !b->accessibleName().isEmpty() && b->focusPolicy() & Qt::TabFocus,
+               name);
     }
     press(panel->actionButton("repeatButton"));
     QCOMPARE(f.takeSent(), QStringList{"{'send':{'cmd':'repeat'}}"});
@@ -309,7 +312,8 @@ class TestQueuePanel : public QObject {
   }
 
   void emptyQueue() {
-    f.player->sendJson(Json{{"getplaylistitems", {{"currentIndex", 0}, {"items", Json::array()}, {"randomMode", false}}}});
+    f.player->sendJson(
+        Json{{"getplaylistitems", {{"currentIndex", 0}, {"items", Json::array()}, {"randomMode", false}}}});
     QTRY_VERIFY(panel->isShowingEmptyState());
     QCOMPARE(panel->badgeText(), "0");
     QVERIFY(!panel->actionButton("queueActionsToggle")->isVisible());
