@@ -68,6 +68,7 @@ class TestFavoritesPage : public QObject {
     QVERIFY(favorites()->isGridView());
     QCOMPARE(page->shownItems(), page->gridItems());
     QTRY_VERIFY(page->gridItems()->view()->isRowShown(0));
+    QTRY_VERIFY(!page->gridItems()->graphicsEffect());  // the cross-fade is over
     LibraryFixture::screenshot(host.get(), "favorites_grid");
     QVERIFY(f.sent().isEmpty());
   }

@@ -12,6 +12,7 @@
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/main.h"
+#include "shell/shell_layout.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -350,9 +351,10 @@ class TestQueuePanel : public QObject {
     PlaylistScreen* sidebar = nullptr;
     QTRY_VERIFY((sidebar = screen->findChild<PlaylistScreen*>()) && sidebar->isVisible());
     QTest::mouseClick(sidebar->actionButton("queueActionsToggle"), Qt::LeftButton);
-    QTRY_VERIFY(sidebar->actionBar()->isVisible());
+    QTRY_VERIFY(sidebar->actionBar()->isVisible() && !sidebar->actionBar()->graphicsEffect());
     // The picture once the sidebar has slid fully in.
-    QTRY_VERIFY(sidebar->mapTo(screen.get(), QPoint(sidebar->width(), 0)).x() >= screen->width() - 1);
+    ShellLayout* shell = screen->shell();
+    QTRY_COMPARE(shell->queueRow()->geometry(), shell->targetGeometry(shell->queueRow()));
     LibraryFixture::screenshot(screen.get(), "queue_sidebar_actions");
     f.tablet->isPlaylistOpen.set(false);
     f.tablet->setSelectedMenuIndex(1200);
@@ -361,6 +363,9 @@ class TestQueuePanel : public QObject {
     for (PlaylistScreen* p : screen->findChildren<PlaylistScreen*>())
       if (p != sidebar) page = p;
     QTRY_VERIFY(page && page->isVisible() && page->list()->rowsRepainted() > 0);
+    for (QWidget* part : {shell->queueRow(), shell->pageHost()})
+      QTRY_COMPARE(part->geometry(), shell->targetGeometry(part));
+    QTRY_COMPARE(page->mapTo(shell->pageHost(), QPoint(0, 0)), QPoint(0, 0));
     LibraryFixture::screenshot(screen.get(), "queue_page_1200");
   }
 };

@@ -5,7 +5,7 @@ namespace korvane::playlist_glyphs {
 
 inline constexpr char16_t kRepeat = 0xe040;
 inline constexpr char16_t kShuffle = 0xe043;
-inline constexpr char16_t kRandom = 0xe940;  // casino
+inline constexpr char16_t kRandom = 0xeb40;  // casino
 inline constexpr char16_t kTune = 0xe429;
 inline constexpr char16_t kClose = 0xe5cd;
 inline constexpr char16_t kClearAll = 0xe0b8;

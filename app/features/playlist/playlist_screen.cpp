@@ -20,8 +20,10 @@
 #include "shared/widgets/tool_icon_button.h"
 
 #include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -232,7 +234,22 @@ QWidget* PlaylistScreen::_buildAnimatedVerticalActionsBar(QWidget* parent) {
 void PlaylistScreen::setActionBarOpen(bool open) {
   if (m_barOpen == open) return;
   m_barOpen = open;
+  // The bar fades in or out over 400 ms; while it fades out it still shows.
+  if (m_fade) m_fade->stop();
+  auto* effect = new QGraphicsOpacityEffect(m_bar);
+  m_bar->setGraphicsEffect(effect);
+  auto* fade = new QPropertyAnimation(effect, "opacity", effect);
+  fade->setDuration(isVisible() ? 400 : 0);
+  fade->setStartValue(open ? 0.0 : 1.0);
+  fade->setEndValue(open ? 1.0 : 0.0);
+  connect(fade, &QPropertyAnimation::finished, m_bar, [this, open] {
+    m_bar->setGraphicsEffect(nullptr);
+    m_bar->setVisible(open);
+  });
+  m_fade = fade;
+  m_bar->show();
   showActions();
+  fade->start();
   afterWholeBuild();
 }
 
@@ -255,7 +272,7 @@ void PlaylistScreen::showActions() {
   m_toggle->setGlyph(m_barOpen ? playlist_glyphs::kClose : playlist_glyphs::kTune);
   m_toggle->setFilled(m_barOpen);
   m_toggle->setLabel(m_barOpen ? QStringLiteral("Close queue actions") : QStringLiteral("Queue actions"));
-  m_bar->setVisible(m_barOpen);
+  if (!m_fade) m_bar->setVisible(m_barOpen);
   // The toggle 40 below the top and 15 from the list's right edge; the open bar stands above it.
   const int right = m_listPage->width() - 15;
   m_bar->adjustSize();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPropertyAnimation;
 class QStackedWidget;
 
 namespace korvane {
@@ -88,6 +89,7 @@ class PlaylistScreen final : public QWidget {
   QWidget* m_bar = nullptr;
   QLabel* m_randomLabel = nullptr;
   QPointer<ItemMenuPanel> m_menu;
+  QPointer<QPropertyAnimation> m_fade;
   bool m_barOpen = false;
   bool m_shownOnce = false;
 };
