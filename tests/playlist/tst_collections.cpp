@@ -3,6 +3,7 @@
 // the fake player's queue after each addition.
 #include "../library/library_fixture.h"
 
+#include "core/helpers/haptics.h"
 #include "core/helpers/overlay.h"
 #include "features/playlist/collection_card.h"
 #include "features/playlist/playlis_collection_detail_controller.h"
@@ -108,12 +109,15 @@ class TestCollections : public QObject {
     choose(0, "playnow");
     choose(1, "addtolist");
     choose(1, "addtonext");
+    Haptics::instance().resetCounts();
     QTest::mouseClick(page->addAllButton(), Qt::LeftButton);
+    QCOMPARE(Haptics::instance().count(Haptics::Impulse::Light), 1);
     QTest::mouseClick(page->switchButton(), Qt::LeftButton);
     QCOMPARE(Overlay::instance().topDialog()->windowTitle(), "Confirm Switch");
     dialogButton("Cancel")->click();
     QTest::mouseClick(page->switchButton(), Qt::LeftButton);
     dialogButton("Confirm")->click();
+    QCOMPARE(Haptics::instance().count(Haptics::Impulse::Heavy), 1);
     QCOMPARE(f.takeSent(),
              (QStringList{
                  R"({"pcplaynow":["D:\\Media\\Karaoke\\karaoke_01.mp4","Karaoke 01"]})",

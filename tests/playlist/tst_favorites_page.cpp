@@ -6,11 +6,13 @@
 #include "features/favorite/favorite_controller.h"
 #include "features/favorite/favorite_screen.h"
 #include "features/library/media_items.h"
+#include "shared/widgets/fade_stack.h"
 #include "shared/widgets/list_footer.h"
 #include "shared/widgets/media_items_view.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace korvane;
@@ -68,8 +70,16 @@ class TestFavoritesPage : public QObject {
     QVERIFY(favorites()->isGridView());
     QCOMPARE(page->shownItems(), page->gridItems());
     QTRY_VERIFY(page->gridItems()->view()->isRowShown(0));
-    QTRY_VERIFY(!page->gridItems()->graphicsEffect());  // the cross-fade is over
+    auto* area = qobject_cast<FadeStack*>(page->gridItems()->parentWidget());
+    QVERIFY(area && area->isChanging());  // cross-fading and growing
+    QTRY_VERIFY(!area->isChanging());
     LibraryFixture::screenshot(host.get(), "favorites_grid");
+    // Scrolled to its end, the grid leaves 120 empty below its last cards.
+    MediaItemsView* gridView = page->gridItems()->view();
+    gridView->verticalScrollBar()->setValue(gridView->verticalScrollBar()->maximum());
+    const int below = gridView->viewport()->height() - gridView->rowRect(5).bottom() - 1;
+    QVERIFY2(below >= 120 && below <= 120 + gridView->cellGap().height() + 16,
+             qPrintable(QString::number(below)));
     QVERIFY(f.sent().isEmpty());
   }
 

@@ -156,7 +156,7 @@ QWidget* FavoriteScreen::_buildHeaderActions(Qt::Orientation orientation) {
 }
 
 void FavoriteScreen::_buildMainContent() {
-  m_area = new FadeStack(300, this);
+  m_area = new FadeStack(300, this, FadeStack::Entrance::FadeAndScale);
   const MediaItemsControllers shared{m_c.storage, m_c.data, m_c.link, m_c.tablet, m_c.library};
   const auto make = [&](bool grid) {
     MediaItemPolicy policy;
@@ -164,6 +164,7 @@ void FavoriteScreen::_buildMainContent() {
     auto* items = new MediaItems(std::move(policy), shared);
     items->setObjectName(grid ? QStringLiteral("favoriteGrid") : QStringLiteral("favoriteList"));
     items->view()->setColumnRule(MediaItemsView::ColumnRule::SixHundredBreak);
+    if (grid) items->view()->setTrailingSpace(120);
     items->setLayoutKind(grid ? MediaItemsView::Layout::Grid : MediaItemsView::Layout::List, false);
     m_area->addWidget(items);
     return items;

@@ -166,6 +166,18 @@ void MediaItemsView::setColumnRule(ColumnRule rule) {
   relayout();
 }
 
+void MediaItemsView::setTrailingSpace(int px) {
+  m_trailing = std::max(0, px);
+  updateGeometries();
+}
+
+void MediaItemsView::updateGeometries() {
+  QListView::updateGeometries();
+  if (m_trailing == 0) return;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setMaximum(std::max(0, contentsSize().height() + m_trailing - viewport()->height()));
+}
+
 void MediaItemsView::relayout() {
   // Columns at most this wide, as many as the width needs; the cards share the width left by the gaps.
   const bool narrow = m_rule == ColumnRule::SixHundredBreak && width() < 600;

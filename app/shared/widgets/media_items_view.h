@@ -34,6 +34,8 @@ class MediaItemsView final : public QListView {
   // one card per row of ratio 1.4 below it, else cards at most 250 wide of ratio 0.8).
   enum class ColumnRule { ByLargestCell, SixHundredBreak };
   void setColumnRule(ColumnRule rule);
+  // Empty space below the last row (the grid cards of the favourites page end with 120).
+  void setTrailingSpace(int px);
   [[nodiscard]] Layout layoutKind() const { return m_layout; }
   [[nodiscard]] int columnCount() const { return m_columns; }
   // The empty space between two cells (horizontal, vertical).
@@ -67,6 +69,7 @@ class MediaItemsView final : public QListView {
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void updateGeometries() override;
 
  private:
   void relayout();
@@ -76,6 +79,7 @@ class MediaItemsView final : public QListView {
   LookFor m_lookFor;
   Layout m_layout = Layout::List;
   ColumnRule m_rule = ColumnRule::ByLargestCell;
+  int m_trailing = 0;
   bool m_mobile = false;
   int m_columns = 1;
   int m_margin = 10;
