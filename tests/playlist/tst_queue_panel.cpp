@@ -168,6 +168,17 @@ class TestQueuePanel : public QObject {
     QVERIFY(dialogButton("Play Now"));
     dialogButton("Play Now")->click();
     QCOMPARE(f.takeSent(), QStringList{"{'playlistplaynow':0}"});
+    // By keyboard: Tab reaches the list, the arrows the rows, Enter taps.
+    list()->setFocus(Qt::TabFocusReason);
+    list()->setCurrentIndex(list()->model()->index(1, 0));
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(f.takeSent(), QStringList{"{'send':{'cmd':'play'}}"});
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QVERIFY(dialogButton("Play Now"));
+    dialogButton("Play Now")->click();
+    QCOMPARE(f.takeSent(), QStringList{"{'playlistplaynow':3}"});
   }
 
   void rowMenu() {
