@@ -200,6 +200,9 @@ void SettingsScreen::_buildSettingsBody() {
     if (m_storage) m_storage->pickBackgroundImage();
   };
   m_catalog = buildSettingsCatalog(m_edits, actions);
+  // Every section's body belongs to the page from the start: the layout in use takes only those it
+  // shows (the landscape one a single section), and a body left without a parent would outlive the page.
+  for (const SettingsSection& section : m_catalog->sections) section.body->setParent(m_park);
 
   m_settingsPage = new QWidget;
   m_settingsPage->setObjectName("settingsBody");
