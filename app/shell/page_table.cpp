@@ -3,6 +3,11 @@
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
+#include "features/admin/admin_controller.h"
+#include "features/admin/admin_screen.h"
+#include "features/admin/audio_device_controller.h"
+#include "features/admin/diskinfo_screen.h"
+#include "features/admin/wifi_connect_controller.h"
 #include "features/artists/artist_screen.h"
 #include "features/artists/artists_controller.h"
 #include "features/emoji/emoji_message_controller.h"
@@ -156,6 +161,22 @@ QWidget* settingsPage(QWidget* parent) {
                             r.find<TabletMainController>(), r.find<ServerDataController>(), parent);
 }
 
+QWidget* adminPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  // The run shares one device list and one Wi-Fi state: registered here only when nobody has yet.
+  if (!r.isRegistered<AudioDeviceController>()) r.lazyPut<AudioDeviceController>();
+  if (!r.isRegistered<WifiConnectController>()) r.lazyPut<WifiConnectController>();
+  return new AdminScreen(
+      {r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<ServerDataController>(),
+       r.find<TabletMainController>(), r.find<AdminController>(), r.find<AudioDeviceController>(),
+       r.find<WifiConnectController>()},
+      parent);
+}
+
+QWidget* diskInfoPage(QWidget* parent) {
+  return new DiskInfoWidget(Registry::instance().find<ServerDataController>(), parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -217,8 +238,8 @@ std::vector<PageRow> makeTable() {
        .title = "Vidlane",
        .drawerEntry = Vidlane,
        .shell = ShellFlag::HideHeader | ShellFlag::HideBackdrop},  // YtVideoPlayerScreen
-      {.id = Admin, .title = "Admin", .drawerEntry = Admin},       // AdminScreen
-      {.id = DiskInfo, .title = "Disk Info"},                      // DiskInfoWidget
+      {.id = Admin, .build = adminPage, .title = "Admin", .drawerEntry = Admin},
+      {.id = DiskInfo, .build = diskInfoPage, .title = "Disk Info"},
       {.id = Libraries, .build = librariesPage, .title = unchanged, .drawerEntry = Home},
       // A reconnect starts again from home, where the library is chosen.
       {.id = LibraryDetail,

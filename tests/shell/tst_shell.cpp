@@ -106,10 +106,11 @@ const PageCase kPages[] = {
     {123, kConnection, "TV Mode", false, "TV Mode", false},
     {781, "korvane::VideoScreen", "(unchanged)", false, "TV Show", false},
     {871, "korvane::YtVideoPlayerScreen", "Vidlane", false, "Vidlane", false},
-    {999, kConnection, "Admin", false, "Admin", false},
-    {1000, kConnection, "Disk Info", false, "", false},
+    {999, "korvane::AdminScreen", "Admin", false, "Admin", false},
+    {1000, "korvane::DiskInfoWidget", "Disk Info", false, "", false},
     {1101, "korvane::LibrarySwiperScreen", "(unchanged)", false, "Home", false},
-    {1102, "korvane::LibraryDetailSwiperScreen", "Karaoke Hits", false, "Home", false},  // the current library's name
+    {1102, "korvane::LibraryDetailSwiperScreen", "Karaoke Hits", false, "Home",
+     false},  // the current library's name
     {1103, "korvane::ArtistScreen", "Artist", false, "Home", false},
     {1200, "korvane::QueuePlaceholder", "(unchanged)", true, "", false},
     {11021, "korvane::VideoPlayerRouter", "(unchanged)", false, "Home", false},

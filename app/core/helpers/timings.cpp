@@ -51,7 +51,9 @@ void Timings::scale(double factor) {
                    &titleRetryMs,
                    &playVideoTimeoutMs,
                    &streamResolveTimeoutMs,
-                   &imageLoadTimeoutMs};
+                   &imageLoadTimeoutMs,
+                   &adminListTimeoutMs,
+                   &wifiJoinTimeoutMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }
