@@ -103,6 +103,16 @@ class FakePlayer final : public QObject {
   void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
   void setPositionIntervalMs(int ms);
   void setCommandHook(CommandHook hook) { m_hook = std::move(hook); }
+  // The admin page's player computer: the network the Wi-Fi scan reports as connected (empty: the scan
+  // names none), a join that fails with this message (empty: joins succeed), and "action" requests left
+  // unanswered, by action name ("scan", "connect", "get_audio_devices", ...).
+  void setWifiConnectedSsid(const QString& ssid) { m_wifiConnected = ssid; }
+  void setWifiJoinFailure(const QString& message) { m_wifiJoinFailure = message; }
+  void setSilentActions(const QStringList& actions) { m_silentActions = actions; }
+  // The room session and flying text as the player keeps them (what "sessioninfo" and "flytxt" report).
+  [[nodiscard]] Json session() const { return m_session; }
+  [[nodiscard]] Json flyingText() const { return m_flyingText; }
+  void setFlyingText(const Json& flyingText) { m_flyingText = flyingText; }
   // How many items and artists (at most 99) each library of the catalogue holds (default 25 and 6).
   void setCatalogSize(int itemsPerLibrary, int artistsPerLibrary = 6);
 
@@ -157,6 +167,8 @@ class FakePlayer final : public QObject {
   void onText(QWebSocket* client, const QString& text);
   void dispatch(QWebSocket* client, const QString& key, const Json& value, const Json& whole);
   void answerAction(QWebSocket* client, const Json& request);
+  // The session and flying-text commands; false for any other key.
+  bool answerAdmin(QWebSocket* client, const QString& key, const Json& value, const Json& whole);
   void reply(QWebSocket* client, const Json& message);
   void replyText(QWebSocket* client, const QString& text);
   void answerInitial(QWebSocket* client, const QString& key, const Json& request);
@@ -187,6 +199,11 @@ class FakePlayer final : public QObject {
   Json m_equalizer;
   Json m_featureMap;
   QString m_audioDevice = QStringLiteral("auto");
+  QString m_wifiConnected = QStringLiteral("RoomNet");
+  QString m_wifiJoinFailure;
+  QStringList m_silentActions;
+  Json m_session;
+  Json m_flyingText;
 
   QTcpServer* m_wsTcp = nullptr;
   QWebSocketServer* m_wsServer = nullptr;

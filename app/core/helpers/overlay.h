@@ -9,7 +9,7 @@
 #include <vector>
 
 class QDialog;
-class QWidget;
+#include <QWidget>
 
 namespace korvane {
 

@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
+#include "data/server_data_controller.h"
 #include "features/admin/admin_controller.h"
 #include "features/admin/admin_views.h"
 #include "features/admin/audio_output_widget.h"
@@ -36,7 +37,6 @@ class TabButton final : public Pressable {
     setText(label);
     setAccessibleName(label);
     setCheckable(true);
-    setAutoExclusive(true);
     QFont f = font();
     f.setPixelSize(13);
     f.setBold(true);
@@ -101,7 +101,9 @@ AdminScreen::AdminScreen(const Controllers& controllers, QWidget* parent)
   column->addWidget(m_stack);
   m_lockView = _buildLock();
   m_stack->addWidget(m_lockView);
+  // The key check and the feature map arrive apart: either may unlock or lock the page.
   if (m_c.storage) m_c.storage->settings.onChange(this, [this](const Settings&) { showAccess(); });
+  if (m_c.data) connect(m_c.data, &Controller::rebuildRequested, this, &AdminScreen::showAccess);
   showAccess();
 }
 

@@ -195,7 +195,8 @@ void SessionTab::_handleSwitch(Switch* control, bool on) {
 
 void SessionTab::_updateSessionTime(int hours, int minutes, bool extend) {
   const qint64 seconds = qint64(hours) * 3600 + qint64(minutes) * 60;
-  const QDateTime base = extend ? m_admin->sessionEndTime() : QDateTime::currentDateTime();
+  const QDateTime base =
+      extend ? m_admin->sessionEndTime() : (m_now ? m_now() : QDateTime::currentDateTime());
   const QDateTime end = base.addSecs(seconds);
   const int wholeHours = int(seconds / 3600);
   const int restMinutes = int(seconds / 60 - 60 * wholeHours);

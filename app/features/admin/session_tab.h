@@ -3,7 +3,10 @@
 #include "features/admin/admin_link.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
@@ -39,6 +42,9 @@ class SessionTab final : public QWidget {
     return extend ? m_extendChips : m_setChips;
   }
 
+  // Where "now" comes from for option 2 (the system clock unless set).
+  void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+
   // Applies a duration: the new end (the present end or now, plus the duration) is sent; only when the
   // link took it does the end change and "Success" show.
   void _updateSessionTime(int hours, int minutes, bool extend);
@@ -52,6 +58,7 @@ class SessionTab final : public QWidget {
   AdminController* m_admin;
   AdminLink m_link;
   QColor m_accent;
+  std::function<QDateTime()> m_now;
   Switch* m_timerSwitch = nullptr;
   Switch* m_showSwitch = nullptr;
   QLabel* m_endTime = nullptr;

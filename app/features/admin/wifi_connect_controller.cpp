@@ -1,6 +1,7 @@
 #include "features/admin/wifi_connect_controller.h"
 
 #include "core/commands/admin_commands.h"
+#include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
 
 #include <QLoggingCategory>
@@ -40,6 +41,13 @@ WifiConnectController::WifiConnectController()
     : m_scanTimer(singleShotTimer(this)), m_joinTimer(singleShotTimer(this)) {
   connect(m_scanTimer, &QTimer::timeout, this, &WifiConnectController::onNoScanAnswer);
   connect(m_joinTimer, &QTimer::timeout, this, &WifiConnectController::onNoJoinAnswer);
+  // A join's result is told wherever the user is by then: green accent or red accent at 20 %.
+  connect(this, &WifiConnectController::notice, this,
+          [](const QString& title, const QString& text, bool isError) {
+            const QColor tint = isError ? QColor(0xff, 0x52, 0x52, 51) : QColor(0x69, 0xf0, 0xae, 51);
+            Overlay::instance().showSnackBar(title, text, isError ? NoticeStyle::Error : NoticeStyle::Success,
+                                             3000, SnackBarLook::tinted(tint));
+          });
 }
 
 void WifiConnectController::scanNetworks(const SendFunction& send) {
