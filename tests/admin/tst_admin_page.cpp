@@ -465,6 +465,7 @@ class TestAdminPage : public QObject {
     f.player->setAnswering(false);  // the join stays under way
     LogRecorder log;
     const QString password = QStringLiteral("  pa ss \"x\"  ");
+    screen->pages()->setCurrentIndex(1, false);
     for (int round = 0; round < 2; ++round) {
       QTest::mouseClick(tileTitled(wifi->tiles(), round == 0 ? "Guest" : "RoomNet-5G"), Qt::LeftButton);
       QDialog* dialog = wifi->passwordDialog();
@@ -594,6 +595,8 @@ class TestAdminPage : public QObject {
     screen->selectTab(3);
     QTest::qWait(SwipePages::kSlideMs + 100);
     QVERIFY(saveScreenshot(f.host.get(), "admin_session.png"));
+    QVERIFY(openCustomSheet(screen, true));
+    QVERIFY(saveScreenshot(f.host.get(), "admin_session_custom.png"));
   }
 };
 

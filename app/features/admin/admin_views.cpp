@@ -1,12 +1,14 @@
 #include "features/admin/admin_views.h"
 
 #include "core/helpers/icons.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace korvane::admin {
@@ -21,6 +23,26 @@ QWidget* glassContainer(QWidget* child, int padding, const QColor& fill, const Q
   layout->setContentsMargins(padding, padding, padding, padding);
   layout->addWidget(child);
   return frame;
+}
+
+QWidget* scrollArea(QWidget* content) {
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet(theme::css::scrollArea({}));
+  scroll->viewport()->setAutoFillBackground(false);
+  scroll->setWidget(content);
+  return scroll;
+}
+
+QWidget* scrollingGrid(QWidget* grid) {
+  auto* inner = new QWidget;
+  auto* layout = new QVBoxLayout(inner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grid);
+  layout->addStretch(1);
+  return scrollArea(inner);
 }
 
 QLabel* glyphLabel(char16_t glyph, const QColor& colour, int pixelSize, QWidget* parent) {

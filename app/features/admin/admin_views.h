@@ -55,6 +55,10 @@ inline const QColor kRed{0xff, 0x52, 0x52};
                                       const QColor& border = QColor(255, 255, 255, 26));
 // A row of a faint icon, the label and, at its end, the trailing control.
 [[nodiscard]] QWidget* settingsTile(const QString& label, char16_t icon, QWidget* trailing);
+// A vertical scroll area without background and with a thin bar, around content.
+[[nodiscard]] QWidget* scrollArea(QWidget* content);
+// A vertical scroll area around a tile grid held at the top.
+[[nodiscard]] QWidget* scrollingGrid(QWidget* grid);
 // A small faint caption above a panel.
 [[nodiscard]] QLabel* sectionHeader(const QString& text);
 // A glyph of the icon font as a label.

@@ -13,7 +13,6 @@
 #include "shared/widgets/panel_grid.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -130,19 +129,7 @@ void AudioOutputWidget::showBody(const QString& state) {
       tiles << tile;
     }
     m_grid->setTiles(tiles);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    auto* inner = new QWidget;
-    auto* innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(0, 0, 0, 0);
-    innerLayout->addWidget(m_grid);
-    innerLayout->addStretch(1);
-    scroll->setWidget(inner);
-    m_body = scroll;
+    m_body = admin::scrollingGrid(m_grid);
   }
   m_bodyHost->layout()->addWidget(m_body);
 }

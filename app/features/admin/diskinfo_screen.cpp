@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -110,19 +109,7 @@ DiskInfoWidget::DiskInfoWidget(ServerDataController* data, QWidget* parent) : QW
     QList<QWidget*> tiles;
     for (const Json& drive : drives) tiles << new DriveTile(drive);
     m_grid->setTiles(tiles);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    auto* inner = new QWidget;
-    auto* innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(0, 0, 0, 0);
-    innerLayout->addWidget(m_grid);
-    innerLayout->addStretch(1);
-    scroll->setWidget(inner);
-    column->addWidget(scroll, 1);
+    column->addWidget(admin::scrollingGrid(m_grid), 1);
   }
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);

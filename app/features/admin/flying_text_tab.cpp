@@ -1,5 +1,6 @@
 #include "features/admin/flying_text_tab.h"
 
+#include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "features/admin/admin_controller.h"
 #include "features/admin/admin_views.h"
@@ -10,7 +11,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -38,6 +39,35 @@ QColor withAlpha(QColor colour, int alpha) {
   return colour;
 }
 
+// A template's running mark: a rounded box, filled with the accent and a dark check when set.
+class TemplateBox final : public QCheckBox {
+ public:
+  TemplateBox(const QColor& accent, QWidget* parent) : QCheckBox(parent), m_accent(accent) {
+    setFixedSize(28, 28);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
+    p.setPen(QPen(isChecked() ? m_accent : theme::white(hasFocus() ? 230 : 120), hasFocus() ? 2.5 : 2));
+    p.setBrush(isChecked() ? m_accent : Qt::transparent);
+    p.drawRoundedRect(box, 5, 5);
+    if (isChecked()) {
+      p.setFont(icons::font(18));
+      p.setPen(theme::colour(theme::kInkOnAccent));
+      p.drawText(box, Qt::AlignCenter, icons::text(admin::glyph::kCheck));
+    }
+  }
+
+ private:
+  QColor m_accent;
+};
+
 }  // namespace
 
 FlyingTextTab::FlyingTextTab(AdminController* admin, AdminLink link, const QColor& accent, QWidget* parent)
@@ -58,19 +88,12 @@ FlyingTextTab::FlyingTextTab(AdminController* admin, AdminLink link, const QColo
   chipRow->addStretch(1);
   column->addWidget(admin::glassContainer(chips, 12));
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   m_list = new QWidget;
   m_listLayout = new QVBoxLayout(m_list);
   m_listLayout->setContentsMargins(0, 0, 0, 0);
   m_listLayout->setSpacing(10);
   m_listLayout->addStretch(1);
-  scroll->setWidget(m_list);
-  column->addWidget(scroll, 1);
+  column->addWidget(admin::scrollArea(m_list), 1);
   // Room for the page's save button below the last template.
   column->addSpacing(70);
 
@@ -154,22 +177,13 @@ void FlyingTextTab::rebuildTemplates(int count) {
   m_boxes.clear();
   m_titles.clear();
   m_texts.clear();
-  const QString boxLook =
-      QStringLiteral(
-          "QCheckBox::indicator { width: 22px; height: 22px; border-radius: 5px; border: 2px solid "
-          "rgba(255,255,255,120); "
-          "background: transparent; } QCheckBox::indicator:checked { background: %1; border-color: %1; } "
-          "QCheckBox:focus { outline: none; } QCheckBox::indicator:focus { border-color: white; }")
-          .arg(m_accent.name());
   for (int i = 0; i < count; ++i) {
     auto* row = new QFrame(m_list);
     row->setObjectName(QStringLiteral("templateRow"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(14);
-    auto* box = new QCheckBox(row);
-    box->setStyleSheet(boxLook);
-    box->setFocusPolicy(Qt::StrongFocus);
+    QCheckBox* box = new TemplateBox(m_accent, row);
     // The tap asks the player; the box shows the player's answer, not the tap.
     connect(box, &QCheckBox::clicked, this, [this, box, i](bool on) {
       m_link.sendCommand(cmd::flyingTextChecked(on, m_link.adminKey(), i));

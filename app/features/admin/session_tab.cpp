@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -50,14 +49,7 @@ SessionTab::SessionTab(AdminController* admin, AdminLink link, const QColor& acc
   setObjectName(QStringLiteral("SessionTab"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  scroll->setWidget(_buildSessionTab());
-  layout->addWidget(scroll);
+  layout->addWidget(admin::scrollArea(_buildSessionTab()));
 
   m_admin->isSessionTimerOn.observe(this, [this](bool on) {
     const QSignalBlocker quiet(m_timerSwitch);
@@ -166,7 +158,9 @@ QWidget* SessionTab::_timePanel(bool extend) {
   auto* centred = new QWidget;
   auto* row = new QHBoxLayout(centred);
   row->setContentsMargins(0, 0, 0, 0);
+  row->addStretch(1);
   row->addWidget(chips);
+  row->addStretch(1);
   return admin::glassContainer(centred, 14);
 }
 

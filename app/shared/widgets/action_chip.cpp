@@ -51,13 +51,14 @@ void ActionChip::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
   int x = kPadding;
   const char16_t glyph = shownGlyph();
-  if (glyph || m_selected) {
-    if (glyph) {
-      p.setFont(icons::font(kGlyphSize));
-      p.setPen(look.ink);
-      p.drawText(QRect(x, 0, kGlyphSize, height()), Qt::AlignCenter, icons::text(glyph));
-    }
+  if (glyph) {
+    p.setFont(icons::font(kGlyphSize));
+    p.setPen(look.ink);
+    p.drawText(QRect(x, 0, kGlyphSize, height()), Qt::AlignCenter, icons::text(glyph));
     x += kGlyphSize + kGlyphGap;
+  } else {
+    // Room is kept for the check mark; without it the text sits in the middle.
+    x = (width() - QFontMetrics(font()).horizontalAdvance(text())) / 2;
   }
   p.setFont(font());
   p.setPen(look.ink);
