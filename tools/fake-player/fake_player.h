@@ -166,6 +166,7 @@ class FakePlayer final : public QObject {
   void onWebSocket();
   void onText(QWebSocket* client, const QString& text);
   void dispatch(QWebSocket* client, const QString& key, const Json& value, const Json& whole);
+  void addAddressedItems(const QString& key, const fake::Json& value);
   void answerAction(QWebSocket* client, const Json& request);
   // The session and flying-text commands; false for any other key.
   bool answerAdmin(QWebSocket* client, const QString& key, const Json& value, const Json& whole);
@@ -194,6 +195,7 @@ class FakePlayer final : public QObject {
   int m_acceptDelayMs = 0;
   int m_answerDelayMs = 0;
   CommandHook m_hook;
+  int m_addressedItems = 0;
   QHash<QString, Json> m_answerOverrides;
   QHash<QString, QString> m_rawOverrides;
   Json m_equalizer;
