@@ -83,7 +83,6 @@ class TestAdminPage : public QObject {
     QVERIFY(screen->isLocked());
     QVERIFY(screen->lockView()->isVisible());
     QVERIFY(!screen->audioTab());
-    QVERIFY(named<QLabel>(screen, "") || true);
     QStringList texts;
     for (QLabel* label : screen->lockView()->findChildren<QLabel*>()) texts << label->text();
     QVERIFY(texts.contains("ACCESS RESTRICTED"));
@@ -262,6 +261,15 @@ class TestAdminPage : public QObject {
     QCOMPARE(sheet->minutesWheel()->currentIndex(), 0);
     QTest::keyClick(sheet->hoursWheel(), Qt::Key_Down);
     QTest::keyClick(sheet->hoursWheel(), Qt::Key_Escape);
+    QTRY_VERIFY(!Overlay::instance().isBottomSheetOpen());
+    // And by a tap beside it.
+    sheet = openCustomSheet(screen, true);
+    QTest::keyClick(sheet->minutesWheel(), Qt::Key_Down);
+    QWidget* scrim = nullptr;
+    for (QWidget* w : f.host->findChildren<QWidget*>("sheetScrim"))
+      if (w->isVisible()) scrim = w;
+    QVERIFY(scrim);
+    QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(10, 10));
     QTRY_VERIFY(!Overlay::instance().isBottomSheetOpen());
     QCOMPARE(f.frames().filter("session"), QStringList{});
     QCOMPARE(f.admin()->sessionEndTime(), endBefore);
@@ -471,6 +479,18 @@ class TestAdminPage : public QObject {
       QDialog* dialog = wifi->passwordDialog();
       QVERIFY(dialog);
       auto* field = dialog->findChild<QLineEdit*>("passwordField");
+      QCOMPARE(field->accessibleName(), QStringLiteral("Password"));
+      if (round == 1) {
+        // Tab goes from the field through the eye, "Cancel" and "Connect".
+        QTRY_VERIFY(field->hasFocus());
+        QStringList order;
+        for (int i = 0; i < 3; ++i) {
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          order << QApplication::focusWidget()->accessibleName();
+        }
+        QCOMPARE(order, (QStringList{"Show password", "Cancel", "Connect"}));
+        field->setFocus();
+      }
       QCOMPARE(field->text(), QString());
       QCOMPARE(field->echoMode(), QLineEdit::Password);
       QCOMPARE(field->placeholderText(), QStringLiteral("Enter password"));
@@ -496,6 +516,34 @@ class TestAdminPage : public QObject {
     QVERIFY(!wifi->passwordDialog());
     QVERIFY(log.count("Sending WebSocket payload: {\"action\":\"connect\",\"ssid\":\"Guest\"}") == 1);
     for (const QString& line : log.lines()) QVERIFY2(!line.contains("pa ss"), qPrintable(line));
+  }
+
+  // Templates as the player sends them: other types show their text form, only true runs.
+  void templateFieldsOfOtherTypes() {
+    QVERIFY(f.connectAdmin());
+    AdminScreen* screen = f.openAdmin();
+    screen->selectTab(2);
+    f.player->sendText(QStringLiteral(
+        R"({"flytxt":{"isShow":true,"animation":false,"random_color":true,"templates":[{"name":5,"text":null,"isShow":"true"},"plain",{"name":"On","text":"runs","isShow":true}]}})"));
+    FlyingTextTab* tab = screen->flyingTextTab();
+    const auto shown = [tab] {
+      QStringList out;
+      for (QCheckBox* box : tab->templateBoxes())
+        out << box->accessibleName() + (box->isChecked() ? " on" : " off");
+      return out;
+    };
+    QTRY_COMPARE(shown(), (QStringList{"5 off", "plain off", "On on"}));
+    QVERIFY(tab->optionChip(cmd::FlyingTextOption::Live)->isChecked());
+    QVERIFY(tab->optionChip(cmd::FlyingTextOption::RandomColor)->isChecked());
+    QVERIFY(!tab->optionChip(cmd::FlyingTextOption::Animation)->isChecked());
+    // An empty list: no rows, the chips still work.
+    f.player->sendText(QStringLiteral(
+        R"({"flytxt":{"isShow":false,"animation":false,"random_color":false,"templates":[]}})"));
+    QTRY_COMPARE(tab->templateBoxes().size(), 0);
+    QTest::mouseClick(tab->optionChip(cmd::FlyingTextOption::Animation), Qt::LeftButton);
+    QVERIFY(f.admin()->flyingText().animation);
+    QCOMPARE(f.frames().filter("flytxtanimation"),
+             QStringList{QStringLiteral("{'flytxtanimation': '1', 'adminkey': '%1'}").arg(f.key())});
   }
 
   // The selected tab is the one on screen: a tap, a swipe or the keyboard; 0 each time the page opens.

@@ -227,6 +227,7 @@ void Overlay::openBottomSheet(QWidget* content, Dismiss dismiss) {
   if (m_host) {
     if (dismiss == Dismiss::OnTapOutside) {
       auto* scrim = new SheetScrim(m_host, [this] { closeBottomSheet(); });
+      scrim->setObjectName(QStringLiteral("sheetScrim"));
       scrim->setGeometry(m_host->rect());
       scrim->show();
       scrim->raise();
