@@ -645,6 +645,12 @@ class TestAdminPage : public QObject {
     QVERIFY(saveScreenshot(f.host.get(), "admin_session.png"));
     QVERIFY(openCustomSheet(screen, true));
     QVERIFY(saveScreenshot(f.host.get(), "admin_session_custom.png"));
+    Overlay::instance().closeBottomSheet();
+    // A phone's width: the tabs share it, the panels stack.
+    f.host->resize(400, 780);
+    screen->selectTab(0);
+    QTest::qWait(SwipePages::kSlideMs + 100);
+    QVERIFY(saveScreenshot(f.host.get(), "admin_audio_narrow.png"));
   }
 };
 

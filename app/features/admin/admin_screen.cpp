@@ -42,8 +42,10 @@ class TabButton final : public Pressable {
     f.setBold(true);
     setFont(f);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setToolTip(label);
   }
   [[nodiscard]] QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 60, 48}; }
+  [[nodiscard]] QSize minimumSizeHint() const override { return {44, 48}; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -59,13 +61,17 @@ class TabButton final : public Pressable {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = isChecked() ? m_accent : theme::white(isHovered() ? 200 : 140);
     const QFontMetrics metrics(font());
-    const int content = 22 + 8 + metrics.horizontalAdvance(text());
+    // Too narrow for the label (a phone): the icon alone, the label stays the tab's name.
+    const bool withLabel = width() >= 22 + 8 + metrics.horizontalAdvance(text()) + 8;
+    const int content = withLabel ? 22 + 8 + metrics.horizontalAdvance(text()) : 22;
     const int x = std::max(4, (width() - content) / 2);
     p.setFont(icons::font(20));
     p.setPen(ink);
     p.drawText(QRect(x, 0, 22, height() - 4), Qt::AlignCenter, icons::text(m_icon));
-    p.setFont(font());
-    p.drawText(QRect(x + 30, 0, width() - x - 30, height() - 4), Qt::AlignVCenter | Qt::AlignLeft, text());
+    if (withLabel) {
+      p.setFont(font());
+      p.drawText(QRect(x + 30, 0, width() - x - 30, height() - 4), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
     if (isChecked()) {
       p.setPen(Qt::NoPen);
       p.setBrush(m_accent);
