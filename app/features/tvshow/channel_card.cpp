@@ -82,9 +82,7 @@ void ChannelCard::paintEvent(QPaintEvent*) {
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath shape;
   shape.addRoundedRect(box, kRadius, kRadius);
-  p.fillPath(shape, isHovered() ? theme::whiteF(0.10) : theme::whiteF(0.06));
-  p.setPen(QPen(theme::whiteF(0.10), 1));
-  p.drawPath(shape);
+  p.fillPath(shape, isHovered() ? theme::whiteF(0.13) : theme::whiteF(0.08));
 
   const QRectF picture(8, 40, width() - 16, height() - kBandHeight - 48);
   if (m_picture == Picture::Logo && !m_logo.isNull() && picture.width() > 0 && picture.height() > 0) {
@@ -101,8 +99,11 @@ void ChannelCard::paintEvent(QPaintEvent*) {
 
   p.save();
   p.setClipPath(shape);
-  p.fillRect(QRectF(0, height() - kBandHeight, width(), kBandHeight), theme::black(150));
+  p.fillRect(QRectF(0, height() - kBandHeight, width(), kBandHeight), theme::black(110));
   p.restore();
+  p.setPen(QPen(theme::whiteF(0.12), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(shape);
   paintFocusRing(p, box, kRadius, Qt::white);
 }
 

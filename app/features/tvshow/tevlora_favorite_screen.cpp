@@ -264,7 +264,7 @@ FavoriteChannelCard* TevloraFavoriteScreen::_buildFavoriteCard(const QStringList
 
 void TevloraFavoriteScreen::_layoutGrid() {
   if (!m_grid || !m_scroll) return;
-  const int inner = std::max(0, m_scroll->viewport()->width() - 32);
+  const int inner = std::max(0, width() - 32 - 8);  // less the side spaces and the scroll bar
   const int columns = columnCountFor(inner);
   const int cell = std::max(40, (inner - kGap * (columns - 1)) / columns);
   if (columns != m_columns)

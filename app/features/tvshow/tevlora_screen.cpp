@@ -74,11 +74,12 @@ class GroupRow final : public Pressable {
     auto* badge = plainTextLabel(QString::number(count), this);
     badge->setAlignment(Qt::AlignCenter);
     badge->setMinimumWidth(28);
+    badge->setFixedHeight(20);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     badge->setStyleSheet(
         theme::css::badge(Qt::white, selected ? theme::tint(accent, 0.7) : theme::whiteF(0.1), 9) +
         QStringLiteral("padding: 1px 6px;"));
-    row->addWidget(badge);
+    row->addWidget(badge, 0, Qt::AlignVCenter);
   }
   [[nodiscard]] HighlightedName* nameView() const { return m_name; }
 
@@ -319,7 +320,9 @@ void TevloraScreen::_buildMain() {
 void TevloraScreen::_layoutGrid() {
   if (!m_grid) return;
   const int columns = _getResponsiveColumnCount();
-  const int inner = std::max(0, m_scroll->viewport()->width() - 2 * kGridPadding);
+  // The page's width less its margins, the grid's padding and the scroll bar: known before the scroll
+  // area has been laid out.
+  const int inner = std::max(0, width() - 24 - 2 * kGridPadding - 8);
   const int cell = std::max(40, (inner - kCellGap * (columns - 1)) / columns);
   if (columns != m_columns)
     for (ChannelCard* card : std::as_const(m_cards)) m_grid->removeWidget(card);

@@ -103,7 +103,7 @@ WebEngineView::WebEngineView(int viewId, const QVariantMap& arguments, QWidget* 
       case QWebEngineLoadingInfo::LoadFailedStatus:
         // HTTP answers carry their status (the engine has no reason phrase to give); every other failure
         // its engine error name, which holds no address.
-        if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain) {
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
           if (info.errorCode() >= 400)
             emitEvent({{"event", "httpError"},
                        {"status", info.errorCode()},
