@@ -38,6 +38,16 @@ void screenshot(QWidget* w, const QString& name) {
       .save(dir + "/tvmode_" + name + ".png");
 }
 
+// Whether a widget's part of the screen shows any dark text on the page's white.
+bool showsText(QWidget* w) {
+  const QPoint at = w->mapToGlobal(QPoint());
+  const QImage image = w->screen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      if (qGray(image.pixel(x, y)) < 100) return true;
+  return false;
+}
+
 }  // namespace
 
 class TestWebViewScreen : public QObject {
@@ -131,6 +141,7 @@ class TestWebViewScreen : public QObject {
     QCOMPARE(QUrlQuery(requests[0].query).queryItemValue("password", QUrl::FullyDecoded), QString("a&b c+d"));
     QCOMPARE(requests[0].status, 200);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(showsText(page), 10000);  // the player's page is drawn
     screenshot(m_window.get(), "page");
 
     // Zoom stays within 1 to 5.
