@@ -87,7 +87,8 @@ class TestTvShowPages : public QObject {
   Page* showPage(int index, int width = 1100, int height = 720) {
     m_window = std::make_unique<QWidget>();
     m_window->resize(width, height);
-    m_window->setStyleSheet("background: #0B0F14;");
+    m_window->setObjectName("testWindow");
+    m_window->setStyleSheet("#testWindow { background: #0B0F14; }");
     QWidget* page = pageEntryFor(index).build(m_window.get());
     page->setGeometry(0, 0, width, height);
     m_window->show();
@@ -171,8 +172,11 @@ class TestTvShowPages : public QObject {
 
   // The drawer shows the open file and steps through the files; the arrows stop at the ends.
   void drawerSteps() {
-    Timings::current().tvSearchDebounceMs = 10000;  // no search request in between
+    // The first-frame search brings every group of the file; after it no search goes out in between.
+    Timings::current().tvSearchDebounceMs = 20;
     auto* page = showPage<TevloraScreen>(7);
+    QTRY_COMPARE(tevlora()->groupNames().size(), 3);
+    Timings::current().tvSearchDebounceMs = 10000;
     page->openDrawer();
     QVERIFY(page->isDrawerOpen());
     QCOMPARE(page->drawer()->width(), 280);

@@ -59,7 +59,8 @@ class TestWebViewScreen : public QObject {
   WebViewScreen* showPage() {
     m_window = std::make_unique<QWidget>();
     m_window->resize(900, 560);
-    m_window->setStyleSheet("background: #0B0F14;");
+    m_window->setObjectName("testWindow");
+    m_window->setStyleSheet("#testWindow { background: #0B0F14; }");
     QWidget* page = pageEntryFor(123).build(m_window.get());
     page->setGeometry(0, 0, 900, 560);
     m_window->show();

@@ -253,7 +253,6 @@ QWidget* TevloraScreen::_buildEmptyState(QWidget* parent) {
   auto* line = textLabel(QStringLiteral("Try a different search or check your connection"), 13,
                          theme::whiteF(0.6), false, view);
   line->setAlignment(Qt::AlignCenter);
-  line->setWordWrap(true);
   column->addWidget(line);
   auto* refresh =
       new QPushButton(icons::icon(icons::kRefresh, m_accent, 18), QStringLiteral("REFRESH"), view);
@@ -261,7 +260,7 @@ QWidget* TevloraScreen::_buildEmptyState(QWidget* parent) {
   refresh->setCursor(Qt::PointingHandCursor);
   refresh->setStyleSheet(
       QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; "
-                     "border-radius: 18px; padding: 8px 18px; font-weight: bold; }"
+                     "border-radius: 10px; padding: 8px 18px; font-weight: bold; }"
                      "QPushButton:focus { border: 2px solid white; }")
           .arg(theme::css::colour(m_accent)));
   connect(refresh, &QPushButton::clicked, this, [this] { _handleRefresh(); });
