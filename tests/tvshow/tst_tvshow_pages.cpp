@@ -16,6 +16,7 @@
 #include "features/tvshow/tevlora_favorite_screen.h"
 #include "features/tvshow/tevlora_screen.h"
 #include "shared/widgets/tool_icon_button.h"
+#include "shell/main.h"
 #include "shell/page_table.h"
 
 #include <QAbstractButton>
@@ -499,6 +500,38 @@ class TestTvShowPages : public QObject {
     label.resize(40, 20);
     QVERIFY(!label.grab().isNull());  // drawn cut short without trouble
     QCOMPARE(label.accessibleName(), name);
+  }
+
+  // The pages inside the main screen, reached as a user does: the home tile's page index, the badge, the
+  // back arrow.
+  void inTheMainScreen() {
+    Settings& s = f.storage->settings.edit();
+    s.allowTvShow = true;
+    f.storage->settings.refresh();
+    storage()->favChannels.set(
+        {f.player->baseUrl() + "/tv/music/1.m3u8%%%Music 1%%%" + f.player->baseUrl() + "/logo/music-1.png"});
+    Timings::current().tvSearchDebounceMs = 20;
+    TabletMainScreen screen;
+    screen.resize(1280, 800);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    f.tablet->selectedMenuIndex.set(7);
+    TevloraScreen* page = nullptr;
+    QTRY_VERIFY((page = screen.findChild<TevloraScreen*>()) != nullptr);
+    QTRY_COMPARE(tevlora()->groupNames().size(), 3);  // the first-frame search brings all of F1
+    QTRY_COMPARE(cardsOf(page).size(), 3);            // Music, the first group
+    QTRY_COMPARE_WITH_TIMEOUT(cardsOf(page)[0]->picture(), ChannelCard::Picture::Logo, 5000);
+    QVERIFY(cardsOf(page)[0]->isFavorite());
+    QCOMPARE(page->favoriteCount()->text(), QStringLiteral("1"));
+    screenshot(page, "shell_browser");
+    buttonNamed(page, "Favorite channels")->click();
+    TevloraFavoriteScreen* favorites = nullptr;
+    QTRY_VERIFY((favorites = screen.findChild<TevloraFavoriteScreen*>()) != nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(favorites->cards().value(0)->picture(), FavoriteChannelCard::Picture::Logo,
+                              5000);
+    screenshot(favorites, "shell_favorites");
+    favorites->backButton()->click();
+    QTRY_VERIFY(screen.findChild<TevloraScreen*>() != nullptr);
   }
 
   // Columns and drawer width by the screen width, also on the page itself.
