@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <QWheelEvent>
 
 #include "link_fixture.h"
 #include "web_view_plugin.h"
@@ -152,6 +153,13 @@ class TestWebViewScreen : public QObject {
     QCOMPARE(page->zoom(), 4.75);
     page->setZoom(0.2);
     QCOMPARE(page->zoom(), 1.0);
+    QWidget* target = page->webViewController()->view()->focusProxy()
+                          ? page->webViewController()->view()->focusProxy()
+                          : page->webViewController()->view();
+    QWheelEvent up(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, 240), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &up);
+    QCOMPARE(page->zoom(), 1.1 * 1.1);
 
     QSignalSpy refused(page->webViewController(), &EmbeddedWebView::navigationRefused);
     page->webViewController()->evaluate("document.getElementById('away').click();");

@@ -10,6 +10,7 @@
 #include "shared/widgets/icon_glyph.h"
 
 #include <QApplication>
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QNativeGestureEvent>
@@ -164,6 +165,7 @@ void WebViewScreen::createWebView() {
           [this](int code, const QString& description) { _handleWebError(code, description); });
   connect(m_web, &EmbeddedWebView::httpError, this,
           [this](int status, const QString& description) { _handleWebError(status, description); });
+  if (m_web->view()) m_web->view()->grabGesture(Qt::PinchGesture);
   if (m_zoom != 1.0) m_web->setZoom(m_zoom);
   m_web->load(m_address);
 }
@@ -248,6 +250,13 @@ bool WebViewScreen::eventFilter(QObject* watched, QEvent* event) {
       auto* gesture = static_cast<QNativeGestureEvent*>(event);
       if (gesture->gestureType() != Qt::ZoomNativeGesture) return false;
       setZoom(m_zoom * (1.0 + gesture->value()));
+      return true;
+    }
+    case QEvent::Gesture: {
+      auto* pinch =
+          static_cast<QPinchGesture*>(static_cast<QGestureEvent*>(event)->gesture(Qt::PinchGesture));
+      if (!pinch) return false;
+      if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) setZoom(m_zoom * pinch->scaleFactor());
       return true;
     }
     case QEvent::KeyPress: {
