@@ -11,6 +11,7 @@
 #include "features/tvshow/channel_card.h"
 #include "features/tvshow/channel_popup_menu.h"
 #include "features/tvshow/channel_rows.h"
+#include "features/tvshow/favorite_channel_card.h"
 #include "features/tvshow/highlighted_name.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "features/tvshow/tevlora_favorite_screen.h"
