@@ -207,6 +207,14 @@ class TestTvShowPages : public QObject {
     QCOMPARE(cardsOf(page)[0]->row()[1], QStringLiteral("Kids 1"));
     QVERIFY(f.flushToPlayer());
     QCOMPARE(framesSince(beforeGroup).filter("gettvshow").size(), 0);
+
+    // One file without a name: "Playlist", "1 / 1" and both arrows off.
+    page->openDrawer();
+    f.player->sendJson(Json::parse("{\"gettvshowfilev3\":[{\"groupdata\":[[\"A\",1]]}]}"));
+    QTRY_COMPARE(page->drawer()->findChild<QLabel*>("channelFileChip")->text(), QStringLiteral("1 / 1"));
+    QCOMPARE(page->drawer()->findChild<QLabel*>("channelFileName")->text(), QStringLiteral("Playlist"));
+    QVERIFY(!buttonNamed(page->drawer(), "Previous channel file")->isEnabled());
+    QVERIFY(!buttonNamed(page->drawer(), "Next channel file")->isEnabled());
   }
 
   // An empty answer shows "No Channels Found" in both places; REFRESH empties the search and asks for
