@@ -10,6 +10,7 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/accent_text_button.h"
+#include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -32,6 +34,23 @@ namespace {
 constexpr int kMaxCell = 200;
 constexpr int kGap = 12;
 constexpr char16_t kDeleteSweep = 0xe16c;
+
+// The app bar's ground: dark and translucent over a blur of what lies behind it.
+class BlurredBar final : public QWidget {
+ public:
+  explicit BlurredBar(QWidget* parent) : QWidget(parent), m_blur(new BackdropBlur(this, 12)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    m_blur->paint(painter, rect());
+    painter.fillRect(rect(), theme::black(140));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), theme::whiteF(0.08));
+  }
+
+ private:
+  BackdropBlur* m_blur;
+};
 
 }  // namespace
 
@@ -63,10 +82,8 @@ int TevloraFavoriteScreen::columnCountFor(int width) {
 }
 
 QWidget* TevloraFavoriteScreen::_buildModernAppBar() {
-  auto* bar = new QWidget(this);
+  auto* bar = new BlurredBar(this);
   bar->setObjectName("favoritesAppBar");
-  bar->setAttribute(Qt::WA_StyledBackground);
-  bar->setStyleSheet(theme::css::background(QStringLiteral("#favoritesAppBar"), theme::black(140)));
   bar->setFixedHeight(56);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(10, 0, 12, 0);
