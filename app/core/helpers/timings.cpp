@@ -54,7 +54,8 @@ void Timings::scale(double factor) {
                    &streamResolveTimeoutMs,
                    &imageLoadTimeoutMs,
                    &adminListTimeoutMs,
-                   &wifiJoinTimeoutMs};
+                   &wifiJoinTimeoutMs,
+                   &tvSearchDebounceMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }

@@ -62,6 +62,8 @@ struct Timings {
   // admin page: the player's answer to a device list or Wi-Fi scan, and to a Wi-Fi join
   int adminListTimeoutMs = 15000;
   int wifiJoinTimeoutMs = 60000;
+  // TV channels
+  int tvSearchDebounceMs = 500;  // the channel search waits this long after the last change
 
   static Timings& current();
   // Multiplies every period (not the attempt count) by factor, at least 1 ms each.
