@@ -19,7 +19,7 @@ AudioDeviceController::AudioDeviceController() : m_answerTimer(new QTimer(this))
   connect(m_answerTimer, &QTimer::timeout, this, &AudioDeviceController::onNoAnswer);
 }
 
-void AudioDeviceController::fetchAudioDevices(const SendFunction& send) {
+void AudioDeviceController::fetchAudioDevices(const ReportingSendFunction& send) {
   const bool wasLoading = m_isLoading.get();
   m_isLoading.set(true);
   m_statusMessage.set(QStringLiteral("Fetching audio devices..."));
@@ -32,7 +32,7 @@ void AudioDeviceController::fetchAudioDevices(const SendFunction& send) {
   m_answerTimer->start(Timings::current().adminListTimeoutMs);
 }
 
-void AudioDeviceController::selectDevice(const QString& value, const SendFunction& send) {
+void AudioDeviceController::selectDevice(const QString& value, const ReportingSendFunction& send) {
   if (value == m_currentDevice.get()) return;
   const QString before = m_currentDevice.get();
   m_currentDevice.set(value);

@@ -27,10 +27,10 @@ class AudioDeviceController final : public Controller {
 
   // Asks the player for its devices. A request the link does not take leaves the state as it was, with
   // the status "Not connected to the player".
-  void fetchAudioDevices(const SendFunction& send);
+  void fetchAudioDevices(const ReportingSendFunction& send);
   // Asks the player to switch to the device; nothing when it is already in use. Not taken by the link:
   // the device in use stays the one before.
-  void selectDevice(const QString& value, const SendFunction& send);
+  void selectDevice(const QString& value, const ReportingSendFunction& send);
   // The object of "audio_devices_payload". A part of the wrong type ends the update with a debug line;
   // what was applied before stays, the busy mark goes off.
   void updateAudioDevicesData(const Json& map);

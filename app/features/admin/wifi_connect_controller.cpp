@@ -50,7 +50,7 @@ WifiConnectController::WifiConnectController()
           });
 }
 
-void WifiConnectController::scanNetworks(const SendFunction& send) {
+void WifiConnectController::scanNetworks(const ReportingSendFunction& send) {
   const WifiState stateBefore = m_wifiState.get();
   const QStringList networksBefore = m_networks.get();
   m_wifiState.set(WifiState::scanning);
@@ -66,7 +66,7 @@ void WifiConnectController::scanNetworks(const SendFunction& send) {
 }
 
 void WifiConnectController::connectToNetwork(const QString& ssid, const QString& password,
-                                             const SendFunction& send) {
+                                             const ReportingSendFunction& send) {
   if (ssid.isEmpty()) return;
   const WifiState stateBefore = m_wifiState.get();
   const QString targetBefore = m_targetSsid.get();

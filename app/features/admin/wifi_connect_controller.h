@@ -30,10 +30,10 @@ class WifiConnectController final : public Controller {
   // Asks the player to scan. A request the link does not take leaves the state as it was, with the status
   // "Not connected to the player"; a scan or join without an answer (Timings::adminListTimeoutMs,
   // Timings::wifiJoinTimeoutMs) ends with "No answer from the player".
-  void scanNetworks(const SendFunction& send);
+  void scanNetworks(const ReportingSendFunction& send);
   // Asks the player to join ssid with the password as given; nothing for an empty name. The password is
   // never logged.
-  void connectToNetwork(const QString& ssid, const QString& password, const SendFunction& send);
+  void connectToNetwork(const QString& ssid, const QString& password, const ReportingSendFunction& send);
   // The objects of "wifi_scan" and "wifi_connect". A part of the wrong type ends the update with a debug
   // line; what was applied before stays.
   void updateWifiScanData(const Json& map);
