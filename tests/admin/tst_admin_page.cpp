@@ -546,6 +546,46 @@ class TestAdminPage : public QObject {
              QStringList{QStringLiteral("{'flytxtanimation': '1', 'adminkey': '%1'}").arg(f.key())});
   }
 
+  // What the player names is shown literally, never as markup.
+  void playerTextsArePlain() {
+    QVERIFY(f.connectAdmin());
+    AdminScreen* screen = f.openAdmin();
+    QTRY_COMPARE(f.audio()->devices().size(), 3);
+    f.player->sendText(QStringLiteral(
+        R"({"audio_devices_payload":{"audio_output_devices":[{"label":"<b>Spk</b>","value":"s"}]},)"
+        R"("wifi_scan":{"networks":["<i>Net</i>"]},)"
+        R"("flytxt":{"isShow":false,"animation":false,"random_color":false,"templates":[{"name":"<u>T</u>","text":"<img src=x>","isShow":false}]}})"));
+    QTRY_COMPARE(f.wifi()->networks(), QStringList{"<i>Net</i>"});
+    QTRY_COMPARE(f.audio()->devices().size(), 1);
+    QTRY_COMPARE(screen->flyingTextTab()->templateBoxes().size(), 1);
+    QStringList seen;
+    for (QWidget* root : QList<QWidget*>{screen->audioTab(), screen->wifiTab(), screen->flyingTextTab()})
+      for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->text().contains('<')) {
+          seen << label->text();
+          QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+    QCOMPARE(seen.size(), 4);
+  }
+
+  // A tap beside the password dialog closes it and joins nothing.
+  void passwordDialogClosesOnTapOutside() {
+    f.player->setWifiConnectedSsid("");
+    QVERIFY(f.connectAdmin());
+    AdminScreen* screen = f.openAdmin();
+    screen->selectTab(1);
+    QTest::mouseClick(screen->wifiTab()->refreshButton(), Qt::LeftButton);
+    QTRY_COMPARE(screen->wifiTab()->tiles().size(), 3);
+    QTest::mouseClick(screen->wifiTab()->tiles().first(), Qt::LeftButton);
+    QDialog* dialog = screen->wifiTab()->passwordDialog();
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("passwordField"), "abc");
+    QTest::mouseClick(f.host->windowHandle(), Qt::LeftButton, {}, QPoint(8, f.host->height() - 8));
+    QTRY_VERIFY(!screen->wifiTab()->passwordDialog());
+    QCOMPARE(f.frames().filter("connect"), QStringList{});
+    QCOMPARE(f.wifi()->wifiState(), WifiState::idle);
+  }
+
   // The selected tab is the one on screen: a tap, a swipe or the keyboard; 0 each time the page opens.
   void selectedTabFollowsTheView() {
     QVERIFY(f.connectAdmin());
