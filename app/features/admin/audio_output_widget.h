@@ -12,8 +12,8 @@ namespace korvane {
 class AudioDeviceController;
 class GlassIconButton;
 class GlassPanelHeader;
-class PanelGrid;
 class PanelTile;
+class TilePanel;
 
 // The admin page's audio output: the player computer's output devices as tiles, the one in use marked,
 // a tap switching to another. Shown with an empty list and nothing asked yet, it asks the player.
@@ -23,12 +23,11 @@ class AudioOutputWidget final : public QWidget {
   AudioOutputWidget(AudioDeviceController* devices, AdminLink link, const QColor& accent,
                     QWidget* parent = nullptr);
 
-  [[nodiscard]] GlassPanelHeader* header() const { return m_header; }
-  [[nodiscard]] GlassIconButton* refreshButton() const { return m_refresh; }
+  [[nodiscard]] GlassPanelHeader* header() const;
+  [[nodiscard]] GlassIconButton* refreshButton() const;
   [[nodiscard]] QList<PanelTile*> tiles() const;
   // What the body shows: "loading", "tiles" or "empty".
-  [[nodiscard]] QString bodyState() const { return m_bodyState; }
-  [[nodiscard]] QWidget* body() const { return m_body; }
+  [[nodiscard]] QString bodyState() const;
 
   bool sendPayload(const QString& request);
 
@@ -37,19 +36,14 @@ class AudioOutputWidget final : public QWidget {
 
  private:
   void refresh();
-  void showBody(const QString& state);
+  void showTiles();
   void showTileStates();
   void fetch();
 
   AudioDeviceController* m_devices;
   AdminLink m_link;
   QColor m_accent;
-  GlassPanelHeader* m_header = nullptr;
-  GlassIconButton* m_refresh = nullptr;
-  QWidget* m_bodyHost = nullptr;
-  QWidget* m_body = nullptr;
-  PanelGrid* m_grid = nullptr;
-  QString m_bodyState;
+  TilePanel* m_panel = nullptr;
   QList<AudioDeviceInfo> m_shown;
 };
 

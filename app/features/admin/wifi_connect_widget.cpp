@@ -4,15 +4,10 @@
 #include "core/helpers/overlay.h"
 #include "features/admin/admin_views.h"
 #include "features/admin/panel_tile.h"
+#include "features/admin/tile_panel.h"
 #include "features/admin/wifi_connect_controller.h"
 #include "shared/theme/theme.h"
-#include "shared/widgets/glass_card.h"
-#include "shared/widgets/glass_panel/glass_icon_button.h"
-#include "shared/widgets/glass_panel/glass_panel_empty_state.h"
-#include "shared/widgets/glass_panel/glass_panel_header.h"
-#include "shared/widgets/glass_panel/glass_panel_loading_state.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
-#include "shared/widgets/panel_grid.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QAction>
@@ -27,9 +22,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kTileWidth = 400;
-constexpr int kTileHeight = 75;
-
 QColor withAlpha(QColor colour, int alpha) {
   colour.setAlpha(alpha);
   return colour;
@@ -40,23 +32,13 @@ QColor withAlpha(QColor colour, int alpha) {
 WiFiConnectWidget::WiFiConnectWidget(WifiConnectController* wifi, AdminLink link, QWidget* parent)
     : QWidget(parent), m_wifi(wifi), m_link(std::move(link)) {
   setObjectName(QStringLiteral("WiFiConnectWidget"));
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(18);
-  m_refresh = new GlassIconButton(
-      admin::glyph::kRefresh, theme::white(220), [this] { scan(); },
-      QStringLiteral("Scan for Wi-Fi networks"));
-  m_header = new GlassPanelHeader(admin::glyph::kWifi, admin::kCyan, withAlpha(admin::kCyan, 26),
-                                  QStringLiteral("WI-FI MANAGER"), QString(), {m_refresh});
-  column->addWidget(m_header);
-  m_bodyHost = new QWidget;
-  auto* hostLayout = new QVBoxLayout(m_bodyHost);
-  hostLayout->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(m_bodyHost, 1);
+  m_panel = new TilePanel(
+      {admin::glyph::kWifi, admin::kCyan, withAlpha(admin::kCyan, 26), QStringLiteral("WI-FI MANAGER"),
+       QStringLiteral("Scan for Wi-Fi networks"), admin::kCyan},
+      [this] { scan(); }, this);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(GlassCard::panel(content));
+  outer->addWidget(m_panel);
 
   m_wifi->wifiState.onChange(this, [this](WifiState) { refresh(); });
   m_wifi->statusMessage.onChange(this, [this](const QString&) { refresh(); });
@@ -66,6 +48,11 @@ WiFiConnectWidget::WiFiConnectWidget(WifiConnectController* wifi, AdminLink link
   refresh();
 }
 
+GlassPanelHeader* WiFiConnectWidget::header() const { return m_panel->header(); }
+GlassIconButton* WiFiConnectWidget::refreshButton() const { return m_panel->refreshButton(); }
+QList<PanelTile*> WiFiConnectWidget::tiles() const { return m_panel->tiles(); }
+QString WiFiConnectWidget::bodyState() const { return m_panel->bodyState(); }
+
 bool WiFiConnectWidget::sendPayload(const QString& request) {
   return m_link.sendPayload(request, QStringLiteral("Sending WebSocket payload: "));
 }
@@ -74,64 +61,35 @@ void WiFiConnectWidget::scan() {
   m_wifi->scanNetworks([this](const QString& text) { return sendPayload(text); });
 }
 
-QList<PanelTile*> WiFiConnectWidget::tiles() const {
-  QList<PanelTile*> out;
-  if (m_grid)
-    for (QWidget* tile : m_grid->tiles()) out << static_cast<PanelTile*>(tile);
-  return out;
-}
-
 void WiFiConnectWidget::refresh() {
   const QString status = m_wifi->statusMessage();
-  m_header->subtitleLabel()->setText(status.isEmpty() ? QStringLiteral("Manage device network") : status);
+  m_panel->setSubtitle(status.isEmpty() ? QStringLiteral("Manage device network") : status);
   const bool scanning = m_wifi->wifiState() == WifiState::scanning;
+  m_panel->setBusy(scanning);
   if (scanning) {
-    m_refresh->setIconView(new SmallSpinner(admin::kCyan));
-    m_refresh->setOnPressed({});
-  } else if (!m_refresh->hasHandler()) {
-    m_refresh->setIconView(admin::glyphLabel(admin::glyph::kRefresh, theme::white(220), 20));
-    m_refresh->setOnPressed([this] { scan(); });
-  }
-  if (scanning) {
-    showBody(QStringLiteral("scanning"));
+    m_panel->showLoading(QStringLiteral("Scanning Wi-Fi Networks..."));
   } else if (!m_wifi->networks().isEmpty()) {
-    if (m_bodyState != QLatin1String("tiles") || m_wifi->networks() != m_shown)
-      showBody(QStringLiteral("tiles"));
+    if (m_panel->bodyState() != QLatin1String("tiles") || m_wifi->networks() != m_shown) showTiles();
     showTileStates();
   } else {
-    showBody(QStringLiteral("empty"));
+    m_panel->showEmpty(admin::glyph::kWifiOff, QStringLiteral("No Wi-Fi Networks Found"),
+                       QStringLiteral("Scan Now"), admin::glyph::kSearch);
   }
 }
 
-void WiFiConnectWidget::showBody(const QString& state) {
-  if (state == m_bodyState && state != QLatin1String("tiles")) return;
-  delete m_body;
-  m_body = nullptr;
-  m_grid = nullptr;
-  m_bodyState = state;
-  if (state == QLatin1String("scanning")) {
-    m_body = new GlassPanelLoadingState(admin::kCyan, QStringLiteral("Scanning Wi-Fi Networks..."));
-  } else if (state == QLatin1String("empty")) {
-    m_body = new GlassPanelEmptyState(
-        admin::glyph::kWifiOff, QStringLiteral("No Wi-Fi Networks Found"), admin::kCyan,
-        QStringLiteral("Scan Now"), [this] { scan(); }, admin::glyph::kSearch);
-  } else {
-    m_shown = m_wifi->networks();
-    m_grid = new PanelGrid(kTileWidth, kTileHeight);
-    QList<QWidget*> tiles;
-    for (const QString& name : m_shown) {
-      auto* tile = new PanelTile(name);
-      connect(tile, &QAbstractButton::clicked, this, [this, name] {
-        const bool connected = name == m_wifi->connectedSsid();
-        const bool joining = m_wifi->wifiState() == WifiState::connecting && name == m_wifi->targetSsid();
-        if (!connected && !joining) _showPasswordDialog(name);
-      });
-      tiles << tile;
-    }
-    m_grid->setTiles(tiles);
-    m_body = admin::scrollingGrid(m_grid);
+void WiFiConnectWidget::showTiles() {
+  m_shown = m_wifi->networks();
+  QList<PanelTile*> tiles;
+  for (const QString& name : m_shown) {
+    auto* tile = new PanelTile(name);
+    connect(tile, &QAbstractButton::clicked, this, [this, name] {
+      const bool connected = name == m_wifi->connectedSsid();
+      const bool joining = m_wifi->wifiState() == WifiState::connecting && name == m_wifi->targetSsid();
+      if (!connected && !joining) _showPasswordDialog(name);
+    });
+    tiles << tile;
   }
-  m_bodyHost->layout()->addWidget(m_body);
+  m_panel->showTiles(tiles);
 }
 
 void WiFiConnectWidget::showTileStates() {

@@ -13,8 +13,8 @@ namespace korvane {
 
 class GlassIconButton;
 class GlassPanelHeader;
-class PanelGrid;
 class PanelTile;
+class TilePanel;
 class WifiConnectController;
 
 // The admin page's Wi-Fi: the networks the player computer's last scan found, the one it is connected
@@ -24,11 +24,10 @@ class WiFiConnectWidget final : public QWidget {
  public:
   WiFiConnectWidget(WifiConnectController* wifi, AdminLink link, QWidget* parent = nullptr);
 
-  [[nodiscard]] GlassPanelHeader* header() const { return m_header; }
-  [[nodiscard]] GlassIconButton* refreshButton() const { return m_refresh; }
+  [[nodiscard]] GlassPanelHeader* header() const;
+  [[nodiscard]] GlassIconButton* refreshButton() const;
   [[nodiscard]] QList<PanelTile*> tiles() const;
-  [[nodiscard]] QString bodyState() const { return m_bodyState; }  // "scanning", "tiles" or "empty"
-  [[nodiscard]] QWidget* body() const { return m_body; }
+  [[nodiscard]] QString bodyState() const;  // "loading" (scanning), "tiles" or "empty"
   // The password dialog while it is open.
   [[nodiscard]] QDialog* passwordDialog() const { return m_dialog; }
 
@@ -37,18 +36,13 @@ class WiFiConnectWidget final : public QWidget {
 
  private:
   void refresh();
-  void showBody(const QString& state);
+  void showTiles();
   void showTileStates();
   void scan();
 
   WifiConnectController* m_wifi;
   AdminLink m_link;
-  GlassPanelHeader* m_header = nullptr;
-  GlassIconButton* m_refresh = nullptr;
-  QWidget* m_bodyHost = nullptr;
-  QWidget* m_body = nullptr;
-  PanelGrid* m_grid = nullptr;
-  QString m_bodyState;
+  TilePanel* m_panel = nullptr;
   QStringList m_shown;
   QPointer<QDialog> m_dialog;
 };
