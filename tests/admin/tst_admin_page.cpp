@@ -7,6 +7,7 @@
 #include "features/admin/admin_views.h"
 #include "features/admin/audio_output_widget.h"
 #include "features/admin/custom_time_sheet.h"
+#include "features/admin/diskinfo_screen.h"
 #include "features/admin/flying_text_tab.h"
 #include "features/admin/panel_tile.h"
 #include "features/admin/session_tab.h"
@@ -17,6 +18,7 @@
 #include "shared/widgets/swipe_pages.h"
 #include "shared/widgets/switch.h"
 #include "shared/widgets/wheel_picker.h"
+#include "shell/main.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -667,6 +669,27 @@ class TestAdminPage : public QObject {
     QVERIFY(overlay.currentSnackBar()->y() > f.host->height() / 2);
     QCOMPARE(overlay.waitingSnackBars(), 0);
     QTRY_VERIFY(!overlay.currentSnackBar());
+  }
+
+  // The page as the main screen shows it: chosen by its index, over the main screen's background.
+  void inTheMainScreen() {
+    QVERIFY(f.connectAdmin());
+    auto main = std::make_unique<TabletMainScreen>();
+    main->resize(1280, 800);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    f.tablet->selectedMenuIndex.set(toIndex(PageId::Admin));
+    QTRY_VERIFY(main->findChild<AdminScreen*>());
+    AdminScreen* screen = main->findChild<AdminScreen*>();
+    QVERIFY(!screen->isLocked());
+    QTRY_COMPARE(screen->audioTab()->tiles().size(), 3);
+    screen->selectTab(3);
+    QTest::qWait(SwipePages::kSlideMs + 100);
+    QVERIFY(saveScreenshot(main.get(), "admin_in_main_screen.png"));
+    f.tablet->selectedMenuIndex.set(toIndex(PageId::DiskInfo));
+    QTRY_VERIFY(main->findChild<DiskInfoWidget*>());
+    QTest::qWait(900);  // the rings have filled
+    QVERIFY(saveScreenshot(main.get(), "disk_info_in_main_screen.png"));
   }
 
   // Pictures of the tabs at desktop width.
