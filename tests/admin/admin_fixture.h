@@ -110,7 +110,6 @@ inline bool saveScreenshot(QWidget* window, const QString& fileName, QWidget* di
   painter.fillRect(image.rect(), bg);
   window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   if (dialog) {
-    painter.fillRect(image.rect(), QColor(0, 0, 0, 110));
     dialog->render(&painter, window->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))), QRegion(),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
   }

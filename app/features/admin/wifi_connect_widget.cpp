@@ -7,6 +7,7 @@
 #include "features/admin/tile_panel.h"
 #include "features/admin/wifi_connect_controller.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
 #include "shared/widgets/plain_text_label.h"
 
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +28,25 @@ QColor withAlpha(QColor colour, int alpha) {
   colour.setAlpha(alpha);
   return colour;
 }
+
+// The window blurred and dimmed behind the password dialog, while it is open.
+class BlurVeil final : public QWidget {
+ public:
+  explicit BlurVeil(QWidget* window) : QWidget(window), m_blur(this, 6) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(window->rect());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    m_blur.paint(p, rect());
+    p.fillRect(rect(), theme::black(100));
+  }
+
+ private:
+  BackdropBlur m_blur;
+};
 
 }  // namespace
 
@@ -211,6 +232,10 @@ void WiFiConnectWidget::_showPasswordDialog(const QString& network) {
   QWidget::setTabOrder(eyeButton, cancel);
   QWidget::setTabOrder(cancel, connectButton);
   m_dialog = dialog;
+  auto* veil = new BlurVeil(window());
+  veil->show();
+  veil->raise();
+  connect(dialog, &QObject::destroyed, veil, &QObject::deleteLater);
   Overlay::instance().openDialog(dialog, Overlay::Dismiss::OnTapOutside);
   field->setFocus();
 }
