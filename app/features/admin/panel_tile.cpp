@@ -8,10 +8,17 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace korvane {
 
 namespace {
+
+QColor blend(const QColor& from, const QColor& to, qreal t) {
+  return QColor::fromRgbF(
+      from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
+      from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
+}
 
 class RadioMark final : public QWidget {
  public:
@@ -95,9 +102,30 @@ void PanelTile::setTrailing(QWidget* mark) {
 }
 
 void PanelTile::setLook(const QColor& fill, const QColor& border, qreal borderWidth) {
+  if (fill == m_fill && border == m_border && borderWidth == m_borderWidth) return;
+  const bool animate = isVisible() && m_fill.isValid();
+  m_fromFill = blend(m_fromFill.isValid() ? m_fromFill : m_fill, m_fill, m_blend);
+  m_fromBorder = blend(m_fromBorder.isValid() ? m_fromBorder : m_border, m_border, m_blend);
+  m_fromWidth = m_fromWidth + (m_borderWidth - m_fromWidth) * m_blend;
   m_fill = fill;
   m_border = border;
   m_borderWidth = borderWidth;
+  m_blend = 1;
+  if (animate) {
+    if (!m_change) {
+      m_change = new QVariantAnimation(this);
+      m_change->setStartValue(0.0);
+      m_change->setEndValue(1.0);
+      m_change->setDuration(kLookMs);
+      connect(m_change, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_blend = v.toReal();
+        update();
+      });
+    }
+    m_blend = 0;
+    m_change->stop();
+    m_change->start();
+  }
   update();
 }
 
@@ -122,11 +150,12 @@ void PanelTile::resizeEvent(QResizeEvent* event) {
 void PanelTile::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const qreal inset = m_borderWidth / 2;
+  const qreal width = m_blend < 1 ? m_fromWidth + (m_borderWidth - m_fromWidth) * m_blend : m_borderWidth;
+  const qreal inset = width / 2;
   const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-  QColor fill = m_fill;
+  QColor fill = m_blend < 1 ? blend(m_fromFill, m_fill, m_blend) : m_fill;
   if (isHovered() || isDown()) fill = fill.lighter(130);
-  p.setPen(QPen(m_border, m_borderWidth));
+  p.setPen(QPen(m_blend < 1 ? blend(m_fromBorder, m_border, m_blend) : m_border, width));
   p.setBrush(fill);
   p.drawRoundedRect(box, 16, 16);
   paintFocusRing(p, box, 16, theme::colour(theme::kWhite));

@@ -6,6 +6,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QVariantAnimation;
 
 namespace korvane {
 
@@ -22,7 +23,9 @@ class PanelTile final : public Pressable {
   void setTitleBold(bool bold);
   // The mark at the end (owned by the tile; the previous one is deleted).
   void setTrailing(QWidget* mark);
+  // The background; a change on screen blends over kLookMs.
   void setLook(const QColor& fill, const QColor& border, qreal borderWidth);
+  static constexpr int kLookMs = 200;
 
   [[nodiscard]] QString title() const;
   [[nodiscard]] QString status() const;
@@ -45,6 +48,12 @@ class PanelTile final : public Pressable {
   QColor m_fill;
   QColor m_border;
   qreal m_borderWidth = 1;
+  // The look blended from while a change runs.
+  QColor m_fromFill;
+  QColor m_fromBorder;
+  qreal m_fromWidth = 1;
+  qreal m_blend = 1;  // 0: the old look, 1: the new one
+  QVariantAnimation* m_change = nullptr;
 };
 
 // A radio ring: lit with a centre dot, or faint and empty.
