@@ -20,6 +20,7 @@
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
 #include "features/login/server_discovery_controller.h"
+#include "features/networkdrive/file_pages.h"
 #include "features/player/player_pages.h"
 #include "features/remote/websocket_controller.h"
 #include "features/setting/settings_screen.h"
@@ -174,10 +175,10 @@ std::vector<PageRow> makeTable() {
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
       {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
-      {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},       // FileUploadScreen
-      {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
-      {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},                   // TevloraScreen
-      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},                 // YtScreen
+      {.id = FileUpload, .build = fileUploadPage, .title = "File Upload", .drawerEntry = FileUpload},
+      {.id = NetworkDrive, .build = networkDrivePage, .title = "Network File", .drawerEntry = NetworkDrive},
+      {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},    // TevloraScreen
+      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},  // YtScreen
       {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
       {.id = Connection,
        .build = connectionPage,
@@ -186,8 +187,8 @@ std::vector<PageRow> makeTable() {
        .shell = ShellFlag::MakerSubtitle},
       {.id = CollectionItems,
        .title = "Collection",
-       .drawerEntry = Collections},                                       // PlaylistCollectionDetailScreen
-      {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
+       .drawerEntry = Collections},  // PlaylistCollectionDetailScreen
+      {.id = UserFiles, .build = userFilesPage, .title = "User File", .drawerEntry = UserFiles},
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
       {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},    // TevloraFavoriteScreen
       {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen

@@ -51,7 +51,8 @@ void Timings::scale(double factor) {
                    &titleRetryMs,
                    &playVideoTimeoutMs,
                    &streamResolveTimeoutMs,
-                   &imageLoadTimeoutMs};
+                   &imageLoadTimeoutMs,
+                   &uploadIdleTimeoutMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }

@@ -41,7 +41,7 @@ struct Timings {
   int artistsPageTimeoutMs = 3000;  // the same for a next page of artists
   int itemMenuDelayMs = 200;        // a tap on a library row highlights it, then opens its menu
   int longPressMs = 500;            // a press held this long on a row or an avatar is a long press
-  int unlockBusyMs = 2000;  // the settings lock card's busy state after an unlock request
+  int unlockBusyMs = 2000;          // the settings lock card's busy state after an unlock request
   // live-interaction pages
   int eqPanelSlideMs = 400;    // the equalizer's sliding tempo-and-key panel
   int transitionCardMs = 300;  // a transition card lighting up or going dim
@@ -58,6 +58,7 @@ struct Timings {
   int playVideoTimeoutMs = 15000;  // the player's "/play_video" answer
   int streamResolveTimeoutMs = 30000;
   int imageLoadTimeoutMs = 10000;
+  int uploadIdleTimeoutMs = 30000;  // an upload moving no byte for this long is given up
 
   static Timings& current();
   // Multiplies every period (not the attempt count) by factor, at least 1 ms each.
