@@ -345,7 +345,7 @@ Json FakeCatalog::userFiles(const QString& argument) const {
   } else if (folder == QLatin1String("Music")) {
     dirs = Json::array({"Live"});
   } else if (folder == QLatin1String("Music\\Live")) {
-    dirs = Json::array({"A", "B"});
+    dirs = Json::array({"A", "B", "Sub"});
     file(QStringLiteral("x.mp3"));
   }
   // The top level answers with the root as asked: "" for ",,", "." for ".,,".
