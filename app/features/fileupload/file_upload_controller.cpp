@@ -7,7 +7,6 @@
 #include "features/remote/websocket_controller.h"
 
 #include <QFile>
-#include <QWidget>
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QLoggingCategory>
@@ -15,6 +14,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QWidget>
 
 Q_LOGGING_CATEGORY(lcUpload, "korvane.upload")
 

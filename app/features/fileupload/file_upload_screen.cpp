@@ -9,6 +9,7 @@
 #include "features/fileupload/file_upload_controller.h"
 #include "features/networkdrive/file_page_parts.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/loading_indicator/twin_rings_indicator.h"
 #include "shared/widgets/plain_text_label.h"
@@ -97,10 +98,9 @@ QWidget* FileUploadScreen::_buildUploadForm() {
   scroller->setObjectName(QStringLiteral("uploadForm"));
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
-  scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  scroller->setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4, {}, 2, 0}));
   scroller->viewport()->setAutoFillBackground(false);
   auto* content = new QWidget;
-  content->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(24, 24, 24, 24);
   column->setSpacing(18);
@@ -143,6 +143,7 @@ QWidget* FileUploadScreen::_buildUploadForm() {
   column->addWidget(m_start);
   column->addStretch(1);
   scroller->setWidget(content);
+  content->setAutoFillBackground(false);  // setWidget turns it on
   return scroller;
 }
 

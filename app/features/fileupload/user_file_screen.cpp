@@ -10,6 +10,7 @@
 #include "features/fileupload/file_upload_controller.h"
 #include "features/fileupload/user_file_popup_menu.h"
 #include "features/library/library_detail_controller.h"
+#include "features/library/library_dialogs.h"
 #include "features/networkdrive/file_page_parts.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
@@ -186,9 +187,12 @@ QWidget* UserFileScreen::_buildEmptyView() {
   text->setObjectName(QStringLiteral("emptyText"));
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignCenter);
-  text->setMaximumWidth(250);
-  text->setStyleSheet(
-      QStringLiteral("color: rgba(255,255,255,97); font-size: 13px; background: transparent;"));
+  text->setFixedWidth(250);
+  // A wrapped label under a centring alignment gets only its one-line height; the Myanmar font's own
+  // metrics leave room for its marks.
+  text->setStyleSheet(QStringLiteral("color: rgba(255,255,255,97); background: transparent;"));
+  text->setFont(myanmarFont(13));
+  text->setMinimumHeight(text->heightForWidth(250));
   column->addWidget(text, 0, Qt::AlignHCenter);
   auto* go = new QPushButton(icons::icon(file_glyphs::kCloudUpload, m_accent, 20),
                              QStringLiteral("Go to Upload"), view);

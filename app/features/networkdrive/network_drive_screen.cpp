@@ -7,10 +7,12 @@
 #include "data/my_storage_controller.h"
 #include "features/library/library_detail_controller.h"
 #include "features/library/library_detail_screen.h"
+#include "features/library/library_dialogs.h"
 #include "features/networkdrive/app_common_menu.h"
 #include "features/networkdrive/file_page_parts.h"
 #include "features/networkdrive/network_drive_controller.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/file_listing.h"
 #include "shared/widgets/glass_tool_bar.h"
@@ -185,15 +187,15 @@ QWidget* NetworkDriveScreen::_buildBreadcrumb() {
   scroller->setWidgetResizable(true);
   scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scroller->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  scroller->setStyleSheet(theme::css::scrollArea({Qt::Horizontal, 4, {}, 2, 0}));
   scroller->viewport()->setAutoFillBackground(false);
   m_crumbs = new QWidget;
   m_crumbs->setObjectName(QStringLiteral("crumbs"));
-  m_crumbs->setAutoFillBackground(false);
   m_crumbRow = new QHBoxLayout(m_crumbs);
   m_crumbRow->setContentsMargins(0, 0, 0, 0);
   m_crumbRow->setSpacing(4);
   scroller->setWidget(m_crumbs);
+  m_crumbs->setAutoFillBackground(false);  // setWidget turns it on
   row->addWidget(scroller, 1);
   return bar;
 }

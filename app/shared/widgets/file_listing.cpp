@@ -1,6 +1,7 @@
 #include "shared/widgets/file_listing.h"
 
 #include "core/helpers/icons.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/pressable.h"
@@ -121,13 +122,15 @@ class FileTileButton final : public Pressable {
   void paintCell(QPainter& p) const {
     const int fixed = m_tile.folder ? m_look.gridFolderIcon : m_look.gridFileIcon;
     const int iconSize = fixed > 0 ? fixed : int(width() * m_look.gridIconShare);
-    const int top = height() / 2 - iconSize / 2 - 18;
-    p.drawPixmap(QPoint((width() - iconSize) / 2, qMax(6, top)), iconAt(iconSize));
     QFont f = font();
     f.setPixelSize(m_look.gridNameSize);
     p.setFont(f);
     const QFontMetrics fm(f);
-    const QRect text(8, qMax(6, top) + iconSize + 6, width() - 16, fm.lineSpacing() * 2 + 2);
+    // The icon and two lines of name as one block in the middle of the cell.
+    const int textHeight = fm.lineSpacing() * 2 + 2;
+    const int top = qMax(6, (height() - iconSize - 6 - textHeight) / 2);
+    p.drawPixmap(QPoint((width() - iconSize) / 2, top), iconAt(iconSize));
+    const QRect text(8, top + iconSize + 6, width() - 16, textHeight);
     // At most two lines, the second cut with an ellipsis.
     QString shown = m_tile.name;
     if (fm.boundingRect(text, Qt::AlignHCenter | Qt::TextWrapAnywhere, shown).height() > text.height()) {
@@ -154,10 +157,10 @@ FileListing::FileListing(FileListingLook look, QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(false);
-  setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4, {}, 2, 0}));
   viewport()->setAutoFillBackground(false);
-  m_canvas->setAutoFillBackground(false);
   setWidget(m_canvas);
+  m_canvas->setAutoFillBackground(false);  // setWidget turns it on
 }
 
 void FileListing::setTiles(const QList<FileTile>& tiles, MenuButton menuButton) {
