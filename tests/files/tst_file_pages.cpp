@@ -231,9 +231,24 @@ class TestFilePages : public QObject {
     QTest::mouseClick(page->findChild<ToolIconButton*>("listOption"), Qt::LeftButton);
     QVERIFY(!page->listing()->isGrid());
     LibraryFixture::screenshot(m_window.get(), "files_drive_list");
+    // The keyboard reaches the rows: Space or Enter on a folder opens it, on a file opens its menu.
+    sent();
+    page->listing()->tile(1)->setFocus();
+    QTest::keyClick(page->listing()->tile(1), Qt::Key_Space);
+    QCOMPARE(sent(), QStringList{"{\"getnetworkfiles\": \".,,Music\" }"});
+    QTRY_COMPARE(driveRoot(), QStringLiteral("Music"));
+    const int song = tileIndex(page->listing(), "song.mp3");
+    QVERIFY(song >= 0);
+    QTest::keyClick(page->listing()->tile(song), Qt::Key_Return);
+    QMenu* menu = openMenu();
+    QVERIFY(menu);
+    QCOMPARE(f.library()->highlightIndex(), song);
+    menu->close();
+    QTRY_COMPARE(f.library()->highlightIndex(), -1);
     // A folder never has a menu; a file has its three-dot button.
-    QVERIFY(!page->listing()->tile(0)->findChild<QWidget*>("fileMenuButton"));
-    QVERIFY(page->listing()->tile(3)->findChild<QWidget*>("fileMenuButton"));
+    QVERIFY(
+        !page->listing()->tile(tileIndex(page->listing(), "Live"))->findChild<QWidget*>("fileMenuButton"));
+    QVERIFY(page->listing()->tile(song)->findChild<QWidget*>("fileMenuButton"));
   }
 
   // Folders open at touch-down; crumbs, back and "Network" ask for their folders by the player's path

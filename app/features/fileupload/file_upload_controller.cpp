@@ -36,7 +36,11 @@ QHttpPart textPart(const QByteArray& name, const QString& value) {
 FileUploadController::FileUploadController() = default;
 
 FileUploadController::~FileUploadController() {
-  if (m_reply) m_reply->abort();
+  // Ended quietly: no snack bar or signal from a controller on its way out.
+  if (m_reply) {
+    m_reply->disconnect(this);
+    m_reply->abort();
+  }
 }
 
 bool FileUploadController::setUserFiles(const Json& listing) {
