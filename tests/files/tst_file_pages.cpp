@@ -271,6 +271,7 @@ class TestFilePages : public QObject {
     enter("2020", "Movies\\Action\\2020");
     QCOMPARE(crumbLabels(page), (QStringList{"Network", "Movies", "Action", "[2020]"}));
     QVERIFY(page->backButton()->isEnabled());
+    LibraryFixture::screenshot(m_window.get(), "files_drive_crumbs");
     sent();
 
     QTest::mouseClick(page->backButton(), Qt::LeftButton);

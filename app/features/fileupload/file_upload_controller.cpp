@@ -56,9 +56,9 @@ void FileUploadController::resetFields() {
 }
 
 void FileUploadController::pickFile(const QString& localPath) {
-  selectedFile.edit().file = localPath;
+  selectedVideoFile.edit().file = localPath;
   selectedFileName.set(QFileInfo(localPath).fileName());
-  selectedFile.refresh();
+  selectedVideoFile.refresh();
 }
 
 QByteArray FileUploadController::fileDisposition(const QString& fileName) {
@@ -69,7 +69,7 @@ QByteArray FileUploadController::fileDisposition(const QString& fileName) {
 
 void FileUploadController::uploadToServer(WebsocketController* link, const QString& serverIp,
                                           const QString& webPort) {
-  if (selectedFileName() == QLatin1String("None") || !selectedFile().hasFile() || m_reply) return;
+  if (selectedFileName() == QLatin1String("None") || !selectedVideoFile().hasFile() || m_reply) return;
   m_link = link;
   m_cancelled = false;
   m_timedOut = false;
@@ -80,10 +80,10 @@ void FileUploadController::uploadToServer(WebsocketController* link, const QStri
     return fail(QStringLiteral("the web port \"%1\" is not a port number").arg(webPort));
   const std::optional<QUrl> url = address::httpUrl(serverIp, webPort, QStringLiteral("/upload"));
   if (!url) return fail(QStringLiteral("no valid player address"));
-  auto file = std::make_unique<QFile>(selectedFile().file);
+  auto file = std::make_unique<QFile>(selectedVideoFile().file);
   if (!file->open(QIODevice::ReadOnly)) return fail(file->errorString());
 
-  const QString fileName = QFileInfo(selectedFile().file).fileName();
+  const QString fileName = QFileInfo(selectedVideoFile().file).fileName();
   auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
   multi->append(textPart("category", QStringLiteral("general")));
   multi->append(textPart("filename", selectedFileName()));

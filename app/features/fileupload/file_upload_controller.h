@@ -25,7 +25,7 @@ class FileUploadController final : public Controller {
   ~FileUploadController() override;
 
   const Observable<fileupload::UserFiles>& userFiles = m_userFiles;
-  Observable<SelectedVideoFiles> selectedFile;
+  Observable<SelectedVideoFiles> selectedVideoFile;
   Observable<QString> selectedFileName{QStringLiteral("None")};
   Observable<bool> isUploading{false};
   // The share of the file sent, 0 to 100, while uploading.

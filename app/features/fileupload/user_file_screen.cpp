@@ -153,6 +153,7 @@ QWidget* UserFileScreen::_buildBreadcrumb() {
       },
       bar);
   m_rootButton->setObjectName(QStringLiteral("rootButton"));
+  m_rootButton->setCircular(true);
   row->addWidget(m_rootButton);
   m_rootLabel = plainTextLabel(QString(), bar);
   m_rootLabel->setObjectName(QStringLiteral("rootLabel"));
@@ -166,6 +167,7 @@ QWidget* UserFileScreen::_buildBreadcrumb() {
       },
       bar);
   m_up->setObjectName(QStringLiteral("upButton"));
+  m_up->setCircular(true);
   row->addWidget(m_up);
   return bar;
 }

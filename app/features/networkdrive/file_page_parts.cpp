@@ -67,6 +67,7 @@ void placeFloatingBar(QWidget* bar, const QWidget* page, int bottom) {
 }
 
 void showActive(ToolIconButton* button, bool active, const QColor& accent) {
+  button->setCircular(true);
   button->setEnabled(active);
   button->setColour(active ? accent : QColor(255, 255, 255, 70));
 }
