@@ -10,6 +10,8 @@
 #include "features/emoji/interaction_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/equalizer/equalizer_screen.h"
+#include "features/favorite/favorite_controller.h"
+#include "features/favorite/favorite_screen.h"
 #include "features/home/home_menu_screen.h"
 #include "features/library/library_detail_controller.h"
 #include "features/library/library_detail_screen.h"
@@ -22,13 +24,17 @@
 #include "features/login/server_discovery_controller.h"
 #include "features/networkdrive/file_pages.h"
 #include "features/player/player_pages.h"
+#include "features/playlist/playlis_collection_detail_controller.h"
+#include "features/playlist/playlist_collection_detail_screen.h"
+#include "features/playlist/playlist_collection_screen.h"
+#include "features/playlist/playlist_controller.h"
+#include "features/playlist/playlist_screen.h"
 #include "features/remote/websocket_controller.h"
 #include "features/setting/settings_screen.h"
 #include "features/shareqr/camera_source.h"
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
 #include "features/sing/singscreen.h"
-#include "shell/queue_placeholder.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHash>
@@ -78,7 +84,33 @@ QWidget* homePage(QWidget* parent) {
 }
 
 QWidget* queuePage(QWidget* parent) {
-  return new QueuePlaceholder(Registry::instance().find<TabletMainController>(), parent);
+  Registry& r = Registry::instance();
+  return new PlaylistScreen(
+      {r.find<ServerDataController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+       r.find<LibraryDetailController>(), r.find<PlaylistController>()},
+      parent);
+}
+
+QWidget* favoritesPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new FavoriteScreen(
+      {r.find<ServerDataController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+       r.find<FavoriteController>(), r.find<TabletMainController>(), r.find<LibraryDetailController>()},
+      parent);
+}
+
+QWidget* collectionsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new PlaylistCollectionScreen(r.find<ServerDataController>(),
+                                      r.find<PlaylisCollectionDetailController>(),
+                                      r.find<TabletMainController>(), parent);
+}
+
+QWidget* collectionItemsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new PlaylistCollectionDetailScreen(
+      r.find<WebsocketController>(), r.find<PlaylisCollectionDetailController>(),
+      r.find<ServerDataController>(), r.find<TabletMainController>(), parent);
 }
 
 // The library pages: the list with the queue beside it, a library's items with its artists beside them
@@ -171,9 +203,9 @@ std::vector<PageRow> makeTable() {
   const auto unchanged = PageTitle::unchanged();
   return {
       {.id = Home, .build = homePage, .title = "Home", .drawerEntry = Home},
-      {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
+      {.id = Collections, .build = collectionsPage, .title = "Collection", .drawerEntry = Collections},
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
-      {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
+      {.id = Favorites, .build = favoritesPage, .title = "Favorite", .drawerEntry = Favorites},
       {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
       {.id = FileUpload, .build = fileUploadPage, .title = "File Upload", .drawerEntry = FileUpload},
       {.id = NetworkDrive, .build = networkDrivePage, .title = "Network File", .drawerEntry = NetworkDrive},
@@ -186,8 +218,9 @@ std::vector<PageRow> makeTable() {
        .flow = transient,
        .shell = ShellFlag::MakerSubtitle},
       {.id = CollectionItems,
+       .build = collectionItemsPage,
        .title = "Collection",
-       .drawerEntry = Collections},  // PlaylistCollectionDetailScreen
+       .drawerEntry = Collections},
       {.id = UserFiles, .build = userFilesPage, .title = "User File", .drawerEntry = UserFiles},
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
       {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},    // TevloraFavoriteScreen

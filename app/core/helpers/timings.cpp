@@ -37,6 +37,7 @@ void Timings::scale(double factor) {
                    &itemsPageTimeoutMs,
                    &artistsPageTimeoutMs,
                    &itemMenuDelayMs,
+                   &queueMenuActionMs,
                    &longPressMs,
                    &unlockBusyMs,
                    &eqPanelSlideMs,
