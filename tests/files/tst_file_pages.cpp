@@ -17,7 +17,9 @@
 #include "shared/widgets/glass_tool_bar.h"
 #include "shared/widgets/loading_indicator/twin_rings_indicator.h"
 #include "shared/widgets/tool_icon_button.h"
+#include "shell/main.h"
 #include "shell/page_table.h"
+#include "shell/shell_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -681,6 +683,35 @@ class TestFilePages : public QObject {
     QCOMPARE(lastNotice()->title, QStringLiteral("Success"));
     QCOMPARE(upload()->selectedFileName(), QStringLiteral("None"));
     QCOMPARE(sent(), QStringList{"{'getuserfiles': ',,' }"});
+  }
+
+  // The three pages as the main screen shows them, opened by their page indices.
+  void inMainScreen_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("pageClass");
+    QTest::newRow("6") << 6 << "korvane::NetworkDriveScreen";
+    QTest::newRow("51") << 51 << "korvane::UserFileScreen";
+    QTest::newRow("5") << 5 << "korvane::FileUploadScreen";
+  }
+  void inMainScreen() {
+    QFETCH(int, index);
+    QFETCH(QString, pageClass);
+    auto screen = std::make_unique<TabletMainScreen>();
+    screen->resize(1280, 720);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    f.tablet->setSelectedMenuIndex(index);
+    QWidget* page = nullptr;
+    QTRY_VERIFY((page = [&]() -> QWidget* {
+                  for (QWidget* w : screen->findChildren<QWidget*>())
+                    if (pageClass == QLatin1String(w->metaObject()->className()) && w->isVisible()) return w;
+                  return nullptr;
+                }()) != nullptr);
+    ShellLayout* shell = screen->shell();
+    // The page it replaced goes on a later turn of the event loop; then the page fills the host.
+    QTRY_COMPARE(page->geometry(), shell->pageHost()->contentsRect());
+    QTRY_COMPARE(shell->pageHost()->geometry(), shell->targetGeometry(shell->pageHost()));
+    LibraryFixture::screenshot(screen.get(), QStringLiteral("files_shell_%1").arg(index));
   }
 
   // A cancelled or failed dialog leaves the form as it was.
