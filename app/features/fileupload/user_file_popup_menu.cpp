@@ -24,14 +24,7 @@ QMenu* UserFilePopupMenu::_buildUserMenuItems(const FilePageControllers& c, QWid
   menu->setAccessibleName(QStringLiteral("User file menu"));
   file_menu::addQueueRows(menu, theme::accentColour());
   if (c.storage && c.storage->settings().isMarkAsEnabled) {
-    MyStorageController* storage = c.storage;
-    const QString key = watchedKey(root, entry.name);
-    QAction* mark = file_menu::addMarkAsRow(menu, storage->watchedString(), storage->checkWatchedItem(key));
-    const auto follow = [storage, mark, key] {
-      file_menu::showMarkAs(mark, storage->watchedString(), storage->checkWatchedItem(key));
-    };
-    storage->watchedList.onChange(menu, [follow](const QStringList&) { follow(); });
-    storage->watchedString.onChange(menu, [follow](const QString&) { follow(); });
+    addWatchedMarkRow(menu, c.storage, watchedKey(root, entry.name));
   }
   return menu;
 }

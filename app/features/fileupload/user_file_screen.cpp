@@ -257,10 +257,7 @@ void UserFileScreen::onTouched(int index, QPoint globalPos) {
 
 void UserFileScreen::setGrid(bool grid) {
   m_grid = grid;
-  m_gridOption->setFilled(grid);
-  m_listOption->setFilled(!grid);
-  m_gridOption->setColour(grid ? m_accent : QColor(255, 255, 255, 150));
-  m_listOption->setColour(grid ? QColor(255, 255, 255, 150) : m_accent);
+  file_page::showViewOptions(m_listOption, m_gridOption, grid, m_accent);
   // The mobile view button shows the other layout, the one a tap leads to.
   m_floatingView->setGlyph(grid ? media_glyphs::kViewList : media_glyphs::kGridView);
   m_floatingView->setLabel(grid ? QStringLiteral("List view") : QStringLiteral("Grid view"));

@@ -27,14 +27,7 @@ QMenu* AppCommonMenu::_buildMenuItems(const FilePageControllers& c, QWidget* con
     file_menu::menuRow(menu, media_glyphs::kDevices, QStringLiteral("Play on Device"),
                        theme::colour(theme::kLightBlue), QStringLiteral("play_local"));
   if (settings.isMarkAsEnabled && c.storage) {
-    MyStorageController* storage = c.storage;
-    const QString path = entry.fullPath;
-    QAction* mark = file_menu::addMarkAsRow(menu, storage->watchedString(), storage->checkWatchedItem(path));
-    const auto follow = [storage, mark, path] {
-      file_menu::showMarkAs(mark, storage->watchedString(), storage->checkWatchedItem(path));
-    };
-    storage->watchedList.onChange(menu, [follow](const QStringList&) { follow(); });
-    storage->watchedString.onChange(menu, [follow](const QString&) { follow(); });
+    addWatchedMarkRow(menu, c.storage, entry.fullPath);
   }
   return menu;
 }

@@ -1,10 +1,13 @@
 #include "features/networkdrive/file_menu_button.h"
 
 #include "core/helpers/icons.h"
+#include "data/my_storage_controller.h"
 #include "features/library/library_detail_controller.h"
+#include "shared/widgets/file_menu_rows.h"
 #include "shared/widgets/media_glyphs.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 
@@ -18,6 +21,15 @@ std::function<void(QAction*)> fileMenuClosed(const FilePageControllers& c, const
     if (library) library->highlightIndex.set(-1);
     if (chosen) act(c, chosen->data().toString(), root, entry);
   };
+}
+
+void addWatchedMarkRow(QMenu* menu, MyStorageController* storage, const QString& key) {
+  QAction* mark = file_menu::addMarkAsRow(menu, storage->watchedString(), storage->checkWatchedItem(key));
+  const auto follow = [storage, mark, key] {
+    file_menu::showMarkAs(mark, storage->watchedString(), storage->checkWatchedItem(key));
+  };
+  storage->watchedList.onChange(menu, [follow](const QStringList&) { follow(); });
+  storage->watchedString.onChange(menu, [follow](const QString&) { follow(); });
 }
 
 QWidget* buildFileMenuButton(QWidget* parent, const QString& name,

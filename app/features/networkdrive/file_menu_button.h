@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace korvane {
@@ -17,6 +18,9 @@ using FileMenuAction = void (*)(const FilePageControllers& c, const QString& val
 [[nodiscard]] std::function<void(QAction*)> fileMenuClosed(const FilePageControllers& c, const QString& root,
                                                            int index, const FileEntry& entry,
                                                            FileMenuAction act);
+
+// The "Mark as" row for the watched key, following the watched list and label while the menu is open.
+void addWatchedMarkRow(QMenu* menu, MyStorageController* storage, const QString& key);
 
 // The three-dot button (icon size 20) of a file row or cell; open gets the button when pressed.
 [[nodiscard]] QWidget* buildFileMenuButton(QWidget* parent, const QString& name,

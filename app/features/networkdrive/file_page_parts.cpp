@@ -66,6 +66,15 @@ void placeFloatingBar(QWidget* bar, const QWidget* page, int bottom) {
   bar->raise();
 }
 
+void showViewOptions(ToolIconButton* listOption, ToolIconButton* gridOption, bool grid,
+                     const QColor& accent) {
+  const QColor dim(255, 255, 255, 150);
+  listOption->setFilled(!grid);
+  gridOption->setFilled(grid);
+  listOption->setColour(grid ? dim : accent);
+  gridOption->setColour(grid ? accent : dim);
+}
+
 void showActive(ToolIconButton* button, bool active, const QColor& accent) {
   button->setCircular(true);
   button->setEnabled(active);

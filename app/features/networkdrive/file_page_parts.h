@@ -26,6 +26,8 @@ namespace file_page {
                                              QWidget* parent);
 // The floating bar sized to its contents, 20 from the right edge and bottom from the bottom of page.
 void placeFloatingBar(QWidget* bar, const QWidget* page, int bottom);
+// The list and grid options of an app bar: the option of the layout shown filled in the accent colour.
+void showViewOptions(ToolIconButton* listOption, ToolIconButton* gridOption, bool grid, const QColor& accent);
 // A circular button of a path bar (back, root, up): lit in the accent colour while active, faint and
 // without action otherwise.
 void showActive(ToolIconButton* button, bool active, const QColor& accent);

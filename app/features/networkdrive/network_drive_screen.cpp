@@ -322,10 +322,7 @@ void NetworkDriveScreen::showCrumbs() {
 
 void NetworkDriveScreen::setGrid(bool grid) {
   m_grid = grid;
-  m_listOption->setFilled(!grid);
-  m_gridOption->setFilled(grid);
-  m_listOption->setColour(grid ? QColor(255, 255, 255, 150) : m_accent);
-  m_gridOption->setColour(grid ? m_accent : QColor(255, 255, 255, 150));
+  file_page::showViewOptions(m_listOption, m_gridOption, grid, m_accent);
   m_floatingSwitch->setGrid(grid);
   placeLayout();
 }
