@@ -239,6 +239,8 @@ class TestFilePages : public QObject {
     QTest::keyClick(page->listing()->tile(1), Qt::Key_Space);
     QCOMPARE(sent(), QStringList{"{\"getnetworkfiles\": \".,,Music\" }"});
     QTRY_COMPARE(driveRoot(), QStringLiteral("Music"));
+    // The keyboard goes on from the first entry of the new folder.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(page->listing()->tile(0)));
     const int song = tileIndex(page->listing(), "song.mp3");
     QVERIFY(song >= 0);
     QTest::keyClick(page->listing()->tile(song), Qt::Key_Return);

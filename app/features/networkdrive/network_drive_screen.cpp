@@ -24,6 +24,7 @@
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -267,6 +268,14 @@ void NetworkDriveScreen::showBadges() {
 }
 
 void NetworkDriveScreen::showCrumbs() {
+  // A crumb pressed from the keyboard is rebuilt with the answer: the keyboard goes on in the listing.
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && m_crumbs->isAncestorOf(focused)) {
+    if (m_listing->count() > 0)
+      m_listing->tile(0)->setFocus(Qt::OtherFocusReason);
+    else
+      m_back->setFocus(Qt::OtherFocusReason);
+  }
   while (QLayoutItem* item = m_crumbRow->takeAt(0)) {
     delete item->widget();
     delete item;

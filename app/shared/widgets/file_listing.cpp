@@ -6,6 +6,7 @@
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/pressable.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -164,6 +165,10 @@ FileListing::FileListing(FileListingLook look, QWidget* parent)
 }
 
 void FileListing::setTiles(const QList<FileTile>& tiles, MenuButton menuButton) {
+  // A keyboard user inside the old entries goes on from the first new one (or the listing itself).
+  QWidget* focused = QApplication::focusWidget();
+  const bool hadFocus = focused && m_canvas->isAncestorOf(focused);
+  if (hadFocus) setFocus(Qt::OtherFocusReason);
   qDeleteAll(m_tiles);
   m_tiles.clear();
   m_menus.clear();
@@ -178,6 +183,7 @@ void FileListing::setTiles(const QList<FileTile>& tiles, MenuButton menuButton) 
     button->show();
   }
   placeTiles();
+  if (hadFocus && !m_tiles.isEmpty()) m_tiles.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void FileListing::setGrid(bool grid, int columns) {
