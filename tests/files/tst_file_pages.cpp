@@ -31,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -554,7 +555,10 @@ class TestFilePages : public QObject {
     QVERIFY(request);
     QCOMPARE(headerOf(*request, "content-length").toLongLong(), request->bodySize);
     const QByteArray type = headerOf(*request, "content-type");
-    QVERIFY2(type.startsWith("multipart/form-data; boundary=") && !type.contains('"'), type.constData());
+    QVERIFY2(QRegularExpression("^multipart/form-data; boundary=[A-Za-z0-9-]{20,70}$")
+                 .match(QString::fromLatin1(type))
+                 .hasMatch(),
+             type.constData());
 
     const Notice* notice = lastNotice();
     QVERIFY(notice);

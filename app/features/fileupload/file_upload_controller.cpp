@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
 
@@ -85,6 +86,11 @@ void FileUploadController::uploadToServer(WebsocketController* link, const QStri
 
   const QString fileName = QFileInfo(selectedVideoFile().file).fileName();
   auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+  // Letters, digits and "-" only, so that the boundary is valid without quotes (the toolkit's own may hold
+  // "=", "/" or "+", which would need them).
+  QRandomGenerator* random = QRandomGenerator::global();
+  multi->setBoundary("korvane-" + QByteArray::number(random->generate64(), 16) + '-' +
+                     QByteArray::number(random->generate64(), 16));
   multi->append(textPart("category", QStringLiteral("general")));
   multi->append(textPart("filename", selectedFileName()));
   QHttpPart filePart;
