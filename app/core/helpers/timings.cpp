@@ -53,7 +53,8 @@ void Timings::scale(double factor) {
                    &playVideoTimeoutMs,
                    &streamResolveTimeoutMs,
                    &imageLoadTimeoutMs,
-                   &uploadIdleTimeoutMs};
+                   &uploadIdleTimeoutMs,
+                   &tvSearchDebounceMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }

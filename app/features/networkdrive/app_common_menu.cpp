@@ -24,8 +24,8 @@ QMenu* AppCommonMenu::_buildMenuItems(const FilePageControllers& c, QWidget* con
   file_menu::addQueueRows(menu, theme::accentColour());
   const Settings settings = c.storage ? c.storage->settings() : Settings{};
   if (settings.isPlayOnDevice)
-    file_menu::menuRow(menu, media_glyphs::kDevices, QStringLiteral("Play on Device"),
-                       theme::colour(theme::kLightBlue), QStringLiteral("play_local"));
+    ItemMenu::_menuRow(menu, QStringLiteral("play_local"), media_glyphs::kDevices,
+                       QStringLiteral("Play on Device"), theme::colour(theme::kLightBlue));
   if (settings.isMarkAsEnabled && c.storage) {
     addWatchedMarkRow(menu, c.storage, entry.fullPath);
   }

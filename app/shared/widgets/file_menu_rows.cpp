@@ -2,8 +2,8 @@
 
 #include "core/helpers/icons.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/item_menu.h"
 #include "shared/widgets/media_glyphs.h"
-#include "shared/widgets/popup_menu_icon_item.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,26 +21,19 @@ char16_t markGlyph(bool watched) {
 
 }  // namespace
 
-QAction* menuRow(QMenu* menu, char16_t glyph, const QString& label, const QColor& colour,
-                 const QString& value) {
-  PopupMenuIconItemOptions options;
-  options.iconColor = colour;
-  options.value = value;
-  return buildPopupMenuIconItem(menu, glyph, label, options);
-}
-
 void addQueueRows(QMenu* menu, const QColor& accent) {
-  menuRow(menu, media_glyphs::kPlayCircleFilled, QStringLiteral("Play Now"), accent,
-          QStringLiteral("play_now"));
-  menuRow(menu, media_glyphs::kQueuePlayNext, QStringLiteral("Add to Next"), kDim,
-          QStringLiteral("addtonext"));
-  menuRow(menu, media_glyphs::kPlaylistAdd, QStringLiteral("Add to Playlist"), kDim,
-          QStringLiteral("playlist"));
+  ItemMenu::_menuRow(menu, QStringLiteral("play_now"), media_glyphs::kPlayCircleFilled,
+                     QStringLiteral("Play Now"), accent);
+  ItemMenu::_menuRow(menu, QStringLiteral("addtonext"), media_glyphs::kQueuePlayNext,
+                     QStringLiteral("Add to Next"), kDim);
+  ItemMenu::_menuRow(menu, QStringLiteral("playlist"), media_glyphs::kPlaylistAdd,
+                     QStringLiteral("Add to Playlist"), kDim);
   menu->addSeparator();
 }
 
 QAction* addMarkAsRow(QMenu* menu, const QString& watchedLabel, bool watched) {
-  QAction* row = menuRow(menu, markGlyph(watched), QString(), markColour(watched), QStringLiteral("mark_as"));
+  QAction* row =
+      ItemMenu::_menuRow(menu, QStringLiteral("mark_as"), markGlyph(watched), QString(), markColour(watched));
   showMarkAs(row, watchedLabel, watched);
   return row;
 }

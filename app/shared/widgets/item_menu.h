@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
+#include <QString>
 
 #include <functional>
 
@@ -19,6 +21,11 @@ class ItemMenu final {
   // Opens at the global touch position; closed runs when the menu closes, with the chosen action or
   // nullptr.
   static void showAt(QMenu* menu, QPoint globalTouch, std::function<void(QAction* chosen)> closed = {});
+  // One entry row: an icon of size 20 in its colour, a gap of 12 and the label; choosing it reports value
+  // (the action's data). The item menus of the channels, the network drive and the online videos build
+  // their entries from it.
+  static QAction* _menuRow(QMenu* menu, const QString& value, char16_t icon, const QString& label,
+                           const QColor& iconColour);
   // Opens 45 below the button's top-left corner.
   static void showBelow(QMenu* menu, QWidget* button, std::function<void(QAction* chosen)> closed = {});
 };
