@@ -53,6 +53,7 @@ void Timings::scale(double factor) {
                    &playVideoTimeoutMs,
                    &streamResolveTimeoutMs,
                    &imageLoadTimeoutMs,
+                   &uploadIdleTimeoutMs,
                    &adminListTimeoutMs,
                    &wifiJoinTimeoutMs,
                    &tvSearchDebounceMs};

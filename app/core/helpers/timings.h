@@ -59,6 +59,7 @@ struct Timings {
   int playVideoTimeoutMs = 15000;  // the player's "/play_video" answer
   int streamResolveTimeoutMs = 30000;
   int imageLoadTimeoutMs = 10000;
+  int uploadIdleTimeoutMs = 30000;  // an upload moving no byte for this long is given up
   // admin page: the player's answer to a device list or Wi-Fi scan, and to a Wi-Fi join
   int adminListTimeoutMs = 15000;
   int wifiJoinTimeoutMs = 60000;
