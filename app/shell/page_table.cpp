@@ -27,6 +27,9 @@
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
 #include "features/sing/singscreen.h"
+#include "features/vidlane/yt_controller.h"
+#include "features/vidlane/yt_download_screen.h"
+#include "features/vidlane/yt_screen.h"
 #include "shell/queue_placeholder.h"
 #include "shell/tabletmain_controller.h"
 
@@ -156,6 +159,18 @@ QWidget* settingsPage(QWidget* parent) {
                             r.find<TabletMainController>(), r.find<ServerDataController>(), parent);
 }
 
+QWidget* vidlanePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new YtScreen(r.find<YtController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+                      r.find<TabletMainController>(), parent);
+}
+
+QWidget* vidlaneDownloadsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new YtDownloadScreen(r.find<YtController>(), r.find<WebsocketController>(),
+                              r.find<TabletMainController>(), parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -177,7 +192,7 @@ std::vector<PageRow> makeTable() {
       {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},       // FileUploadScreen
       {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
       {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},                   // TevloraScreen
-      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},                 // YtScreen
+      {.id = Vidlane, .build = vidlanePage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
       {.id = Connection,
        .build = connectionPage,
@@ -189,8 +204,8 @@ std::vector<PageRow> makeTable() {
        .drawerEntry = Collections},                                       // PlaylistCollectionDetailScreen
       {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
-      {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},    // TevloraFavoriteScreen
-      {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen
+      {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},  // TevloraFavoriteScreen
+      {.id = VidlaneDownloads, .build = vidlaneDownloadsPage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = NewPlayer,
        .build = newPlayerPage,
        .title = "New Player",

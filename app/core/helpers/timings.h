@@ -39,9 +39,10 @@ struct Timings {
   // library pages
   int itemsPageTimeoutMs = 5000;    // a next page of library items without answer frees the loading flag
   int artistsPageTimeoutMs = 3000;  // the same for a next page of artists
+  int ytMorePageTimeoutMs = 5000;   // the same for a next page of online-video results
   int itemMenuDelayMs = 200;        // a tap on a library row highlights it, then opens its menu
   int longPressMs = 500;            // a press held this long on a row or an avatar is a long press
-  int unlockBusyMs = 2000;  // the settings lock card's busy state after an unlock request
+  int unlockBusyMs = 2000;          // the settings lock card's busy state after an unlock request
   // live-interaction pages
   int eqPanelSlideMs = 400;    // the equalizer's sliding tempo-and-key panel
   int transitionCardMs = 300;  // a transition card lighting up or going dim
