@@ -166,6 +166,7 @@ void DownloadListStage::sync() {
     } else {
       card = new DownloadItemGlassCard(item, m_stage, m_link, m_content);
       card->installEventFilter(this);
+      if (m_stage == QLatin1String("pending")) card->setProperty(SwipePages::kOwnDrag, true);
       card->show();
     }
     next << card;
