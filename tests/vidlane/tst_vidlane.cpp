@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -521,6 +522,11 @@ class TstVidlane : public QObject {
                         "\"adminkey\":\"%2\",\"userkey\":\"%3\",\"iskaraoke\":1,\"addtolist\":1}}")
                         .arg(f.player->baseUrl(), s.adminKey, s.userKey)});
     QCOMPARE(row->value("btn_ws_karaoke", true), false);
+    // The player queues the request: the next poll lists it as pending.
+    f.tablet->setSelectedMenuIndex(PageId::VidlaneDownloads);
+    f.link()->startYTDownloadTimer();
+    QTRY_COMPARE(yt()->ytDownloadItems().ytdownloadlist["pending"].size(), size_t(4));
+    QCOMPARE(yt()->ytDownloadItems().ytdownloadlist["pending"].back().value("title", ""), "Video 1");
   }
 
   void playOnDevice() {
@@ -759,6 +765,68 @@ class TstVidlane : public QObject {
     // Back: the search page.
     page->findChild<QAbstractButton*>("backButton")->click();
     QCOMPARE(f.tablet->selectedMenuIndex(), 8);
+  }
+
+  // The pages as a user sees them, for review.
+  void screenshots() {
+    QVERIFY(f.pushGas(parse("{\"km\":true}")));
+    f.storage->settings.edit().isPlayOnDevice = true;
+    f.storage->settings.refresh();
+    f.storage->toggleWatchedList("https://www.youtube.com/watch?v=vid01abcdef");
+    YtScreen* screen = openSearch(1300, 820);
+    QVERIFY(screen);
+    QVERIFY(searchAndWait(screen));
+    QTRY_COMPARE(shownTiles(screen).size(), 10);
+    QTRY_VERIFY(shownTiles(screen)[3]->thumbnail()->failed());
+    QTest::qWait(YtResultTile::kHighlightMs + 450);  // the fades settle
+    LibraryFixture::screenshot(window.get(), "vidlane_list");
+
+    // The menu over the page: the popup drawn where it stands on the screen.
+    YtResultTile* tile = shownTiles(screen)[2];
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, 60));
+    auto* menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::qWait(YtResultTile::kHighlightMs + 50);
+    QImage shot = window->grab().toImage();
+    {
+      QPainter p(&shot);
+      p.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+    }
+    shot.save(QDir(qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath())).filePath("vidlane_menu.png"));
+    menu->close();
+
+    QTest::keyClick(shownTiles(screen)[0], Qt::Key_Menu);
+    QTest::keyClick(shownTiles(screen)[1], Qt::Key_Menu);
+    QTest::qWait(YtResultTile::kHighlightMs + 50);
+    LibraryFixture::screenshot(window.get(), "vidlane_selection");
+    yt()->clearSelection();
+    yt()->isGridView.set(true);
+    QTRY_COMPARE(screen->gridView()->tiles().size(), 10);
+    QTest::qWait(500);  // the cross-fade and the thumbnails
+    LibraryFixture::screenshot(window.get(), "vidlane_grid");
+
+    window->resize(480, 860);
+    QTRY_VERIFY(screen->floatingToolBar()->isVisible());
+    QTest::qWait(100);
+    LibraryFixture::screenshot(window.get(), "vidlane_mobile");
+
+    // The download queue.
+    window.reset();
+    window = LibraryFixture::darkWindow(1300, 700);
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new YtDownloadScreen(yt(), f.link(), f.tablet, window.get());
+    layout->addWidget(page);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    f.tablet->setSelectedMenuIndex(PageId::VidlaneDownloads);
+    f.link()->startYTDownloadTimer();
+    QTRY_COMPARE(page->stagePage(0)->cards().size(), 3);
+    QTest::qWait(300);
+    LibraryFixture::screenshot(window.get(), "vidlane_queue_pending");
+    page->selectTab(1);
+    QTest::qWait(SwipePages::kSlideMs + 200);
+    LibraryFixture::screenshot(window.get(), "vidlane_queue_active");
   }
 
   void progressRule_data() {

@@ -74,6 +74,8 @@ DownloadItemGlassCard::DownloadItemGlassCard(const Json& item, const QString& st
   m_views = plainTextLabel({}, this);
   m_views->setStyleSheet(
       QStringLiteral("color: rgba(255,255,255,150); font-size: 11px; background: transparent;"));
+  // The views text gives way first when the card is narrow; the stage stays readable.
+  m_views->setMinimumWidth(1);
   info->addWidget(m_views);
   info->addSpacing(10);
   // The status dot is painted; this keeps its place.
@@ -83,6 +85,7 @@ DownloadItemGlassCard::DownloadItemGlassCard(const Json& item, const QString& st
   stageLabel->setStyleSheet(
       QStringLiteral("color: %1; font-size: 10px; font-weight: 700; background: transparent;")
           .arg(stageColour(stage).name()));
+  stageLabel->setMinimumWidth(stageLabel->sizeHint().width());
   info->addWidget(stageLabel);
   info->addStretch(1);
   column->addLayout(info);

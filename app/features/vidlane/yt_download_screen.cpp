@@ -9,6 +9,7 @@
 #include "features/vidlane/download_item_card.h"
 #include "features/vidlane/vidlane_glyphs.h"
 #include "features/vidlane/yt_controller.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
@@ -115,7 +116,7 @@ DownloadListStage::DownloadListStage(const QString& stage, YtController* yt, Web
   setAccessibleName(stage);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  setStyleSheet(theme::css::scrollArea({}));
   viewport()->setAutoFillBackground(false);
   m_content = new QWidget;
   setWidget(m_content);

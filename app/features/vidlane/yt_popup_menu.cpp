@@ -178,7 +178,8 @@ QAbstractButton* YtPopupMenu::buildTrailingMenu(QWidget* parent, int position, c
                                     QStringLiteral("More"), {}, parent);
   button->setObjectName(QStringLiteral("ytMenuButton"));
   QObject::connect(button, &QAbstractButton::clicked, button, [button, position, row, flags] {
-    open(button->window(), position, row, flags,
+    QWidget* tile = button->parentWidget();
+    open(tile && tile->parentWidget() ? tile->parentWidget() : button, position, row, flags,
          button->mapToGlobal(QPoint(button->width() - ItemMenuPanel::kWidth, kBelowButton)));
   });
   return button;

@@ -169,7 +169,6 @@ YtResultTile::YtResultTile(Form form, const YtRowPtr& row, int position, YtContr
   const Json& data = row ? *row : Json();
   const QString title = stringField(data, "title");
   setAccessibleName(title.isEmpty() ? QStringLiteral("Video") : title);
-  setToolTip(title);
   m_thumb = new YtThumbnail(form == Form::Tile ? YtThumbnail::Form::Tile : YtThumbnail::Form::Card, this);
   const QColor white = theme::colour(theme::kWhite);
   m_title = textLabel(title, form == Form::Tile ? 14 : 12, form == Form::Tile ? 600 : 700, white, this);
@@ -320,7 +319,8 @@ void YtResultTile::tap() {
     m_yt->toggleSelection(m_row);
     return;
   }
-  YtPopupMenu::show(window(), m_position, m_row, g_lastTouch);
+  // The menu belongs to the page: it outlives this tile (a reply may replace the results) but not the page.
+  YtPopupMenu::show(parentWidget() ? parentWidget() : this, m_position, m_row, g_lastTouch);
 }
 
 void YtResultTile::longPress() {

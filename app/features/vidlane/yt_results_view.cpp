@@ -3,6 +3,7 @@
 #include "core/helpers/responsive.h"
 #include "data/my_storage_controller.h"
 #include "features/vidlane/yt_controller.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
 
@@ -35,7 +36,7 @@ YtResultsView::YtResultsView(Layout layout, YtController* yt, MyStorageControlle
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(false);
-  setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  setStyleSheet(theme::css::scrollArea({}));
   viewport()->setAutoFillBackground(false);
   m_content = new QWidget;
   m_content->setAutoFillBackground(false);
