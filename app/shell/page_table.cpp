@@ -10,6 +10,8 @@
 #include "features/emoji/interaction_controller.h"
 #include "features/equalizer/equalizer_controller.h"
 #include "features/equalizer/equalizer_screen.h"
+#include "features/favorite/favorite_controller.h"
+#include "features/favorite/favorite_screen.h"
 #include "features/home/home_menu_screen.h"
 #include "features/library/library_detail_controller.h"
 #include "features/library/library_detail_screen.h"
@@ -21,6 +23,11 @@
 #include "features/login/new_server_screen.h"
 #include "features/login/server_discovery_controller.h"
 #include "features/player/player_pages.h"
+#include "features/playlist/playlis_collection_detail_controller.h"
+#include "features/playlist/playlist_collection_detail_screen.h"
+#include "features/playlist/playlist_collection_screen.h"
+#include "features/playlist/playlist_controller.h"
+#include "features/playlist/playlist_screen.h"
 #include "features/remote/websocket_controller.h"
 #include "features/setting/settings_screen.h"
 #include "features/shareqr/camera_source.h"
@@ -30,7 +37,6 @@
 #include "features/vidlane/yt_controller.h"
 #include "features/vidlane/yt_download_screen.h"
 #include "features/vidlane/yt_screen.h"
-#include "shell/queue_placeholder.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHash>
@@ -80,7 +86,33 @@ QWidget* homePage(QWidget* parent) {
 }
 
 QWidget* queuePage(QWidget* parent) {
-  return new QueuePlaceholder(Registry::instance().find<TabletMainController>(), parent);
+  Registry& r = Registry::instance();
+  return new PlaylistScreen(
+      {r.find<ServerDataController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+       r.find<LibraryDetailController>(), r.find<PlaylistController>()},
+      parent);
+}
+
+QWidget* favoritesPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new FavoriteScreen(
+      {r.find<ServerDataController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+       r.find<FavoriteController>(), r.find<TabletMainController>(), r.find<LibraryDetailController>()},
+      parent);
+}
+
+QWidget* collectionsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new PlaylistCollectionScreen(r.find<ServerDataController>(),
+                                      r.find<PlaylisCollectionDetailController>(),
+                                      r.find<TabletMainController>(), parent);
+}
+
+QWidget* collectionItemsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new PlaylistCollectionDetailScreen(
+      r.find<WebsocketController>(), r.find<PlaylisCollectionDetailController>(),
+      r.find<ServerDataController>(), r.find<TabletMainController>(), parent);
 }
 
 // The library pages: the list with the queue beside it, a library's items with its artists beside them
@@ -185,9 +217,9 @@ std::vector<PageRow> makeTable() {
   const auto unchanged = PageTitle::unchanged();
   return {
       {.id = Home, .build = homePage, .title = "Home", .drawerEntry = Home},
-      {.id = Collections, .title = "Collection", .drawerEntry = Collections},  // PlaylistCollectionScreen
+      {.id = Collections, .build = collectionsPage, .title = "Collection", .drawerEntry = Collections},
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
-      {.id = Favorites, .title = "Favorite", .drawerEntry = Favorites},  // FavoriteScreen
+      {.id = Favorites, .build = favoritesPage, .title = "Favorite", .drawerEntry = Favorites},
       {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
       {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},       // FileUploadScreen
       {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
@@ -200,8 +232,9 @@ std::vector<PageRow> makeTable() {
        .flow = transient,
        .shell = ShellFlag::MakerSubtitle},
       {.id = CollectionItems,
+       .build = collectionItemsPage,
        .title = "Collection",
-       .drawerEntry = Collections},                                       // PlaylistCollectionDetailScreen
+       .drawerEntry = Collections},
       {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
       {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},  // TevloraFavoriteScreen

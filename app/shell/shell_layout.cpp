@@ -11,7 +11,6 @@
 #include "shell/bottom_bar_slot.h"
 #include "shell/dim_layer.h"
 #include "shell/page_table.h"
-#include "shell/queue_placeholder.h"
 #include "shell/shell_sources.h"
 #include "shell/tablet_bottom_bar.h"
 #include "shell/tabletmain_controller.h"

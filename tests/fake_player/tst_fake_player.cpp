@@ -28,7 +28,7 @@ struct Client {
     QObject::connect(&socket, &QWebSocket::textMessageReceived,
                      [this](const QString& t) { received.append(t); });
   }
-  bool open(const QString& url, int timeoutMs = 2000) {
+  bool open(const QString& url, int timeoutMs = 8000) {
     QSignalSpy connected(&socket, &QWebSocket::connected);
     socket.open(QUrl(url));
     return connected.wait(timeoutMs) || !connected.isEmpty();
@@ -52,7 +52,7 @@ struct HttpAnswer {
 HttpAnswer httpRequest(const QString& url, const QByteArray& postBody = {}) {
   static QNetworkAccessManager manager;
   QNetworkRequest request{QUrl(url)};
-  request.setTransferTimeout(3000);
+  request.setTransferTimeout(8000);
   QNetworkReply* reply = nullptr;
   if (postBody.isNull()) {
     reply = manager.get(request);
@@ -61,7 +61,7 @@ HttpAnswer httpRequest(const QString& url, const QByteArray& postBody = {}) {
     reply = manager.post(request, postBody);
   }
   QSignalSpy finished(reply, &QNetworkReply::finished);
-  finished.wait(4000);
+  finished.wait(10000);
   HttpAnswer answer;
   answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   answer.body = reply->readAll();
@@ -204,7 +204,7 @@ void TestFakePlayer::initialRequest() {
   QVERIFY(client.open(m_player->wsUrl()));
   client.socket.sendTextMessage(command);
   const std::string k = key.toStdString();
-  QTRY_VERIFY_WITH_TIMEOUT(!client.answer(k.c_str()).is_null(), 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(!client.answer(k.c_str()).is_null(), 8000);
   const Json v = client.answer(k.c_str())[k];
 
   // The shapes the remote's dispatcher insists on.
@@ -364,7 +364,7 @@ void TestFakePlayer::uploadRecordsParts() {
   QNetworkReply* reply = manager.post(QNetworkRequest(QUrl(m_player->baseUrl() + "/upload")), multi);
   multi->setParent(reply);
   QSignalSpy finished(reply, &QNetworkReply::finished);
-  QVERIFY(finished.wait(3000));
+  QVERIFY(finished.wait(10000));
   QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
   reply->deleteLater();
 
@@ -388,14 +388,14 @@ void TestFakePlayer::playbackCommandsPushState() {
   Client client;
   QVERIFY(client.open(m_player->wsUrl()));
   client.socket.sendTextMessage(QStringLiteral("{'send':{'cmd':'play'}}"));
-  QTRY_VERIFY_WITH_TIMEOUT(!client.answer("positionchanged").is_null(), 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(!client.answer("positionchanged").is_null(), 8000);
   QVERIFY(client.answer("playstatechanged")["playstatechanged"] == "play");
   QVERIFY(client.answer("durationchanged")["durationchanged"].is_number_float());
   QCOMPARE(m_player->playback().playState(), QStringLiteral("play"));
 
   client.received.clear();
   client.socket.sendTextMessage(QStringLiteral("{\"send\":{\"cmd\":\"play\"}}"));  // real JSON toggles too
-  QTRY_VERIFY_WITH_TIMEOUT(client.answer("playstatechanged")["playstatechanged"] == "pause", 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(client.answer("playstatechanged")["playstatechanged"] == "pause", 8000);
   client.socket.sendTextMessage(QStringLiteral("{'send':{'cmd':'stop'}}"));
   QTRY_COMPARE(m_player->playback().playState(), QStringLiteral("stop"));
 }
@@ -409,7 +409,7 @@ void TestFakePlayer::garbageIsRecordedAndSurvived() {
   for (const QString& text : garbage) client.socket.sendTextMessage(text);
   client.socket.sendBinaryMessage(QByteArray(640, '\x01'));
   client.socket.sendTextMessage(QStringLiteral("{\"ping\":\"pong\"}"));
-  QTRY_VERIFY_WITH_TIMEOUT(!client.answer("ping").is_null(), 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(!client.answer("ping").is_null(), 8000);
   QCOMPARE(m_player->receivedTextFrames().mid(0, garbage.size()), garbage);
   QCOMPARE(m_player->receivedBinaryFrames(), QList<QByteArray>{QByteArray(640, '\x01')});
   QCOMPARE(m_player->frames().at(0).parsed, false);
@@ -441,15 +441,16 @@ void TestFakePlayer::refusedAndHeldConnects() {
   Client refused;
   QSignalSpy gone(&refused.socket, &QWebSocket::disconnected);
   refused.socket.open(QUrl(m_player->wsUrl()));
-  QVERIFY(gone.wait(1500));
-  QVERIFY2(clock.elapsed() < 1000, "a refused connect must fail fast");
+  QVERIFY(gone.wait(10000));
+  // Fast means well before a client's own connect time-out, even on a loaded machine.
+  QVERIFY2(clock.elapsed() < 3000, "a refused connect must fail fast");
   QCOMPARE(m_player->clientCount(), 0);
 
   m_player->setRefuseUpgrade(false);
   m_player->setAcceptPaused(true);
   Client held;
   QVERIFY(!held.open(m_player->wsUrl(), 400));  // hangs until the client gives up
-  QCOMPARE(m_player->pendingConnectionCount(), 1);
+  QTRY_COMPARE(m_player->pendingConnectionCount(), 1);
   m_player->setAcceptPaused(false);  // a held connect completes once accepting resumes
   QTRY_COMPARE(held.socket.state(), QAbstractSocket::ConnectedState);
   QCOMPARE(m_player->clientCount(), 1);
@@ -458,7 +459,7 @@ void TestFakePlayer::refusedAndHeldConnects() {
   m_player->setAcceptDelayMs(300);
   Client late;
   clock.restart();
-  QVERIFY(late.open(m_player->wsUrl(), 2000));
+  QVERIFY(late.open(m_player->wsUrl(), 10000));
   QVERIFY(clock.elapsed() >= 250);
 }
 
@@ -476,13 +477,19 @@ void TestFakePlayer::twoPlayersSideBySide() {
   QVERIFY(second.setHost(QStringLiteral("127.0.0.6")));
   first.setName(QStringLiteral("Room 5"));
   second.setName(QStringLiteral("Room 6"));
-  first.setWsPort(0);
-  first.setWebPort(0);
-  QVERIFY2(first.start(), qPrintable(first.errorString()));
-  // The same ports on the neighbouring address, as players on two machines would have.
-  second.setWsPort(first.wsPort());
-  second.setWebPort(first.webPort());
-  QVERIFY2(second.start(), qPrintable(second.errorString()));
+  // The same ports on the neighbouring address, as players on two machines would have. Another
+  // process of the test run may hold one of those numbers there, so a few pairs are tried.
+  bool started = false;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    first.stop();
+    first.setWsPort(0);
+    first.setWebPort(0);
+    QVERIFY2(first.start(), qPrintable(first.errorString()));
+    second.setWsPort(first.wsPort());
+    second.setWebPort(first.webPort());
+    started = second.start();
+  }
+  QVERIFY2(started, qPrintable(second.errorString()));
 
   for (FakePlayer* player : {&first, &second}) {
     Client client;

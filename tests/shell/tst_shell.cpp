@@ -83,9 +83,9 @@ const QString kNoRow = QStringLiteral("(no row)");
 const char* const kConnection = "korvane::LoginScreen";
 const PageCase kPages[] = {
     {0, "korvane::HomeMenuScreen", "Home", false, "Home", false},
-    {1, kConnection, "Collection", false, "Collections", false},
+    {1, "korvane::PlaylistCollectionScreen", "Collection", false, "Collections", false},
     {2, "korvane::EqualizerScreen", "Equalizer", false, "Equalizer", false},
-    {3, kConnection, "Favorite", false, "Favorites", false},
+    {3, "korvane::FavoriteScreen", "Favorite", false, "Favorites", false},
     {4, "korvane::EmojiScreen", "Emoji", false, "Emoji & Text", false},
     {5, kConnection, "File Upload", false, "File Upload", false},
     {6, kConnection, "Network File", false, "Network Drive", false},
@@ -93,7 +93,7 @@ const PageCase kPages[] = {
     {8, "korvane::YtScreen", "Vidlane", false, "Vidlane", false},
     {9, "korvane::ShareQRScreen", "Share QR", false, "Share QR", false},
     {10, kConnection, "Connect", true, "", true},
-    {11, kConnection, "Collection", false, "Collections", false},
+    {11, "korvane::PlaylistCollectionDetailScreen", "Collection", false, "Collections", false},
     {51, kConnection, "User File", false, "User Files", false},
     {61, "korvane::VideoPlayerRouter", "(unchanged)", false, "Network Drive", false},
     {71, kConnection, "TV Favorite", false, "TV Show", false},
@@ -112,7 +112,7 @@ const PageCase kPages[] = {
     {1102, "korvane::LibraryDetailSwiperScreen", "Karaoke Hits", false, "Home",
      false},  // the current library's name
     {1103, "korvane::ArtistScreen", "Artist", false, "Home", false},
-    {1200, "korvane::QueuePlaceholder", "(unchanged)", true, "", false},
+    {1200, "korvane::PlaylistScreen", "(unchanged)", true, "", false},
     {11021, "korvane::VideoPlayerRouter", "(unchanged)", false, "Home", false},
     {11101, "korvane::SingScreen", "On Air", false, "On Air", false},
 };

@@ -163,6 +163,18 @@ void FakePlayback::addToQueue(const FakeCatalog::Item& item, bool next) {
   pushQueue();
 }
 
+void FakePlayback::addItems(const std::vector<FakeCatalog::Item>& items, bool replace) {
+  if (replace) {
+    m_queue = items;
+    m_index = 0;
+    pushQueue();
+    startCurrent();
+    return;
+  }
+  m_queue.insert(m_queue.end(), items.begin(), items.end());
+  pushQueue();
+}
+
 void FakePlayback::playItem(const FakeCatalog::Item& item) {
   m_queue.push_back(item);
   m_index = static_cast<int>(m_queue.size()) - 1;

@@ -25,6 +25,8 @@ class FakePlayback final : public QObject {
   // One "{'send':{'cmd':...}}" command; returns false for a command it does not know.
   bool command(const QString& cmd, const fake::Json& option);
   void addToQueue(const FakeCatalog::Item& item, bool next);
+  // Appends items, or (replace) makes them the whole queue and plays the first.
+  void addItems(const std::vector<FakeCatalog::Item>& items, bool replace);
   void playItem(const FakeCatalog::Item& item);
   void playRow(int row);
   void removeRow(int row);

@@ -527,6 +527,9 @@ void FakePlayer::dispatch(QWebSocket* client, const QString& key, const Json& va
       for (const auto& item : m_catalog->itemsOfArtists(textOf(value.value("tablename", Json(""))), ids))
         m_playback->addToQueue(item, false);
     }
+  } else if (key == QLatin1String("pcplaynow") || key == QLatin1String("pcaddtolist") ||
+             key == QLatin1String("pcaddtonext") || key == QLatin1String("collectionsaddtolist")) {
+    addAddressedItems(key, value);
   } else if (key == QLatin1String("playlistplaynow")) {
     m_playback->playRow(intOf(value, -1));
   } else if (key == QLatin1String("removefromplaylist")) {
@@ -593,6 +596,33 @@ void FakePlayer::dispatch(QWebSocket* client, const QString& key, const Json& va
     // "q" rides along with "get" and "getlibraryitemsv207".
   } else {
     qCDebug(lcFake) << "recorded only:" << key;
+  }
+}
+
+// Items named by their path and title rather than by a library key: a device player's "pcplaynow" [path,
+// title], "pcaddtolist" / "pcaddtonext" [[path, title]], and a collection's rows [title, path, ...] under
+// "collectionsaddtolist" (clear mode 1 replaces the queue and plays it). Each answers with the new queue.
+void FakePlayer::addAddressedItems(const QString& key, const Json& value) {
+  const auto item = [this](const Json& path, const Json& title) {
+    FakeCatalog::Item made;
+    made.id = ++m_addressedItems + 90000;
+    made.title = textOf(title);
+    made.path = textOf(path);
+    made.lengthSeconds = 180;
+    return made;
+  };
+  if (key == QLatin1String("pcplaynow")) {
+    if (value.is_array() && value.size() >= 2) m_playback->playItem(item(value[0], value[1]));
+  } else if (key == QLatin1String("collectionsaddtolist")) {
+    if (!value.is_object() || !value.contains("items") || !value["items"].is_array()) return;
+    std::vector<FakeCatalog::Item> items;
+    for (const Json& row : value["items"])
+      if (row.is_array() && row.size() >= 2) items.push_back(item(row[1], row[0]));
+    m_playback->addItems(items, intOf(value.value("clearmode", Json(0)), 0) == 1);
+  } else if (value.is_array()) {
+    for (const Json& entry : value)
+      if (entry.is_array() && entry.size() >= 2)
+        m_playback->addToQueue(item(entry[0], entry[1]), key == QLatin1String("pcaddtonext"));
   }
 }
 

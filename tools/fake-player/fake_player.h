@@ -159,6 +159,7 @@ class FakePlayer final : public QObject {
   void onWebSocket();
   void onText(QWebSocket* client, const QString& text);
   void dispatch(QWebSocket* client, const QString& key, const Json& value, const Json& whole);
+  void addAddressedItems(const QString& key, const fake::Json& value);
   void answerAction(QWebSocket* client, const Json& request);
   void reply(QWebSocket* client, const Json& message);
   void replyText(QWebSocket* client, const QString& text);
@@ -185,6 +186,7 @@ class FakePlayer final : public QObject {
   int m_acceptDelayMs = 0;
   int m_answerDelayMs = 0;
   CommandHook m_hook;
+  int m_addressedItems = 0;
   QHash<QString, Json> m_answerOverrides;
   QHash<QString, QString> m_rawOverrides;
   Json m_equalizer;

@@ -38,6 +38,7 @@ void Timings::scale(double factor) {
                    &artistsPageTimeoutMs,
                    &ytMorePageTimeoutMs,
                    &itemMenuDelayMs,
+                   &queueMenuActionMs,
                    &longPressMs,
                    &unlockBusyMs,
                    &eqPanelSlideMs,

@@ -94,6 +94,41 @@ PlayNowConfirmDialog::PlayNowConfirmDialog(const QString& title, const QColor& a
   no->setFocus();
 }
 
+QuestionDialog::QuestionDialog(const Texts& texts, const QColor& confirmFill, bool warningIcon,
+                               std::function<void()> onConfirm, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("questionDialog"));
+  setWindowTitle(texts.title);
+  setAccessibleName(texts.title);
+  setStyleSheet(kDialogSheet);
+  setFixedWidth(420);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 22, 24, 20);
+  layout->setSpacing(10);
+  auto* head = new QHBoxLayout;
+  if (warningIcon)
+    head->addWidget(new IconGlyph(media_glyphs::kWarning, QColor::fromRgba(theme::kOrangeAccent), 26, this));
+  head->addWidget(roleLabel(texts.title, "title", this), 1);
+  layout->addLayout(head);
+  QLabel* body = roleLabel(texts.text, "body", this);
+  body->setWordWrap(true);
+  layout->addWidget(body);
+  layout->addSpacing(10);
+  auto* cancel = dialogButton(texts.cancel, QColor(), this);
+  auto* confirm = dialogButton(texts.confirm, confirmFill, this);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(confirm, &QPushButton::clicked, this, [this, onConfirm = std::move(onConfirm)] {
+    accept();
+    if (onConfirm) onConfirm();
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cancel);
+  buttons->addWidget(confirm);
+  layout->addLayout(buttons);
+  cancel->setFocus();
+}
+
 RemoveFileDialog::RemoveFileDialog(std::function<void(bool deletePhysical)> onDelete, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("removeFileDialog"));

@@ -27,6 +27,21 @@ class PlayNowConfirmDialog final : public QDialog {
                        QWidget* parent = nullptr);
 };
 
+// A question before a queue-wide step ("Clear Playlist?", "Confirm Switch"): the title (after a warning
+// icon when asked), the text, and two buttons: cancel only closes; confirm closes and then runs onConfirm.
+class QuestionDialog final : public QDialog {
+  Q_OBJECT
+ public:
+  struct Texts {
+    QString title;
+    QString text;
+    QString cancel;
+    QString confirm;
+  };
+  QuestionDialog(const Texts& texts, const QColor& confirmFill, bool warningIcon,
+                 std::function<void()> onConfirm, QWidget* parent = nullptr);
+};
+
 // "Confirm Delete" of a library item: the box "Delete physical file from storage" starts ticked at every
 // opening; "DELETE" hands its state to onDelete and closes; "CANCEL" only closes.
 class RemoveFileDialog final : public QDialog {

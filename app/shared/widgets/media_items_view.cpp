@@ -161,14 +161,38 @@ void MediaItemsView::setLayoutKind(Layout layout, bool mobile) {
   if (changed) scrollToTop();
 }
 
+void MediaItemsView::setColumnRule(ColumnRule rule) {
+  m_rule = rule;
+  relayout();
+}
+
+void MediaItemsView::setTrailingSpace(int px) {
+  m_trailing = std::max(0, px);
+  updateGeometries();
+}
+
+void MediaItemsView::updateGeometries() {
+  QListView::updateGeometries();
+  if (m_trailing == 0) return;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setMaximum(std::max(0, contentsSize().height() + m_trailing - viewport()->height()));
+}
+
 void MediaItemsView::relayout() {
   // Columns at most this wide, as many as the width needs; the cards share the width left by the gaps.
-  const int maxExtent = m_layout == Layout::List ? 600 : (m_mobile ? 500 : 250);
+  const bool narrow = m_rule == ColumnRule::SixHundredBreak && width() < 600;
+  const int maxExtent =
+      m_layout == Layout::List ? 600 : (m_mobile && m_rule == ColumnRule::ByLargestCell ? 500 : 250);
   // The viewport starts after the left margin; the same margin stays free at the right.
   const int usable = std::max(1, viewport()->width() - m_margin);
-  m_columns = std::max(1, int(std::ceil(double(usable) / double(maxExtent + m_gap.width()))));
+  if (m_rule == ColumnRule::SixHundredBreak && m_layout == Layout::List)
+    m_columns = narrow ? 1 : 2;
+  else if (narrow)
+    m_columns = 1;
+  else
+    m_columns = std::max(1, int(std::ceil(double(usable) / double(maxExtent + m_gap.width()))));
   const int cellWidth = std::max(1, (usable - m_gap.width() * m_columns) / m_columns);
-  const double ratio = m_mobile ? 1.4 : 0.8;
+  const double ratio = m_rule == ColumnRule::SixHundredBreak ? (narrow ? 1.4 : 0.8) : (m_mobile ? 1.4 : 0.8);
   const int cellHeight =
       m_layout == Layout::List ? MediaListItem::kHeight : int(std::lround(cellWidth / ratio));
   const QSize grid(cellWidth + m_gap.width(), cellHeight + m_gap.height());

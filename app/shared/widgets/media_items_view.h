@@ -29,6 +29,13 @@ class MediaItemsView final : public QListView {
   void setLookProvider(LookFor lookFor);
   // List rows or grid cards; the cards' sizes follow the width class (mobile or not).
   void setLayoutKind(Layout layout, bool mobile);
+  // How the columns are worked out: as many as cells of the layout's largest width need (the library
+  // page), or by the favourites page's 600-pixel rule (list: two columns from a 600-pixel view on; grid:
+  // one card per row of ratio 1.4 below it, else cards at most 250 wide of ratio 0.8).
+  enum class ColumnRule { ByLargestCell, SixHundredBreak };
+  void setColumnRule(ColumnRule rule);
+  // Empty space below the last row (the grid cards of the favourites page end with 120).
+  void setTrailingSpace(int px);
   [[nodiscard]] Layout layoutKind() const { return m_layout; }
   [[nodiscard]] int columnCount() const { return m_columns; }
   // The empty space between two cells (horizontal, vertical).
@@ -62,6 +69,7 @@ class MediaItemsView final : public QListView {
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void updateGeometries() override;
 
  private:
   void relayout();
@@ -70,6 +78,8 @@ class MediaItemsView final : public QListView {
   MediaRowsModel* m_model;
   LookFor m_lookFor;
   Layout m_layout = Layout::List;
+  ColumnRule m_rule = ColumnRule::ByLargestCell;
+  int m_trailing = 0;
   bool m_mobile = false;
   int m_columns = 1;
   int m_margin = 10;

@@ -46,6 +46,8 @@ void ToolIconButton::paintEvent(QPaintEvent*) {
   } else {
     fill.setAlphaF(isDown() ? 0.30 : isHovered() ? 0.22 : 0.12);
   }
+  // A button that cannot be pressed now (it waits for something) is drawn faint.
+  if (!isEnabled()) p.setOpacity(0.35);
   p.setPen(Qt::NoPen);
   p.setBrush(fill);
   p.drawRoundedRect(box, 11, 11);
