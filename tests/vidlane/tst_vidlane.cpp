@@ -15,6 +15,7 @@
 #include "features/vidlane/yt_screen.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/swipe_pages.h"
+#include "shell/main.h"
 
 #include <fake_vidlane.h>
 
@@ -566,6 +567,16 @@ class TstVidlane : public QObject {
     QCOMPARE(menu->entryButton("mark_as")->accessibleName(), "Mark as Seen");
     menu->entryButton("mark_as")->click();
     QVERIFY(f.storage->checkWatchedItem("https://www.youtube.com/watch?v=vid01abcdef"));
+    // Rows the player sent in a wrong shape: shown, and nothing is stored for them.
+    f.player->sendJson(parse("{\"getytdata\":{\"result\":[7,{\"title\":[1]},null],\"hasmore\":\"yes\"}}"));
+    QTRY_COMPARE(yt()->ytItems().result.size(), qsizetype(3));
+    QVERIFY(!yt()->ytItems().hasMore);
+    QTRY_COMPARE(shownTiles(screen).size(), 3);
+    for (const YtRowPtr& row : yt()->ytItems().result) {
+      YtPopupMenu::_handleSelection("mark_as", row, false);
+      YtPopupMenu::_downloadYtVideo(row, false);
+    }
+    QCOMPARE(f.storage->watchedList().size(), 1);
   }
 
   // ---- tiles and layouts ------------------------------------------------------------------------------
@@ -646,6 +657,15 @@ class TstVidlane : public QObject {
     QVERIFY(screen->findChild<QAbstractButton*>("downloadButton")->isVisible());
     QCOMPARE(screen->contentState(), "empty");
     checkControlsNamed(screen);
+
+    // The download queue on a phone: its own floating bar leads home.
+    auto* queue = new YtDownloadScreen(yt(), f.link(), f.tablet, window.get());
+    window->layout()->addWidget(queue);
+    screen->hide();
+    QTRY_VERIFY(queue->findChild<QWidget*>("downloadFloatingBar")->isVisible());
+    checkControlsNamed(queue);
+    queue->findChild<QAbstractButton*>("homeButtonFloating")->click();
+    QCOMPARE(f.tablet->selectedMenuIndex(), 0);
   }
 
   // ---- the download queue -----------------------------------------------------------------------------
@@ -827,6 +847,40 @@ class TstVidlane : public QObject {
     page->selectTab(1);
     QTest::qWait(SwipePages::kSlideMs + 200);
     LibraryFixture::screenshot(window.get(), "vidlane_queue_active");
+  }
+
+  // In the main screen, as a user goes: the page from the table, a search, the queue page and back, where
+  // the results are still there.
+  void throughTheMainScreen() {
+    auto main = std::make_unique<TabletMainScreen>();
+    main->resize(1400, 860);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    f.tablet->setSelectedMenuIndex(PageId::Vidlane);
+    YtScreen* page = nullptr;
+    QTRY_VERIFY((page = qobject_cast<YtScreen*>(main->page())) != nullptr);
+    QCOMPARE(page->contentState(), "empty");
+    f.tablet->isDrawerCollapsed.set(false);
+    f.tablet->isPlaylistOpen.set(true);
+    page->searchField()->setFocus();
+    QTRY_VERIFY(f.tablet->isDrawerCollapsed());  // the search takes the room
+    QVERIFY(!f.tablet->isPlaylistOpen());
+    QTest::keyClicks(page->searchField(), "Hello & (World)!");
+    QTest::keyClick(page->searchField(), Qt::Key_Return);
+    QTRY_COMPARE(page->contentState(), "list");
+    QTRY_COMPARE(page->listView()->tiles().size(), 10);
+    QVERIFY(!page->searchField()->hasFocus());
+    QTest::qWait(450);  // the cross-fade, for the picture only
+    LibraryFixture::screenshot(main.get(), "vidlane_main_screen");
+    page->findChild<QAbstractButton*>("downloadButton")->click();
+    YtDownloadScreen* queue = nullptr;
+    QTRY_VERIFY((queue = qobject_cast<YtDownloadScreen*>(main->page())) != nullptr);
+    QTRY_COMPARE(queue->stagePage(0)->cards().size(), 3);
+    QCOMPARE(queue->currentTab(), 0);
+    queue->findChild<QAbstractButton*>("backButton")->click();
+    QTRY_VERIFY((page = qobject_cast<YtScreen*>(main->page())) != nullptr);
+    QTRY_COMPARE(page->listView()->tiles().size(), 10);
+    QCOMPARE(page->searchField()->text(), "Hello & (World)!");
   }
 
   void progressRule_data() {

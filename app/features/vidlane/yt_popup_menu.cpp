@@ -211,7 +211,10 @@ void YtPopupMenu::_handleSelection(const QString& value, const YtRowPtr& row, bo
     return;
   }
   if (value == QLatin1String("mark_as")) {
-    if (auto* storage = lookUp<MyStorageController>()) storage->toggleWatchedList(urlOf(*row));
+    // A row without an address has nothing to mark (an empty entry would mark every such row).
+    const QString url = urlOf(*row);
+    if (url.isEmpty()) return;
+    if (auto* storage = lookUp<MyStorageController>()) storage->toggleWatchedList(url);
     if (auto* yt = lookUp<YtController>()) yt->ytItems.refresh();
   }
 }
