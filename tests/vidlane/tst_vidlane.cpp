@@ -13,6 +13,7 @@
 #include "features/vidlane/yt_result_tile.h"
 #include "features/vidlane/yt_results_view.h"
 #include "features/vidlane/yt_screen.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/swipe_pages.h"
 #include "shell/main.h"
@@ -632,6 +633,12 @@ class TstVidlane : public QObject {
     const QList<YtResultTile*> tiles = shownTiles(screen);
     QCOMPARE(tiles[0]->height(), YtResultTile::kTileHeight);
     QTRY_VERIFY(tiles[3]->thumbnail()->failed());
+    // A long title is cut with an ellipsis after two lines; markup in it is shown as it stands.
+    auto* title = tiles[6]->findChild<ElidedLabel*>();
+    QVERIFY(title);
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QVERIFY(title->fullText().contains("<b>"));
+    QTRY_VERIFY(title->text().endsWith(QChar(0x2026)));
     QVERIFY(!tiles[0]->thumbnail()->failed());
     checkControlsNamed(screen);
     window->resize(10, 400);  // narrower than the bar: nothing breaks

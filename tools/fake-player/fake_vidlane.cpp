@@ -76,6 +76,8 @@ Json FakeVidlane::resultRow(int number, const QString& baseUrl) {
     row["btn_ws_download"] = false;
   }
   if (number == 6) row["durationtxt"] = "12:00";
+  if (number == 7)
+    row["title"] = "Video 7: a long title that no tile has room for, <b>with markup</b> that stays text";
   return row;
 }
 

@@ -7,6 +7,7 @@
 #include "features/vidlane/vidlane_glyphs.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/image_loader.h"
 #include "shared/widgets/item_menu.h"
@@ -56,14 +57,12 @@ DownloadItemGlassCard::DownloadItemGlassCard(const Json& item, const QString& st
   auto* column = new QVBoxLayout;
   column->setContentsMargins(0, 2, 0, isDownloading(stage) ? 30 : 2);
   column->setSpacing(5);
-  m_title = plainTextLabel({}, this);
+  m_title = new ElidedLabel(2, this);
   m_title->setObjectName(QStringLiteral("downloadTitle"));
-  m_title->setWordWrap(true);
   QFont font = m_title->font();
   font.setPixelSize(14);
   font.setWeight(QFont::DemiBold);
   m_title->setFont(font);
-  m_title->setMaximumHeight(QFontMetrics(font).lineSpacing() * 2 + 2);
   m_title->setStyleSheet(theme::css::label(Qt::white));
   m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
   column->addWidget(m_title);
@@ -120,7 +119,7 @@ QColor DownloadItemGlassCard::stageColour(const QString& stage) {
 void DownloadItemGlassCard::setItem(const Json& item) {
   m_item = item;
   const QString title = stringField(item, "title");
-  m_title->setText(title);
+  m_title->setFullText(title);
   setAccessibleName(title.isEmpty() ? QStringLiteral("Download") : title);
   const bool hasViews = item.is_object() && item.contains("views");
   m_viewsIcon->setVisible(hasViews);

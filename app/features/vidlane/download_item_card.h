@@ -10,6 +10,7 @@ class QLabel;
 
 namespace korvane {
 
+class ElidedLabel;
 class WebsocketController;
 
 // The card of one item of the player's download queue: thumbnail and length, title, views and stage, the
@@ -51,7 +52,7 @@ class DownloadItemGlassCard final : public Pressable {
   QString m_thumbnailUrl;
   bool m_imageFailed = false;
   double m_progress = 0;
-  QLabel* m_title;
+  ElidedLabel* m_title;
   QLabel* m_views;
   QWidget* m_viewsIcon;
   QAbstractButton* m_trailing = nullptr;

@@ -8,10 +8,10 @@
 #include "features/vidlane/yt_popup_menu.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/image_loader.h"
 #include "shared/widgets/media_glyphs.h"
-#include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,14 +51,16 @@ QString channelName(const Json& row) {
   return stringField(row["channel"], "name");
 }
 
-QLabel* textLabel(const QString& text, int px, int weight, const QColor& colour, QWidget* parent) {
-  QLabel* label = plainTextLabel(text, parent);
+ElidedLabel* textLabel(const QString& text, int lines, int px, int weight, const QColor& colour,
+                       QWidget* parent) {
+  auto* label = new ElidedLabel(lines, parent);
   QFont font = label->font();
   font.setPixelSize(px);
   font.setWeight(QFont::Weight(weight));
   label->setFont(font);
   label->setStyleSheet(theme::css::label(colour));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->setFullText(text);
   return label;
 }
 
@@ -171,8 +173,7 @@ YtResultTile::YtResultTile(Form form, const YtRowPtr& row, int position, YtContr
   setAccessibleName(title.isEmpty() ? QStringLiteral("Video") : title);
   m_thumb = new YtThumbnail(form == Form::Tile ? YtThumbnail::Form::Tile : YtThumbnail::Form::Card, this);
   const QColor white = theme::colour(theme::kWhite);
-  m_title = textLabel(title, form == Form::Tile ? 14 : 12, form == Form::Tile ? 600 : 700, white, this);
-  m_title->setWordWrap(true);
+  m_title = textLabel(title, 2, form == Form::Tile ? 14 : 12, form == Form::Tile ? 600 : 700, white, this);
   if (form == Form::Tile) {
     setFixedHeight(kTileHeight);
     auto* row_ = new QHBoxLayout(this);
@@ -181,10 +182,9 @@ YtResultTile::YtResultTile(Form form, const YtRowPtr& row, int position, YtContr
     row_->addWidget(m_thumb, 0, Qt::AlignVCenter);
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    m_title->setMaximumHeight(QFontMetrics(m_title->font()).lineSpacing() * 2 + 2);
     column->addWidget(m_title);
-    column->addWidget(textLabel(channelName(data), 12, 400, QColor(255, 255, 255, 153), this));
-    column->addWidget(textLabel(stringField(data, "viewstxt"), 11, 400, QColor(255, 255, 255, 102), this));
+    column->addWidget(textLabel(channelName(data), 1, 12, 400, QColor(255, 255, 255, 153), this));
+    column->addWidget(textLabel(stringField(data, "viewstxt"), 1, 11, 400, QColor(255, 255, 255, 102), this));
     column->addStretch(1);
     row_->addLayout(column, 1);
     m_menuButton = YtPopupMenu::buildTrailingMenu(this, position, row);
@@ -194,9 +194,10 @@ YtResultTile::YtResultTile(Form form, const YtRowPtr& row, int position, YtContr
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_thumb, 1);
-    m_title->setContentsMargins(8, 8, 8, 8);
-    m_title->setMaximumHeight(QFontMetrics(m_title->font()).lineSpacing() * 2 + 18);
-    column->addWidget(m_title);
+    auto* below = new QVBoxLayout;
+    below->setContentsMargins(8, 8, 8, 8);
+    below->addWidget(m_title);
+    column->addLayout(below);
   }
 
   m_longPress = new QTimer(this);

@@ -9,12 +9,12 @@
 
 #include <functional>
 
-class QLabel;
 class QTimer;
 class QVariantAnimation;
 
 namespace korvane {
 
+class ElidedLabel;
 class MyStorageController;
 class YtController;
 
@@ -83,7 +83,7 @@ class YtResultTile final : public Pressable {
   QPointer<YtController> m_yt;
   QPointer<MyStorageController> m_storage;
   YtThumbnail* m_thumb;
-  QLabel* m_title;
+  ElidedLabel* m_title;
   QAbstractButton* m_menuButton = nullptr;
   QTimer* m_longPress;
   bool m_longPressed = false;
