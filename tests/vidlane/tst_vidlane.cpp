@@ -7,6 +7,7 @@
 #include "features/player/player_pages.h"
 #include "features/player/video_controller.h"
 #include "features/vidlane/download_item_card.h"
+#include "features/vidlane/download_list_stage.h"
 #include "features/vidlane/yt_controller.h"
 #include "features/vidlane/yt_download_screen.h"
 #include "features/vidlane/yt_popup_menu.h"
@@ -670,6 +671,8 @@ class TstVidlane : public QObject {
     window->layout()->addWidget(queue);
     screen->hide();
     QTRY_VERIFY(queue->findChild<QWidget*>("downloadFloatingBar")->isVisible());
+    QTRY_VERIFY(queue->stagePage(0)->isEmptyShown());  // before the first poll
+    LibraryFixture::screenshot(window.get(), "vidlane_queue_mobile");
     checkControlsNamed(queue);
     queue->findChild<QAbstractButton*>("homeButtonFloating")->click();
     QCOMPARE(f.tablet->selectedMenuIndex(), 0);
