@@ -23,6 +23,7 @@
 #include "features/login/new_server_screen.h"
 #include "features/login/server_discovery_controller.h"
 #include "features/player/player_pages.h"
+#include "features/player/video_controller.h"
 #include "features/playlist/playlis_collection_detail_controller.h"
 #include "features/playlist/playlist_collection_detail_screen.h"
 #include "features/playlist/playlist_collection_screen.h"
@@ -34,9 +35,13 @@
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
 #include "features/sing/singscreen.h"
+#include "features/tvshow/tevlora_controller.h"
+#include "features/tvshow/tevlora_favorite_screen.h"
+#include "features/tvshow/tevlora_screen.h"
 #include "features/vidlane/yt_controller.h"
 #include "features/vidlane/yt_download_screen.h"
 #include "features/vidlane/yt_screen.h"
+#include "features/webview/web_view_screen.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHash>
@@ -203,6 +208,33 @@ QWidget* vidlaneDownloadsPage(QWidget* parent) {
                               r.find<TabletMainController>(), parent);
 }
 
+// The TV-channel pages: the browser, the favourites and the player's TV-mode page.
+ChannelMenuControllers channelControllers() {
+  Registry& r = Registry::instance();
+  registerVideoController();
+  return {r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<ServerDataController>(),
+          r.find<TabletMainController>(), r.find<VideoController>()};
+}
+
+QWidget* tvShowPage(QWidget* parent) {
+  return new TevloraScreen(Registry::instance().find<TevloraController>(), channelControllers(), parent);
+}
+
+QWidget* tvFavoritesPage(QWidget* parent) {
+  return new TevloraFavoriteScreen(Registry::instance().find<TevloraController>(), channelControllers(),
+                                   parent);
+}
+
+QWidget* tvModePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  auto* link = r.find<WebsocketController>();
+  auto* storage = r.find<MyStorageController>();
+  const QString ip = link && link->currentServer() ? link->currentServer()->serverIP : QString();
+  const Settings settings = storage ? storage->settings() : Settings();
+  return new WebViewScreen(WebViewScreen::addressFor(ip, settings.tvmodePort, settings.tvmodePassword),
+                           parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -223,7 +255,7 @@ std::vector<PageRow> makeTable() {
       {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
       {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},       // FileUploadScreen
       {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
-      {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},                   // TevloraScreen
+      {.id = TvShow, .build = tvShowPage, .title = "TV Show", .drawerEntry = TvShow},
       {.id = Vidlane, .build = vidlanePage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
       {.id = Connection,
@@ -237,7 +269,7 @@ std::vector<PageRow> makeTable() {
        .drawerEntry = Collections},
       {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
-      {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},  // TevloraFavoriteScreen
+      {.id = TvFavorites, .build = tvFavoritesPage, .title = "TV Favorite", .drawerEntry = TvShow},
       {.id = VidlaneDownloads, .build = vidlaneDownloadsPage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = NewPlayer,
        .build = newPlayerPage,
@@ -257,8 +289,11 @@ std::vector<PageRow> makeTable() {
       {.id = Settings, .build = settingsPage, .title = "Setting", .drawerEntry = Settings},
       // Never stored as a page index: the entry logs out, which opens the connection page.
       {.id = Logout, .build = connectionPage, .title = "Connect", .drawerEntry = Logout, .flow = transient},
-      // WebViewScreen on the player's TV-mode address
-      {.id = TvMode, .title = "TV Mode", .drawerEntry = TvMode, .shell = ShellFlag::ReachBottomOnTablet},
+      {.id = TvMode,
+       .build = tvModePage,
+       .title = "TV Mode",
+       .drawerEntry = TvMode,
+       .shell = ShellFlag::ReachBottomOnTablet},
       {.id = StreamPlayer, .build = streamPlayerPage, .title = unchanged, .drawerEntry = TvShow},
       {.id = VidlanePlayer,
        .build = onlineVideoPlayerPage,

@@ -1,4 +1,5 @@
 #include "core/commands/library_commands.h"
+#include "core/commands/tvshow_commands.h"
 #include "core/helpers/command_builder.h"
 
 #include <QtTest>
@@ -66,6 +67,13 @@ class TestCommandBuilder : public QObject {
                                  << "'artists':[12, 40]";
     QTest::newRow("empty number list")
         << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({})}) << "'artists':[]";
+    // The channel browser's three forms: a file name loses its single quotes, a search text its
+    // backslashes too; the file step has no blank after the first comma.
+    QTest::newRow("channel search") << cmd::tvShowSearch("Kid's\\TV.m3u", "it's a\\b")
+                                    << "{'gettvshowitemsv3': ['Kids\\TV.m3u', '', 'its ab']}";
+    QTest::newRow("channel file step") << cmd::tvShowFileStep("F'2", "news")
+                                       << "{'gettvshowitemsv3': ['F2','', 'news']}";
+    QTest::newRow("channel files") << cmd::tvShowFiles() << "{'gettvshowfiles': ''}";
   }
   void fillPattern() {
     QFETCH(QString, result);

@@ -18,8 +18,6 @@ const QStringList kArtistNames = {QStringLiteral("Aung Min"),     QStringLiteral
                                   QStringLiteral("The Lanterns"), QStringLiteral("Kyaw Zin"),
                                   QStringLiteral("Moe Thu"),      QStringLiteral("Blue River")};
 
-const QStringList kTvGroups = {QStringLiteral("News"), QStringLiteral("Music"), QStringLiteral("sports")};
-
 bool matches(const QString& text, const QString& search, const QString& method) {
   if (search.isEmpty()) return true;
   if (method == QLatin1String("start")) return text.startsWith(search, Qt::CaseInsensitive);
@@ -241,26 +239,51 @@ void FakeCatalog::addCollection(const QString& name, const std::vector<Item>& it
   m_collections.push_back({name, entries});
 }
 
+namespace {
+
+// The channel files: F1 with three groups of three channels, F2 with two smaller groups.
+const std::vector<std::pair<QString, std::vector<std::pair<QString, int>>>> kTvFiles = {
+    {QStringLiteral("F1"),
+     {{QStringLiteral("News"), 3}, {QStringLiteral("Music"), 3}, {QStringLiteral("sports"), 3}}},
+    {QStringLiteral("F2"), {{QStringLiteral("Movies"), 2}, {QStringLiteral("Kids"), 1}}},
+};
+
+}  // namespace
+
 Json FakeCatalog::tvFilesAnswer() const {
-  Json groups = Json::array();
-  for (const QString& group : kTvGroups) groups.push_back(Json::array({group.toStdString(), 3}));
-  return Json::array({Json{{"filename", "channels.m3u"}, {"groupdata", groups}}});
+  Json files = Json::array();
+  for (const auto& [file, groups] : kTvFiles) {
+    Json groupData = Json::array();
+    for (const auto& [group, count] : groups) groupData.push_back(Json::array({group.toStdString(), count}));
+    files.push_back(Json{{"filename", file.toStdString()}, {"groupdata", groupData}});
+  }
+  return files;
 }
 
-Json FakeCatalog::tvChannels(const QString& group, const QString& search, const QString& baseUrl) const {
+Json FakeCatalog::tvChannels(const QString& file, const QString& group, const QString& search,
+                             const QString& baseUrl) const {
   Json answer = Json::object();
-  for (const QString& name : kTvGroups) {
-    if (!group.isEmpty() && name != group) continue;
-    Json rows = Json::array();
-    for (int n = 1; n <= 3; ++n) {
-      const QString channel = QStringLiteral("%1 %2").arg(name).arg(n);
-      if (!search.isEmpty() && !channel.contains(search, Qt::CaseInsensitive)) continue;
-      // Streams point at the player's own web port, so nothing leaves the machine.
-      rows.push_back(Json::array(
-          {"0", channel.toStdString(),
-           QStringLiteral("%1/tv/%2/%3.m3u8").arg(baseUrl, name.toLower()).arg(n).toStdString()}));
+  for (const auto& [name, groups] : kTvFiles) {
+    if (name != file && !(file.isEmpty() && name == kTvFiles.front().first)) continue;
+    for (const auto& [groupName, count] : groups) {
+      if (!group.isEmpty() && groupName != group) continue;
+      Json rows = Json::array();
+      for (int n = 1; n <= count; ++n) {
+        const QString channel = QStringLiteral("%1 %2").arg(groupName).arg(n);
+        if (!search.isEmpty() && !channel.contains(search, Qt::CaseInsensitive)) continue;
+        // Logos and streams point at the player's own web port, so nothing leaves the machine. "News 2"
+        // names a logo that is not there (404), "sports 3" has none.
+        const QString stem = QStringLiteral("%1-%2").arg(groupName.toLower()).arg(n);
+        const QString logo = channel == QLatin1String("sports 3") ? QString()
+                             : channel == QLatin1String("News 2")
+                                 ? baseUrl + QStringLiteral("/logo/missing.png")
+                                 : baseUrl + QStringLiteral("/logo/%1.png").arg(stem);
+        rows.push_back(Json::array(
+            {logo.toStdString(), channel.toStdString(),
+             QStringLiteral("%1/tv/%2/%3.m3u8").arg(baseUrl, groupName.toLower()).arg(n).toStdString()}));
+      }
+      if (!rows.empty()) answer[groupName.toStdString()] = std::move(rows);
     }
-    if (!rows.empty()) answer[name.toStdString()] = std::move(rows);
   }
   return answer;
 }

@@ -564,7 +564,8 @@ void FakePlayer::dispatch(QWebSocket* client, const QString& key, const Json& va
   } else if (key == QLatin1String("gettvshowitemsv3")) {
     const Json args = value.is_array() ? value : Json::array();
     reply(client, Json{{"gettvshowitemsv3",
-                        m_catalog->tvChannels(args.size() > 1 ? textOf(args[1]) : QString(),
+                        m_catalog->tvChannels(args.size() > 0 ? textOf(args[0]) : QString(),
+                                              args.size() > 1 ? textOf(args[1]) : QString(),
                                               args.size() > 2 ? textOf(args[2]) : QString(), baseUrl())}});
   } else if (key == QLatin1String("gettvshowfiles")) {
     reply(client, Json{{"gettvshowfilev3", m_catalog->tvFilesAnswer()}});
@@ -748,11 +749,14 @@ void FakePlayer::handleHttp(const QHttpServerRequest& request, QHttpServerRespon
     const QString password =
         QUrlQuery(request.url()).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
     if (password == m_tvPassword)
-      response = QHttpServerResponse(QByteArrayLiteral("text/html"),
-                                     QStringLiteral("<html><head><title>%1 TV</title></head><body><h1>%1</h1>"
-                                                    "<p>korvane TV mode</p></body></html>")
-                                         .arg(m_name.toHtmlEscaped())
-                                         .toUtf8());
+      response = QHttpServerResponse(
+          QByteArrayLiteral("text/html"),
+          QStringLiteral("<html><head><title>%1 TV</title></head><body><h1>%1</h1>"
+                         "<p>korvane TV mode</p><a id=\"away\" href=\"http://127.0.0.2:%2/"
+                         "elsewhere\">elsewhere</a></body></html>")
+              .arg(m_name.toHtmlEscaped())
+              .arg(webPort())
+              .toUtf8());
     else
       response =
           QHttpServerResponse(QByteArrayLiteral("text/html"),

@@ -53,7 +53,8 @@ void Timings::scale(double factor) {
                    &titleRetryMs,
                    &playVideoTimeoutMs,
                    &streamResolveTimeoutMs,
-                   &imageLoadTimeoutMs};
+                   &imageLoadTimeoutMs,
+                   &tvSearchDebounceMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }

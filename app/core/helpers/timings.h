@@ -60,6 +60,8 @@ struct Timings {
   int playVideoTimeoutMs = 15000;  // the player's "/play_video" answer
   int streamResolveTimeoutMs = 30000;
   int imageLoadTimeoutMs = 10000;
+  // TV channels
+  int tvSearchDebounceMs = 500;  // the channel search waits this long after the last change
 
   static Timings& current();
   // Multiplies every period (not the attempt count) by factor, at least 1 ms each.

@@ -12,8 +12,8 @@ struct MenuRowStatus {
 };
 
 // The icon-and-label row of the item popup menus: the icon in the colour inside a round badge tinted with
-// the colour, and the label in white, optionally over a status line. The one row builder of the item
-// menus: every menu's rows come from here.
+// the colour, and the label in white, optionally over a status line. The row builder of the panel item
+// menus (ItemMenuPanel); the plain menus' rows come from ItemMenu::_menuRow.
 class MenuIconRow final : public QWidget {
   Q_OBJECT
  public:
