@@ -109,8 +109,7 @@ const PageCase kPages[] = {
     {999, kConnection, "Admin", false, "Admin", false},
     {1000, kConnection, "Disk Info", false, "", false},
     {1101, "korvane::LibrarySwiperScreen", "(unchanged)", false, "Home", false},
-    {1102, "korvane::LibraryDetailSwiperScreen", "Karaoke Hits", false, "Home",
-     false},  // the current library's name
+    {1102, "korvane::LibraryDetailSwiperScreen", "Karaoke Hits", false, "Home", false},  // the current library's name
     {1103, "korvane::ArtistScreen", "Artist", false, "Home", false},
     {1200, "korvane::PlaylistScreen", "(unchanged)", true, "", false},
     {11021, "korvane::VideoPlayerRouter", "(unchanged)", false, "Home", false},
