@@ -21,6 +21,7 @@
 
 #include <fake_vidlane.h>
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "library_fixture.h"
@@ -655,6 +657,23 @@ class TstVidlane : public QObject {
     yt()->isGridView.set(true);
     QTRY_COMPARE(screen->contentState(), "grid");
     QTRY_COMPARE(screen->gridView()->tiles().size(), 10);
+  }
+
+  // Once the results are shown and the fades are over, nothing on the page keeps running.
+  void idlePageRunsNothing() {
+    YtScreen* screen = openSearch();
+    QVERIFY(screen);
+    QVERIFY(searchAndWait(screen));
+    QTRY_COMPARE(shownTiles(screen).size(), 10);
+    const auto busy = [&] {
+      QStringList running;
+      for (auto* timer : screen->findChildren<QTimer*>())
+        if (timer->isActive()) running << timer->parent()->objectName();
+      for (auto* animation : screen->findChildren<QAbstractAnimation*>())
+        if (animation->state() == QAbstractAnimation::Running) running << animation->parent()->objectName();
+      return running;
+    };
+    QTRY_COMPARE(busy(), QStringList{});
   }
 
   void mobileToolBar() {
