@@ -22,6 +22,7 @@
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
 #include "features/login/server_discovery_controller.h"
+#include "features/networkdrive/file_pages.h"
 #include "features/player/player_pages.h"
 #include "features/player/video_controller.h"
 #include "features/playlist/playlis_collection_detail_controller.h"
@@ -253,8 +254,8 @@ std::vector<PageRow> makeTable() {
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .build = favoritesPage, .title = "Favorite", .drawerEntry = Favorites},
       {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
-      {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},       // FileUploadScreen
-      {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
+      {.id = FileUpload, .build = fileUploadPage, .title = "File Upload", .drawerEntry = FileUpload},
+      {.id = NetworkDrive, .build = networkDrivePage, .title = "Network File", .drawerEntry = NetworkDrive},
       {.id = TvShow, .build = tvShowPage, .title = "TV Show", .drawerEntry = TvShow},
       {.id = Vidlane, .build = vidlanePage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
@@ -267,7 +268,7 @@ std::vector<PageRow> makeTable() {
        .build = collectionItemsPage,
        .title = "Collection",
        .drawerEntry = Collections},
-      {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
+      {.id = UserFiles, .build = userFilesPage, .title = "User File", .drawerEntry = UserFiles},
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
       {.id = TvFavorites, .build = tvFavoritesPage, .title = "TV Favorite", .drawerEntry = TvShow},
       {.id = VidlaneDownloads, .build = vidlaneDownloadsPage, .title = "Vidlane", .drawerEntry = Vidlane},

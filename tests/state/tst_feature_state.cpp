@@ -143,13 +143,13 @@ class TestFeatureState : public QObject {
   void uploadReset() {
     FileUploadController c;
     QVERIFY(c.setUserFiles(parse(R"({"root":"D:/up","dirs":[],"files":["a.mp4"]})")));
-    c.selectedFile.set(SelectedVideoFiles{QStringLiteral("/tmp/a.mp4")});
+    c.selectedVideoFile.set(SelectedVideoFiles{QStringLiteral("/tmp/a.mp4")});
     c.selectedFileName.set(QStringLiteral("a.mp4"));
     c.isUploading.set(true);
     c.resetFields();
     QCOMPARE(c.selectedFileName(), QStringLiteral("None"));
     QVERIFY(!c.isUploading());
-    QCOMPARE(c.selectedFile().file, QStringLiteral("/tmp/a.mp4"));
+    QCOMPARE(c.selectedVideoFile().file, QStringLiteral("/tmp/a.mp4"));
     QCOMPARE(c.userFiles().getuserfiles["root"], Json("D:/up"));
   }
 

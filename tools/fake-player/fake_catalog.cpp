@@ -288,40 +288,93 @@ Json FakeCatalog::tvChannels(const QString& file, const QString& group, const QS
   return answer;
 }
 
+namespace {
+
+// "<root>,,<name>" as one folder path with "\\" between segments: "." and empty segments dropped, "/" read
+// as "\\" (the player is a Windows PC).
+QString folderOf(const QString& argument) {
+  const QString joined = argument.section(QStringLiteral(",,"), 0, 0) + QLatin1Char('\\') +
+                         argument.section(QStringLiteral(",,"), 1);
+  QStringList segments;
+  for (const QString& part : QString(joined).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts))
+    if (part != QLatin1String(".")) segments << part;
+  return segments.join(u'\\');
+}
+
+struct DriveFile {
+  const char* name;
+  const char* ext;
+};
+
+struct DriveFolder {
+  const char* path;
+  std::vector<const char*> dirs;
+  std::vector<DriveFile> files;
+};
+
+// The network drive: nested folders, a folder the remote's default exclusions hide, empty folders and
+// extensions written in several ways.
+const std::vector<DriveFolder>& networkDrive() {
+  static const std::vector<DriveFolder> drive = {
+      {"",
+       {"Movies", "Music", "Excl 18+", "Empty"},
+       {{"Intro.MP4", "MP4"}, {"clip.mp4", ".mp4"}, {"trailer.mov", "mov"}, {"notes.txt", "txt"}}},
+      {"Movies", {"Action"}, {{"live_show.mkv", "mkv"}}},
+      {"Movies\\Action", {"2020"}, {{"chase.mp4", "mp4"}}},
+      {"Movies\\Action\\2020", {}, {{"finale.mp4", "mp4"}, {"theme.mp3", "mp3"}}},
+      {"Music", {"Live"}, {{"song.mp3", "mp3"}}},
+      {"Music\\Live", {"Empty"}, {{"x.mp3", "mp3"}}},
+      {"Excl 18+", {}, {{"hidden.mp4", "mp4"}}},
+  };
+  return drive;
+}
+
+}  // namespace
+
 Json FakeCatalog::networkFiles(const QString& argument) const {
-  // "<root>,,<name>": the folder to list is the root joined with the name.
-  QString root = argument.section(QStringLiteral(",,"), 0, 0);
-  const QString name = argument.section(QStringLiteral(",,"), 1);
-  if (!name.isEmpty())
-    root = root.isEmpty() || root == QLatin1String(".") ? name : root + QLatin1Char('\\') + name;
-  if (root.isEmpty()) root = QStringLiteral(".");
-  const QString base = root == QLatin1String(".") ? QStringLiteral("\\\\nas\\share")
-                                                  : QStringLiteral("\\\\nas\\share\\") + root;
+  const QString folder = folderOf(argument);
+  const QString base =
+      folder.isEmpty() ? QStringLiteral("\\\\nas\\share") : QStringLiteral("\\\\nas\\share\\") + folder;
   Json list = Json::array();
-  for (const QString& dir : {QStringLiteral("Concerts"), QStringLiteral("Cartoons")})
-    list.push_back(Json{{"name", dir.toStdString()},
-                        {"type", "dir"},
-                        {"ext", ""},
-                        {"full_path", (base + QLatin1Char('\\') + dir).toStdString()}});
-  for (const QString& file : {QStringLiteral("live_show.mkv"), QStringLiteral("theme.mp3")})
-    list.push_back(Json{{"name", file.toStdString()},
-                        {"type", "file"},
-                        {"ext", QFileInfo(file).suffix().toStdString()},
-                        {"full_path", (base + QLatin1Char('\\') + file).toStdString()}});
-  return Json{{"root", root.toStdString()}, {"filelist", list}};
+  for (const DriveFolder& f : networkDrive()) {
+    if (folder.compare(QLatin1String(f.path), Qt::CaseInsensitive) != 0) continue;
+    for (const char* dir : f.dirs)
+      list.push_back(Json{{"name", dir},
+                          {"type", "dir"},
+                          {"ext", ""},
+                          {"full_path", (base + QLatin1Char('\\') + QLatin1String(dir)).toStdString()}});
+    for (const DriveFile& file : f.files)
+      list.push_back(
+          Json{{"name", file.name},
+               {"type", "file"},
+               {"ext", file.ext},
+               {"full_path", (base + QLatin1Char('\\') + QLatin1String(file.name)).toStdString()}});
+  }
+  // A folder the drive does not have lists as empty, the way a missing disk does.
+  return Json{{"root", folder.isEmpty() ? "." : folder.toStdString()}, {"filelist", list}};
 }
 
 Json FakeCatalog::userFiles(const QString& argument) const {
-  const QString root =
-      argument.section(QStringLiteral(",,"), 0, 0) + argument.section(QStringLiteral(",,"), 1);
+  const QString folder = folderOf(argument);
+  Json dirs = Json::array();
   Json files = Json::array();
-  if (root.isEmpty())
-    for (const QString& file : m_userFiles)
-      files.push_back(
-          Json{{"name", file.toStdString()}, {"ext", QFileInfo(file).suffix().toLower().toStdString()}});
-  return Json{{"root", root.toStdString()},
-              {"dirs", root.isEmpty() ? Json::array({"Shared"}) : Json::array()},
-              {"files", files}};
+  const auto file = [&files](const QString& name) {
+    files.push_back(
+        Json{{"name", name.toStdString()}, {"ext", QFileInfo(name).suffix().toLower().toStdString()}});
+  };
+  if (folder.isEmpty()) {
+    dirs = Json::array({"Music", "Shared"});
+    for (const QString& name : m_userFiles) file(name);
+  } else if (folder == QLatin1String("Music")) {
+    dirs = Json::array({"Live"});
+  } else if (folder == QLatin1String("Music\\Live")) {
+    dirs = Json::array({"A", "B", "Sub"});
+    file(QStringLiteral("x.mp3"));
+  }
+  // The top level answers with the root as asked: "" for ",,", "." for ".,,".
+  const QString asked = argument.section(QStringLiteral(",,"), 0, 0);
+  const QString root = folder.isEmpty() ? (asked == QLatin1String(".") ? asked : QString()) : folder;
+  return Json{{"root", root.toStdString()}, {"dirs", dirs}, {"files", files}};
 }
 
 void FakeCatalog::addUserFile(const QString& fileName) {

@@ -4,6 +4,7 @@
 #include "fake_playback.h"
 #include "fake_vidlane.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -120,6 +121,9 @@ QList<FakePlayer::Upload> parseMultipart(const QByteArray& contentType, const QB
     part.fieldName = QString::fromUtf8(dispositionParam(disposition, "name"));
     part.fileName = QString::fromUtf8(dispositionParam(disposition, "filename"));
     part.size = next - contentStart;
+    part.sha256 = QCryptographicHash::hash(QByteArrayView(body.constData() + contentStart, part.size),
+                                           QCryptographicHash::Sha256)
+                      .toHex();
     if (part.fileName.isEmpty())
       part.value = QString::fromUtf8(body.mid(contentStart, qMin<qsizetype>(part.size, 4096)));
     parts.append(part);
@@ -740,11 +744,26 @@ void FakePlayer::handleHttp(const QHttpServerRequest& request, QHttpServerRespon
       m_uploads.append(part);
       if (!part.fileName.isEmpty()) {
         hasFile = true;
-        m_catalog->addUserFile(part.fileName);
+        if (m_uploadAnswer == UploadAnswer::Normal) m_catalog->addUserFile(part.fileName);
       }
     }
     response = hasFile ? jsonResponse(Json{{"status", "success"}})
                        : jsonResponse(Json{{"status", "error"}, {"message", "No file"}}, Status::BadRequest);
+    if (m_uploadAnswer == UploadAnswer::Status500)
+      response =
+          jsonResponse(Json{{"status", "error"}, {"message", "Disk full"}}, Status::InternalServerError);
+    if (m_uploadAnswer == UploadAnswer::Never) {
+      m_media->hold(std::move(responder));
+      HttpRecord held;
+      held.atMs = QDateTime::currentMSecsSinceEpoch();
+      held.method = method;
+      held.path = path;
+      held.headers = request.headers();
+      held.bodySize = body.size();
+      m_http.append(held);
+      emit httpRequest(method, path);
+      return;
+    }
   } else if (path == QLatin1String("/video_page") && method == QLatin1String("GET")) {
     const QString password =
         QUrlQuery(request.url()).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);

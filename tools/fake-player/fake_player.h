@@ -67,7 +67,12 @@ class FakePlayer final : public QObject {
     QString fileName;  // empty for a plain text field
     QString value;     // the text of a plain text field
     qint64 size = 0;
+    QByteArray sha256;  // of the part's bytes, in hex
   };
+
+  // How "/upload" answers: 200 after recording the parts, 500 after recording them, or never (the
+  // request is read whole and held unanswered).
+  enum class UploadAnswer { Normal, Status500, Never };
 
   explicit FakePlayer(QObject* parent = nullptr);
   ~FakePlayer() override;
@@ -106,6 +111,7 @@ class FakePlayer final : public QObject {
   void setCommandHook(CommandHook hook) { m_hook = std::move(hook); }
   // How many items and artists (at most 99) each library of the catalogue holds (default 25 and 6).
   void setCatalogSize(int itemsPerLibrary, int artistsPerLibrary = 6);
+  void setUploadAnswer(UploadAnswer answer) { m_uploadAnswer = answer; }
 
   // The answers to the connect-time requests, by answer key ("gas", "geteq", ...).
   void setInitialAnswer(const QString& key, const Json& value);
@@ -210,5 +216,6 @@ class FakePlayer final : public QObject {
   QList<Frame> m_frames;
   QList<HttpRecord> m_http;
   QList<Upload> m_uploads;
+  UploadAnswer m_uploadAnswer = UploadAnswer::Normal;
   QList<Removal> m_removals;
 };

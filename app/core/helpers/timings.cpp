@@ -54,6 +54,7 @@ void Timings::scale(double factor) {
                    &playVideoTimeoutMs,
                    &streamResolveTimeoutMs,
                    &imageLoadTimeoutMs,
+                   &uploadIdleTimeoutMs,
                    &tvSearchDebounceMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;

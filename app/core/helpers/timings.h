@@ -60,6 +60,7 @@ struct Timings {
   int playVideoTimeoutMs = 15000;  // the player's "/play_video" answer
   int streamResolveTimeoutMs = 30000;
   int imageLoadTimeoutMs = 10000;
+  int uploadIdleTimeoutMs = 30000;  // an upload moving no byte for this long is given up
   // TV channels
   int tvSearchDebounceMs = 500;  // the channel search waits this long after the last change
 
