@@ -44,6 +44,9 @@
 #include "features/tvshow/tevlora_controller.h"
 #include "features/tvshow/tevlora_favorite_screen.h"
 #include "features/tvshow/tevlora_screen.h"
+#include "features/vidlane/yt_controller.h"
+#include "features/vidlane/yt_download_screen.h"
+#include "features/vidlane/yt_screen.h"
 #include "features/webview/web_view_screen.h"
 #include "shell/tabletmain_controller.h"
 
@@ -215,6 +218,18 @@ QWidget* diskInfoPage(QWidget* parent) {
   return new DiskInfoWidget(Registry::instance().find<ServerDataController>(), parent);
 }
 
+QWidget* vidlanePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new YtScreen(r.find<YtController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+                      r.find<TabletMainController>(), parent);
+}
+
+QWidget* vidlaneDownloadsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new YtDownloadScreen(r.find<YtController>(), r.find<WebsocketController>(),
+                              r.find<TabletMainController>(), parent);
+}
+
 // The TV-channel pages: the browser, the favourites and the player's TV-mode page.
 ChannelMenuControllers channelControllers() {
   Registry& r = Registry::instance();
@@ -263,7 +278,7 @@ std::vector<PageRow> makeTable() {
       {.id = FileUpload, .build = fileUploadPage, .title = "File Upload", .drawerEntry = FileUpload},
       {.id = NetworkDrive, .build = networkDrivePage, .title = "Network File", .drawerEntry = NetworkDrive},
       {.id = TvShow, .build = tvShowPage, .title = "TV Show", .drawerEntry = TvShow},
-      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},  // YtScreen
+      {.id = Vidlane, .build = vidlanePage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
       {.id = Connection,
        .build = connectionPage,
@@ -277,7 +292,7 @@ std::vector<PageRow> makeTable() {
       {.id = UserFiles, .build = userFilesPage, .title = "User File", .drawerEntry = UserFiles},
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
       {.id = TvFavorites, .build = tvFavoritesPage, .title = "TV Favorite", .drawerEntry = TvShow},
-      {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen
+      {.id = VidlaneDownloads, .build = vidlaneDownloadsPage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = NewPlayer,
        .build = newPlayerPage,
        .title = "New Player",

@@ -233,7 +233,7 @@ class TestDispatcher : public QObject {
         R"({"gettvshowfilev3":[{"filename":7,"groupdata":[["News",3]]}],"getytdata":{"result":[1],"hasmore":true}})");
     QCOMPARE(log.count("Auto-fetch error: "), 1);
     QCOMPARE(log.count("WebSocket message error: "), 0);
-    QCOMPARE(Registry::instance().find<YtController>()->ytItems().getytdata["result"].size(), size_t(1));
+    QCOMPARE(Registry::instance().find<YtController>()->ytItems().result.size(), qsizetype(1));
   }
 
   void sessionRoute_data() {

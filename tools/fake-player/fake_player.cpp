@@ -2,6 +2,7 @@
 
 #include "fake_catalog.h"
 #include "fake_playback.h"
+#include "fake_vidlane.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -136,7 +137,8 @@ QList<FakePlayer::Upload> parseMultipart(const QByteArray& contentType, const QB
 FakePlayer::FakePlayer(QObject* parent)
     : QObject(parent),
       m_catalog(std::make_unique<FakeCatalog>()),
-      m_media(std::make_unique<FakeMediaRoutes>()) {
+      m_media(std::make_unique<FakeMediaRoutes>()),
+      m_vidlane(std::make_unique<FakeVidlane>()) {
   m_playback = new FakePlayback(
       *m_catalog, [this](const Json& frame) { broadcast(frame); }, this);
   Json bands = Json::array();
@@ -575,12 +577,17 @@ void FakePlayer::dispatch(QWebSocket* client, const QString& key, const Json& va
                                               args.size() > 2 ? textOf(args[2]) : QString(), baseUrl())}});
   } else if (key == QLatin1String("gettvshowfiles")) {
     reply(client, Json{{"gettvshowfilev3", m_catalog->tvFilesAnswer()}});
-  } else if (key == QLatin1String("ytdownloadlist")) {
-    reply(client, Json{{"ytdownloadlist", Json{{"isadmin", text == m_adminKey},
-                                               {"pending", Json::array()},
-                                               {"downloading", Json::array()},
-                                               {"downloaded", Json::array()},
-                                               {"failed", Json::array()}}}});
+  } else if (FakeVidlane::handles(key)) {
+    for (const FakeVidlane::Answer& a : m_vidlane->answer(key, value, baseUrl(), text == m_adminKey)) {
+      if (a.delayMs <= 0) {
+        reply(client, a.message);
+        continue;
+      }
+      QPointer<QWebSocket> target(client);
+      QTimer::singleShot(a.delayMs, this, [this, target, message = a.message] {
+        if (target && m_clients.contains(target.data())) reply(target, message);
+      });
+    }
   } else if (key == QLatin1String("seteq")) {
     if (value.is_array() && value.size() >= 3) {
       m_equalizer = value;
@@ -773,6 +780,9 @@ void FakePlayer::handleHttp(const QHttpServerRequest& request, QHttpServerRespon
     m_http.append(held);
     emit httpRequest(method, path);
     return;
+  } else if (path.startsWith(QLatin1String("/ytthumb/"))) {
+    if (const auto picture = FakeVidlane::thumbnail(path))
+      response = QHttpServerResponse(QByteArrayLiteral("image/jpeg"), *picture);
   } else if (path == QLatin1String("/api/info") && method == QLatin1String("GET")) {
     if (!m_legacy) {
       response = jsonResponse(Json{{"product", "korvane"},

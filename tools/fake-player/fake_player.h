@@ -24,6 +24,7 @@ class QWebSocket;
 class QWebSocketServer;
 class FakeCatalog;
 class FakePlayback;
+class FakeVidlane;
 
 // A stand-in player program on a loopback address: the WebSocket peer of the remote's link and the web
 // port it probes. It answers the remote's requests with plausible state, simulates playback, records
@@ -157,6 +158,8 @@ class FakePlayer final : public QObject {
   [[nodiscard]] const FakePlayback& playback() const { return *m_playback; }
   // Media files, the TV channels' stream, the embed page and the failure modes of "/play_video".
   [[nodiscard]] FakeMediaRoutes& media() { return *m_media; }
+  // Online-video results and the download queue.
+  [[nodiscard]] FakeVidlane& vidlane() { return *m_vidlane; }
 
  signals:
   void textFrameReceived(const QString& text);                   // a text frame arrived (already recorded)
@@ -224,6 +227,7 @@ class FakePlayer final : public QObject {
 
   std::unique_ptr<FakeCatalog> m_catalog;
   std::unique_ptr<FakeMediaRoutes> m_media;
+  std::unique_ptr<FakeVidlane> m_vidlane;
   FakePlayback* m_playback = nullptr;
 
   QList<Frame> m_frames;

@@ -36,6 +36,7 @@ void Timings::scale(double factor) {
                    &clockTickMs,
                    &itemsPageTimeoutMs,
                    &artistsPageTimeoutMs,
+                   &ytMorePageTimeoutMs,
                    &itemMenuDelayMs,
                    &queueMenuActionMs,
                    &longPressMs,

@@ -39,6 +39,7 @@ struct Timings {
   // library pages
   int itemsPageTimeoutMs = 5000;    // a next page of library items without answer frees the loading flag
   int artistsPageTimeoutMs = 3000;  // the same for a next page of artists
+  int ytMorePageTimeoutMs = 5000;   // the same for a next page of online-video results
   int itemMenuDelayMs = 200;        // a tap on a library row highlights it, then opens its menu
   int queueMenuActionMs = 100;      // a queue row's menu choice runs this much after the menu closed
   int longPressMs = 500;            // a press held this long on a row or an avatar is a long press
