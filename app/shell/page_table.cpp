@@ -3,6 +3,11 @@
 #include "core/helpers/registry.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
+#include "features/admin/admin_controller.h"
+#include "features/admin/admin_screen.h"
+#include "features/admin/audio_device_controller.h"
+#include "features/admin/diskinfo_screen.h"
+#include "features/admin/wifi_connect_controller.h"
 #include "features/artists/artist_screen.h"
 #include "features/artists/artists_controller.h"
 #include "features/emoji/emoji_message_controller.h"
@@ -22,7 +27,9 @@
 #include "features/login/login_screen.h"
 #include "features/login/new_server_screen.h"
 #include "features/login/server_discovery_controller.h"
+#include "features/networkdrive/file_pages.h"
 #include "features/player/player_pages.h"
+#include "features/player/video_controller.h"
 #include "features/playlist/playlis_collection_detail_controller.h"
 #include "features/playlist/playlist_collection_detail_screen.h"
 #include "features/playlist/playlist_collection_screen.h"
@@ -34,6 +41,13 @@
 #include "features/shareqr/qrscan_screen.h"
 #include "features/shareqr/shareqr_screen.h"
 #include "features/sing/singscreen.h"
+#include "features/tvshow/tevlora_controller.h"
+#include "features/tvshow/tevlora_favorite_screen.h"
+#include "features/tvshow/tevlora_screen.h"
+#include "features/vidlane/yt_controller.h"
+#include "features/vidlane/yt_download_screen.h"
+#include "features/vidlane/yt_screen.h"
+#include "features/webview/web_view_screen.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHash>
@@ -188,6 +202,61 @@ QWidget* settingsPage(QWidget* parent) {
                             r.find<TabletMainController>(), r.find<ServerDataController>(), parent);
 }
 
+QWidget* adminPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  // The run shares one device list and one Wi-Fi state: registered here only when nobody has yet.
+  if (!r.isRegistered<AudioDeviceController>()) r.lazyPut<AudioDeviceController>();
+  if (!r.isRegistered<WifiConnectController>()) r.lazyPut<WifiConnectController>();
+  return new AdminScreen(
+      {r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<ServerDataController>(),
+       r.find<TabletMainController>(), r.find<AdminController>(), r.find<AudioDeviceController>(),
+       r.find<WifiConnectController>()},
+      parent);
+}
+
+QWidget* diskInfoPage(QWidget* parent) {
+  return new DiskInfoWidget(Registry::instance().find<ServerDataController>(), parent);
+}
+
+QWidget* vidlanePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new YtScreen(r.find<YtController>(), r.find<WebsocketController>(), r.find<MyStorageController>(),
+                      r.find<TabletMainController>(), parent);
+}
+
+QWidget* vidlaneDownloadsPage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  return new YtDownloadScreen(r.find<YtController>(), r.find<WebsocketController>(),
+                              r.find<TabletMainController>(), parent);
+}
+
+// The TV-channel pages: the browser, the favourites and the player's TV-mode page.
+ChannelMenuControllers channelControllers() {
+  Registry& r = Registry::instance();
+  registerVideoController();
+  return {r.find<WebsocketController>(), r.find<MyStorageController>(), r.find<ServerDataController>(),
+          r.find<TabletMainController>(), r.find<VideoController>()};
+}
+
+QWidget* tvShowPage(QWidget* parent) {
+  return new TevloraScreen(Registry::instance().find<TevloraController>(), channelControllers(), parent);
+}
+
+QWidget* tvFavoritesPage(QWidget* parent) {
+  return new TevloraFavoriteScreen(Registry::instance().find<TevloraController>(), channelControllers(),
+                                   parent);
+}
+
+QWidget* tvModePage(QWidget* parent) {
+  Registry& r = Registry::instance();
+  auto* link = r.find<WebsocketController>();
+  auto* storage = r.find<MyStorageController>();
+  const QString ip = link && link->currentServer() ? link->currentServer()->serverIP : QString();
+  const Settings settings = storage ? storage->settings() : Settings();
+  return new WebViewScreen(WebViewScreen::addressFor(ip, settings.tvmodePort, settings.tvmodePassword),
+                           parent);
+}
+
 QString currentLibraryName() {
   auto* library = Registry::instance().find<LibraryDetailController>();
   return library ? library->libraryName() : QString();
@@ -206,10 +275,10 @@ std::vector<PageRow> makeTable() {
       {.id = Equalizer, .build = equalizerPage, .title = "Equalizer", .drawerEntry = Equalizer},
       {.id = Favorites, .build = favoritesPage, .title = "Favorite", .drawerEntry = Favorites},
       {.id = Emoji, .build = emojiPage, .title = "Emoji", .drawerEntry = Emoji},
-      {.id = FileUpload, .title = "File Upload", .drawerEntry = FileUpload},       // FileUploadScreen
-      {.id = NetworkDrive, .title = "Network File", .drawerEntry = NetworkDrive},  // NetworkDriveScreen
-      {.id = TvShow, .title = "TV Show", .drawerEntry = TvShow},                   // TevloraScreen
-      {.id = Vidlane, .title = "Vidlane", .drawerEntry = Vidlane},                 // YtScreen
+      {.id = FileUpload, .build = fileUploadPage, .title = "File Upload", .drawerEntry = FileUpload},
+      {.id = NetworkDrive, .build = networkDrivePage, .title = "Network File", .drawerEntry = NetworkDrive},
+      {.id = TvShow, .build = tvShowPage, .title = "TV Show", .drawerEntry = TvShow},
+      {.id = Vidlane, .build = vidlanePage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = ShareQr, .build = shareQrPage, .title = "Share QR", .drawerEntry = ShareQr},
       {.id = Connection,
        .build = connectionPage,
@@ -220,10 +289,10 @@ std::vector<PageRow> makeTable() {
        .build = collectionItemsPage,
        .title = "Collection",
        .drawerEntry = Collections},
-      {.id = UserFiles, .title = "User File", .drawerEntry = UserFiles},  // UserFileScreen
+      {.id = UserFiles, .build = userFilesPage, .title = "User File", .drawerEntry = UserFiles},
       {.id = NetworkFilePlayer, .build = playerFilePage, .title = unchanged, .drawerEntry = NetworkDrive},
-      {.id = TvFavorites, .title = "TV Favorite", .drawerEntry = TvShow},    // TevloraFavoriteScreen
-      {.id = VidlaneDownloads, .title = "Vidlane", .drawerEntry = Vidlane},  // YtDownloadScreen
+      {.id = TvFavorites, .build = tvFavoritesPage, .title = "TV Favorite", .drawerEntry = TvShow},
+      {.id = VidlaneDownloads, .build = vidlaneDownloadsPage, .title = "Vidlane", .drawerEntry = Vidlane},
       {.id = NewPlayer,
        .build = newPlayerPage,
        .title = "New Player",
@@ -242,16 +311,19 @@ std::vector<PageRow> makeTable() {
       {.id = Settings, .build = settingsPage, .title = "Setting", .drawerEntry = Settings},
       // Never stored as a page index: the entry logs out, which opens the connection page.
       {.id = Logout, .build = connectionPage, .title = "Connect", .drawerEntry = Logout, .flow = transient},
-      // WebViewScreen on the player's TV-mode address
-      {.id = TvMode, .title = "TV Mode", .drawerEntry = TvMode, .shell = ShellFlag::ReachBottomOnTablet},
+      {.id = TvMode,
+       .build = tvModePage,
+       .title = "TV Mode",
+       .drawerEntry = TvMode,
+       .shell = ShellFlag::ReachBottomOnTablet},
       {.id = StreamPlayer, .build = streamPlayerPage, .title = unchanged, .drawerEntry = TvShow},
       {.id = VidlanePlayer,
        .build = onlineVideoPlayerPage,
        .title = "Vidlane",
        .drawerEntry = Vidlane,
        .shell = ShellFlag::HideHeader | ShellFlag::HideBackdrop},  // YtVideoPlayerScreen
-      {.id = Admin, .title = "Admin", .drawerEntry = Admin},       // AdminScreen
-      {.id = DiskInfo, .title = "Disk Info"},                      // DiskInfoWidget
+      {.id = Admin, .build = adminPage, .title = "Admin", .drawerEntry = Admin},
+      {.id = DiskInfo, .build = diskInfoPage, .title = "Disk Info"},
       {.id = Libraries, .build = librariesPage, .title = unchanged, .drawerEntry = Home},
       // A reconnect starts again from home, where the library is chosen.
       {.id = LibraryDetail,

@@ -1,4 +1,6 @@
+#include "core/commands/admin_commands.h"
 #include "core/commands/library_commands.h"
+#include "core/commands/tvshow_commands.h"
 #include "core/helpers/command_builder.h"
 
 #include <QtTest>
@@ -66,6 +68,13 @@ class TestCommandBuilder : public QObject {
                                  << "'artists':[12, 40]";
     QTest::newRow("empty number list")
         << cmd::fill(u"'artists':%1", {cmd::Arg::numbers({})}) << "'artists':[]";
+    // The channel browser's three forms: a file name loses its single quotes, a search text its
+    // backslashes too; the file step has no blank after the first comma.
+    QTest::newRow("channel search") << cmd::tvShowSearch("Kid's\\TV.m3u", "it's a\\b")
+                                    << "{'gettvshowitemsv3': ['Kids\\TV.m3u', '', 'its ab']}";
+    QTest::newRow("channel file step") << cmd::tvShowFileStep("F'2", "news")
+                                       << "{'gettvshowitemsv3': ['F2','', 'news']}";
+    QTest::newRow("channel files") << cmd::tvShowFiles() << "{'gettvshowfiles': ''}";
   }
   void fillPattern() {
     QFETCH(QString, result);
@@ -138,6 +147,40 @@ class TestCommandBuilder : public QObject {
     QCOMPARE(cmd::pageSizeOf(text), pageSize);
     QCOMPARE(cmd::artistsKeyboardSearch({text, "audio", 10, "start", "ASC"}, "a").has_value(),
              keyboardSearchSent);
+  }
+
+  // The admin page's commands, byte for byte, with a key that needs the quote rule (single-quoted forms)
+  // and JSON escaping (the encoder's forms).
+  void adminCommands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("expected");
+    const QString key = QStringLiteral("k'e\\y\"");
+    using cmd::FlyingTextOption;
+    QTest::newRow("timer on") << cmd::sessionTimerOnOff(true, key)
+                              << "{'sessiontimeronoff': {'onoff': 'true', 'adminkey': 'key\"'} }";
+    QTest::newRow("timer off") << cmd::sessionTimerOnOff(false, key)
+                               << "{'sessiontimeronoff': {'onoff': 'false', 'adminkey': 'key\"'} }";
+    QTest::newRow("show on TV") << cmd::showHideSessionTime(true, key)
+                                << "{'showhidesessiontime':{'adminkey': 'key\"', 'showhide': 'true'}}";
+    QTest::newRow("start") << cmd::sessionOnEnd(true) << "{'sessiononend':'on'}";
+    QTest::newRow("stop") << cmd::sessionOnEnd(false) << "{'sessiononend':'end'}";
+    QTest::newRow("extend") << cmd::sessionPlus(1, 0, key)
+                            << "{\"sessionplus\":{\"time\":[1,0],\"adminkey\":\"k'e\\\\y\\\"\"}}";
+    QTest::newRow("new session") << cmd::sessionSet(59, 59, "123456")
+                                 << "{\"sessionset\":{\"time\":[59,59],\"adminkey\":\"123456\"}}";
+    QTest::newRow("random colour") << cmd::flyingTextOption(FlyingTextOption::RandomColor, true, key)
+                                   << "{'flytxtrcolor': '1', 'adminkey': 'key\"'}";
+    QTest::newRow("animation off") << cmd::flyingTextOption(FlyingTextOption::Animation, false, key)
+                                   << "{'flytxtanimation': '0', 'adminkey': 'key\"'}";
+    QTest::newRow("live") << cmd::flyingTextOption(FlyingTextOption::Live, true, key)
+                          << "{'flytxtislive': '1', 'adminkey': 'key\"'}";
+    QTest::newRow("template") << cmd::flyingTextChecked(true, key, 2)
+                              << "{'flytxtchecked': '1', 'adminkey': 'key\"', 'index': 2 }";
+    QTest::newRow("save") << cmd::flyingTextSave(key) << "{'flytxtsave': 'key\"'}";
+  }
+  void adminCommands() {
+    QFETCH(QString, command);
+    QTEST(command, "expected");
   }
 };
 

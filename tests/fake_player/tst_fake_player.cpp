@@ -1,6 +1,7 @@
 #include "fake_playback.h"
 #include "fake_player.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHttpMultiPart>
@@ -374,6 +375,8 @@ void TestFakePlayer::uploadRecordsParts() {
   QCOMPARE(parts[2].fieldName, QStringLiteral("upload"));
   QCOMPARE(parts[2].fileName, QStringLiteral("song.mp3"));
   QCOMPARE(parts[2].size, 5000);
+  QCOMPARE(parts[2].sha256,
+           QCryptographicHash::hash(QByteArray(5000, '\x7f'), QCryptographicHash::Sha256).toHex());
 
   // The new file shows in the player's user files.
   Client client;

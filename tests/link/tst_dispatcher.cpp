@@ -208,16 +208,22 @@ class TestDispatcher : public QObject {
     QCOMPARE(artists->artists().currentpage, 2);
   }
 
-  void tvFilesSendTheGroupRequestOnlyInRange() {
+  // The open file's first group is asked for; a list shorter than the open file's index opens its last
+  // file first and asks for that one.
+  void tvFilesSendTheGroupRequestOfTheOpenFile() {
     QVERIFY(f.connectAndSettle(f.addPlayer()));
     f.player->clearRecords();
     frame(R"({"gettvshowfilev3":[{"filename":"tv.m3u","groupdata":[["News",3]]}]})");
     QTRY_VERIFY(f.player->receivedTextFrames().contains("{'gettvshowitemsv3':['tv.m3u', 'News', '']}"));
     f.player->clearRecords();
-    Registry::instance().find<TevloraController>()->fileIndex.set(5);
-    frame(R"({"gettvshowfilev3":[{"filename":"tv.m3u","groupdata":[["News",3]]}]})");
+    auto* tevlora = Registry::instance().find<TevloraController>();
+    tevlora->fileIndex.set(5);
+    frame(R"({"gettvshowfilev3":[{"filename":"a.m3u","groupdata":[["News",3]]},
+                                 {"filename":"b.m3u","groupdata":[["Kids",1]]}]})");
+    QTRY_VERIFY(f.player->receivedTextFrames().contains("{'gettvshowitemsv3':['b.m3u', 'Kids', '']}"));
+    QCOMPARE(tevlora->fileIndex(), 1);
     QVERIFY(f.flushToPlayer());
-    QVERIFY(!f.player->receivedTextFrames().join('\n').contains("gettvshowitemsv3"));
+    QCOMPARE(f.player->receivedTextFrames().filter("gettvshowitemsv3").size(), 1);
   }
 
   // The group request's own errors are written as such and the frame goes on with the next keys.
@@ -227,7 +233,7 @@ class TestDispatcher : public QObject {
         R"({"gettvshowfilev3":[{"filename":7,"groupdata":[["News",3]]}],"getytdata":{"result":[1],"hasmore":true}})");
     QCOMPARE(log.count("Auto-fetch error: "), 1);
     QCOMPARE(log.count("WebSocket message error: "), 0);
-    QCOMPARE(Registry::instance().find<YtController>()->ytItems().getytdata["result"].size(), size_t(1));
+    QCOMPARE(Registry::instance().find<YtController>()->ytItems().result.size(), qsizetype(1));
   }
 
   void sessionRoute_data() {

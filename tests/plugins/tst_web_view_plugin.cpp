@@ -4,6 +4,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -46,6 +47,10 @@ class TestWebViewPlugin : public QObject {
     m_server.route("/page", [] {
       return QHttpServerResponse("text/html",
                                  "<html><head><title>First page</title></head><body>one</body></html>");
+    });
+    m_server.route("/forbidden", [] {
+      return QHttpServerResponse("text/html", "<html><body>no</body></html>",
+                                 QHttpServerResponder::StatusCode::Forbidden);
     });
     m_server.route("/other", [] {
       return QHttpServerResponse("text/html",
@@ -111,8 +116,13 @@ class TestWebViewPlugin : public QObject {
   // A failed load is reported as an event, with no error page shown in its place.
   void loadErrorIsAnEvent() {
     QWidget window;
-    QWidget* view = engine::messenger().createView(
-        WebViewPlugin::kViewType, QVariantMap{{"origins", QVariantList{"http://127.0.0.1:1"}}}, &window);
+    // A loopback port nobody listens on (port 1 is one the engine refuses to try at all).
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
+    probe.close();
+    QWidget* view = engine::messenger().createView(WebViewPlugin::kViewType,
+                                                   QVariantMap{{"origins", QVariantList{closed}}}, &window);
     QVERIFY(view);
     window.show();
     const QString channel =
@@ -122,9 +132,48 @@ class TestWebViewPlugin : public QObject {
     listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
     rec->subscription = engine::messenger().listen(channel + "/events", {}, std::move(listener));
     QCoreApplication::processEvents();
-    QVERIFY(callMethod(channel, "load", QVariantMap{{"url", "http://127.0.0.1:1/"}}).ok);
+    QVERIFY(callMethod(channel, "load", QVariantMap{{"url", closed}}).ok);
     QTRY_VERIFY_WITH_TIMEOUT(rec->count("loadError") == 1, 20000);
     QVERIFY(rec->count("loadFinished") == 1);
+    // A refused connection gives its engine error name and the code the pages test for.
+    const QVariantMap error = rec->events[rec->events.indexOf(
+        *std::find_if(rec->events.begin(), rec->events.end(),
+                      [](const QVariantMap& e) { return e["event"] == "loadError"; }))];
+    QCOMPARE(error.value("code").toInt(), -10);
+    QCOMPARE(error.value("description").toString(), QStringLiteral("net::ERR_CONNECTION_REFUSED"));
+    QVERIFY(!error.value("description").toString().contains("127.0.0.1"));
+  }
+
+  // An HTTP error answer is its own event with the status; progress is reported up to 100.
+  void httpErrorIsAnEvent() {
+    QWidget window;
+    QWidget* view = engine::messenger().createView(WebViewPlugin::kViewType,
+                                                   QVariantMap{{"origins", QVariantList{url("")}}}, &window);
+    QVERIFY(view);
+    window.show();
+    const QString channel =
+        QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
+    auto rec = std::make_shared<Recorder>();
+    engine::StreamListener listener;
+    listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
+    rec->subscription = engine::messenger().listen(channel + "/events", {}, std::move(listener));
+    QCoreApplication::processEvents();
+    QVERIFY(callMethod(channel, "load", QVariantMap{{"url", url("/forbidden")}}).ok);
+    QTRY_VERIFY_WITH_TIMEOUT(rec->count("httpError") == 1, 20000);
+    QTRY_COMPARE(rec->count("loadFinished"), 1);
+    QCOMPARE(rec->count("loadError"), 0);
+    for (const auto& e : rec->events) {
+      if (e["event"] == "httpError") {
+        QCOMPARE(e["status"].toInt(), 403);
+        QCOMPARE(e["description"].toString(), QStringLiteral("HTTP Error 403"));
+      }
+    }
+    QVERIFY(rec->count("progress") > 0);
+    QCOMPARE(std::find_if(rec->events.rbegin(), rec->events.rend(),
+                          [](const QVariantMap& e) { return e["event"] == "progress"; })
+                 ->value("percent")
+                 .toInt(),
+             100);
   }
 };
 

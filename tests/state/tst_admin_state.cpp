@@ -74,7 +74,10 @@ class TestAdminState : public QObject {
     c.updateAudioDevicesData(
         parse(R"({"audio_output_devices":[{"label":"A","value":"a"},{"label":"B","value":"b"}]})"));
     QStringList sent;
-    c.fetchAudioDevices([&](const QString& text) { sent << text; });
+    c.fetchAudioDevices([&](const QString& text) {
+      sent << text;
+      return true;
+    });
     QCOMPARE(sent, QStringList{QStringLiteral(R"({"action":"get_audio_devices"})")});
     QVERIFY(c.isLoading());
     if (parseError) {
@@ -133,7 +136,10 @@ class TestAdminState : public QObject {
     QFETCH(QString, second);
     QFETCH(QString, state);
     QStringList sent;
-    auto send = [&](const QString& text) { sent << text; };
+    auto send = [&](const QString& text) {
+      sent << text;
+      return true;
+    };
     AudioDeviceController audio;
     WifiConnectController wifi;
     if (operation == u"select") {
@@ -252,7 +258,7 @@ class TestAdminState : public QObject {
     QFETCH(QString, errorLine);
     WifiConnectController c;
     QSignalSpy notices(&c, &WifiConnectController::notice);
-    const auto send = [](const QString&) {};
+    const auto send = [](const QString&) { return true; };
     if (kind == u"scan") {
       c.scanNetworks(send);
     } else {

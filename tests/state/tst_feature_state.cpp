@@ -104,16 +104,19 @@ class TestFeatureState : public QObject {
   void moreResults() {
     QFETCH(QString, more);
     YtController c;
-    QCOMPARE(c.ytItems().getytdata, parse(R"({"result":[],"hasmore":false})"));
+    QVERIFY(c.ytItems().result.isEmpty());
+    QVERIFY(!c.ytItems().hasMore);
     QVERIFY(c.setYtData(parse(R"({"result":[{"id":"a"},{"id":"b"}],"hasmore":true})")));
+    const YtRowPtr first = c.ytItems().result.first();
     c.isLoadingMore.set(true);
     const auto page = protocol::parseYtMoreData(parse(more.toUtf8().constData()));
     QVERIFY(page.hasValue());
     QVERIFY(c.appendYtMoreData(page.value()));
     QTEST(!page.failed(), "ok");
-    QTEST(int(c.ytItems().getytdata["result"].size()), "count");
-    QTEST(dumpJson(c.ytItems().getytdata["hasmore"]), "hasmore");
-    QVERIFY(!c.isLoadingMore());  // the pending request has had its answer
+    QTEST(int(c.ytItems().result.size()), "count");
+    QTEST(QString(c.ytItems().hasMore ? "true" : "false"), "hasmore");
+    QCOMPARE(c.ytItems().result.first(), first);  // the held rows stay the same records
+    QVERIFY(!c.isLoadingMore());                  // the pending request has had its answer
   }
 
   void channelGroups() {
@@ -140,13 +143,13 @@ class TestFeatureState : public QObject {
   void uploadReset() {
     FileUploadController c;
     QVERIFY(c.setUserFiles(parse(R"({"root":"D:/up","dirs":[],"files":["a.mp4"]})")));
-    c.selectedFile.set(SelectedVideoFiles{QStringLiteral("/tmp/a.mp4")});
+    c.selectedVideoFile.set(SelectedVideoFiles{QStringLiteral("/tmp/a.mp4")});
     c.selectedFileName.set(QStringLiteral("a.mp4"));
     c.isUploading.set(true);
     c.resetFields();
     QCOMPARE(c.selectedFileName(), QStringLiteral("None"));
     QVERIFY(!c.isUploading());
-    QCOMPARE(c.selectedFile().file, QStringLiteral("/tmp/a.mp4"));
+    QCOMPARE(c.selectedVideoFile().file, QStringLiteral("/tmp/a.mp4"));
     QCOMPARE(c.userFiles().getuserfiles["root"], Json("D:/up"));
   }
 

@@ -22,11 +22,20 @@ std::string singleQuotedToJson(const std::string& text) {
   while (i < n) {
     const char c = text[i];
     if (c == '\'') {
-      // Single-quoted run: a backslash keeps the next character as it is.
+      // Single-quoted run, read the way the player's literal reader does: \\, \', \", \n, \r and \t are
+      // escapes, any other backslash is a character of its own (a Windows path such as Music\Live).
       std::string raw;
       ++i;
       while (i < n && text[i] != '\'') {
-        if (text[i] == '\\' && i + 1 < n) ++i;
+        if (text[i] == '\\' && i + 1 < n) {
+          const char next = text[i + 1];
+          const std::string escapes = "\\'\"nrt";
+          if (escapes.find(next) != std::string::npos) {
+            raw += next == 'n' ? '\n' : next == 'r' ? '\r' : next == 't' ? '\t' : next;
+            i += 2;
+            continue;
+          }
+        }
         raw += text[i++];
       }
       ++i;  // closing quote (or end of text)

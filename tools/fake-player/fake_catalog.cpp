@@ -18,8 +18,6 @@ const QStringList kArtistNames = {QStringLiteral("Aung Min"),     QStringLiteral
                                   QStringLiteral("The Lanterns"), QStringLiteral("Kyaw Zin"),
                                   QStringLiteral("Moe Thu"),      QStringLiteral("Blue River")};
 
-const QStringList kTvGroups = {QStringLiteral("News"), QStringLiteral("Music"), QStringLiteral("sports")};
-
 bool matches(const QString& text, const QString& search, const QString& method) {
   if (search.isEmpty()) return true;
   if (method == QLatin1String("start")) return text.startsWith(search, Qt::CaseInsensitive);
@@ -241,64 +239,142 @@ void FakeCatalog::addCollection(const QString& name, const std::vector<Item>& it
   m_collections.push_back({name, entries});
 }
 
+namespace {
+
+// The channel files: F1 with three groups of three channels, F2 with two smaller groups.
+const std::vector<std::pair<QString, std::vector<std::pair<QString, int>>>> kTvFiles = {
+    {QStringLiteral("F1"),
+     {{QStringLiteral("News"), 3}, {QStringLiteral("Music"), 3}, {QStringLiteral("sports"), 3}}},
+    {QStringLiteral("F2"), {{QStringLiteral("Movies"), 2}, {QStringLiteral("Kids"), 1}}},
+};
+
+}  // namespace
+
 Json FakeCatalog::tvFilesAnswer() const {
-  Json groups = Json::array();
-  for (const QString& group : kTvGroups) groups.push_back(Json::array({group.toStdString(), 3}));
-  return Json::array({Json{{"filename", "channels.m3u"}, {"groupdata", groups}}});
+  Json files = Json::array();
+  for (const auto& [file, groups] : kTvFiles) {
+    Json groupData = Json::array();
+    for (const auto& [group, count] : groups) groupData.push_back(Json::array({group.toStdString(), count}));
+    files.push_back(Json{{"filename", file.toStdString()}, {"groupdata", groupData}});
+  }
+  return files;
 }
 
-Json FakeCatalog::tvChannels(const QString& group, const QString& search, const QString& baseUrl) const {
+Json FakeCatalog::tvChannels(const QString& file, const QString& group, const QString& search,
+                             const QString& baseUrl) const {
   Json answer = Json::object();
-  for (const QString& name : kTvGroups) {
-    if (!group.isEmpty() && name != group) continue;
-    Json rows = Json::array();
-    for (int n = 1; n <= 3; ++n) {
-      const QString channel = QStringLiteral("%1 %2").arg(name).arg(n);
-      if (!search.isEmpty() && !channel.contains(search, Qt::CaseInsensitive)) continue;
-      // Streams point at the player's own web port, so nothing leaves the machine.
-      rows.push_back(Json::array(
-          {"0", channel.toStdString(),
-           QStringLiteral("%1/tv/%2/%3.m3u8").arg(baseUrl, name.toLower()).arg(n).toStdString()}));
+  for (const auto& [name, groups] : kTvFiles) {
+    if (name != file && !(file.isEmpty() && name == kTvFiles.front().first)) continue;
+    for (const auto& [groupName, count] : groups) {
+      if (!group.isEmpty() && groupName != group) continue;
+      Json rows = Json::array();
+      for (int n = 1; n <= count; ++n) {
+        const QString channel = QStringLiteral("%1 %2").arg(groupName).arg(n);
+        if (!search.isEmpty() && !channel.contains(search, Qt::CaseInsensitive)) continue;
+        // Logos and streams point at the player's own web port, so nothing leaves the machine. "News 2"
+        // names a logo that is not there (404), "sports 3" has none.
+        const QString stem = QStringLiteral("%1-%2").arg(groupName.toLower()).arg(n);
+        const QString logo = channel == QLatin1String("sports 3") ? QString()
+                             : channel == QLatin1String("News 2")
+                                 ? baseUrl + QStringLiteral("/logo/missing.png")
+                                 : baseUrl + QStringLiteral("/logo/%1.png").arg(stem);
+        rows.push_back(Json::array(
+            {logo.toStdString(), channel.toStdString(),
+             QStringLiteral("%1/tv/%2/%3.m3u8").arg(baseUrl, groupName.toLower()).arg(n).toStdString()}));
+      }
+      if (!rows.empty()) answer[groupName.toStdString()] = std::move(rows);
     }
-    if (!rows.empty()) answer[name.toStdString()] = std::move(rows);
   }
   return answer;
 }
 
+namespace {
+
+// "<root>,,<name>" as one folder path with "\\" between segments: "." and empty segments dropped, "/" read
+// as "\\" (the player is a Windows PC).
+QString folderOf(const QString& argument) {
+  const QString joined = argument.section(QStringLiteral(",,"), 0, 0) + QLatin1Char('\\') +
+                         argument.section(QStringLiteral(",,"), 1);
+  QStringList segments;
+  for (const QString& part : QString(joined).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts))
+    if (part != QLatin1String(".")) segments << part;
+  return segments.join(u'\\');
+}
+
+struct DriveFile {
+  const char* name;
+  const char* ext;
+};
+
+struct DriveFolder {
+  const char* path;
+  std::vector<const char*> dirs;
+  std::vector<DriveFile> files;
+};
+
+// The network drive: nested folders, a folder the remote's default exclusions hide, empty folders and
+// extensions written in several ways.
+const std::vector<DriveFolder>& networkDrive() {
+  static const std::vector<DriveFolder> drive = {
+      {"",
+       {"Movies", "Music", "Excl 18+", "Empty"},
+       {{"Intro.MP4", "MP4"}, {"clip.mp4", ".mp4"}, {"trailer.mov", "mov"}, {"notes.txt", "txt"}}},
+      {"Movies", {"Action"}, {{"live_show.mkv", "mkv"}}},
+      {"Movies\\Action", {"2020"}, {{"chase.mp4", "mp4"}}},
+      {"Movies\\Action\\2020", {}, {{"finale.mp4", "mp4"}, {"theme.mp3", "mp3"}}},
+      {"Music", {"Live"}, {{"song.mp3", "mp3"}}},
+      {"Music\\Live", {"Empty"}, {{"x.mp3", "mp3"}}},
+      {"Excl 18+", {}, {{"hidden.mp4", "mp4"}}},
+  };
+  return drive;
+}
+
+}  // namespace
+
 Json FakeCatalog::networkFiles(const QString& argument) const {
-  // "<root>,,<name>": the folder to list is the root joined with the name.
-  QString root = argument.section(QStringLiteral(",,"), 0, 0);
-  const QString name = argument.section(QStringLiteral(",,"), 1);
-  if (!name.isEmpty())
-    root = root.isEmpty() || root == QLatin1String(".") ? name : root + QLatin1Char('\\') + name;
-  if (root.isEmpty()) root = QStringLiteral(".");
-  const QString base = root == QLatin1String(".") ? QStringLiteral("\\\\nas\\share")
-                                                  : QStringLiteral("\\\\nas\\share\\") + root;
+  const QString folder = folderOf(argument);
+  const QString base =
+      folder.isEmpty() ? QStringLiteral("\\\\nas\\share") : QStringLiteral("\\\\nas\\share\\") + folder;
   Json list = Json::array();
-  for (const QString& dir : {QStringLiteral("Concerts"), QStringLiteral("Cartoons")})
-    list.push_back(Json{{"name", dir.toStdString()},
-                        {"type", "dir"},
-                        {"ext", ""},
-                        {"full_path", (base + QLatin1Char('\\') + dir).toStdString()}});
-  for (const QString& file : {QStringLiteral("live_show.mkv"), QStringLiteral("theme.mp3")})
-    list.push_back(Json{{"name", file.toStdString()},
-                        {"type", "file"},
-                        {"ext", QFileInfo(file).suffix().toStdString()},
-                        {"full_path", (base + QLatin1Char('\\') + file).toStdString()}});
-  return Json{{"root", root.toStdString()}, {"filelist", list}};
+  for (const DriveFolder& f : networkDrive()) {
+    if (folder.compare(QLatin1String(f.path), Qt::CaseInsensitive) != 0) continue;
+    for (const char* dir : f.dirs)
+      list.push_back(Json{{"name", dir},
+                          {"type", "dir"},
+                          {"ext", ""},
+                          {"full_path", (base + QLatin1Char('\\') + QLatin1String(dir)).toStdString()}});
+    for (const DriveFile& file : f.files)
+      list.push_back(
+          Json{{"name", file.name},
+               {"type", "file"},
+               {"ext", file.ext},
+               {"full_path", (base + QLatin1Char('\\') + QLatin1String(file.name)).toStdString()}});
+  }
+  // A folder the drive does not have lists as empty, the way a missing disk does.
+  return Json{{"root", folder.isEmpty() ? "." : folder.toStdString()}, {"filelist", list}};
 }
 
 Json FakeCatalog::userFiles(const QString& argument) const {
-  const QString root =
-      argument.section(QStringLiteral(",,"), 0, 0) + argument.section(QStringLiteral(",,"), 1);
+  const QString folder = folderOf(argument);
+  Json dirs = Json::array();
   Json files = Json::array();
-  if (root.isEmpty())
-    for (const QString& file : m_userFiles)
-      files.push_back(
-          Json{{"name", file.toStdString()}, {"ext", QFileInfo(file).suffix().toLower().toStdString()}});
-  return Json{{"root", root.toStdString()},
-              {"dirs", root.isEmpty() ? Json::array({"Shared"}) : Json::array()},
-              {"files", files}};
+  const auto file = [&files](const QString& name) {
+    files.push_back(
+        Json{{"name", name.toStdString()}, {"ext", QFileInfo(name).suffix().toLower().toStdString()}});
+  };
+  if (folder.isEmpty()) {
+    dirs = Json::array({"Music", "Shared"});
+    for (const QString& name : m_userFiles) file(name);
+  } else if (folder == QLatin1String("Music")) {
+    dirs = Json::array({"Live"});
+  } else if (folder == QLatin1String("Music\\Live")) {
+    dirs = Json::array({"A", "B", "Sub"});
+    file(QStringLiteral("x.mp3"));
+  }
+  // The top level answers with the root as asked: "" for ",,", "." for ".,,".
+  const QString asked = argument.section(QStringLiteral(",,"), 0, 0);
+  const QString root = folder.isEmpty() ? (asked == QLatin1String(".") ? asked : QString()) : folder;
+  return Json{{"root", root.toStdString()}, {"dirs", dirs}, {"files", files}};
 }
 
 void FakeCatalog::addUserFile(const QString& fileName) {

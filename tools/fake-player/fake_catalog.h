@@ -52,7 +52,8 @@ class FakeCatalog final {
   [[nodiscard]] fake::Json collectionItems(const QString& name) const;
   void addCollection(const QString& name, const std::vector<Item>& items);
   [[nodiscard]] fake::Json tvFilesAnswer() const;
-  [[nodiscard]] fake::Json tvChannels(const QString& group, const QString& search,
+  // The channels of a file ("F1" or "F2"; an empty name reads as F1), of one group or all of them.
+  [[nodiscard]] fake::Json tvChannels(const QString& file, const QString& group, const QString& search,
                                       const QString& baseUrl) const;
   [[nodiscard]] fake::Json networkFiles(const QString& argument) const;
   [[nodiscard]] fake::Json userFiles(const QString& argument) const;

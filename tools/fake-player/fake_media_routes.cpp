@@ -1,9 +1,12 @@
 #include "fake_media_routes.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -68,6 +71,33 @@ QHttpServerResponse FakeMediaRoutes::serveFile(const QString& name, const QHttpS
   return part;
 }
 
+namespace {
+
+// A channel logo: a coloured rounded square with the name's first letter, the colour drawn from the name.
+QByteArray logoPng(const QString& name) {
+  QImage image(160, 120, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(QColor::fromHsv(int(qHash(name) % 360), 160, 220));
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(QRectF(8, 8, 144, 104), 18, 18);
+  painter.setPen(Qt::white);
+  QFont font = painter.font();
+  font.setPixelSize(64);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, name.left(1).toUpper());
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+}  // namespace
+
 std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequest& request,
                                                            bool* hold) const {
   *hold = false;
@@ -78,6 +108,8 @@ std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequ
     return serveFile(QUrl::fromPercentEncoding(path.mid(7).toUtf8()), request);
   if (get && path.startsWith(QLatin1String("/tv/")) && !m_channelMedia.isEmpty())
     return serveFile(m_channelMedia, request);
+  if (get && path.startsWith(QLatin1String("/logo/")) && path != QLatin1String("/logo/missing.png"))
+    return QHttpServerResponse(QByteArrayLiteral("image/png"), logoPng(path.mid(6)));
   if (get && path.startsWith(QLatin1String("/embed/"))) {
     const QString id = path.mid(7).toHtmlEscaped();
     // The page's title is known only a second after it loaded, as on the real service.

@@ -2,7 +2,9 @@
 
 #include "fake_catalog.h"
 #include "fake_playback.h"
+#include "fake_vidlane.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -119,6 +121,9 @@ QList<FakePlayer::Upload> parseMultipart(const QByteArray& contentType, const QB
     part.fieldName = QString::fromUtf8(dispositionParam(disposition, "name"));
     part.fileName = QString::fromUtf8(dispositionParam(disposition, "filename"));
     part.size = next - contentStart;
+    part.sha256 = QCryptographicHash::hash(QByteArrayView(body.constData() + contentStart, part.size),
+                                           QCryptographicHash::Sha256)
+                      .toHex();
     if (part.fileName.isEmpty())
       part.value = QString::fromUtf8(body.mid(contentStart, qMin<qsizetype>(part.size, 4096)));
     parts.append(part);
@@ -132,12 +137,25 @@ QList<FakePlayer::Upload> parseMultipart(const QByteArray& contentType, const QB
 FakePlayer::FakePlayer(QObject* parent)
     : QObject(parent),
       m_catalog(std::make_unique<FakeCatalog>()),
-      m_media(std::make_unique<FakeMediaRoutes>()) {
+      m_media(std::make_unique<FakeMediaRoutes>()),
+      m_vidlane(std::make_unique<FakeVidlane>()) {
   m_playback = new FakePlayback(
       *m_catalog, [this](const Json& frame) { broadcast(frame); }, this);
   Json bands = Json::array();
   for (int i = 0; i < 18; ++i) bands.push_back(1.1);
   m_equalizer = Json::array({bands, 12.0, 12.0});
+  m_session = Json{{"onoff", false},
+                   {"sessionofftime", QDateTime::currentSecsSinceEpoch() + 3600},
+                   {"showhide", false},
+                   {"sessionend", false}};
+  m_flyingText = Json{
+      {"isShow", false},
+      {"animation", true},
+      {"random_color", false},
+      {"templates",
+       Json::array({Json{{"name", "Welcome"}, {"text", "Welcome!"}, {"isShow", true}},
+                    Json{{"name", "Happy hour"}, {"text", "Happy hour until 9 pm"}, {"isShow", false}},
+                    Json{{"name", "Last call"}, {"text", "Last songs of the night"}, {"isShow", false}}})}};
   m_featureMap = Json::object();
   for (const char* flag : {"ar", "va", "del", "ns", "ms", "ts", "fs", "tv", "km", "se", "cs"})
     m_featureMap[flag] = true;
@@ -287,11 +305,7 @@ Json FakePlayer::initialAnswer(const QString& key) const {
   if (const auto it = m_answerOverrides.constFind(key); it != m_answerOverrides.constEnd()) return *it;
   if (key == QLatin1String("chkadmin"))
     return false;  // the real answer compares the request's key, see answerInitial
-  if (key == QLatin1String("sessioninfo"))
-    return Json{{"onoff", false},
-                {"sessionofftime", QDateTime::currentSecsSinceEpoch() + 3600},
-                {"showhide", false},
-                {"sessionend", false}};
+  if (key == QLatin1String("sessioninfo")) return m_session;
   if (key == QLatin1String("gas")) return m_featureMap;
   if (key == QLatin1String("kb"))
     return Json::array(
@@ -324,11 +338,7 @@ Json FakePlayer::initialAnswer(const QString& key) const {
   if (key == QLatin1String("getuserfiles")) return m_catalog->userFiles(QStringLiteral(",,"));
   if (key == QLatin1String("getnetworkfiles")) return m_catalog->networkFiles(QStringLiteral(",,"));
   if (key == QLatin1String("gettvshowfilev3")) return m_catalog->tvFilesAnswer();
-  if (key == QLatin1String("flytxt"))
-    return Json{{"isShow", false},
-                {"animation", true},
-                {"random_color", false},
-                {"templates", Json::array({"Welcome!", "Happy hour until 9 pm"})}};
+  if (key == QLatin1String("flytxt")) return m_flyingText;
   return nullptr;
 }
 
@@ -562,16 +572,22 @@ void FakePlayer::dispatch(QWebSocket* client, const QString& key, const Json& va
   } else if (key == QLatin1String("gettvshowitemsv3")) {
     const Json args = value.is_array() ? value : Json::array();
     reply(client, Json{{"gettvshowitemsv3",
-                        m_catalog->tvChannels(args.size() > 1 ? textOf(args[1]) : QString(),
+                        m_catalog->tvChannels(args.size() > 0 ? textOf(args[0]) : QString(),
+                                              args.size() > 1 ? textOf(args[1]) : QString(),
                                               args.size() > 2 ? textOf(args[2]) : QString(), baseUrl())}});
   } else if (key == QLatin1String("gettvshowfiles")) {
     reply(client, Json{{"gettvshowfilev3", m_catalog->tvFilesAnswer()}});
-  } else if (key == QLatin1String("ytdownloadlist")) {
-    reply(client, Json{{"ytdownloadlist", Json{{"isadmin", text == m_adminKey},
-                                               {"pending", Json::array()},
-                                               {"downloading", Json::array()},
-                                               {"downloaded", Json::array()},
-                                               {"failed", Json::array()}}}});
+  } else if (FakeVidlane::handles(key)) {
+    for (const FakeVidlane::Answer& a : m_vidlane->answer(key, value, baseUrl(), text == m_adminKey)) {
+      if (a.delayMs <= 0) {
+        reply(client, a.message);
+        continue;
+      }
+      QPointer<QWebSocket> target(client);
+      QTimer::singleShot(a.delayMs, this, [this, target, message = a.message] {
+        if (target && m_clients.contains(target.data())) reply(target, message);
+      });
+    }
   } else if (key == QLatin1String("seteq")) {
     if (value.is_array() && value.size() >= 3) {
       m_equalizer = value;
@@ -585,6 +601,7 @@ void FakePlayer::dispatch(QWebSocket* client, const QString& key, const Json& va
     }
   } else if (key == QLatin1String("action")) {
     answerAction(client, whole);
+  } else if (answerAdmin(client, key, value, whole)) {
   } else if (kInitialKeys.contains(key) || key == QLatin1String("q")) {
     // "q" rides along with "get" and "getlibraryitemsv207".
   } else {
@@ -623,8 +640,68 @@ void FakePlayer::setCatalogSize(int itemsPerLibrary, int artistsPerLibrary) {
   m_catalog->setSize(itemsPerLibrary, artistsPerLibrary);
 }
 
+bool FakePlayer::answerAdmin(QWebSocket* client, const QString& key, const Json& value, const Json& whole) {
+  static const QStringList sessionKeys{"sessiontimeronoff", "showhidesessiontime", "sessiononend",
+                                       "sessionplus", "sessionset"};
+  static const QStringList flyKeys{"flytxtrcolor", "flytxtanimation", "flytxtislive", "flytxtchecked",
+                                   "flytxtsave"};
+  if (!sessionKeys.contains(key) && !flyKeys.contains(key)) return false;
+  // The key sits inside the value ("sessiontimeronoff", "sessionplus", ...), beside the command word
+  // ("flytxtrcolor", ...) or is the value itself ("flytxtsave"); "sessiononend" carries none.
+  QString adminKey;
+  if (value.is_object() && value.contains("adminkey"))
+    adminKey = textOf(value["adminkey"]);
+  else if (whole.contains("adminkey"))
+    adminKey = textOf(whole["adminkey"]);
+  else if (key == QLatin1String("flytxtsave"))
+    adminKey = textOf(value);
+  if (key != QLatin1String("sessiononend") && adminKey != m_adminKey) {
+    qCDebug(lcFake) << "refused without the admin key:" << key;
+    return true;
+  }
+  const auto minutesOf = [](const Json& time) -> qint64 {
+    if (!time.is_array() || time.size() != 2) return 0;
+    return qint64(intOf(time[0], 0)) * 60 + intOf(time[1], 0);
+  };
+  if (key == QLatin1String("sessiontimeronoff")) {
+    m_session["onoff"] = textOf(value.value("onoff", Json(""))) == QLatin1String("true");
+  } else if (key == QLatin1String("showhidesessiontime")) {
+    m_session["showhide"] = textOf(value.value("showhide", Json(""))) == QLatin1String("true");
+  } else if (key == QLatin1String("sessiononend")) {
+    m_session["sessionend"] = textOf(value) == QLatin1String("end");
+  } else if (key == QLatin1String("sessionplus")) {
+    m_session["sessionofftime"] =
+        m_session["sessionofftime"].get<qint64>() + 60 * minutesOf(value.value("time", Json()));
+  } else if (key == QLatin1String("sessionset")) {
+    m_session["sessionofftime"] =
+        QDateTime::currentSecsSinceEpoch() + 60 * minutesOf(value.value("time", Json()));
+    m_session["sessionend"] = false;
+  } else if (key == QLatin1String("flytxtrcolor")) {
+    m_flyingText["random_color"] = textOf(value) == QLatin1String("1");
+  } else if (key == QLatin1String("flytxtanimation")) {
+    m_flyingText["animation"] = textOf(value) == QLatin1String("1");
+  } else if (key == QLatin1String("flytxtislive")) {
+    m_flyingText["isShow"] = textOf(value) == QLatin1String("1");
+  } else if (key == QLatin1String("flytxtchecked")) {
+    const int index = intOf(whole.value("index", Json(-1)), -1);
+    Json& templates = m_flyingText["templates"];
+    if (templates.is_array() && index >= 0 && index < int(templates.size()) &&
+        templates[size_t(index)].is_object())
+      templates[size_t(index)]["isShow"] = textOf(value) == QLatin1String("1");
+  }
+  if (sessionKeys.contains(key))
+    reply(client, Json{{"sessioninfo", m_session}});
+  else
+    reply(client, Json{{"flytxt", m_flyingText}});
+  return true;
+}
+
 void FakePlayer::answerAction(QWebSocket* client, const Json& request) {
   const QString action = textOf(request.value("action", Json("")));
+  if (m_silentActions.contains(action)) {
+    qCDebug(lcFake) << "left unanswered:" << action;
+    return;
+  }
   const auto devicesPayload = [this] {
     return Json{
         {"audio_devices_payload",
@@ -645,10 +722,18 @@ void FakePlayer::answerAction(QWebSocket* client, const Json& request) {
     m_audioDevice = textOf(request.value("device_value", Json("auto")));
     reply(client, devicesPayload());
   } else if (action == QLatin1String("scan")) {
-    reply(client, Json{{"wifi_scan", Json{{"networks", Json::array({"RoomNet", "RoomNet-5G", "Guest"})},
-                                          {"connected_ssid", "RoomNet"}}}});
+    Json scan{{"networks", Json::array({"RoomNet", "RoomNet-5G", "Guest"})}};
+    if (!m_wifiConnected.isEmpty()) scan["connected_ssid"] = m_wifiConnected.toStdString();
+    reply(client, Json{{"wifi_scan", scan}});
   } else if (action == QLatin1String("connect")) {
     const std::string ssid = textOf(request.value("ssid", Json(""))).toStdString();
+    if (!m_wifiJoinFailure.isEmpty()) {
+      reply(client,
+            Json{{"wifi_connect",
+                  Json{{"status", "failed"}, {"ssid", ssid}, {"message", m_wifiJoinFailure.toStdString()}}}});
+      return;
+    }
+    m_wifiConnected = QString::fromStdString(ssid);
     reply(client,
           Json{{"wifi_connect", Json{{"status", "success"}, {"ssid", ssid}, {"message", "Connected"}}}});
   }
@@ -695,6 +780,9 @@ void FakePlayer::handleHttp(const QHttpServerRequest& request, QHttpServerRespon
     m_http.append(held);
     emit httpRequest(method, path);
     return;
+  } else if (path.startsWith(QLatin1String("/ytthumb/"))) {
+    if (const auto picture = FakeVidlane::thumbnail(path))
+      response = QHttpServerResponse(QByteArrayLiteral("image/jpeg"), *picture);
   } else if (path == QLatin1String("/api/info") && method == QLatin1String("GET")) {
     if (!m_legacy) {
       response = jsonResponse(Json{{"product", "korvane"},
@@ -729,20 +817,38 @@ void FakePlayer::handleHttp(const QHttpServerRequest& request, QHttpServerRespon
       m_uploads.append(part);
       if (!part.fileName.isEmpty()) {
         hasFile = true;
-        m_catalog->addUserFile(part.fileName);
+        if (m_uploadAnswer == UploadAnswer::Normal) m_catalog->addUserFile(part.fileName);
       }
     }
     response = hasFile ? jsonResponse(Json{{"status", "success"}})
                        : jsonResponse(Json{{"status", "error"}, {"message", "No file"}}, Status::BadRequest);
+    if (m_uploadAnswer == UploadAnswer::Status500)
+      response =
+          jsonResponse(Json{{"status", "error"}, {"message", "Disk full"}}, Status::InternalServerError);
+    if (m_uploadAnswer == UploadAnswer::Never) {
+      m_media->hold(std::move(responder));
+      HttpRecord held;
+      held.atMs = QDateTime::currentMSecsSinceEpoch();
+      held.method = method;
+      held.path = path;
+      held.headers = request.headers();
+      held.bodySize = body.size();
+      m_http.append(held);
+      emit httpRequest(method, path);
+      return;
+    }
   } else if (path == QLatin1String("/video_page") && method == QLatin1String("GET")) {
     const QString password =
         QUrlQuery(request.url()).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
     if (password == m_tvPassword)
-      response = QHttpServerResponse(QByteArrayLiteral("text/html"),
-                                     QStringLiteral("<html><head><title>%1 TV</title></head><body><h1>%1</h1>"
-                                                    "<p>korvane TV mode</p></body></html>")
-                                         .arg(m_name.toHtmlEscaped())
-                                         .toUtf8());
+      response = QHttpServerResponse(
+          QByteArrayLiteral("text/html"),
+          QStringLiteral("<html><head><title>%1 TV</title></head><body><h1>%1</h1>"
+                         "<p>korvane TV mode</p><a id=\"away\" href=\"http://127.0.0.2:%2/"
+                         "elsewhere\">elsewhere</a></body></html>")
+              .arg(m_name.toHtmlEscaped())
+              .arg(webPort())
+              .toUtf8());
     else
       response =
           QHttpServerResponse(QByteArrayLiteral("text/html"),

@@ -24,6 +24,7 @@ class QWebSocket;
 class QWebSocketServer;
 class FakeCatalog;
 class FakePlayback;
+class FakeVidlane;
 
 // A stand-in player program on a loopback address: the WebSocket peer of the remote's link and the web
 // port it probes. It answers the remote's requests with plausible state, simulates playback, records
@@ -66,7 +67,12 @@ class FakePlayer final : public QObject {
     QString fileName;  // empty for a plain text field
     QString value;     // the text of a plain text field
     qint64 size = 0;
+    QByteArray sha256;  // of the part's bytes, in hex
   };
+
+  // How "/upload" answers: 200 after recording the parts, 500 after recording them, or never (the
+  // request is read whole and held unanswered).
+  enum class UploadAnswer { Normal, Status500, Never };
 
   explicit FakePlayer(QObject* parent = nullptr);
   ~FakePlayer() override;
@@ -103,8 +109,19 @@ class FakePlayer final : public QObject {
   void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
   void setPositionIntervalMs(int ms);
   void setCommandHook(CommandHook hook) { m_hook = std::move(hook); }
+  // The admin page's player computer: the network the Wi-Fi scan reports as connected (empty: the scan
+  // names none), a join that fails with this message (empty: joins succeed), and "action" requests left
+  // unanswered, by action name ("scan", "connect", "get_audio_devices", ...).
+  void setWifiConnectedSsid(const QString& ssid) { m_wifiConnected = ssid; }
+  void setWifiJoinFailure(const QString& message) { m_wifiJoinFailure = message; }
+  void setSilentActions(const QStringList& actions) { m_silentActions = actions; }
+  // The room session and flying text as the player keeps them (what "sessioninfo" and "flytxt" report).
+  [[nodiscard]] Json session() const { return m_session; }
+  [[nodiscard]] Json flyingText() const { return m_flyingText; }
+  void setFlyingText(const Json& flyingText) { m_flyingText = flyingText; }
   // How many items and artists (at most 99) each library of the catalogue holds (default 25 and 6).
   void setCatalogSize(int itemsPerLibrary, int artistsPerLibrary = 6);
+  void setUploadAnswer(UploadAnswer answer) { m_uploadAnswer = answer; }
 
   // The answers to the connect-time requests, by answer key ("gas", "geteq", ...).
   void setInitialAnswer(const QString& key, const Json& value);
@@ -141,6 +158,8 @@ class FakePlayer final : public QObject {
   [[nodiscard]] const FakePlayback& playback() const { return *m_playback; }
   // Media files, the TV channels' stream, the embed page and the failure modes of "/play_video".
   [[nodiscard]] FakeMediaRoutes& media() { return *m_media; }
+  // Online-video results and the download queue.
+  [[nodiscard]] FakeVidlane& vidlane() { return *m_vidlane; }
 
  signals:
   void textFrameReceived(const QString& text);                   // a text frame arrived (already recorded)
@@ -158,6 +177,8 @@ class FakePlayer final : public QObject {
   void dispatch(QWebSocket* client, const QString& key, const Json& value, const Json& whole);
   void addAddressedItems(const QString& key, const fake::Json& value);
   void answerAction(QWebSocket* client, const Json& request);
+  // The session and flying-text commands; false for any other key.
+  bool answerAdmin(QWebSocket* client, const QString& key, const Json& value, const Json& whole);
   void reply(QWebSocket* client, const Json& message);
   void replyText(QWebSocket* client, const QString& text);
   void answerInitial(QWebSocket* client, const QString& key, const Json& request);
@@ -189,6 +210,11 @@ class FakePlayer final : public QObject {
   Json m_equalizer;
   Json m_featureMap;
   QString m_audioDevice = QStringLiteral("auto");
+  QString m_wifiConnected = QStringLiteral("RoomNet");
+  QString m_wifiJoinFailure;
+  QStringList m_silentActions;
+  Json m_session;
+  Json m_flyingText;
 
   QTcpServer* m_wsTcp = nullptr;
   QWebSocketServer* m_wsServer = nullptr;
@@ -201,10 +227,12 @@ class FakePlayer final : public QObject {
 
   std::unique_ptr<FakeCatalog> m_catalog;
   std::unique_ptr<FakeMediaRoutes> m_media;
+  std::unique_ptr<FakeVidlane> m_vidlane;
   FakePlayback* m_playback = nullptr;
 
   QList<Frame> m_frames;
   QList<HttpRecord> m_http;
   QList<Upload> m_uploads;
+  UploadAnswer m_uploadAnswer = UploadAnswer::Normal;
   QList<Removal> m_removals;
 };

@@ -9,4 +9,14 @@ QString getTvShowItems(const QString& fileName, const QString& group, const QStr
               {Arg::player(fileName), Arg::player(group), Arg::user(searchText)});
 }
 
+QString tvShowSearch(const QString& fileName, const QString& searchText) {
+  return fill(u"{'gettvshowitemsv3': ['%1', '', '%2']}", {Arg::player(fileName), Arg::user(searchText)});
+}
+
+QString tvShowFileStep(const QString& fileName, const QString& searchText) {
+  return fill(u"{'gettvshowitemsv3': ['%1','', '%2']}", {Arg::player(fileName), Arg::user(searchText)});
+}
+
+QString tvShowFiles() { return QStringLiteral("{'gettvshowfiles': ''}"); }
+
 }  // namespace korvane::cmd

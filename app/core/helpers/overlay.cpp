@@ -1,18 +1,24 @@
 #include "core/helpers/overlay.h"
 
+#include "core/helpers/icons.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 Q_LOGGING_CATEGORY(lcOverlay, "korvane.overlay")
 
@@ -34,6 +40,24 @@ QColor noticeColour(NoticeStyle style) {
   return theme::colour(theme::kSlate);
 }
 
+// The dimmed host behind a bottom sheet that a tap outside closes.
+class SheetScrim final : public QWidget {
+ public:
+  SheetScrim(QWidget* host, std::function<void()> onPress) : QWidget(host), m_onPress(std::move(onPress)) {
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 110);"));
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    if (m_onPress) m_onPress();
+  }
+
+ private:
+  std::function<void()> m_onPress;
+};
+
 }  // namespace
 
 Overlay& Overlay::instance() {
@@ -43,12 +67,21 @@ Overlay& Overlay::instance() {
 
 void Overlay::setHost(QWidget* host) {
   if (m_host) m_host->removeEventFilter(this);
+  if (m_host != host) m_waiting.clear();
   m_host = host;
   if (m_host) m_host->installEventFilter(this);
 }
 
 bool Overlay::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_host && event->type() == QEvent::Resize) placeSnackBar();
+  if (m_scrim && m_sheet && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && (widget == m_sheet || m_sheet->isAncestorOf(widget))) {
+      closeBottomSheet();
+      return true;
+    }
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -90,49 +123,83 @@ void Overlay::closeAllDialogs() {
 void Overlay::closeAll() {
   closeAllDialogs();
   closeBottomSheet();
+  m_waiting.clear();
+  delete m_snackBar.data();
 }
 
-void Overlay::showSnackBar(const QString& title, const QString& message, NoticeStyle style, int durationMs) {
-  const Notice notice{title, message, style};
+void Overlay::showSnackBar(const QString& title, const QString& message, NoticeStyle style, int durationMs,
+                           const SnackBarLook& look) {
+  const Notice notice{title, message, style, look, durationMs};
   m_notices.push_back(notice);
   if (m_notices.size() > kNoticeHistory) m_notices.erase(m_notices.begin());
   qCInfo(lcOverlay).noquote() << "snack bar:" << title << "-" << message;
   emit noticeShown(notice);
   if (!m_host) return;
-  delete m_snackBar.data();
+  if (m_snackBar) {
+    m_waiting.push_back(notice);
+    if (m_waiting.size() > kSnackQueue) m_waiting.pop_front();
+    return;
+  }
+  presentSnackBar(notice);
+}
 
+void Overlay::showNextSnackBar() {
+  if (m_snackBar || m_waiting.empty()) return;
+  const Notice next = m_waiting.front();
+  m_waiting.pop_front();
+  if (m_host) presentSnackBar(next);
+}
+
+void Overlay::presentSnackBar(const Notice& notice) {
+  const QColor fill = notice.look.tint.isValid() ? notice.look.tint : noticeColour(notice.style);
   auto* bar = new QWidget(m_host);
   bar->setObjectName("snackBar");
   bar->setAttribute(Qt::WA_StyledBackground);
   bar->setStyleSheet(
-      theme::css::rule(QStringLiteral("#snackBar"), QStringLiteral("background: %1; border-radius: 12px;")
-                                                        .arg(theme::css::colour(noticeColour(style)))) +
+      theme::css::rule(QStringLiteral("#snackBar"),
+                       QStringLiteral("background: %1; border-radius: 12px;").arg(theme::css::colour(fill))) +
       theme::css::labels(theme::colour(theme::kWhite)));
-  auto* layout = new QVBoxLayout(bar);
-  layout->setContentsMargins(18, 10, 18, 12);
-  layout->setSpacing(2);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(18, 10, 18, 12);
+  row->setSpacing(12);
+  if (notice.look.icon) {
+    auto* icon = new QLabel(icons::text(notice.look.icon), bar);
+    icon->setObjectName("snackBarIcon");
+    icon->setFont(icons::font(26));
+    const QColor ink =
+        notice.look.iconColour.isValid() ? notice.look.iconColour : theme::colour(theme::kWhite);
+    icon->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(theme::css::colour(ink)));
+    row->addWidget(icon, 0, Qt::AlignVCenter);
+  }
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
   // Notices carry the player's words (Wi-Fi results, names, addresses): shown literally.
-  QLabel* titleLabel = plainTextLabel(title, bar);
+  QLabel* titleLabel = plainTextLabel(notice.title, bar);
   QFont bold = titleLabel->font();
   bold.setBold(true);
   titleLabel->setFont(bold);
-  QLabel* messageLabel = plainTextLabel(message, bar);
+  QLabel* messageLabel = plainTextLabel(notice.message, bar);
   messageLabel->setWordWrap(true);
-  layout->addWidget(titleLabel);
-  layout->addWidget(messageLabel);
-  bar->setAccessibleName(title);
-  bar->setAccessibleDescription(message);
+  texts->addWidget(titleLabel);
+  texts->addWidget(messageLabel);
+  row->addLayout(texts, 1);
+  bar->setAccessibleName(notice.title);
+  bar->setAccessibleDescription(notice.message);
   auto* shadow = new QGraphicsDropShadowEffect(bar);
   shadow->setBlurRadius(24);
   shadow->setOffset(0, 4);
   shadow->setColor(theme::black(160));
   bar->setGraphicsEffect(shadow);
   m_snackBar = bar;
+  m_snackPlacement = notice.look.placement;
   placeSnackBar();
   bar->show();
   bar->raise();
+  // The next one waits for this one to go, also when its window takes it away early.
+  connect(bar, &QObject::destroyed, this,
+          [this] { QTimer::singleShot(0, this, [this] { showNextSnackBar(); }); });
   QPointer<QWidget> guard(bar);
-  QTimer::singleShot(durationMs, bar, [guard] {
+  QTimer::singleShot(notice.durationMs, bar, [guard] {
     if (guard) guard->deleteLater();
   });
 }
@@ -143,9 +210,10 @@ void Overlay::placeSnackBar() {
   if (m_snackBar) {
     m_snackBar->setFixedWidth(std::max(200, width));
     m_snackBar->adjustSize();
-    m_snackBar->move((m_host->width() - m_snackBar->width()) / 2,
-                     m_host->height() - m_snackBar->height() - 24);
+    const int y = m_snackPlacement == SnackPlacement::Top ? 24 : m_host->height() - m_snackBar->height() - 24;
+    m_snackBar->move((m_host->width() - m_snackBar->width()) / 2, y);
   }
+  if (m_scrim) m_scrim->setGeometry(m_host->rect());
   if (m_sheet) {
     m_sheet->setFixedWidth(m_host->width());
     m_sheet->adjustSize();
@@ -153,17 +221,38 @@ void Overlay::placeSnackBar() {
   }
 }
 
-void Overlay::openBottomSheet(QWidget* content) {
+void Overlay::openBottomSheet(QWidget* content, Dismiss dismiss) {
   if (!content) return;
   closeBottomSheet();
-  if (m_host) content->setParent(m_host);
+  if (m_host) {
+    if (dismiss == Dismiss::OnTapOutside) {
+      auto* scrim = new SheetScrim(m_host, [this] { closeBottomSheet(); });
+      scrim->setObjectName(QStringLiteral("sheetScrim"));
+      scrim->setGeometry(m_host->rect());
+      scrim->show();
+      scrim->raise();
+      m_scrim = scrim;
+      // Escape inside the sheet closes it too: the filter sees the keys of the sheet and its children.
+      qApp->installEventFilter(this);
+    }
+    content->setParent(m_host);
+  }
   m_sheet = content;
+  connect(content, &QObject::destroyed, this, [this] {
+    if (m_scrim) closeBottomSheet();
+  });
   placeSnackBar();
   content->show();
   content->raise();
 }
 
 void Overlay::closeBottomSheet() {
+  if (m_scrim) {
+    qApp->removeEventFilter(this);
+    m_scrim->deleteLater();
+    m_scrim->hide();
+  }
+  m_scrim = nullptr;
   if (m_sheet) {
     m_sheet->hide();
     m_sheet->deleteLater();

@@ -36,6 +36,7 @@ void Timings::scale(double factor) {
                    &clockTickMs,
                    &itemsPageTimeoutMs,
                    &artistsPageTimeoutMs,
+                   &ytMorePageTimeoutMs,
                    &itemMenuDelayMs,
                    &queueMenuActionMs,
                    &longPressMs,
@@ -52,7 +53,11 @@ void Timings::scale(double factor) {
                    &titleRetryMs,
                    &playVideoTimeoutMs,
                    &streamResolveTimeoutMs,
-                   &imageLoadTimeoutMs};
+                   &imageLoadTimeoutMs,
+                   &uploadIdleTimeoutMs,
+                   &adminListTimeoutMs,
+                   &wifiJoinTimeoutMs,
+                   &tvSearchDebounceMs};
   for (int* field : fields) *field = std::max(1, int(*field * factor));
   connectAttempts = attempts;
 }

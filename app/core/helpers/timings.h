@@ -39,6 +39,7 @@ struct Timings {
   // library pages
   int itemsPageTimeoutMs = 5000;    // a next page of library items without answer frees the loading flag
   int artistsPageTimeoutMs = 3000;  // the same for a next page of artists
+  int ytMorePageTimeoutMs = 5000;   // the same for a next page of online-video results
   int itemMenuDelayMs = 200;        // a tap on a library row highlights it, then opens its menu
   int queueMenuActionMs = 100;      // a queue row's menu choice runs this much after the menu closed
   int longPressMs = 500;            // a press held this long on a row or an avatar is a long press
@@ -59,6 +60,12 @@ struct Timings {
   int playVideoTimeoutMs = 15000;  // the player's "/play_video" answer
   int streamResolveTimeoutMs = 30000;
   int imageLoadTimeoutMs = 10000;
+  int uploadIdleTimeoutMs = 30000;  // an upload moving no byte for this long is given up
+  // admin page: the player's answer to a device list or Wi-Fi scan, and to a Wi-Fi join
+  int adminListTimeoutMs = 15000;
+  int wifiJoinTimeoutMs = 60000;
+  // TV channels
+  int tvSearchDebounceMs = 500;  // the channel search waits this long after the last change
 
   static Timings& current();
   // Multiplies every period (not the attempt count) by factor, at least 1 ms each.

@@ -14,7 +14,7 @@ class AdminController final : public Controller {
  public:
   AdminController();
 
-  // Open tab of the admin page.
+  // The admin page's tab on screen (0 when the page opens).
   Observable<int> selectedTab{0};
   // The session fields; the dispatcher writes them from "sessioninfo", the admin page writes the two
   // switches ahead of its commands.
@@ -27,6 +27,8 @@ class AdminController final : public Controller {
   // sessionEndTime := the local time that lies seconds after 1970-01-01 00:00 UTC. False (nothing
   // changes, the reason in *error) when that instant cannot be represented.
   bool setSessionTime(qint64 seconds, QString* error = nullptr);
+  // The end the admin page set ahead of the player's next "sessioninfo".
+  void setSessionEndTime(const QDateTime& end) { m_sessionEndTime.set(end); }
   // Replaces the flying-text configuration and notifies its readers (also when it is equal).
   void setFlyingText(FlyingTextData data);
 

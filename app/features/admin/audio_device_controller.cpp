@@ -1,27 +1,57 @@
 #include "features/admin/audio_device_controller.h"
 
 #include "core/commands/admin_commands.h"
+#include "core/helpers/timings.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcAudioDevice, "korvane.admin.audio")
 
 namespace korvane {
 
-void AudioDeviceController::fetchAudioDevices(const SendFunction& send) {
-  m_isLoading.set(true);
-  m_statusMessage.set(QStringLiteral("Fetching audio devices..."));
-  if (send) send(cmd::getAudioDevicesRequest());
+namespace {
+const QString kNotConnected = QStringLiteral("Not connected to the player");
+}  // namespace
+
+AudioDeviceController::AudioDeviceController() : m_answerTimer(new QTimer(this)) {
+  m_answerTimer->setSingleShot(true);
+  connect(m_answerTimer, &QTimer::timeout, this, &AudioDeviceController::onNoAnswer);
 }
 
-void AudioDeviceController::selectDevice(const QString& value, const SendFunction& send) {
+void AudioDeviceController::fetchAudioDevices(const ReportingSendFunction& send) {
+  const bool wasLoading = m_isLoading.get();
+  m_isLoading.set(true);
+  m_statusMessage.set(QStringLiteral("Fetching audio devices..."));
+  if (!send || !send(cmd::getAudioDevicesRequest())) {
+    m_isLoading.set(wasLoading);
+    m_statusMessage.set(kNotConnected);
+    return;
+  }
+  // Without an answer the panel would wait for good with its refresh button disabled.
+  m_answerTimer->start(Timings::current().adminListTimeoutMs);
+}
+
+void AudioDeviceController::selectDevice(const QString& value, const ReportingSendFunction& send) {
   if (value == m_currentDevice.get()) return;
+  const QString before = m_currentDevice.get();
   m_currentDevice.set(value);
   m_statusMessage.set(QStringLiteral("Switching audio output..."));
-  if (send) send(cmd::setAudioDeviceRequest(value));
+  if (!send || !send(cmd::setAudioDeviceRequest(value))) {
+    m_currentDevice.set(before);
+    m_statusMessage.set(kNotConnected);
+  }
+}
+
+void AudioDeviceController::onNoAnswer() {
+  if (!m_isLoading.get()) return;
+  qCInfo(lcAudioDevice).noquote() << "[AudioDeviceController] no device list from the player";
+  m_isLoading.set(false);
+  m_statusMessage.set(QStringLiteral("No answer from the player"));
 }
 
 void AudioDeviceController::updateAudioDevicesData(const Json& map) {
+  m_answerTimer->stop();
   QString error;
   if (!applyDevicesData(map, &error)) {
     qCWarning(lcAudioDevice).noquote() << QStringLiteral("[AudioDeviceController] Parse Error: ") + error;

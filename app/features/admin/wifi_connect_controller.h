@@ -8,12 +8,16 @@
 
 #include <QStringList>
 
+class QTimer;
+
 namespace korvane {
 
 // The player's Wi-Fi networks and connection, and the Wi-Fi panel's status line and join dialog.
 class WifiConnectController final : public Controller {
   Q_OBJECT
  public:
+  WifiConnectController();
+
   const Observable<QStringList>& networks = m_networks;
   const Observable<WifiState>& wifiState = m_wifiState;
   const Observable<QString>& connectedSsid = m_connectedSsid;
@@ -23,10 +27,13 @@ class WifiConnectController final : public Controller {
   TextValue passwordController;
   Observable<bool> isPasswordVisible{false};
 
-  // Asks the player to scan.
-  void scanNetworks(const SendFunction& send);
-  // Asks the player to join ssid; nothing for an empty name. The password is never logged.
-  void connectToNetwork(const QString& ssid, const QString& password, const SendFunction& send);
+  // Asks the player to scan. A request the link does not take leaves the state as it was, with the status
+  // "Not connected to the player"; a scan or join without an answer (Timings::adminListTimeoutMs,
+  // Timings::wifiJoinTimeoutMs) ends with "No answer from the player".
+  void scanNetworks(const ReportingSendFunction& send);
+  // Asks the player to join ssid with the password as given; nothing for an empty name. The password is
+  // never logged.
+  void connectToNetwork(const QString& ssid, const QString& password, const ReportingSendFunction& send);
   // The objects of "wifi_scan" and "wifi_connect". A part of the wrong type ends the update with a debug
   // line; what was applied before stays.
   void updateWifiScanData(const Json& map);
@@ -42,7 +49,11 @@ class WifiConnectController final : public Controller {
  private:
   bool applyScanData(const Json& map, QString* error);
   bool applyConnectData(const Json& map, QString* error);
+  void onNoScanAnswer();
+  void onNoJoinAnswer();
 
+  QTimer* m_scanTimer;
+  QTimer* m_joinTimer;
   Observable<QStringList> m_networks;
   Observable<WifiState> m_wifiState{WifiState::idle};
   Observable<QString> m_connectedSsid;

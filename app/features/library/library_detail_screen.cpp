@@ -16,6 +16,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/fade_stack.h"
+#include "shared/widgets/glass_tool_bar.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/list_footer.h"
@@ -38,32 +39,6 @@
 namespace korvane {
 
 Q_DECLARE_LOGGING_CATEGORY(lcLibrary)
-
-namespace {
-
-// The rounded glass behind the floating tool bar; tinted blue while rows are selected.
-class GlassBar final : public QWidget {
- public:
-  explicit GlassBar(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("detailFloatingBar")); }
-  void setTinted(bool tinted) {
-    m_tinted = tinted;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    p.setBrush(m_tinted ? QColor(30, 80, 160, 200) : QColor(20, 26, 34, 215));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 24, 24);
-  }
-
- private:
-  bool m_tinted = false;
-};
-
-}  // namespace
 
 LibraryDetailScreen::LibraryDetailScreen(const LibraryControllers& controllers, ServerDataController* data,
                                          QWidget* parent)
@@ -195,7 +170,8 @@ void LibraryDetailScreen::build() {
   m_footer = new ListFooter(m_accent, this);
   root->addWidget(m_footer);
 
-  m_floatingBar = new GlassBar(this);
+  m_floatingBar = new GlassToolBar(this);
+  m_floatingBar->setObjectName(QStringLiteral("detailFloatingBar"));
   auto* floating = new QVBoxLayout(m_floatingBar);
   floating->setContentsMargins(6, 10, 6, 10);
   floating->addWidget(_buildHeaderActions(Qt::Vertical));
@@ -436,7 +412,7 @@ void LibraryDetailScreen::showActions() {
     if (auto* keyboard = findChild<ToolIconButton*>(QStringLiteral("keyboardButton") + suffix))
       keyboard->setGlyph(keyboardOpen ? media_glyphs::kKeyboardHide : media_glyphs::kKeyboard);
   }
-  static_cast<GlassBar*>(m_floatingBar)->setTinted(selecting);
+  static_cast<GlassToolBar*>(m_floatingBar)->setTinted(selecting);
   m_floatingBar->setVisible(m_mobile && !keyboardOpen);
   if (m_floatingBar->isVisible()) {
     m_floatingBar->adjustSize();

@@ -13,27 +13,31 @@ namespace korvane {
 
 NextPageGate::NextPageGate(QObject* parent) : QObject(parent) {}
 
-void NextPageGate::watch(ServerDataController& data) {
-  if (m_watched == &data) return;
+void NextPageGate::watch(QObject& owner, Observable<bool>& loading) {
+  if (m_watched == &owner) return;
   QObject::disconnect(m_flagConnection);
-  m_watched = &data;
+  m_watched = &owner;
   // Whoever clears the flag (an answer, a time-out) ends the pending request.
-  m_flagConnection = data.isLoading.onChange(this, [this](bool loading) {
-    if (!loading) m_pending = 0;
+  m_flagConnection = loading.onChange(this, [this](bool isLoading) {
+    if (!isLoading) m_pending = 0;
   });
 }
 
 std::optional<quint64> NextPageGate::begin(ServerDataController& data, int timeoutMs) {
-  if (data.isLoading()) return std::nullopt;
-  watch(data);
+  return begin(data, data.isLoading, timeoutMs);
+}
+
+std::optional<quint64> NextPageGate::begin(QObject& owner, Observable<bool>& loading, int timeoutMs) {
+  if (loading()) return std::nullopt;
+  watch(owner, loading);
   const quint64 token = ++m_lastToken;
-  data.isLoading.set(true);
+  loading.set(true);
   m_pending = token;
-  QTimer::singleShot(timeoutMs, this, [this, token, target = QPointer<ServerDataController>(&data)] {
+  QTimer::singleShot(timeoutMs, this, [this, token, &loading, target = QPointer<QObject>(&owner)] {
     const bool freed = m_pending == token && target;
     if (freed) {
       qCInfo(lcPaging) << "next page request" << token << "got no answer; paging is free again";
-      target->isLoading.set(false);
+      loading.set(false);
     }
     emit expired(token, freed);
   });

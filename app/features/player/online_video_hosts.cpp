@@ -46,4 +46,28 @@ bool isVideoId(const QString& text) {
   return pattern.match(text).hasMatch();
 }
 
+QString onlineVideoIdOf(const QString& text) {
+  if (!text.contains(QLatin1String("http")) && text.size() == 11) return text;
+  const OnlineVideoHosts& h = OnlineVideoHosts::current();
+  const auto host = [](const QString& name) { return QRegularExpression::escape(name); };
+  const QString main = host(h.mainDomain);
+  const QString webOrMobile = QStringLiteral("(?:www\\.|m\\.)?");
+  const QString id = QStringLiteral("([A-Za-z0-9_-]{11})");
+  // Built once: the hosts are fixed for the run.
+  static const QList<QRegularExpression> forms = {
+      QRegularExpression(QStringLiteral("^https://") + webOrMobile + main + QStringLiteral("/watch\\?v=") +
+                         id),
+      QRegularExpression(QStringLiteral("^https://(?:") + host(h.musicMain) + u'|' + main +
+                         QStringLiteral(")/watch\\?v=") + id),
+      QRegularExpression(QStringLiteral("^https://") + webOrMobile + main + QStringLiteral("/shorts/") + id),
+      QRegularExpression(QStringLiteral("^https://") + webOrMobile + QStringLiteral("(?:") + main + u'|' +
+                         host(h.noCookieDomain) + QStringLiteral(")/embed/") + id),
+      QRegularExpression(QStringLiteral("^https://") + host(h.shortDomain) + u'/' + id),
+  };
+  const QString trimmed = text.trimmed();
+  for (const QRegularExpression& form : forms)
+    if (const auto match = form.match(trimmed); match.hasMatch()) return match.captured(1);
+  return {};
+}
+
 }  // namespace korvane

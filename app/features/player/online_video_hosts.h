@@ -14,6 +14,8 @@ struct OnlineVideoHosts {
   QString shortDomain = QStringLiteral("youtu.be");
   QString mobileMain = QStringLiteral("m.youtube.com");
   QString mobileShort = QStringLiteral("m.youtu.be");
+  QString musicMain = QStringLiteral("music.youtube.com");
+  QString noCookieDomain = QStringLiteral("youtube-nocookie.com");
   // Look-alikes of the main domain (none of them inside a correct host name).
   QStringList misspellings = {QStringLiteral("youtub.com"),  QStringLiteral("yotube.com"),
                               QStringLiteral("youtbe.com"),  QStringLiteral("yuotube.com"),
@@ -35,5 +37,12 @@ struct OnlineVideoHosts {
 
 // An 11-character video id: letters, digits, "_" and "-".
 [[nodiscard]] bool isVideoId(const QString& text);
+
+// The id the item menus hand to the device player: a text without "http" of exactly 11 characters as it
+// stands; otherwise the trimmed text must be an https address of the service, from its first character,
+// in one of these forms, tried in order: a watch page ("/watch?v=<id>") of the main host (web or mobile
+// subdomain optional), the same on the main host or its music subdomain, a shorts page, an embed page of
+// the main or the no-cookie host, a short link. Empty when none matches.
+[[nodiscard]] QString onlineVideoIdOf(const QString& text);
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "features/player/player_glyphs.h"
 #include "features/player/video_controller.h"
+#include "features/tvshow/channel_rows.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "shared/widgets/image_loader.h"
 #include "shared/widgets/plain_text_label.h"
@@ -20,11 +21,6 @@
 namespace korvane {
 
 namespace {
-
-QString rowText(const Json& row, int position) {
-  if (!row.is_array() || int(row.size()) <= position) return {};
-  return textForm(row[position]);
-}
 
 QToolButton* iconButton(char16_t glyph, const QString& name, QWidget* parent) {
   auto* b = new QToolButton(parent);
@@ -174,12 +170,8 @@ void TvGroupsPanel::buildGroupList() {
     m_rows->addWidget(empty);
     return;
   }
-  const Json& channels = m_tevlora->channelsByGroup();
   for (int i = 0; i < groups.size(); ++i) {
-    const std::string key = groups[i].toStdString();
-    const int count = channels.is_object() && channels.contains(key) && channels[key].is_array()
-                          ? int(channels[key].size())
-                          : 0;
+    const int count = int(m_tevlora->channelsOf(groups[i]).size());
     const bool marked = i == m_tevlora->groupIndex();
     auto* badge = new QLabel(QString::number(count));
     badge->setAlignment(Qt::AlignCenter);
@@ -213,11 +205,7 @@ void TvGroupsPanel::buildChannelList() {
   }
   const QString group = groups[*m_selected];
   m_title->setText(group);
-  const Json& channels = m_tevlora->channelsByGroup();
-  const std::string key = group.toStdString();
-  const Json list = channels.is_object() && channels.contains(key) && channels[key].is_array()
-                        ? channels[key]
-                        : Json::array();
+  const QList<QStringList> list = m_tevlora->channelsOf(group);
   if (list.empty()) {
     auto* empty = new QLabel(QStringLiteral("No channels in this group"), m_body);
     empty->setAlignment(Qt::AlignCenter);
@@ -226,8 +214,9 @@ void TvGroupsPanel::buildChannelList() {
     return;
   }
   const QString current = m_video ? m_video->videoUrl() : QString();
-  for (const Json& channel : list) {
-    const QString logo = rowText(channel, 0), name = rowText(channel, 1), url = rowText(channel, 2);
+  for (const QStringList& channel : list) {
+    const QString logo = channel[channel_rows::kLogo], name = channel[channel_rows::kName],
+                  url = channel[channel_rows::kUrl];
     const bool isCurrent = !url.isEmpty() && url == current;
     auto* thumb = new QLabel;
     thumb->setFixedSize(40, 28);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/commands/send_function.h"
 #include "core/helpers/controller.h"
 #include "core/helpers/json.h"
 #include "core/helpers/observable.h"
 
 #include <QList>
 #include <QStringList>
+
+class QTimer;
 
 namespace korvane {
 
@@ -30,8 +33,11 @@ class TevloraController final : public Controller {
   // Rows [logo, name, URL], rebuilt by the favourites page from the stored favourite channels.
   Observable<QList<QStringList>> favoriteChannels;
 
-  // "gettvshowfilev3": a non-empty list becomes channelFiles; an empty one empties them and sets the
-  // status text. A value that is not a list is ignored (false).
+  TevloraController();
+
+  // "gettvshowfilev3": a non-empty list becomes channelFiles (an open file past its end moves to the last
+  // one); an empty one empties them and sets the status text. A value that is not a list is ignored
+  // (false).
   bool setChannelFiles(const Json& files);
   // "gettvshowitemsv3": a non-empty map becomes channelsByGroup with its keys sorted without letter case
   // as groupNames and the first group open; an empty one empties both, groupIndex -1 and the status text.
@@ -40,11 +46,35 @@ class TevloraController final : public Controller {
   // Tells the readers of channelsByGroup again (another page chose a group).
   void refreshChannels() { m_channelsByGroup.refresh(); }
 
+  // The channel search: searchText follows text at once; the request for the open file goes out once the
+  // text has stayed the same for the search debounce, also when the page that asked is gone by then. No
+  // request while no channel file is open.
+  void search(const QString& text, SendFunction send);
+  [[nodiscard]] bool isSearchPending() const;
+  // Steps to the previous (-1) or next (+1) channel file and asks for its channels; false (nothing sent)
+  // beyond either end.
+  bool moveFile(int step, const SendFunction& send);
+  // Empties the search and asks the player for its channel files again.
+  void refreshFiles(const SendFunction& send);
+
+  // The open file's entry ("filename" may be missing) and its name as the commands carry it.
+  [[nodiscard]] bool hasFileAt(int index) const;
+  [[nodiscard]] QString fileNameAt(int index) const;
+  // The group the grid shows: groupIndex, or the first group when it lies outside groupNames; -1 when
+  // there are no groups.
+  [[nodiscard]] int shownGroupIndex() const;
+  // The channel rows of a group, and of the shown group.
+  [[nodiscard]] QList<QStringList> channelsOf(const QString& group) const;
+  [[nodiscard]] QList<QStringList> shownChannels() const;
+
  private:
   Observable<QString> m_statusText;
   Observable<Json> m_channelFiles{Json::array()};
   Observable<QStringList> m_groupNames;
   Observable<Json> m_channelsByGroup{Json::object()};
+  QTimer* m_searchTimer;
+  QString m_pendingSearch;
+  SendFunction m_searchSend;
 };
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include "core/helpers/json.h"
 #include "core/helpers/observable.h"
 #include "core/protocol/messages.h"
+#include "features/library/next_page_gate.h"
 #include "features/vidlane/yt_download_items.h"
 #include "features/vidlane/yt_items.h"
 
@@ -27,7 +28,8 @@ class YtController final : public Controller {
     m_searchFocused = std::move(searchFocused);
   }
 
-  // Unique per controller; goes with every search as "SearchResultKey".
+  // "[<optimized out>#hhhhh]": five hex digits drawn once per controller. Goes with every search and
+  // next-page request as "SearchResultKey".
   const QString scaffoldKey;
   TextValue searchController;
   // The search text last sent, after the page removed punctuation.
@@ -37,9 +39,16 @@ class YtController final : public Controller {
   Observable<YtDownloadItems> ytDownloadItems;
   Observable<bool> isGridView{false};
   Observable<int> highlightIndex{-1};
+  // The row whose menu is open (the highlight is its position while it is still there).
+  [[nodiscard]] const YtRowPtr& highlightedRow() const { return m_highlightedRow; }
+  void setHighlight(int position, const YtRowPtr& row);
+  [[nodiscard]] bool isHighlighted(int position, const YtRowPtr& row) const {
+    return row && highlightIndex() == position && m_highlightedRow == row;
+  }
   // True while the search box has the focus (the box writes it).
   Observable<bool> searchFocusNode{false};
-  Observable<QList<Json>> selectedItems;
+  // The selected rows, in the order they were selected.
+  Observable<QList<YtRowPtr>> selectedItems;
   Observable<bool> isSelectionMode{false};
   // A next-page request is on its way.
   Observable<bool> isLoadingMore{false};
@@ -47,15 +56,27 @@ class YtController final : public Controller {
   // The "getytdata" object replaces the results whole; false for a value that is not an object.
   bool setYtData(const Json& data);
   // "getytmoredata": when both the held and the new "result" are there, the new results are appended and
-  // "hasmore" taken; false (with the reason) when the held "result" is not a list.
+  // "hasmore" taken; the held rows stay the same records.
   bool appendYtMoreData(const protocol::YtMorePage& page, QString* error = nullptr);
   // The "ytdownloadlist" object replaces the download queue whole; false for a value that is not one.
   bool setYtDownloadList(const Json& data);
+
+  // Marks a next-page request as sent, unless one is pending; its time-out frees only its own request.
+  bool beginLoadMore();
+  [[nodiscard]] NextPageGate& loadMoreGate() { return m_loadMore; }
+
+  // Adds the row to the selection or takes it out; an emptied selection ends selection mode.
+  void toggleSelection(const YtRowPtr& row);
+  void clearSelection();
+
+  [[nodiscard]] static QString makeScaffoldKey();
 
   void onClose() override;
 
  private:
   std::function<void()> m_searchFocused;
+  YtRowPtr m_highlightedRow;
+  NextPageGate m_loadMore;
 };
 
 }  // namespace korvane

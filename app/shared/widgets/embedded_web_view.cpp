@@ -39,8 +39,15 @@ EmbeddedWebView::EmbeddedWebView(const Options& options, QWidget* parent) : QWid
       emit self->loadStarted(url);
     else if (kind == QLatin1String("loadFinished"))
       emit self->loadFinished(e.value(QStringLiteral("ok")).toBool(), url);
-    else if (kind == QLatin1String("loadError"))
+    else if (kind == QLatin1String("loadError")) {
       emit self->loadError(e.value(QStringLiteral("message")).toString());
+      emit self->loadFailed(e.value(QStringLiteral("code")).toInt(),
+                            e.value(QStringLiteral("description")).toString());
+    } else if (kind == QLatin1String("httpError"))
+      emit self->httpError(e.value(QStringLiteral("status")).toInt(),
+                           e.value(QStringLiteral("description")).toString());
+    else if (kind == QLatin1String("progress"))
+      emit self->progressChanged(e.value(QStringLiteral("percent")).toInt());
     else if (kind == QLatin1String("titleChanged"))
       emit self->titleChanged(e.value(QStringLiteral("title")).toString());
     else if (kind == QLatin1String("navigationRefused"))

@@ -39,6 +39,13 @@ class EmbeddedWebView final : public QWidget {
   void loadStarted(const QUrl& url);
   void loadFinished(bool ok, const QUrl& url);
   void loadError(const QString& message);
+  // The main frame's load failed: code is -8 (timed out), -2 (no internet), -10 (connection refused) or
+  // 0, description the engine's error name ("net::ERR_CONNECTION_REFUSED").
+  void loadFailed(int code, const QString& description);
+  // The main frame's answer was an HTTP error (status 400 and up); description is "HTTP Error <status>".
+  void httpError(int status, const QString& description);
+  // Load progress of the main frame, 0 to 100.
+  void progressChanged(int percent);
   void titleChanged(const QString& title);
   // The view refused to go to an address.
   void navigationRefused(const QUrl& url);

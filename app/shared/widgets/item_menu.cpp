@@ -1,5 +1,7 @@
 #include "shared/widgets/item_menu.h"
 
+#include "shared/widgets/popup_menu_icon_item.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -44,6 +46,14 @@ QMenu* ItemMenu::create(QWidget* parent) {
       "QMenu::icon { padding-left: 12px; }"
       "QMenu::separator { height: 1px; background: rgba(255,255,255,0.12); margin: 4px 8px; }"));
   return menu;
+}
+
+QAction* ItemMenu::_menuRow(QMenu* menu, const QString& value, char16_t icon, const QString& label,
+                            const QColor& iconColour) {
+  QAction* action = buildPopupMenuIconItem(menu, icon, label,
+                                           {.gap = 12, .iconColor = iconColour, .onTap = {}, .value = value});
+  action->setObjectName(value);
+  return action;
 }
 
 void ItemMenu::showAt(QMenu* menu, QPoint globalTouch, std::function<void(QAction*)> closed) {

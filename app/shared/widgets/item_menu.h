@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
+#include <QString>
 
 #include <functional>
 
@@ -19,6 +21,12 @@ class ItemMenu final {
   // Opens at the global touch position; closed runs when the menu closes, with the chosen action or
   // nullptr.
   static void showAt(QMenu* menu, QPoint globalTouch, std::function<void(QAction* chosen)> closed = {});
+  // One entry row: an icon of size 20 in its colour, a gap of 12 and the label; choosing it reports value
+  // (the action's data). The item menus of the channels and the player's files build their entries from
+  // it; the rows of the panel menus (library items, online-video results), which may carry a status line,
+  // come from buildMenuIconRow (menu_icon_row.h).
+  static QAction* _menuRow(QMenu* menu, const QString& value, char16_t icon, const QString& label,
+                           const QColor& iconColour);
   // Opens 45 below the button's top-left corner.
   static void showBelow(QMenu* menu, QWidget* button, std::function<void(QAction* chosen)> closed = {});
 };

@@ -6,10 +6,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace korvane {
 
-MenuIconRow::MenuIconRow(char16_t icon, const QString& label, const QColor& colour, QWidget* parent)
+MenuIconRow::MenuIconRow(char16_t icon, const QString& label, const QColor& colour, QWidget* parent,
+                         const MenuRowStatus& status)
     : QWidget(parent) {
   setAccessibleName(label);
   auto* row = new QHBoxLayout(this);
@@ -21,11 +23,27 @@ MenuIconRow::MenuIconRow(char16_t icon, const QString& label, const QColor& colo
   font.setPixelSize(theme::kTypeBody);
   text->setFont(font);
   text->setStyleSheet(theme::css::label(theme::colour(theme::kWhite)));
-  row->addWidget(text, 1);
+  if (status.text.isEmpty()) {
+    row->addWidget(text, 1);
+    return;
+  }
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(text);
+  auto* line = new QLabel(status.text, this);
+  QFont small = line->font();
+  small.setPixelSize(10);
+  small.setBold(true);
+  line->setFont(small);
+  line->setStyleSheet(theme::css::label(status.colour));
+  column->addWidget(line);
+  row->addLayout(column, 1);
 }
 
-QWidget* buildMenuIconRow(char16_t icon, const QString& label, const QColor& colour, QWidget* parent) {
-  return new MenuIconRow(icon, label, colour, parent);
+QWidget* buildMenuIconRow(char16_t icon, const QString& label, const QColor& colour, QWidget* parent,
+                          const MenuRowStatus& status) {
+  return new MenuIconRow(icon, label, colour, parent, status);
 }
 
 }  // namespace korvane

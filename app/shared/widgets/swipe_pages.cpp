@@ -117,6 +117,13 @@ bool SwipePages::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// A widget that moves by dragging (a card that is reordered) keeps its drags: no swipe starts on it.
+bool SwipePages::hasOwnDrag(QObject* watched) const {
+  for (auto* w = qobject_cast<QWidget*>(watched); w && w != this; w = w->parentWidget())
+    if (w->property(kOwnDrag).toBool()) return true;
+  return false;
+}
+
 // The same mouse event may pass here more than once (a child that ignores it hands it to its parent);
 // everything below is worked out from the global positions, so seeing it twice changes nothing.
 bool SwipePages::handleMouse(QObject* watched, QEvent* event) {
@@ -124,7 +131,7 @@ bool SwipePages::handleMouse(QObject* watched, QEvent* event) {
   const double width = std::max(1, this->width());
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton || count() < 2) return false;
+      if (mouse->button() != Qt::LeftButton || count() < 2 || hasOwnDrag(watched)) return false;
       if (!m_tracking) {
         m_tracking = true;
         m_dragging = false;

@@ -26,6 +26,8 @@ class SwipePages final : public QWidget {
   void setCurrentIndex(int index, bool animated = true);
 
   static constexpr int kSlideMs = 260;
+  // A widget property: true on a widget whose drags are its own (no swipe starts on it or its children).
+  static constexpr const char* kOwnDrag = "ownDrag";
 
  signals:
   // Another page became the current one (a drag, a focus move or setCurrentIndex).
@@ -42,6 +44,7 @@ class SwipePages final : public QWidget {
   void slideTo(int index, bool animated);
   [[nodiscard]] int pageOf(const QWidget* widget) const;
   bool handleMouse(QObject* watched, QEvent* event);
+  [[nodiscard]] bool hasOwnDrag(QObject* watched) const;
 
   QWidget* m_track;
   QList<QWidget*> m_pages;

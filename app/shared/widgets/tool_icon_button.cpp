@@ -31,6 +31,11 @@ void ToolIconButton::setFilled(bool filled) {
   update();
 }
 
+void ToolIconButton::setCircular(bool circular) {
+  m_circular = circular;
+  update();
+}
+
 void ToolIconButton::setLabel(const QString& label) {
   setAccessibleName(label);
   setToolTip(label);
@@ -50,9 +55,10 @@ void ToolIconButton::paintEvent(QPaintEvent*) {
   if (!isEnabled()) p.setOpacity(0.35);
   p.setPen(Qt::NoPen);
   p.setBrush(fill);
-  p.drawRoundedRect(box, 11, 11);
+  const qreal radius = m_circular ? box.height() / 2 : 11;
+  p.drawRoundedRect(box, radius, radius);
   IconGlyph::paintGlyph(p, box, m_glyph, m_filled ? QColor(10, 12, 16) : m_colour, 22);
-  paintFocusRing(p, box, 11, Qt::white);
+  paintFocusRing(p, box, radius, Qt::white);
 }
 
 QWidget* barDivider(Qt::Orientation orientation, QWidget* parent) {

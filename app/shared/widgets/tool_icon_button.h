@@ -20,6 +20,8 @@ class ToolIconButton final : public Pressable {
   void setColour(const QColor& colour);
   void setFilled(bool filled);
   void setLabel(const QString& label);
+  // Round rather than round-cornered (the buttons of a path bar).
+  void setCircular(bool circular);
   [[nodiscard]] bool isFilled() const { return m_filled; }
   [[nodiscard]] char16_t glyph() const { return m_glyph; }
   [[nodiscard]] QSize sizeHint() const override { return {40, 40}; }
@@ -31,6 +33,7 @@ class ToolIconButton final : public Pressable {
   char16_t m_glyph;
   QColor m_colour;
   bool m_filled = false;
+  bool m_circular = false;
 };
 
 // A thin divider between groups of bar buttons, vertical or horizontal.

@@ -24,6 +24,20 @@ QWebEngineProfile* offTheRecordProfile() {
 
 }  // namespace
 
+int reportedErrorCode(int chromiumError) {
+  switch (chromiumError) {
+    case -7:    // ERR_TIMED_OUT
+    case -118:  // ERR_CONNECTION_TIMED_OUT
+      return -8;
+    case -106:  // ERR_INTERNET_DISCONNECTED
+      return -2;
+    case -102:  // ERR_CONNECTION_REFUSED
+      return -10;
+    default:
+      return 0;
+  }
+}
+
 GuardedWebPage::GuardedWebPage(QWebEngineProfile* profile, QSet<QString> origins, QObject* parent)
     : QWebEnginePage(profile, parent), m_origins(std::move(origins)) {}
 
@@ -87,15 +101,30 @@ WebEngineView::WebEngineView(int viewId, const QVariantMap& arguments, QWidget* 
         emitEvent({{"event", "loadFinished"}, {"ok", true}, {"url", url}});
         break;
       case QWebEngineLoadingInfo::LoadFailedStatus:
-        emitEvent({{"event", "loadError"},
-                   {"url", url},
-                   {"code", info.errorCode()},
-                   {"message", info.errorString()}});
+        // HTTP answers carry their status (the engine has no reason phrase to give); every other failure
+        // its engine error name, which holds no address.
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+          if (info.errorCode() >= 400)
+            emitEvent({{"event", "httpError"},
+                       {"status", info.errorCode()},
+                       {"description", QStringLiteral("HTTP Error %1").arg(info.errorCode())}});
+        } else {
+          emitEvent({{"event", "loadError"},
+                     {"url", url},
+                     {"code", info.errorDomain() == QWebEngineLoadingInfo::ConnectionErrorDomain
+                                  ? reportedErrorCode(info.errorCode())
+                                  : 0},
+                     {"description", info.errorString()},
+                     {"message", info.errorString()}});
+        }
         emitEvent({{"event", "loadFinished"}, {"ok", false}, {"url", url}});
         break;
       case QWebEngineLoadingInfo::LoadStoppedStatus:
         break;
     }
+  });
+  connect(m_page, &QWebEnginePage::loadProgress, this, [this](int percent) {
+    emitEvent({{"event", "progress"}, {"percent", percent}});
   });
   connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
     emitEvent({{"event", "titleChanged"}, {"title", title}});

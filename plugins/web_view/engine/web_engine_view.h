@@ -35,6 +35,10 @@ class GuardedWebPage final : public QWebEnginePage {
   bool m_inlineAllowed = false;
 };
 
+// The code a failed main-frame load reports: -8 for a time-out, -2 without internet, -10 for a refused
+// connection, 0 for anything else (the error's name tells the rest).
+[[nodiscard]] int reportedErrorCode(int chromiumError);
+
 class WebEngineView final : public QWebEngineView {
   Q_OBJECT
  public:
