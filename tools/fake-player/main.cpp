@@ -2,7 +2,7 @@
 #include "fake_player.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHostAddress>
 
 #include <cstdio>
@@ -11,7 +11,10 @@
 
 // korvane-fake-player: one or more stand-in players on loopback addresses, for trying the remote by hand.
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  // The player draws the pictures it serves (channel logos carry a letter), and text needs the fonts of
+  // a GUI application; it never shows a window, so no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("korvane-fake-player"));
 
   QCommandLineParser parser;
