@@ -167,8 +167,8 @@ QString YtVideoPlayerScreen::embedHtml(const QString& id) {
              "<style>html,body{margin:0;padding:0;width:100%;height:100%;background:#000;overflow:hidden;}"
              ".frame{position:relative;width:100%;height:0;padding-bottom:56.25%;}"
              ".frame iframe{position:absolute;top:0;left:0;width:100%;height:100%;border:0;}</style></head>"
-             "<body><div class=\"frame\"><iframe src=\"%1\" allow=\"autoplay; encrypted-media; fullscreen\" "
-             "allowfullscreen></iframe></div></body></html>")
+             "<body><div class=\"frame\"><iframe src=\"%1\" allow=\"autoplay; encrypted-media; fullscreen\">"
+             "</iframe></div></body></html>")
       .arg(src);
 }
 
