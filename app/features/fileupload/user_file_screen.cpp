@@ -137,13 +137,9 @@ QWidget* UserFileScreen::_buildBreadcrumb() {
   m_rootLabel->setObjectName(QStringLiteral("rootLabel"));
   m_rootLabel->setMinimumWidth(40);
   row->addWidget(m_rootLabel, 1);
-  m_up = new ToolIconButton(
-      file_glyphs::kMoveLeft, m_accent, QStringLiteral("Up one folder"),
-      [this] {
-        if (m_c.link && !PlayerPath::isTopLevel(m_root))
-          m_c.link->sendCommandToPlayer(cmd::userFilesAt(PlayerPath::parent(m_root)));
-      },
-      bar);
+  m_up = file_page::parentFolderButton(
+      file_glyphs::kMoveLeft, QStringLiteral("Up one folder"), m_accent, m_c, [this] { return m_root; },
+      &cmd::userFilesAt, bar);
   m_up->setObjectName(QStringLiteral("upButton"));
   m_up->setCircular(true);
   row->addWidget(m_up);

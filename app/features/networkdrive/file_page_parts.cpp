@@ -1,6 +1,7 @@
 #include "features/networkdrive/file_page_parts.h"
 
 #include "core/helpers/icons.h"
+#include "core/helpers/player_path.h"
 #include "core/routes/page_ids.h"
 #include "features/remote/remote_control_dialog.h"
 #include "features/remote/websocket_controller.h"
@@ -74,6 +75,20 @@ QWidget* pathBar(QWidget* parent, QHBoxLayout** row) {
   layout->setSpacing(10);
   *row = layout;
   return bar;
+}
+
+ToolIconButton* parentFolderButton(char16_t glyph, const QString& label, const QColor& accent,
+                                   const FilePageControllers& c, std::function<QString()> root,
+                                   QString (*atCommand)(const QString& path), QWidget* parent) {
+  WebsocketController* link = c.link;
+  return new ToolIconButton(
+      glyph, accent, label,
+      [link, root = std::move(root), atCommand] {
+        const QString shown = root();
+        if (link && !PlayerPath::isTopLevel(shown))
+          link->sendCommandToPlayer(atCommand(PlayerPath::parent(shown)));
+      },
+      parent);
 }
 
 QWidget* viewOptions(const QColor& accent, bool listFirst, const std::function<void(bool)>& setGrid,

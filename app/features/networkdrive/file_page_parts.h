@@ -23,8 +23,8 @@ class TabletMainController;
 class ToolIconButton;
 
 // The parts the network drive and user files pages share: the app bar's home button and title, the remote
-// and playlist buttons, the path bar's frame, the view options, the floating tool bar and its placing on
-// mobile width, and the showing and touching of a listing's entries.
+// and playlist buttons, the path bar's frame and its button to the folder above, the view options, the
+// floating tool bar and its placing on mobile width, and the showing and touching of a listing's entries.
 namespace file_page {
 
 // What a page does with its entries: the command that lists a folder, a file's trailing menu button and
@@ -47,6 +47,11 @@ struct EntryActions {
                                              QWidget* parent);
 // The frame of a page's path bar, 56 high; its buttons and labels go to the row.
 [[nodiscard]] QWidget* pathBar(QWidget* parent, QHBoxLayout** row);
+// A path bar button that asks the player, through atCommand, for the listing of the folder above the one
+// root gives at the press; at the top level it does nothing.
+[[nodiscard]] ToolIconButton* parentFolderButton(char16_t glyph, const QString& label, const QColor& accent,
+                                                 const FilePageControllers& c, std::function<QString()> root,
+                                                 QString (*atCommand)(const QString& path), QWidget* parent);
 // The list and grid options side by side (the list option first or last), each calling setGrid.
 [[nodiscard]] QWidget* viewOptions(const QColor& accent, bool listFirst,
                                    const std::function<void(bool)>& setGrid, ToolIconButton** listOption,

@@ -158,13 +158,9 @@ QWidget* NetworkDriveScreen::_buildFloatingToolBar() {
 QWidget* NetworkDriveScreen::_buildBreadcrumb() {
   QHBoxLayout* row = nullptr;
   QWidget* bar = file_page::pathBar(this, &row);
-  m_back = new ToolIconButton(
-      media_glyphs::kArrowBack, m_accent, QStringLiteral("Back"),
-      [this] {
-        if (m_c.link && !PlayerPath::isTopLevel(m_root))
-          m_c.link->sendCommandToPlayer(cmd::networkFilesAt(PlayerPath::parent(m_root)));
-      },
-      bar);
+  m_back = file_page::parentFolderButton(
+      media_glyphs::kArrowBack, QStringLiteral("Back"), m_accent, m_c, [this] { return m_root; },
+      &cmd::networkFilesAt, bar);
   m_back->setObjectName(QStringLiteral("backButton"));
   row->addWidget(m_back);
   auto* scroller = new QScrollArea(bar);
