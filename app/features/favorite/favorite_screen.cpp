@@ -80,14 +80,8 @@ QWidget* FavoriteScreen::_buildGlassAppBar() {
 }
 
 QWidget* FavoriteScreen::_buildHeaderActions(Qt::Orientation orientation) {
-  const bool row = orientation == Qt::Horizontal;
-  const QString suffix = row ? QString() : QLatin1String(kFloating);
-  auto* box = new QWidget(this);
-  box->setObjectName(row ? QStringLiteral("headerActions") : QStringLiteral("floatingActions"));
-  auto* layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  const Qt::Orientation across = row ? Qt::Vertical : Qt::Horizontal;
+  const ToolGroup group =
+      toolGroup(orientation, QStringLiteral("headerActions"), QStringLiteral("floatingActions"), this);
   QPointer<FavoriteController> favorites(m_c.favorites);
   QPointer<WebsocketController> link(m_c.link);
   SelectionTools tools;
@@ -101,12 +95,10 @@ QWidget* FavoriteScreen::_buildHeaderActions(Qt::Orientation orientation) {
   tools.onSwitch = [favorites] {
     if (favorites) favorites->isGridView.set(!favorites->isGridView());
   };
-  addSelectionTools(layout, orientation, tools, box, suffix);
-  auto* divider = barDivider(across, box);
-  divider->setObjectName(QStringLiteral("switchDivider") + suffix);
-  layout->addWidget(divider, 0, Qt::AlignCenter);
-  addRemoteAndQueueButtons(layout, m_c.tablet, m_accent, box, suffix);
-  return box;
+  addSelectionTools(group, tools);
+  group.addDivider(QStringLiteral("switchDivider"));
+  addRemoteAndQueueButtons(group.layout, m_c.tablet, m_accent, group.box, group.suffix);
+  return group.box;
 }
 
 void FavoriteScreen::_buildMainContent() {

@@ -207,19 +207,11 @@ QWidget* LibraryDetailScreen::_buildTopBar() {
 }
 
 QWidget* LibraryDetailScreen::_buildHeaderActions(Qt::Orientation orientation) {
-  const bool row = orientation == Qt::Horizontal;
-  const QString suffix = row ? QString() : QStringLiteral("Floating");
-  auto* box = new QWidget(this);
-  box->setObjectName(row ? QStringLiteral("headerActions") : QStringLiteral("floatingActions"));
-  auto* layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  const auto add = [&](QWidget* w, const QString& name) {
-    w->setObjectName(name + suffix);
-    layout->addWidget(w, 0, Qt::AlignCenter);
-    return w;
-  };
-  const Qt::Orientation across = row ? Qt::Vertical : Qt::Horizontal;
+  const ToolGroup group =
+      toolGroup(orientation, QStringLiteral("headerActions"), QStringLiteral("floatingActions"), this);
+  const bool row = group.isRow();
+  QWidget* box = group.box;
+  const auto add = [&group](QWidget* w, const QString& name) { group.add(w, name); };
   QPointer<LibraryDetailController> library(m_c.library);
   QPointer<TabletMainController> tablet(m_c.tablet);
   QPointer<WebsocketController> link(m_c.link);
@@ -234,8 +226,8 @@ QWidget* LibraryDetailScreen::_buildHeaderActions(Qt::Orientation orientation) {
   tools.onSwitch = [library] {
     if (library) library->isGridView.set(!library->isGridView());
   };
-  addSelectionTools(layout, orientation, tools, box, suffix);
-  add(barDivider(across, box), QStringLiteral("switchDivider"));
+  addSelectionTools(group, tools);
+  group.addDivider(QStringLiteral("switchDivider"));
   add(new ToolIconButton(
           media_glyphs::kPerson, m_accent, QStringLiteral("Artists"),
           [library] {
@@ -243,7 +235,7 @@ QWidget* LibraryDetailScreen::_buildHeaderActions(Qt::Orientation orientation) {
           },
           box),
       QStringLiteral("artistsButton"));
-  if (!row) layout->addSpacing(6);
+  if (!row) group.layout->addSpacing(6);
   add(new ToolIconButton(
           media_glyphs::kSettingsRemote, m_accent, QStringLiteral("Remote control"),
           [] { RemoteControlDialog::showPanel(); }, box),
@@ -256,7 +248,7 @@ QWidget* LibraryDetailScreen::_buildHeaderActions(Qt::Orientation orientation) {
             },
             box),
         QStringLiteral("queueButton"));
-    add(barDivider(across, box), QStringLiteral("keyboardDivider"));
+    group.addDivider(QStringLiteral("keyboardDivider"));
   }
   add(new ToolIconButton(
           media_glyphs::kKeyboard, m_accent, QStringLiteral("On-screen keyboard"),

@@ -186,18 +186,9 @@ QWidget* YtScreen::_buildSearchBox(QWidget* parent) {
 }
 
 QWidget* YtScreen::_buildActions(Qt::Orientation orientation) {
-  const bool row = orientation == Qt::Horizontal;
-  const QString suffix = row ? QString() : QStringLiteral("Floating");
-  auto* box = new QWidget(this);
-  box->setObjectName(row ? QStringLiteral("ytBarActions") : QStringLiteral("ytFloatingActions"));
-  auto* layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  const auto add = [&](QWidget* w, const QString& name) {
-    w->setObjectName(name + suffix);
-    layout->addWidget(w, 0, Qt::AlignCenter);
-  };
-  const Qt::Orientation across = row ? Qt::Vertical : Qt::Horizontal;
+  const ToolGroup group =
+      toolGroup(orientation, QStringLiteral("ytBarActions"), QStringLiteral("ytFloatingActions"), this);
+  const bool row = group.isRow();
   QPointer<YtController> yt(m_yt);
   SelectionTools tools;
   tools.names = kYtToolNames;
@@ -215,10 +206,10 @@ QWidget* YtScreen::_buildActions(Qt::Orientation orientation) {
   tools.onSwitch = [yt] {
     if (yt) yt->isGridView.set(!yt->isGridView());
   };
-  addSelectionTools(layout, orientation, tools, box, suffix);
-  if (row) add(barDivider(across, box), QStringLiteral("switchDivider"));
-  addRemoteAndQueueButtons(layout, m_tablet, theme::accentColour(), box, suffix);
-  return box;
+  addSelectionTools(group, tools);
+  if (row) group.addDivider(QStringLiteral("switchDivider"));
+  addRemoteAndQueueButtons(group.layout, m_tablet, theme::accentColour(), group.box, group.suffix);
+  return group.box;
 }
 
 QWidget* YtScreen::_buildEmptyState() {

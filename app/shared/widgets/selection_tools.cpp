@@ -8,13 +8,30 @@
 
 namespace korvane {
 
-void addSelectionTools(QBoxLayout* layout, Qt::Orientation orientation, const SelectionTools& tools,
-                       QWidget* parent, const QString& suffix) {
-  const auto add = [&](QWidget* w, const QString& name) {
-    w->setObjectName(name + suffix);
-    layout->addWidget(w, 0, Qt::AlignCenter);
-  };
-  const Qt::Orientation across = orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+QWidget* ToolGroup::add(QWidget* part, const QString& name) const {
+  part->setObjectName(name + suffix);
+  layout->addWidget(part, 0, Qt::AlignCenter);
+  return part;
+}
+
+void ToolGroup::addDivider(const QString& name) const { add(barDivider(across(), box), name); }
+
+ToolGroup toolGroup(Qt::Orientation orientation, const QString& rowName, const QString& columnName,
+                    QWidget* parent) {
+  ToolGroup group;
+  group.orientation = orientation;
+  group.suffix = group.isRow() ? QString() : QStringLiteral("Floating");
+  group.box = new QWidget(parent);
+  group.box->setObjectName(group.isRow() ? rowName : columnName);
+  group.layout = new QBoxLayout(group.isRow() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, group.box);
+  group.layout->setContentsMargins(0, 0, 0, 0);
+  group.layout->setSpacing(8);
+  return group;
+}
+
+void addSelectionTools(const ToolGroup& group, const SelectionTools& tools) {
+  QWidget* parent = group.box;
+  const auto add = [&](QWidget* w, const QString& name) { group.add(w, name); };
   add(new ToolIconButton(tools.clearGlyph, tools.clearColour, tools.clearLabel, tools.onClear, parent),
       tools.names.clear);
   auto* count = new QLabel(parent);
@@ -25,8 +42,8 @@ void addSelectionTools(QBoxLayout* layout, Qt::Orientation orientation, const Se
   add(new ToolIconButton(tools.addGlyph, tools.addColour, QStringLiteral("Add selection to the queue"),
                          tools.onAdd, parent),
       QStringLiteral("addSelection"));
-  add(barDivider(across, parent), QStringLiteral("selectionDivider"));
-  auto* grid = new ListGridSwitch(orientation, tools.switchColour, parent);
+  group.addDivider(QStringLiteral("selectionDivider"));
+  auto* grid = new ListGridSwitch(group.orientation, tools.switchColour, parent);
   if (!tools.switchLabel.isEmpty()) grid->setAccessibleName(tools.switchLabel);
   QObject::connect(grid, &QAbstractButton::clicked, grid, [onSwitch = tools.onSwitch] {
     if (onSwitch) onSwitch();
