@@ -1,9 +1,7 @@
 #include "features/favorite/favorite_screen.h"
 
 #include "core/commands/library_commands.h"
-#include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
-#include "core/routes/page_ids.h"
 #include "data/server_data_controller.h"
 #include "features/favorite/favorite_controller.h"
 #include "features/library/media_item_policy.h"
@@ -13,45 +11,20 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/fade_stack.h"
+#include "shared/widgets/glass_tool_bar.h"
 #include "shared/widgets/list_footer.h"
-#include "shared/widgets/list_grid_switch.h"
 #include "shared/widgets/media_glyphs.h"
+#include "shared/widgets/selection_tools.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace korvane {
 
 namespace {
-
-// The rounded glass column of the mobile tools; tinted blue while rows are selected.
-class GlassColumn final : public QWidget {
- public:
-  explicit GlassColumn(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("favoriteFloatingBar"));
-  }
-  void setTinted(bool tinted) {
-    m_tinted = tinted;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    p.setBrush(m_tinted ? QColor(30, 80, 160, 200) : QColor(20, 26, 34, 215));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 24, 24);
-  }
-
- private:
-  bool m_tinted = false;
-};
 
 constexpr auto kFloating = "Floating";
 
@@ -72,7 +45,8 @@ FavoriteScreen::FavoriteScreen(const Controllers& controllers, QWidget* parent)
   m_footer = new ListFooter(m_accent, this);
   root->addWidget(m_footer);
 
-  m_floatingBar = new GlassColumn(this);
+  m_floatingBar = new GlassToolBar(this);
+  m_floatingBar->setObjectName(QStringLiteral("favoriteFloatingBar"));
   auto* floating = new QVBoxLayout(m_floatingBar);
   floating->setContentsMargins(6, 10, 6, 10);
   floating->addWidget(_buildHeaderActions(Qt::Vertical));
@@ -98,15 +72,7 @@ QWidget* FavoriteScreen::_buildGlassAppBar() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(10, 8, 10, 8);
   row->setSpacing(10);
-  QPointer<TabletMainController> tablet(m_c.tablet);
-  auto* home = new ToolIconButton(
-      icons::kHome, m_accent, QStringLiteral("Home"),
-      [tablet] {
-        if (tablet) tablet->setSelectedMenuIndex(PageId::Home);
-      },
-      bar);
-  home->setObjectName(QStringLiteral("homeButton"));
-  row->addWidget(home);
+  row->addWidget(homeToolButton(m_c.tablet, m_accent, bar));
   row->addWidget(pageTitleLabel(QStringLiteral("FAVORITE"), m_accent, bar), 1);
   m_headerActions = _buildHeaderActions(Qt::Horizontal);
   row->addWidget(m_headerActions);
@@ -114,45 +80,25 @@ QWidget* FavoriteScreen::_buildGlassAppBar() {
 }
 
 QWidget* FavoriteScreen::_buildHeaderActions(Qt::Orientation orientation) {
-  const bool row = orientation == Qt::Horizontal;
-  const QString suffix = row ? QString() : QLatin1String(kFloating);
-  auto* box = new QWidget(this);
-  box->setObjectName(row ? QStringLiteral("headerActions") : QStringLiteral("floatingActions"));
-  auto* layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  const auto add = [&](QWidget* w, const QString& name) {
-    w->setObjectName(name + suffix);
-    layout->addWidget(w, 0, Qt::AlignCenter);
-  };
-  const Qt::Orientation across = row ? Qt::Vertical : Qt::Horizontal;
+  const ToolGroup group =
+      toolGroup(orientation, QStringLiteral("headerActions"), QStringLiteral("floatingActions"), this);
   QPointer<FavoriteController> favorites(m_c.favorites);
   QPointer<WebsocketController> link(m_c.link);
-  add(new ToolIconButton(
-          media_glyphs::kClose, m_accent, QStringLiteral("Clear selection"),
-          [favorites] {
-            if (favorites) favorites->clearSelection();
-          },
-          box),
-      QStringLiteral("clearSelection"));
-  auto* count = new QLabel(box);
-  count->setStyleSheet(
-      QStringLiteral("color: white; font-weight: 700; font-size: 15px; background: transparent;"));
-  count->setAlignment(Qt::AlignCenter);
-  add(count, QStringLiteral("selectionCount"));
-  add(new ToolIconButton(
-          media_glyphs::kAddToQueue, m_accent, QStringLiteral("Add selection to the queue"),
-          [link, favorites] { multipleAddToPlaylist(link, favorites); }, box),
-      QStringLiteral("addSelection"));
-  add(barDivider(across, box), QStringLiteral("selectionDivider"));
-  auto* grid = new ListGridSwitch(orientation, m_accent, box);
-  connect(grid, &QAbstractButton::clicked, this, [favorites] {
+  SelectionTools tools;
+  tools.clearColour = m_accent;
+  tools.onClear = [favorites] {
+    if (favorites) favorites->clearSelection();
+  };
+  tools.addColour = m_accent;
+  tools.onAdd = [link, favorites] { multipleAddToPlaylist(link, favorites); };
+  tools.switchColour = m_accent;
+  tools.onSwitch = [favorites] {
     if (favorites) favorites->isGridView.set(!favorites->isGridView());
-  });
-  add(grid, QStringLiteral("listGridSwitch"));
-  add(barDivider(across, box), QStringLiteral("switchDivider"));
-  addRemoteAndQueueButtons(layout, m_c.tablet, m_accent, box, suffix);
-  return box;
+  };
+  addSelectionTools(group, tools);
+  group.addDivider(QStringLiteral("switchDivider"));
+  addRemoteAndQueueButtons(group.layout, m_c.tablet, m_accent, group.box, group.suffix);
+  return group.box;
 }
 
 void FavoriteScreen::_buildMainContent() {
@@ -201,14 +147,10 @@ void FavoriteScreen::showActions() {
   if (!m_c.favorites) return;
   const bool selecting = m_c.favorites->isSelectionMode();
   for (const QString& suffix : {QString(), QString::fromLatin1(kFloating)}) {
-    for (const char* name : {"clearSelection", "selectionCount", "addSelection", "selectionDivider"})
-      if (auto* w = findChild<QWidget*>(QLatin1String(name) + suffix)) w->setVisible(selecting);
-    if (auto* count = findChild<QLabel*>(QStringLiteral("selectionCount") + suffix))
-      count->setText(QString::number(m_c.favorites->selectedItems().size()));
-    if (auto* grid = findChild<ListGridSwitch*>(QStringLiteral("listGridSwitch") + suffix))
-      grid->setGrid(m_c.favorites->isGridView());
+    showSelectionTools(this, suffix, selecting, int(m_c.favorites->selectedItems().size()),
+                       m_c.favorites->isGridView());
   }
-  static_cast<GlassColumn*>(m_floatingBar)->setTinted(selecting);
+  static_cast<GlassToolBar*>(m_floatingBar)->setTinted(selecting);
   m_floatingBar->setVisible(m_mobile);
   if (m_mobile) {
     m_floatingBar->adjustSize();

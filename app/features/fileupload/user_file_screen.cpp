@@ -1,7 +1,6 @@
 #include "features/fileupload/user_file_screen.h"
 
 #include "core/commands/file_commands.h"
-#include "core/constants/image_constants.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/player_path.h"
 #include "core/helpers/responsive.h"
@@ -34,6 +33,9 @@ namespace {
 
 constexpr int kFloatingBottom = 100;
 
+const file_page::EntryActions kEntryActions{&cmd::userFilesIn, &UserFilePopupMenu::buildTrailingMenu,
+                                            &UserFilePopupMenu::show};
+
 // The empty view's emblem: the shared-folder icon on a round plate of the accent colour.
 class Emblem final : public QWidget {
  public:
@@ -65,11 +67,7 @@ UserFileScreen::UserFileScreen(const FilePageControllers& controllers, FileUploa
   bind();
 }
 
-FileIcon UserFileScreen::_getFileIcon(const QString& ext) {
-  const auto picture = myImages().constFind(fileIconKey(ext));
-  if (picture != myImages().constEnd()) return {FileIcon::Kind::Picture, *picture};
-  return {};
-}
+FileIcon UserFileScreen::_getFileIcon(const QString& ext) { return pictureIcon(fileIconKey(ext)); }
 
 void UserFileScreen::goToUpload() {
   if (m_c.tablet) m_c.tablet->setSelectedMenuIndex(PageId::FileUpload);
@@ -82,20 +80,8 @@ void UserFileScreen::build() {
   QHBoxLayout* actions = nullptr;
   column->addWidget(
       file_page::appBar(QStringLiteral("User File Explorer"), m_accent, m_c.tablet, &actions, this));
-  m_viewOptions = new QWidget(this);
-  auto* options = new QHBoxLayout(m_viewOptions);
-  options->setContentsMargins(0, 0, 0, 0);
-  options->setSpacing(4);
-  m_gridOption = new ToolIconButton(
-      media_glyphs::kGridView, m_accent, QStringLiteral("Grid view"), [this] { setGrid(true); },
-      m_viewOptions);
-  m_listOption = new ToolIconButton(
-      media_glyphs::kViewList, m_accent, QStringLiteral("List view"), [this] { setGrid(false); },
-      m_viewOptions);
-  m_gridOption->setObjectName(QStringLiteral("gridOption"));
-  m_listOption->setObjectName(QStringLiteral("listOption"));
-  options->addWidget(m_gridOption);
-  options->addWidget(m_listOption);
+  m_viewOptions = file_page::viewOptions(
+      m_accent, false, [this](bool grid) { setGrid(grid); }, &m_listOption, &m_gridOption, this);
   actions->addWidget(m_viewOptions);
   m_remote = file_page::remoteButton(m_accent, this);
   actions->addWidget(m_remote);
@@ -124,11 +110,8 @@ void UserFileScreen::build() {
   m_area->addWidget(m_empty);
   column->addWidget(m_area, 1);
 
-  m_floating = new GlassToolBar(this);
-  m_floating->setObjectName(QStringLiteral("floatingToolBar"));
-  auto* floating = new QVBoxLayout(m_floating);
-  floating->setContentsMargins(6, 10, 6, 10);
-  floating->setSpacing(8);
+  QVBoxLayout* floating = nullptr;
+  m_floating = file_page::floatingBar(this, &floating);
   m_floatingView = new ToolIconButton(
       media_glyphs::kViewList, m_accent, QStringLiteral("List view"), [this] { setGrid(!m_grid); },
       m_floating);
@@ -136,16 +119,11 @@ void UserFileScreen::build() {
   floating->addWidget(m_floatingView);
   floating->addWidget(file_page::remoteButton(m_accent, m_floating));
   floating->addWidget(file_page::playlistButton(m_accent, m_c.tablet, m_floating));
-  m_floating->hide();
 }
 
 QWidget* UserFileScreen::_buildBreadcrumb() {
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("pathBar"));
-  bar->setFixedHeight(56);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(12, 6, 12, 6);
-  row->setSpacing(10);
+  QHBoxLayout* row = nullptr;
+  QWidget* bar = file_page::pathBar(this, &row);
   m_rootButton = new ToolIconButton(
       file_glyphs::kFolderShared, m_accent, QStringLiteral("Root storage"),
       [this] {
@@ -159,13 +137,9 @@ QWidget* UserFileScreen::_buildBreadcrumb() {
   m_rootLabel->setObjectName(QStringLiteral("rootLabel"));
   m_rootLabel->setMinimumWidth(40);
   row->addWidget(m_rootLabel, 1);
-  m_up = new ToolIconButton(
-      file_glyphs::kMoveLeft, m_accent, QStringLiteral("Up one folder"),
-      [this] {
-        if (m_c.link && !PlayerPath::isTopLevel(m_root))
-          m_c.link->sendCommandToPlayer(cmd::userFilesAt(PlayerPath::parent(m_root)));
-      },
-      bar);
+  m_up = file_page::parentFolderButton(
+      file_glyphs::kMoveLeft, QStringLiteral("Up one folder"), m_accent, m_c, [this] { return m_root; },
+      &cmd::userFilesAt, bar);
   m_up->setObjectName(QStringLiteral("upButton"));
   m_up->setCircular(true);
   row->addWidget(m_up);
@@ -223,17 +197,8 @@ void UserFileScreen::showListing() {
   const Json& listing = m_upload->userFiles().getuserfiles;
   m_root = listingRoot(listing);
   m_entries = userEntries(listing);
-  QList<FileTile> tiles;
-  for (const FileEntry& entry : m_entries) {
-    const FileIcon icon = _getFileIcon(entry.ext);
-    tiles.append({entry.name, entry.folder, [icon](int size) { return drawFileIcon(icon, size); }, {}});
-  }
-  const QString root = m_root;
-  const QList<FileEntry> entries = m_entries;
-  m_listing->setTiles(tiles, [this, root, entries](int index, QWidget* parent) {
-    return UserFilePopupMenu::buildTrailingMenu(m_c, parent, root, index, entries[index]);
-  });
-  m_area->setCurrentWidget(m_entries.isEmpty() ? m_empty : static_cast<QWidget*>(m_listing));
+  file_page::showEntries(m_listing, m_area, m_empty, m_c, m_root, m_entries, &_getFileIcon, {},
+                         kEntryActions);
 
   const bool top = PlayerPath::isTopLevel(m_root);
   m_rootButton->setColour(top ? QColor(255, 255, 255, 97) : m_accent);
@@ -246,13 +211,7 @@ void UserFileScreen::showListing() {
 }
 
 void UserFileScreen::onTouched(int index, QPoint globalPos) {
-  if (index < 0 || index >= int(m_entries.size())) return;
-  const FileEntry& entry = m_entries[index];
-  if (entry.folder) {
-    if (m_c.link) m_c.link->sendCommandToPlayer(cmd::userFilesIn(m_root, entry.name));
-    return;
-  }
-  UserFilePopupMenu::show(m_c, this, m_root, index, entry, globalPos);
+  file_page::touchEntry(m_c, this, m_root, m_entries, index, globalPos, kEntryActions);
 }
 
 void UserFileScreen::setGrid(bool grid) {

@@ -1,9 +1,7 @@
 #include "features/library/library_detail_screen.h"
 
-#include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
 #include "core/helpers/timings.h"
-#include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/artists/artists_controller.h"
@@ -12,6 +10,7 @@
 #include "features/library/library_detail_controller.h"
 #include "features/library/media_items.h"
 #include "features/library/text_focus.h"
+#include "features/playlist/page_tools.h"
 #include "features/remote/remote_control_dialog.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
@@ -20,10 +19,10 @@
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/list_footer.h"
-#include "shared/widgets/list_grid_switch.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/search_box.h"
+#include "shared/widgets/selection_tools.h"
 #include "shared/widgets/slide_in_panel.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/tabletmain_controller.h"
@@ -189,15 +188,7 @@ QWidget* LibraryDetailScreen::_buildTopBar() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(10, 8, 10, 8);
   row->setSpacing(10);
-  QPointer<TabletMainController> tablet(m_c.tablet);
-  auto* home = new ToolIconButton(
-      icons::kHome, Qt::white, QStringLiteral("Home"),
-      [tablet] {
-        if (tablet) tablet->setSelectedMenuIndex(PageId::Home);
-      },
-      bar);
-  home->setObjectName(QStringLiteral("homeButton"));
-  row->addWidget(home);
+  row->addWidget(homeToolButton(m_c.tablet, Qt::white, bar));
   m_search = new SearchBox(QStringLiteral("SEARCHING..."), m_accent, bar);
   row->addWidget(m_search, 1);
   m_headerActions = _buildHeaderActions(Qt::Horizontal);
@@ -221,45 +212,27 @@ QWidget* LibraryDetailScreen::_buildTopBar() {
 }
 
 QWidget* LibraryDetailScreen::_buildHeaderActions(Qt::Orientation orientation) {
-  const bool row = orientation == Qt::Horizontal;
-  const QString suffix = row ? QString() : QStringLiteral("Floating");
-  auto* box = new QWidget(this);
-  box->setObjectName(row ? QStringLiteral("headerActions") : QStringLiteral("floatingActions"));
-  auto* layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  const auto add = [&](QWidget* w, const QString& name) {
-    w->setObjectName(name + suffix);
-    layout->addWidget(w, 0, Qt::AlignCenter);
-    return w;
-  };
-  const Qt::Orientation across = row ? Qt::Vertical : Qt::Horizontal;
+  const ToolGroup group =
+      toolGroup(orientation, QStringLiteral("headerActions"), QStringLiteral("floatingActions"), this);
+  const bool row = group.isRow();
+  QWidget* box = group.box;
+  const auto add = [&group](QWidget* w, const QString& name) { group.add(w, name); };
   QPointer<LibraryDetailController> library(m_c.library);
   QPointer<TabletMainController> tablet(m_c.tablet);
   QPointer<WebsocketController> link(m_c.link);
-  add(new ToolIconButton(
-          media_glyphs::kClose, QColor::fromRgba(theme::kRedAccent), QStringLiteral("Clear selection"),
-          [library] {
-            if (library) library->clearSelection();
-          },
-          box),
-      QStringLiteral("clearSelection"));
-  auto* count = new QLabel(box);
-  count->setStyleSheet(
-      QStringLiteral("color: white; font-weight: 700; font-size: 15px; background: transparent;"));
-  count->setAlignment(Qt::AlignCenter);
-  add(count, QStringLiteral("selectionCount"));
-  add(new ToolIconButton(
-          media_glyphs::kAddToQueue, m_accent, QStringLiteral("Add selection to the queue"),
-          [link, library] { multipleAddToPlaylist(link, library); }, box),
-      QStringLiteral("addSelection"));
-  add(barDivider(across, box), QStringLiteral("selectionDivider"));
-  auto* grid = new ListGridSwitch(orientation, m_accent, box);
-  connect(grid, &QAbstractButton::clicked, this, [library] {
+  SelectionTools tools;
+  tools.clearColour = QColor::fromRgba(theme::kRedAccent);
+  tools.onClear = [library] {
+    if (library) library->clearSelection();
+  };
+  tools.addColour = m_accent;
+  tools.onAdd = [link, library] { multipleAddToPlaylist(link, library); };
+  tools.switchColour = m_accent;
+  tools.onSwitch = [library] {
     if (library) library->isGridView.set(!library->isGridView());
-  });
-  add(grid, QStringLiteral("listGridSwitch"));
-  add(barDivider(across, box), QStringLiteral("switchDivider"));
+  };
+  addSelectionTools(group, tools);
+  group.addDivider(QStringLiteral("switchDivider"));
   add(new ToolIconButton(
           media_glyphs::kPerson, m_accent, QStringLiteral("Artists"),
           [library] {
@@ -267,7 +240,7 @@ QWidget* LibraryDetailScreen::_buildHeaderActions(Qt::Orientation orientation) {
           },
           box),
       QStringLiteral("artistsButton"));
-  if (!row) layout->addSpacing(6);
+  if (!row) group.layout->addSpacing(6);
   add(new ToolIconButton(
           media_glyphs::kSettingsRemote, m_accent, QStringLiteral("Remote control"),
           [] { RemoteControlDialog::showPanel(); }, box),
@@ -280,7 +253,7 @@ QWidget* LibraryDetailScreen::_buildHeaderActions(Qt::Orientation orientation) {
             },
             box),
         QStringLiteral("queueButton"));
-    add(barDivider(across, box), QStringLiteral("keyboardDivider"));
+    group.addDivider(QStringLiteral("keyboardDivider"));
   }
   add(new ToolIconButton(
           media_glyphs::kKeyboard, m_accent, QStringLiteral("On-screen keyboard"),
@@ -399,13 +372,8 @@ void LibraryDetailScreen::showActions() {
   const bool ar = m_data && m_data->isGranted("ar");
   const bool keyboardOpen = m_c.library->isKeyboardOpen();
   for (const QString& suffix : {QString(), QStringLiteral("Floating")}) {
-    for (const char* name : {"clearSelection", "selectionCount", "addSelection", "selectionDivider"}) {
-      if (auto* w = findChild<QWidget*>(QLatin1String(name) + suffix)) w->setVisible(selecting);
-    }
-    if (auto* count = findChild<QLabel*>(QStringLiteral("selectionCount") + suffix))
-      count->setText(QString::number(m_c.library->selectedItems().size()));
-    if (auto* grid = findChild<ListGridSwitch*>(QStringLiteral("listGridSwitch") + suffix))
-      grid->setGrid(m_c.library->isGridView());
+    showSelectionTools(this, suffix, selecting, int(m_c.library->selectedItems().size()),
+                       m_c.library->isGridView());
     for (const char* name : {"artistsButton", "keyboardButton"}) {
       if (auto* w = findChild<QWidget*>(QLatin1String(name) + suffix)) w->setVisible(ar);
     }

@@ -1,5 +1,6 @@
 #include "features/networkdrive/file_entry.h"
 
+#include "core/constants/image_constants.h"
 #include "core/helpers/icons.h"
 #include "shared/widgets/media_glyphs.h"
 
@@ -68,6 +69,12 @@ QList<FileEntry> userEntries(const Json& listing) {
 QString queueArgument(const QString& root, const QString& name) { return root + QStringLiteral(",,") + name; }
 
 QString fileIconKey(const QString& ext) { return ext.toLower().remove(u'.'); }
+
+FileIcon pictureIcon(const QString& key) {
+  const auto picture = myImages().constFind(key);
+  if (picture != myImages().constEnd()) return {FileIcon::Kind::Picture, *picture};
+  return {};
+}
 
 QPixmap drawFileIcon(const FileIcon& icon, int size) {
   const QString key = QStringLiteral("fileicon|%1|%2|%3").arg(int(icon.kind)).arg(icon.picture).arg(size);

@@ -47,6 +47,8 @@ struct FileIcon {
 };
 // The key of the file-type pictures: the extension without any ".", in lower case.
 [[nodiscard]] QString fileIconKey(const QString& ext);
+// The packaged file-type picture of a key, or the generic icon when there is none.
+[[nodiscard]] FileIcon pictureIcon(const QString& key);
 // The icon drawn at size (pixels): the picture fitted inside with a margin of 4, or the glyph in white
 // at 38%; a picture that cannot be loaded draws as the generic icon.
 [[nodiscard]] QPixmap drawFileIcon(const FileIcon& icon, int size);

@@ -1,7 +1,6 @@
 #include "features/networkdrive/network_drive_screen.h"
 
 #include "core/commands/file_commands.h"
-#include "core/constants/image_constants.h"
 #include "core/helpers/player_path.h"
 #include "core/helpers/responsive.h"
 #include "data/my_storage_controller.h"
@@ -39,6 +38,9 @@ namespace {
 
 constexpr int kFloatingBottom = 110;
 
+const file_page::EntryActions kEntryActions{&cmd::networkFilesIn, &AppCommonMenu::buildFileMenu,
+                                            &AppCommonMenu::show};
+
 int columnsFor(WidthClass width) {
   switch (width) {
     case WidthClass::Desktop:
@@ -63,8 +65,8 @@ NetworkDriveScreen::NetworkDriveScreen(const FilePageControllers& controllers, N
 
 FileIcon NetworkDriveScreen::_getFileIcon(const QString& ext) {
   const QString key = fileIconKey(ext);
-  const auto picture = myImages().constFind(key);
-  if (picture != myImages().constEnd()) return {FileIcon::Kind::Picture, *picture};
+  const FileIcon picture = pictureIcon(key);
+  if (picture.kind == FileIcon::Kind::Picture) return picture;
   static const QStringList video = {"mp4", "mkv", "mov", "avi"};
   static const QStringList music = {"mp3", "wav", "flac"};
   if (video.contains(key)) return {FileIcon::Kind::Video, {}};
@@ -103,28 +105,15 @@ void NetworkDriveScreen::build() {
 }
 
 QWidget* NetworkDriveScreen::_buildViewToggle() {
-  auto* box = new QWidget(m_actions);
+  QWidget* box = file_page::viewOptions(
+      m_accent, true, [this](bool grid) { setGrid(grid); }, &m_listOption, &m_gridOption, m_actions);
   box->setObjectName(QStringLiteral("viewToggle"));
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(4);
-  m_listOption = new ToolIconButton(
-      media_glyphs::kViewList, m_accent, QStringLiteral("List view"), [this] { setGrid(false); }, box);
-  m_gridOption = new ToolIconButton(
-      media_glyphs::kGridView, m_accent, QStringLiteral("Grid view"), [this] { setGrid(true); }, box);
-  m_listOption->setObjectName(QStringLiteral("listOption"));
-  m_gridOption->setObjectName(QStringLiteral("gridOption"));
-  row->addWidget(m_listOption);
-  row->addWidget(m_gridOption);
   return box;
 }
 
 QWidget* NetworkDriveScreen::_buildFloatingToolBar() {
-  m_floating = new GlassToolBar(this);
-  m_floating->setObjectName(QStringLiteral("floatingToolBar"));
-  auto* column = new QVBoxLayout(m_floating);
-  column->setContentsMargins(6, 10, 6, 10);
-  column->setSpacing(8);
+  QVBoxLayout* column = nullptr;
+  m_floating = file_page::floatingBar(this, &column);
 
   // While library rows are selected, the bar also ends that selection or adds it to the queue.
   m_selection = new QWidget(m_floating);
@@ -163,24 +152,15 @@ QWidget* NetworkDriveScreen::_buildFloatingToolBar() {
   column->addWidget(m_floatingSwitch, 0, Qt::AlignCenter);
   column->addWidget(file_page::remoteButton(m_accent, m_floating), 0, Qt::AlignCenter);
   column->addWidget(file_page::playlistButton(m_accent, m_c.tablet, m_floating), 0, Qt::AlignCenter);
-  m_floating->hide();
   return m_floating;
 }
 
 QWidget* NetworkDriveScreen::_buildBreadcrumb() {
-  auto* bar = new QWidget(this);
-  bar->setObjectName(QStringLiteral("pathBar"));
-  bar->setFixedHeight(56);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(12, 6, 12, 6);
-  row->setSpacing(10);
-  m_back = new ToolIconButton(
-      media_glyphs::kArrowBack, m_accent, QStringLiteral("Back"),
-      [this] {
-        if (m_c.link && !PlayerPath::isTopLevel(m_root))
-          m_c.link->sendCommandToPlayer(cmd::networkFilesAt(PlayerPath::parent(m_root)));
-      },
-      bar);
+  QHBoxLayout* row = nullptr;
+  QWidget* bar = file_page::pathBar(this, &row);
+  m_back = file_page::parentFolderButton(
+      media_glyphs::kArrowBack, QStringLiteral("Back"), m_accent, m_c, [this] { return m_root; },
+      &cmd::networkFilesAt, bar);
   m_back->setObjectName(QStringLiteral("backButton"));
   row->addWidget(m_back);
   auto* scroller = new QScrollArea(bar);
@@ -246,18 +226,9 @@ void NetworkDriveScreen::showListing() {
   const Json& listing = m_drive->networkFiles().getnetworkfiles;
   m_root = listingRoot(listing);
   m_entries = networkEntries(listing);
-  QList<FileTile> tiles;
-  for (const FileEntry& entry : m_entries) {
-    const FileIcon icon = _getFileIcon(entry.ext);
-    tiles.append(
-        {entry.name, entry.folder, [icon](int size) { return drawFileIcon(icon, size); }, badgeOf(entry)});
-  }
-  const QString root = m_root;
-  const QList<FileEntry> entries = m_entries;
-  m_listing->setTiles(tiles, [this, root, entries](int index, QWidget* parent) {
-    return AppCommonMenu::buildFileMenu(m_c, parent, root, index, entries[index]);
-  });
-  m_area->setCurrentWidget(m_entries.isEmpty() ? m_empty : static_cast<QWidget*>(m_listing));
+  file_page::showEntries(
+      m_listing, m_area, m_empty, m_c, m_root, m_entries, &_getFileIcon,
+      [this](const FileEntry& entry) { return badgeOf(entry); }, kEntryActions);
   showCrumbs();
 }
 
@@ -337,13 +308,7 @@ void NetworkDriveScreen::setGrid(bool grid) {
 }
 
 void NetworkDriveScreen::_onItemAction(int index, QPoint globalPos) {
-  if (index < 0 || index >= int(m_entries.size())) return;
-  const FileEntry& entry = m_entries[index];
-  if (entry.folder) {
-    if (m_c.link) m_c.link->sendCommandToPlayer(cmd::networkFilesIn(m_root, entry.name));
-    return;
-  }
-  AppCommonMenu::show(m_c, this, m_root, index, entry, globalPos);
+  file_page::touchEntry(m_c, this, m_root, m_entries, index, globalPos, kEntryActions);
 }
 
 void NetworkDriveScreen::showFloatingBar() {

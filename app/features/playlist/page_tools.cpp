@@ -1,5 +1,7 @@
 #include "features/playlist/page_tools.h"
 
+#include "core/helpers/icons.h"
+#include "core/routes/page_ids.h"
 #include "features/remote/remote_control_dialog.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"
@@ -11,6 +13,18 @@
 #include <QPointer>
 
 namespace korvane {
+
+QWidget* homeToolButton(TabletMainController* tablet, const QColor& colour, QWidget* parent) {
+  QPointer<TabletMainController> owner(tablet);
+  auto* home = new ToolIconButton(
+      icons::kHome, colour, QStringLiteral("Home"),
+      [owner] {
+        if (owner) owner->setSelectedMenuIndex(PageId::Home);
+      },
+      parent);
+  home->setObjectName(QStringLiteral("homeButton"));
+  return home;
+}
 
 void addRemoteAndQueueButtons(QBoxLayout* layout, TabletMainController* tablet, const QColor& accent,
                               QWidget* parent, const QString& suffix) {

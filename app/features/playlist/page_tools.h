@@ -10,6 +10,9 @@ namespace korvane {
 
 class TabletMainController;
 
+// The home button media pages start their title bar with ("homeButton"): it goes to the home page.
+[[nodiscard]] QWidget* homeToolButton(TabletMainController* tablet, const QColor& colour, QWidget* parent);
+
 // The tools every media page ends its title bar with: the remote button (opens the remote-control panel)
 // and the queue button (shows or hides the queue sidebar), named "remoteButton" and "queueButton" with
 // the suffix.

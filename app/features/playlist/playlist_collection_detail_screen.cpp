@@ -15,6 +15,7 @@
 #include "features/playlist/playlist_glyphs.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/glass_tool_bar.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/menu_icon_row.h"
 #include "shared/widgets/plain_text_label.h"
@@ -23,28 +24,12 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
 
 namespace korvane {
 
 namespace {
-
-// The vertical glass bar of the bulk buttons.
-class SideGlass final : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    p.setBrush(QColor(20, 26, 34, 215));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 24, 24);
-  }
-};
 
 QString textAt(const Json& row, size_t i) {
   return row.is_array() && row.size() > i && !row[i].is_null() ? textForm(row[i]) : QString();
@@ -87,18 +72,7 @@ PlaylistCollectionDetailScreen::PlaylistCollectionDetailScreen(WebsocketControll
   m_empty = collectionEmptyState(playlist_glyphs::kLibraryMusic, QStringLiteral("No Items Found"),
                                  QStringLiteral("itemsEmpty"), this);
   column->addWidget(m_empty, 1);
-  m_scroll = new QScrollArea(this);
-  m_scroll->setObjectName(QStringLiteral("collectionItemsList"));
-  m_scroll->setWidgetResizable(true);
-  m_scroll->setFrameShape(QFrame::NoFrame);
-  m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  auto* content = new QWidget;
-  m_list = new QVBoxLayout(content);
-  m_list->setContentsMargins(20, 10, 20, 20);
-  m_list->setSpacing(12);
-  m_scroll->setWidget(content);
+  m_scroll = collectionScrollList(QStringLiteral("collectionItemsList"), this, &m_list);
   column->addWidget(m_scroll, 1);
   body->addLayout(column, 1);
   body->addWidget(_buildSideBar(), 0, Qt::AlignVCenter);
@@ -150,7 +124,8 @@ QWidget* PlaylistCollectionDetailScreen::_buildTitleBar() {
 }
 
 QWidget* PlaylistCollectionDetailScreen::_buildSideBar() {
-  auto* bar = new SideGlass(this);
+  // The bulk buttons stand on the untinted glass of the floating tool bars.
+  auto* bar = new GlassToolBar(this);
   bar->setObjectName(QStringLiteral("collectionBulkBar"));
   bar->setFixedWidth(75);
   auto* column = new QVBoxLayout(bar);
@@ -170,10 +145,7 @@ QWidget* PlaylistCollectionDetailScreen::_buildSideBar() {
 
 void PlaylistCollectionDetailScreen::_buildItems() {
   if (m_menu) m_menu->close();
-  while (QLayoutItem* item = m_list->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  clearCollectionList(m_list);
   m_shown = m_data ? m_data->collectionItems() : QList<Json>{};
   for (int i = 0; i < m_shown.size(); ++i) {
     auto* card = new CollectionCard(textAt(m_shown[i], 0), QStringLiteral("Playlist • Collection • Item"),

@@ -34,6 +34,29 @@ QWidget* collectionEmptyState(char16_t glyph, const QString& message, const QStr
   return empty;
 }
 
+QScrollArea* collectionScrollList(const QString& name, QWidget* parent, QVBoxLayout** list) {
+  auto* scroll = new QScrollArea(parent);
+  scroll->setObjectName(name);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  auto* content = new QWidget;
+  *list = new QVBoxLayout(content);
+  (*list)->setContentsMargins(20, 10, 20, 20);
+  (*list)->setSpacing(12);
+  scroll->setWidget(content);
+  return scroll;
+}
+
+void clearCollectionList(QVBoxLayout* list) {
+  while (QLayoutItem* item = list->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+}
+
 PlaylistCollectionScreen::PlaylistCollectionScreen(ServerDataController* data,
                                                    PlaylisCollectionDetailController* detail,
                                                    TabletMainController* tablet, QWidget* parent)
@@ -46,18 +69,7 @@ PlaylistCollectionScreen::PlaylistCollectionScreen(ServerDataController* data,
   m_empty = collectionEmptyState(playlist_glyphs::kFolder, QStringLiteral("NO COLLECTIONS FOUND"),
                                  QStringLiteral("collectionsEmpty"), this);
   root->addWidget(m_empty, 1);
-  m_scroll = new QScrollArea(this);
-  m_scroll->setObjectName(QStringLiteral("collectionsList"));
-  m_scroll->setWidgetResizable(true);
-  m_scroll->setFrameShape(QFrame::NoFrame);
-  m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-  auto* content = new QWidget;
-  m_list = new QVBoxLayout(content);
-  m_list->setContentsMargins(20, 10, 20, 20);
-  m_list->setSpacing(12);
-  m_scroll->setWidget(content);
+  m_scroll = collectionScrollList(QStringLiteral("collectionsList"), this, &m_list);
   root->addWidget(m_scroll, 1);
   if (m_data)
     m_data->playlistCollection.observe(this, [this](const PlaylistCollection&) { _buildCards(); });
@@ -71,15 +83,7 @@ QWidget* PlaylistCollectionScreen::_buildTitleBar() {
   bar->setFixedHeight(64);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(12, 8, 12, 8);
-  QPointer<TabletMainController> tablet(m_tablet);
-  auto* home = new ToolIconButton(
-      icons::kHome, m_accent, QStringLiteral("Home"),
-      [tablet] {
-        if (tablet) tablet->setSelectedMenuIndex(PageId::Home);
-      },
-      bar);
-  home->setObjectName(QStringLiteral("homeButton"));
-  row->addWidget(home);
+  row->addWidget(homeToolButton(m_tablet, m_accent, bar));
   row->addWidget(pageTitleLabel(QStringLiteral("PLAYLIST COLLECTION"), m_accent, bar), 1);
   addRemoteAndQueueButtons(row, m_tablet, m_accent, bar);
   row->addWidget(barDivider(Qt::Vertical, bar), 0, Qt::AlignCenter);
@@ -87,10 +91,7 @@ QWidget* PlaylistCollectionScreen::_buildTitleBar() {
 }
 
 void PlaylistCollectionScreen::_buildCards() {
-  while (QLayoutItem* item = m_list->takeAt(0)) {
-    delete item->widget();
-    delete item;
-  }
+  clearCollectionList(m_list);
   const PlaylistCollection collections = m_data ? m_data->playlistCollection() : PlaylistCollection{};
   for (qsizetype i = 0; i < collections.collections.size(); ++i) {
     const QString name = collections.name(i);

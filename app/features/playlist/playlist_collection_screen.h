@@ -38,6 +38,12 @@ class PlaylistCollectionScreen final : public QWidget {
   QVBoxLayout* m_list = nullptr;
 };
 
+// The scrolled column of cards of the collection pages, named; list is set to the column's layout.
+[[nodiscard]] QScrollArea* collectionScrollList(const QString& name, QWidget* parent, QVBoxLayout** list);
+
+// Takes every card and the closing stretch out of the column, for the cards to be built anew.
+void clearCollectionList(QVBoxLayout* list);
+
 // A dim icon above a message: the collection pages' empty state.
 [[nodiscard]] QWidget* collectionEmptyState(char16_t glyph, const QString& message, const QString& name,
                                             QWidget* parent);

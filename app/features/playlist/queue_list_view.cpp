@@ -1,6 +1,7 @@
 #include "features/playlist/queue_list_view.h"
 
 #include "features/playlist/playlist_glyphs.h"
+#include "shared/widgets/glass_list_look.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QApplication>
@@ -44,21 +45,8 @@ QVariant QueueRowsModel::data(const QModelIndex& index, int role) const {
 QueueListView::QueueListView(QueueRowsModel* model, QWidget* parent) : QListView(parent) {
   setModel(model);
   setUniformItemSizes(true);
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragEnabled(false);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_TranslucentBackground);
-  viewport()->setAutoFillBackground(false);
-  setStyleSheet(
-      QStringLiteral("QListView { background: transparent; border: none; }"
-                     "QScrollBar:vertical { background: transparent; width: 6px; }"
-                     "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px;"
-                     " min-height: 30px; }"
-                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  dressAsGlassList(this);
   const auto reset = [this] {
     endDrag();
     updateGeometries();

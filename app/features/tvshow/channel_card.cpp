@@ -9,7 +9,6 @@
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/tool_icon_button.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -19,16 +18,13 @@ namespace korvane {
 namespace {
 
 constexpr int kBandHeight = 30;
-constexpr qreal kRadius = 14;
 const QSize kLogoSize(320, 240);
 
 }  // namespace
 
 ChannelCard::ChannelCard(const QStringList& row, const QColor& accent, QWidget* parent)
-    : Pressable(parent), m_row(row), m_accent(accent) {
-  const QString name = row.value(channel_rows::kName);
-  setAccessibleName(name.isEmpty() ? QStringLiteral("Channel") : name);
-  setToolTip(name);
+    : ChannelCardBase(row, accent, parent) {
+  const QString name = this->name();
   m_band = new QWidget(this);
   m_band->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_name = new HighlightedName(name, accent, 13, m_band);
@@ -58,15 +54,6 @@ void ChannelCard::setFavorite(bool favorite) {
   m_heart->setColour(favorite ? theme::colour(theme::kRedAccent) : theme::whiteF(0.5));
 }
 
-void ChannelCard::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  event->accept();
-  setFocus(Qt::MouseFocusReason);
-  emit menuRequested(event->globalPosition().toPoint());
-}
-
-void ChannelCard::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-
 void ChannelCard::resizeEvent(QResizeEvent*) { place(); }
 
 void ChannelCard::place() {
@@ -77,11 +64,7 @@ void ChannelCard::place() {
 
 void ChannelCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  QPainterPath shape;
-  shape.addRoundedRect(box, kRadius, kRadius);
+  const QPainterPath shape = beginPaint(p);
   p.fillPath(shape, isHovered() ? theme::whiteF(0.13) : theme::whiteF(0.08));
 
   const QRectF picture(8, 40, width() - 16, height() - kBandHeight - 48);
@@ -101,10 +84,7 @@ void ChannelCard::paintEvent(QPaintEvent*) {
   p.setClipPath(shape);
   p.fillRect(QRectF(0, height() - kBandHeight, width(), kBandHeight), theme::black(110));
   p.restore();
-  p.setPen(QPen(theme::whiteF(0.12), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(shape);
-  paintFocusRing(p, box, kRadius, Qt::white);
+  endPaint(p, shape, theme::whiteF(0.12));
 }
 
 }  // namespace korvane

@@ -13,24 +13,15 @@
 
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
 
 namespace korvane {
 
-namespace {
-
-constexpr qreal kRadius = 14;
-
-}  // namespace
-
 FavoriteChannelCard::FavoriteChannelCard(const QStringList& row, const QColor& accent, QWidget* parent)
-    : Pressable(parent), m_row(row), m_accent(accent) {
-  const QString name = row.value(channel_rows::kName);
-  setAccessibleName(name.isEmpty() ? QStringLiteral("Channel") : name);
-  setToolTip(name);
+    : ChannelCardBase(row, accent, parent) {
+  const QString name = this->name();
   m_heart = new ToolIconButton(
       media_glyphs::kFavorite, theme::colour(theme::kRedAccent),
       QStringLiteral("Remove %1 from favorites").arg(name), [this] { emit removeRequested(); }, this);
@@ -71,15 +62,6 @@ void FavoriteChannelCard::setWatched(bool watched, const QString& label) {
   m_watched->setVisible(watched);
 }
 
-void FavoriteChannelCard::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  event->accept();
-  setFocus(Qt::MouseFocusReason);
-  emit menuRequested(event->globalPosition().toPoint());
-}
-
-void FavoriteChannelCard::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-
 void FavoriteChannelCard::resizeEvent(QResizeEvent*) {
   m_heart->move(6, 6);
   m_watched->move(width() - m_watched->width() - 8, 8);
@@ -91,11 +73,7 @@ void FavoriteChannelCard::resizeEvent(QResizeEvent*) {
 
 void FavoriteChannelCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  QPainterPath shape;
-  shape.addRoundedRect(box, kRadius, kRadius);
+  const QPainterPath shape = beginPaint(p);
   p.save();
   p.setClipPath(shape);
   p.fillRect(rect(), theme::colour(theme::kSurface));
@@ -111,10 +89,7 @@ void FavoriteChannelCard::paintEvent(QPaintEvent*) {
   shade.setColorAt(1, theme::black(210));
   p.fillRect(rect(), shade);
   p.restore();
-  p.setPen(QPen(isHovered() ? theme::whiteF(0.3) : theme::whiteF(0.1), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(shape);
-  paintFocusRing(p, box, kRadius, Qt::white);
+  endPaint(p, shape, isHovered() ? theme::whiteF(0.3) : theme::whiteF(0.1));
 }
 
 }  // namespace korvane

@@ -173,9 +173,6 @@ FavoriteChannelCard* TevloraFavoriteScreen::_buildFavoriteCard(const QStringList
   connect(card, &FavoriteChannelCard::removeRequested, this, [this, row] { _remove(row); });
   connect(card, &FavoriteChannelCard::menuRequested, this,
           [this, row](QPoint at) { ChannelPopupMenu::show(this, m_c, row, at); });
-  connect(card, &QAbstractButton::clicked, this, [this, card, row] {
-    ChannelPopupMenu::show(this, m_c, row, card->mapToGlobal(card->rect().center()));
-  });
   return card;
 }
 

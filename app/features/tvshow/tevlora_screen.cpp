@@ -302,8 +302,6 @@ void TevloraScreen::_buildMain() {
       auto* card = new ChannelCard(row, m_accent, m_gridHost);
       card->setQuery(query);
       connect(card, &ChannelCard::menuRequested, this, [this, row](QPoint at) { _showPop(at, row); });
-      connect(card, &QAbstractButton::clicked, this,
-              [this, card, row] { _showPop(card->mapToGlobal(card->rect().center()), row); });
       connect(card, &ChannelCard::favoriteToggled, this, [this, row] { _toggleFavorite(row); });
       m_cards << card;
     }

@@ -7,7 +7,7 @@
 #include "core/routes/page_ids.h"
 #include "data/my_storage_controller.h"
 #include "features/library/library_detail_screen.h"
-#include "features/remote/remote_control_dialog.h"
+#include "features/playlist/page_tools.h"
 #include "features/remote/websocket_controller.h"
 #include "features/vidlane/vidlane_glyphs.h"
 #include "features/vidlane/yt_controller.h"
@@ -15,8 +15,8 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/fade_stack.h"
 #include "shared/widgets/icon_glyph.h"
-#include "shared/widgets/list_grid_switch.h"
 #include "shared/widgets/media_glyphs.h"
+#include "shared/widgets/selection_tools.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/tabletmain_controller.h"
 
@@ -35,6 +35,9 @@ namespace korvane {
 namespace {
 
 constexpr QRgb kBlueAccent = 0xFF448AFF;
+
+// The page's own names for the clear button and the switch of its selection tools.
+const SelectionToolNames kYtToolNames{QStringLiteral("cancelSelection"), QStringLiteral("viewSwitch")};
 
 // The rounded panel of the mobile tool bar; tinted blue accent in selection mode.
 class ToolBarPanel final : public QWidget {
@@ -141,18 +144,11 @@ QWidget* YtScreen::_buildGlassAppBar() {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(10, 8, 10, 8);
   row->setSpacing(10);
-  QPointer<TabletMainController> tablet(m_tablet);
-  auto* home = new ToolIconButton(
-      icons::kHome, theme::accentColour(), QStringLiteral("Home"),
-      [tablet] {
-        if (tablet) tablet->setSelectedMenuIndex(PageId::Home);
-      },
-      bar);
-  home->setObjectName(QStringLiteral("homeButton"));
-  row->addWidget(home);
+  row->addWidget(homeToolButton(m_tablet, theme::accentColour(), bar));
   row->addWidget(_buildSearchBox(bar), 1);
   m_barActions = _buildActions(Qt::Horizontal);
   row->addWidget(m_barActions);
+  QPointer<TabletMainController> tablet(m_tablet);
   QPointer<WebsocketController> link(m_link);
   auto* download = new ToolIconButton(
       vidlane_glyphs::kCloudDownload, theme::accentColour(), QStringLiteral("Download queue"),
@@ -190,56 +186,30 @@ QWidget* YtScreen::_buildSearchBox(QWidget* parent) {
 }
 
 QWidget* YtScreen::_buildActions(Qt::Orientation orientation) {
-  const bool row = orientation == Qt::Horizontal;
-  const QString suffix = row ? QString() : QStringLiteral("Floating");
-  auto* box = new QWidget(this);
-  box->setObjectName(row ? QStringLiteral("ytBarActions") : QStringLiteral("ytFloatingActions"));
-  auto* layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  const auto add = [&](QWidget* w, const QString& name) {
-    w->setObjectName(name + suffix);
-    layout->addWidget(w, 0, Qt::AlignCenter);
-  };
-  const Qt::Orientation across = row ? Qt::Vertical : Qt::Horizontal;
+  const ToolGroup group =
+      toolGroup(orientation, QStringLiteral("ytBarActions"), QStringLiteral("ytFloatingActions"), this);
+  const bool row = group.isRow();
   QPointer<YtController> yt(m_yt);
-  QPointer<TabletMainController> tablet(m_tablet);
-  add(new ToolIconButton(
-          media_glyphs::kCancel, QColor::fromRgba(theme::kRedAccent), QStringLiteral("Cancel selection"),
-          [yt] {
-            if (yt) yt->clearSelection();
-          },
-          box),
-      QStringLiteral("cancelSelection"));
-  auto* count = new QLabel(box);
-  count->setAlignment(Qt::AlignCenter);
-  count->setStyleSheet(
-      QStringLiteral("color: white; font-weight: 700; font-size: 15px; background: transparent;"));
-  add(count, QStringLiteral("selectionCount"));
-  add(new ToolIconButton(
-          media_glyphs::kPlaylistAdd, row ? theme::accentColour() : QColor::fromRgba(kBlueAccent),
-          QStringLiteral("Add selection to the queue"), [this] { _sendMultipleToPlaylist(); }, box),
-      QStringLiteral("addSelection"));
-  add(barDivider(across, box), QStringLiteral("selectionDivider"));
-  auto* toggle = new ListGridSwitch(orientation, theme::accentColour(), box);
-  toggle->setAccessibleName(QStringLiteral("List or grid"));
-  connect(toggle, &QAbstractButton::clicked, this, [yt] {
+  SelectionTools tools;
+  tools.names = kYtToolNames;
+  tools.clearGlyph = media_glyphs::kCancel;
+  tools.clearColour = QColor::fromRgba(theme::kRedAccent);
+  tools.clearLabel = QStringLiteral("Cancel selection");
+  tools.onClear = [yt] {
+    if (yt) yt->clearSelection();
+  };
+  tools.addGlyph = media_glyphs::kPlaylistAdd;
+  tools.addColour = row ? theme::accentColour() : QColor::fromRgba(kBlueAccent);
+  tools.onAdd = [this] { _sendMultipleToPlaylist(); };
+  tools.switchColour = theme::accentColour();
+  tools.switchLabel = QStringLiteral("List or grid");
+  tools.onSwitch = [yt] {
     if (yt) yt->isGridView.set(!yt->isGridView());
-  });
-  add(toggle, QStringLiteral("viewSwitch"));
-  if (row) add(barDivider(across, box), QStringLiteral("switchDivider"));
-  add(new ToolIconButton(
-          media_glyphs::kSettingsRemote, theme::accentColour(), QStringLiteral("Remote control"),
-          [] { RemoteControlDialog::showPanel(); }, box),
-      QStringLiteral("remoteButton"));
-  add(new ToolIconButton(
-          media_glyphs::kQueueMusic, theme::accentColour(), QStringLiteral("Queue"),
-          [tablet] {
-            if (tablet) tablet->isPlaylistOpen.set(!tablet->isPlaylistOpen());
-          },
-          box),
-      QStringLiteral("queueButton"));
-  return box;
+  };
+  addSelectionTools(group, tools);
+  if (row) group.addDivider(QStringLiteral("switchDivider"));
+  addRemoteAndQueueButtons(group.layout, m_tablet, theme::accentColour(), group.box, group.suffix);
+  return group.box;
 }
 
 QWidget* YtScreen::_buildEmptyState() {
@@ -294,14 +264,9 @@ void YtScreen::showActions() {
   const bool selecting = m_yt->isSelectionMode();
   const int selected = int(m_yt->selectedItems().size());
   for (const QString& suffix : {QString(), QStringLiteral("Floating")}) {
-    for (const char* name : {"cancelSelection", "selectionCount", "addSelection", "selectionDivider"})
-      if (auto* w = findChild<QWidget*>(QLatin1String(name) + suffix)) w->setVisible(selecting);
-    if (auto* count = findChild<QLabel*>(QStringLiteral("selectionCount") + suffix))
-      count->setText(QString::number(selected));
+    showSelectionTools(this, suffix, selecting, selected, m_yt->isGridView(), kYtToolNames);
     if (auto* add = findChild<QWidget*>(QStringLiteral("addSelection") + suffix))
       add->setEnabled(selected > 0);
-    if (auto* toggle = findChild<ListGridSwitch*>(QStringLiteral("viewSwitch") + suffix))
-      toggle->setGrid(m_yt->isGridView());
   }
   m_barActions->setVisible(!m_mobile);
   static_cast<ToolBarPanel*>(m_floating)->setSelecting(selecting);

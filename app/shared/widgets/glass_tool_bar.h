@@ -4,8 +4,8 @@
 
 namespace korvane {
 
-// The rounded glass behind a page's floating tool bar on mobile width; tinted blue while library rows
-// are selected.
+// The rounded glass behind a page's floating tool bar on mobile width; tinted blue while rows are
+// selected.
 class GlassToolBar final : public QWidget {
   Q_OBJECT
  public:

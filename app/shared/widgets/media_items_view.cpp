@@ -1,6 +1,7 @@
 #include "shared/widgets/media_items_view.h"
 
 #include "core/helpers/timings.h"
+#include "shared/widgets/glass_list_look.h"
 #include "shared/widgets/media_grid_item.h"
 #include "shared/widgets/media_list_item.h"
 #include "shared/widgets/media_rows_model.h"
@@ -107,21 +108,8 @@ MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
   setWrapping(true);
   setResizeMode(QListView::Adjust);
   setUniformItemSizes(true);
-  setSelectionMode(QAbstractItemView::NoSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setFrameShape(QFrame::NoFrame);
   setMouseTracking(false);
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_TranslucentBackground);
-  viewport()->setAutoFillBackground(false);
-  setStyleSheet(
-      QStringLiteral("QListView { background: transparent; border: none; }"
-                     "QScrollBar:vertical { background: transparent; width: 6px; }"
-                     "QScrollBar::handle:vertical { background: rgba(255,255,255,40); border-radius: 3px;"
-                     " min-height: 30px; }"
-                     "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+  dressAsGlassList(this);
   verticalScrollBar()->setSingleStep(24);
 
   m_longPress->setSingleShot(true);
