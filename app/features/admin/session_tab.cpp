@@ -142,7 +142,10 @@ QWidget* SessionTab::_timePanel(bool extend) {
   for (const QString& label : presetLabels()) {
     auto* chip =
         new ActionChip((extend ? QStringLiteral("+") : QStringLiteral("SET ")) + label, 0, look, chips);
-    const auto [hours, minutes] = presetDuration(label);
+    // Copied out of the pair: clang 14 cannot capture structured bindings.
+    const auto duration = presetDuration(label);
+    const int hours = duration.first;
+    const int minutes = duration.second;
     connect(chip, &QAbstractButton::clicked, this,
             [this, hours, minutes, extend] { _updateSessionTime(hours, minutes, extend); });
     flow->addWidget(chip);
