@@ -71,8 +71,9 @@ int tileIndex(FileListing* listing, const QString& name) { return int(tileNames(
 
 QMenu* openMenu() {
   QMenu* menu = nullptr;
-  QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
-                  3000);
+  if (!QTest::qWaitFor(
+          [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+    return nullptr;
   return menu;
 }
 
@@ -147,7 +148,7 @@ class TestFilePages : public QObject {
     auto* page = qobject_cast<Page*>(build(m_window.get()));
     page->setGeometry(m_window->rect());
     m_window->show();
-    QTest::qWaitForWindowExposed(m_window.get());
+    if (!QTest::qWaitForWindowExposed(m_window.get())) qWarning("the test window was not exposed");
     return page;
   }
   void resizeTo(QWidget* page, int width, int height = 800) {
@@ -193,7 +194,7 @@ class TestFilePages : public QObject {
                                       std::move(owned), m_window.get());
     page->setGeometry(m_window->rect());
     m_window->show();
-    QTest::qWaitForWindowExposed(m_window.get());
+    if (!QTest::qWaitForWindowExposed(m_window.get())) qWarning("the test window was not exposed");
     return page;
   }
   const Notice* lastNotice() {

@@ -812,7 +812,7 @@ class TestSettingsPage : public QObject {
     QVERIFY(f.flush());
     QVERIFY(f.frames().contains("{'ytdownloadlist': 'qw7e'}"));
     QVERIFY(log.count("ytdownloadlist") >= 2);
-    for (const QString& secret : {"k7Qz91", "a9Zr44", "qw7e", "q\\w7e", "q\\\\w7e"}) {
+    for (const char* secret : {"k7Qz91", "a9Zr44", "qw7e", "q\\w7e", "q\\\\w7e"}) {
       QCOMPARE(log.count(secret), 0);
     }
   }
