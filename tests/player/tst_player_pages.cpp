@@ -270,7 +270,9 @@ class TestPlayerPages : public QObject {
     QCOMPARE(Overlay::instance().notices().back().title, QStringLiteral("Playback Error"));
     QCOMPARE(Overlay::instance().notices().back().message, text);
     if (spinner)
-      QVERIFY(qobject_cast<CenteredLoadingIndicator*>(router->player()->body()));
+      QTRY_VERIFY2(
+          qobject_cast<CenteredLoadingIndicator*>(router->player()->body()),
+          router->player()->body() ? router->player()->body()->metaObject()->className() : "no body");
     else
       QTRY_VERIFY(qobject_cast<DesktopVideoView*>(router->player()->body()));
   }
