@@ -4,6 +4,7 @@
 // remote's: a window of desktop width, the overlay on it, and ways to find controls by the names a screen
 // reader reads.
 #include "../link/link_fixture.h"
+#include "../support/dark_screenshot.h"
 
 #include "core/commands/link_commands.h"
 #include "core/helpers/overlay.h"
@@ -95,26 +96,5 @@ inline QStringList noticeTexts() {
 }
 
 inline QString lastNotice() { return noticeTexts().value(noticeTexts().size() - 1); }
-
-// Saves a picture of the window (and of a dialog open over it) over the app's dark background into
-// build/screenshots.
-inline bool saveScreenshot(QWidget* window, const QString& fileName, QWidget* dialog = nullptr) {
-  const QString folder = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");
-  if (!QDir().mkpath(folder)) return false;
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  QLinearGradient bg(0, 0, image.width(), image.height());
-  bg.setColorAt(0, QColor(0x10, 0x1a, 0x2a));
-  bg.setColorAt(1, QColor(0x06, 0x08, 0x0c));
-  painter.fillRect(image.rect(), bg);
-  window->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-  if (dialog) {
-    dialog->render(&painter, window->mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0))), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
-  }
-  painter.end();
-  return image.save(QDir(folder).filePath(fileName));
-}
 
 }  // namespace korvane::testing

@@ -5,6 +5,7 @@
 // page's rows and controls the way a user (or a screen reader) finds them.
 #include "../data/storage_fakes.h"
 #include "../link/link_fixture.h"
+#include "../support/dark_screenshot.h"
 
 #include "core/commands/link_commands.h"
 #include "core/helpers/overlay.h"
@@ -191,23 +192,6 @@ inline QString writeImage(const QString& folder, const QString& name, qint64 pad
     if (!file.open(QIODevice::ReadWrite) || !file.resize(padTo)) return {};
   }
   return path;
-}
-
-// Saves a picture of the page over the app's dark background into build/screenshots.
-inline bool saveScreenshot(QWidget* widget, const QString& fileName) {
-  const QString folder = qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath() + "/korvane-screenshots");
-  if (!QDir().mkpath(folder)) return false;
-  // Pending layouts first: the picture shows the page as the next frame draws it.
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  QLinearGradient bg(0, 0, image.width(), image.height());
-  bg.setColorAt(0, QColor(0x10, 0x1a, 0x2a));
-  bg.setColorAt(1, QColor(0x06, 0x08, 0x0c));
-  painter.fillRect(image.rect(), bg);
-  widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-  painter.end();
-  return image.save(QDir(folder).filePath(fileName));
 }
 
 }  // namespace korvane::testing
