@@ -29,6 +29,20 @@ struct Recorder {
   }
 };
 
+// The method channel of a web view made by the plug-in.
+QString channelOf(const QWidget* view) {
+  return QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
+}
+
+// Records every event the view reports on its channel.
+std::shared_ptr<Recorder> recordEvents(const QString& channel) {
+  auto rec = std::make_shared<Recorder>();
+  engine::StreamListener listener;
+  listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
+  rec->subscription = engine::messenger().listen(channel + "/events", {}, std::move(listener));
+  return rec;
+}
+
 }  // namespace
 
 class TestWebViewPlugin : public QObject {
@@ -73,12 +87,8 @@ class TestWebViewPlugin : public QObject {
     QVERIFY(WebViewPlugin::isEngineLoaded());
     view->resize(400, 300);
     window.show();
-    const QString channel =
-        QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
-    auto rec = std::make_shared<Recorder>();
-    engine::StreamListener listener;
-    listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
-    rec->subscription = engine::messenger().listen(channel + "/events", {}, std::move(listener));
+    const QString channel = channelOf(view);
+    auto rec = recordEvents(channel);
     QCoreApplication::processEvents();
 
     QVERIFY(callMethod(channel, "load", QVariantMap{{"url", url("/page")}}).ok);
@@ -125,12 +135,8 @@ class TestWebViewPlugin : public QObject {
                                                    QVariantMap{{"origins", QVariantList{closed}}}, &window);
     QVERIFY(view);
     window.show();
-    const QString channel =
-        QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
-    auto rec = std::make_shared<Recorder>();
-    engine::StreamListener listener;
-    listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
-    rec->subscription = engine::messenger().listen(channel + "/events", {}, std::move(listener));
+    const QString channel = channelOf(view);
+    auto rec = recordEvents(channel);
     QCoreApplication::processEvents();
     QVERIFY(callMethod(channel, "load", QVariantMap{{"url", closed}}).ok);
     QTRY_VERIFY_WITH_TIMEOUT(rec->count("loadError") == 1, 20000);
@@ -151,12 +157,8 @@ class TestWebViewPlugin : public QObject {
                                                    QVariantMap{{"origins", QVariantList{url("")}}}, &window);
     QVERIFY(view);
     window.show();
-    const QString channel =
-        QStringLiteral("korvane/web_view/%1").arg(view->property("korvane.viewId").toInt());
-    auto rec = std::make_shared<Recorder>();
-    engine::StreamListener listener;
-    listener.onEvent = [rec](const QVariant& e) { rec->events.append(e.toMap()); };
-    rec->subscription = engine::messenger().listen(channel + "/events", {}, std::move(listener));
+    const QString channel = channelOf(view);
+    auto rec = recordEvents(channel);
     QCoreApplication::processEvents();
     QVERIFY(callMethod(channel, "load", QVariantMap{{"url", url("/forbidden")}}).ok);
     QTRY_VERIFY_WITH_TIMEOUT(rec->count("httpError") == 1, 20000);
