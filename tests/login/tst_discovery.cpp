@@ -2,45 +2,49 @@
 // count as the device's network, new and legacy players, version state, port tokens, one scan at a time.
 #include "login_fixture.h"
 
-#include <QHash>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
-#include <algorithm>
 
 using namespace korvane;
 using namespace korvane::testing;
 
 namespace {
 
-// Hosts that take a connection and never answer, on every loopback address at once (one port for all):
-// a /24 where no player answers in time. It records how many addresses had a connection open at the same
-// moment.
+// Hosts that take a connection, read the request and never answer, on every loopback address at once (one
+// port for all): a /24 where no player answers in time. It records how many addresses had asked for
+// "/api/info" before the first "/remoteapp" request came, the one an address sends once its first request
+// has timed out.
 class SilentHosts final : public QObject {
  public:
   bool listen() {
     m_server.setListenBacklogSize(1024);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        const QString address = socket->localAddress().toString();
-        ++m_open[address];
-        m_most = std::max(m_most, int(m_open.size()));
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket, address] {
-          if (--m_open[address] == 0) m_open.remove(address);
-          socket->deleteLater();
-        });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       }
     });
     return m_server.listen(QHostAddress::AnyIPv4, 0);
   }
   [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
-  [[nodiscard]] int mostAddressesAtOnce() const { return m_most; }
+  [[nodiscard]] int askedBeforeTheFirstTimeOut() const { return int(m_askedFirst.size()); }
 
  private:
-  QTcpServer m_server;
-  QHash<QString, int> m_open;
-  int m_most = 0;
+  void read(QTcpSocket* socket) {
+    for (const QByteArray& line : socket->readAll().split('\n')) {
+      if (!line.startsWith("GET ")) continue;
+      const QByteArray path = line.split(' ').value(1);
+      if (path.startsWith("/remoteapp")) m_fallbackSeen = true;
+      if (path == "/api/info" && !m_fallbackSeen) m_askedFirst.insert(socket->localAddress().toString());
+    }
+  }
+
+  QSet<QString> m_askedFirst;
+  bool m_fallbackSeen = false;
+  QTcpServer m_server;  // last: its connections go while what they report to still exists
 };
 
 }  // namespace
@@ -113,15 +117,15 @@ class TestDiscovery : public QObject {
     QVERIFY(!f.noticeTitles().contains("New Player Found"));
   }
 
-  // Every address of the network pass is asked at once: on a /24 where nothing answers, all 254 have their
-  // request open at the same moment, so the pass ends in about one probe time-out however many stay
-  // silent (the scan's log line gives its time).
+  // Every address of the network pass is asked at once: on a /24 where nothing answers, all 254 have asked
+  // before the first request runs out of time, so the pass ends in about one probe time-out however many
+  // stay silent (the scan's log line gives its time).
   void silentNetworkIsAskedAllAtOnce() {
     SilentHosts silent;
     QVERIFY(silent.listen());
     useWebPort(silent.port());
     QVERIFY(f.scan(30000));
-    QCOMPARE(silent.mostAddressesAtOnce(), 254);
+    QCOMPARE(silent.askedBeforeTheFirstTimeOut(), 254);
     QVERIFY(f.servers().isEmpty());
   }
 
