@@ -1,5 +1,6 @@
 // The microphone stream of the link: the gain rule, the permission (and a stop while it is asked), one
-// binary frame per chunk at the fake player, stop, and never two streams. The recorder and permission plug-ins are fakes on their channels.
+// binary frame per chunk at the fake player, stop, and never two streams. The recorder and permission
+// plug-ins are fakes on their channels.
 #include "link_fixture.h"
 
 #include <QtEndian>

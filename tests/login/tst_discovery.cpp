@@ -7,7 +7,6 @@
 #include <QTcpSocket>
 #include <QtTest>
 
-
 using namespace korvane;
 using namespace korvane::testing;
 

@@ -286,7 +286,8 @@ void ServerDiscoveryController::endScan(const std::shared_ptr<Scan>& scan) {
       store->serverList.refresh();
     }
   }
-  qCInfo(lcDiscovery).noquote() << QStringLiteral("scan finished in %1 ms (network pass %2 ms); list changed: %3")
+  qCInfo(lcDiscovery).noquote() << QStringLiteral(
+                                       "scan finished in %1 ms (network pass %2 ms); list changed: %3")
                                        .arg(scan->clock.elapsed())
                                        .arg(scan->clock.elapsed() - scan->networkPassStartMs)
                                        .arg(scan->changed ? "true" : "false");

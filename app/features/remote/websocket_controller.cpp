@@ -441,7 +441,8 @@ void WebsocketController::backgroundReconnect() {
   if (m_isTornDown || isConnected() || isConnecting() || !hasStoredPlayers()) return;
   if (!reconnectsLostLink()) {
     // Another player was chosen since the link was lost: that one is the user's to connect.
-    qCInfo(lcLink).noquote() << "Background reconnect given up: the lost player is no longer the current one.";
+    qCInfo(lcLink).noquote()
+        << "Background reconnect given up: the lost player is no longer the current one.";
     m_reconnectTarget.reset();
     return;
   }
@@ -647,7 +648,8 @@ Outbox::Kind WebsocketController::keepKindOf(const QString& command) const {
   return Outbox::Kind::Command;
 }
 
-bool WebsocketController::sendCommand(const QString& command, Outbox::Kind kind, Outbox::Clock::time_point sentAt) {
+bool WebsocketController::sendCommand(const QString& command, Outbox::Kind kind,
+                                      Outbox::Clock::time_point sentAt) {
   if (!isConnected()) {
     if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
     qCInfo(lcLink).noquote() << "couldn't send command";
