@@ -63,10 +63,15 @@ MyStorageController::MyStorageController(StorageSetup setup, QObject* parent)
       setup.secretBackend ? std::move(setup.secretBackend) : std::make_unique<KeychainSecretBackend>();
   m_secrets = std::make_unique<SecretStore>(
       std::move(backend), QDir(m_storage->directory()).filePath(QString::fromLatin1(kSecretsFileName)),
-      setup.secretTimeoutMs);
-  connect(m_secrets.get(), &SecretStore::saved, this, [this](bool ok) {
+      setup.secretTimeoutMs, setup.secretRetryMs);
+  connect(m_secrets.get(), &SecretStore::saved, this, [this](bool ok, const QString& error) {
     if (!ok) m_savedSecrets = StoredSecrets{};  // try again with the next save
+    if (m_secrets->mode() == SecretStore::Mode::OwnerOnlyFile) noteSaveOutcome(SecretsFile, ok, error);
   });
+  connect(m_storage.get(), &KeyValueStore::writeFailed, this,
+          [this](const QString& error) { noteSaveOutcome(StoreFile, false, error); });
+  connect(m_storage.get(), &KeyValueStore::writeRecovered, this,
+          [this] { noteSaveOutcome(StoreFile, true, QString()); });
   // A credential store that takes too long does not hold up the start; its answer still counts when it comes.
   connect(m_secrets.get(), &SecretStore::loadOverdue, this, &MyStorageController::finishLoading);
   settings.onChange(this, [this](const Settings&) { updateLogSecrets(); });
@@ -237,6 +242,18 @@ void MyStorageController::migrateClearSecrets() {
   m_storage->write(kAppSettings, std::move(blank));
 }
 
+void MyStorageController::noteSaveOutcome(SaveTarget target, bool ok, const QString& reason) {
+  const bool wasFailing = m_failingSaves != 0;
+  if (ok) {
+    m_failingSaves &= ~target;
+    return;
+  }
+  m_failingSaves |= target;
+  if (wasFailing) return;
+  qCWarning(lcStorage).noquote() << "settings could not be saved:" << reason;
+  emit saveFailed(reason);
+}
+
 void MyStorageController::finishLoading() {
   if (m_ready) return;
   m_ready = true;
@@ -275,8 +292,15 @@ void MyStorageController::keepSecrets(StoredSecrets inMap) {
   }
   m_clearSecrets = StoredSecrets{};
   StoredSecrets secrets = m_savedSecrets;
+  const Settings defaults;
+  StoredSecrets builtIn{defaults.adminKey, defaults.userKey, defaults.tvmodePassword};
   for (const char* key : kSecretKeys) {
-    if (secretField(inMap, key)) secretField(secrets, key) = secretField(inMap, key);
+    const std::optional<QString>& value = secretField(inMap, key);
+    if (!value) continue;
+    // A built-in default is what an absent secret means already; written where nothing is known to be
+    // stored, it could go over an entry that is there (and win over it at the next start).
+    if (value == secretField(builtIn, key) && !secretField(m_savedSecrets, key)) continue;
+    secretField(secrets, key) = value;
   }
   if (secrets != m_savedSecrets) {
     m_savedSecrets = secrets;
