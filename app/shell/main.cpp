@@ -45,7 +45,14 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   } else {
     showIndex(toIndex(PageId::Connection));
   }
-  if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+  if (m_storage) {
+    m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+    // The store tells a failing save once, and again only after a save has worked in between.
+    connect(m_storage, &MyStorageController::saveFailed, this, [](const QString& reason) {
+      Overlay::instance().showSnackBar(QStringLiteral("settings could not be saved"), reason,
+                                       NoticeStyle::Error, 6000);
+    });
+  }
   if (WebsocketController* link = websocketcontroller()) {
     connect(link, &WebsocketController::connectionFailed, this,
             &TabletMainScreen::_showConnectionFailedDialog);
