@@ -134,11 +134,23 @@ void MyStorageController::restoreServerList() {
   if (!raw || raw->is_null()) return;
   ServerList read;
   QString error;
-  if (!read.fromMap(*raw, &error)) {
+  QList<ServerList::UnreadRecord> unread;
+  if (!read.fromMap(*raw, &error, &unread)) {
     qCWarning(lcStorage) << "the stored player list could not be read:" << error;
-    m_serverListUnreadable = true;
+    m_serverListUnread = true;
+    m_serverListNothingRead = true;
     m_serverListKeptAside = !m_storage->keepAside(kServerList, *raw).isEmpty();
     return;
+  }
+  if (!unread.isEmpty()) {
+    // One bad record hides no other player: it is set aside with the whole stored list.
+    for (const ServerList::UnreadRecord& record : unread) {
+      qCWarning(lcStorage) << "stored player record" << record.index + 1 << "could not be read:" << record.reason
+                           << "- set aside; the other players are kept";
+    }
+    m_serverListUnread = true;
+    m_serverListNothingRead = read.servers.isEmpty();
+    m_serverListKeptAside = !m_storage->keepAside(kServerList, *raw).isEmpty();
   }
   // The chosen index is not taken over: nothing is chosen at start.
   serverList.edit().servers = read.servers;
@@ -367,13 +379,22 @@ void MyStorageController::saveDefaultServer(const ServerItem& player) {
 
 void MyStorageController::storeServerList() {
   const ServerList& list = serverList.get();
-  if (m_serverListUnreadable && (list.servers.isEmpty() || !m_serverListKeptAside)) {
-    qCWarning(lcStorage) << "the stored player list could not be read at start; it is not replaced"
-                         << (list.servers.isEmpty() ? "by an empty list"
-                                                    : "because no copy of it could be kept");
+  // Records that could not be read at start are only in the copy kept aside: without that copy the stored
+  // list is not replaced, and an empty list never replaces one of which nothing could be read.
+  if (m_serverListUnread && !m_serverListKeptAside) {
+    qCWarning(lcStorage) << "the stored player list holds records that could not be read and no copy of them"
+                            " could be kept; it is not replaced";
     return;
   }
-  if (m_storage->write(kServerList, list.toMap())) m_serverListUnreadable = false;
+  if (m_serverListNothingRead && list.servers.isEmpty()) {
+    qCWarning(lcStorage) << "the stored player list could not be read at start; it is not replaced by an"
+                            " empty list";
+    return;
+  }
+  if (m_storage->write(kServerList, list.toMap())) {
+    m_serverListUnread = false;
+    m_serverListNothingRead = false;
+  }
 }
 
 void MyStorageController::toggleWatchedList(const QString& pathOrUrl) {

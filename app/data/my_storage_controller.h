@@ -156,8 +156,10 @@ class MyStorageController final : public Controller {
   StoredSecrets m_clearSecrets;  // secrets found in clear in an older "appsettings"
   StoredSecrets m_heldSecrets;   // the values in memory until the secrets are in (defaults or clear ones)
   StoredSecrets m_savedEarly;    // secrets the user saved before the stored ones arrived
-  bool m_serverListUnreadable = false;  // the stored list failed to read and has not been replaced
-  bool m_serverListKeptAside = false;
+  // Since start, the stored list has not been replaced, and it holds records (or is itself) unreadable.
+  bool m_serverListUnread = false;
+  bool m_serverListNothingRead = false;  // ... and not one record of it could be read
+  bool m_serverListKeptAside = false;    // the copy of the stored list beside the store was written
   bool m_ready = false;
   int m_failingSaves = 0;  // SaveTarget bits whose last write failed
 };
