@@ -81,6 +81,7 @@ class TestStorageController : public QObject {
   void secretsStayOutOfTheStoreWithAWorkingCredentialStore();
   void secretsInClearAreMovedToTheCredentialStore();
   void secretsFallBackToAnOwnerOnlyFile();
+  void runWithoutTheCredentialStoreWritesNoDefaultOverItsEntry();
   void slowCredentialStoreIsWaitedForAndNotOverwritten_data();
   void slowCredentialStoreIsWaitedForAndNotOverwritten();
   void pickBackgroundImage_data();
@@ -446,6 +447,39 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   QCOMPARE(reloaded->tvmodePasswordController.get(), QStringLiteral("abcdefghij"));
   QCOMPARE(::stat(QFile::encodeName(f.secretsPath()).constData(), &info), 0);
   QCOMPARE(int(info.st_mode & 0777), 0600);
+}
+
+void TestStorageController::runWithoutTheCredentialStoreWritesNoDefaultOverItsEntry() {
+  Fixture f;
+  const Json entry = {{"adminkey", "555111"}, {"userkey", "999333"}, {"tvmodepassword", "abcdefghij"}};
+  f.keychain->entries.insert("settings-secrets", QString::fromStdString(entry.dump()));
+  f.keychain->available = false;  // missing for one run
+  {
+    auto c = f.controller();
+    QVERIFY(c);
+    QTRY_VERIFY(c->secretsLoaded());
+    QCOMPARE(c->settings.get().adminKey, Settings::kDefaultAdminKey);
+    c->applyAdminCheck(false);  // the player refused the built-in key: the defaults are saved
+    QVERIFY(c->storage().flush());
+    QTest::qWait(20);
+    QVERIFY(!QFile::exists(f.secretsPath()));
+    c->settings.edit().tvmodePassword = "qwertyuiop";
+    c->settings.refresh();
+    c->saveSettings(SaveOrigin::ConnectionPin);
+    QTRY_VERIFY(QFile::exists(f.secretsPath()));
+    QCOMPARE(fileJson(f.secretsPath()), Json({{"tvmodepassword", "qwertyuiop"}}));
+  }
+  f.keychain->available = true;
+  auto c = f.controller();
+  QVERIFY(c);
+  QTRY_VERIFY(c->secretsLoaded());
+  QCOMPARE(c->settings.get().adminKey, QStringLiteral("555111"));
+  QCOMPARE(c->settings.get().userKey, QStringLiteral("999333"));
+  QCOMPARE(c->settings.get().tvmodePassword, QStringLiteral("qwertyuiop"));
+  QTRY_VERIFY(!QFile::exists(f.secretsPath()));
+  Json merged = entry;
+  merged["tvmodepassword"] = "qwertyuiop";
+  QCOMPARE(*parseJson(f.keychain->entries.value("settings-secrets").toStdString()), merged);
 }
 
 void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten_data() {

@@ -63,16 +63,19 @@ SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, QString fallbac
 SecretStore::~SecretStore() = default;
 
 void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
-  if (std::optional<StoredSecrets> fromFile = readFallbackFile()) {
-    m_latest = *fromFile;
-    done(*fromFile);
-    moveFileIntoBackend(*fromFile);
+  m_loadDone = std::move(done);
+  m_fromFile = readFallbackFile();
+  if (m_fromFile && m_fromFile->adminKey && m_fromFile->userKey && m_fromFile->tvmodePassword) {
+    // The file is newer and holds every secret: it is what counts, whatever the credential store says.
+    const StoredSecrets fromFile = *std::exchange(m_fromFile, std::nullopt);
+    m_latest = fromFile;
+    std::exchange(m_loadDone, nullptr)(fromFile);
+    moveIntoBackend(fromFile);
     return;
   }
 
   // A slow credential store (one waiting to be unlocked, say) still answers later: its answer is what
   // counts, however late. The limit only tells the start-up to go on without the secrets.
-  m_loadDone = std::move(done);
   m_retryGapMs = m_retryMs;
   QTimer::singleShot(m_timeoutMs, this, [this] {
     if (!m_loadDone) return;
@@ -122,37 +125,27 @@ void SecretStore::askBackend() {
         useFallback(error);
         break;
     }
+    if (std::optional<StoredSecrets> fromFile = std::exchange(m_fromFile, std::nullopt)) {
+      // The file is newer for the secrets it holds; the entry keeps the others.
+      if (fromFile->adminKey) secrets.adminKey = fromFile->adminKey;
+      if (fromFile->userKey) secrets.userKey = fromFile->userKey;
+      if (fromFile->tvmodePassword) secrets.tvmodePassword = fromFile->tvmodePassword;
+      if (m_mode == Mode::CredentialStore) moveIntoBackend(secrets);
+    }
     m_latest = secrets;
     std::exchange(m_loadDone, nullptr)(secrets);
   });
 }
 
-void SecretStore::moveFileIntoBackend(const StoredSecrets& fromFile) {
-  // The file is newer, but it may hold only some of the secrets: the entry keeps the others. When the
-  // entry cannot be read, nothing is written over it and the file stays.
-  m_backend->read(kEntryKey, this, [this, fromFile](SecretBackend::Status status, const QString& value,
-                                                    const QString& error) {
-    StoredSecrets merged = fromFile;
-    if (status == SecretBackend::Status::Ok) {
-      const std::optional<Json> parsed = parseJson(value.toStdString());
-      if (parsed && parsed->is_object()) {
-        const StoredSecrets entry = StoredSecrets::fromJson(*parsed);
-        if (!merged.adminKey) merged.adminKey = entry.adminKey;
-        if (!merged.userKey) merged.userKey = entry.userKey;
-        if (!merged.tvmodePassword) merged.tvmodePassword = entry.tvmodePassword;
-      }
-    } else if (status != SecretBackend::Status::NotFound) {
+void SecretStore::moveIntoBackend(const StoredSecrets& secrets) {
+  writeToBackend(secrets, [this](bool ok, const QString& error) {
+    if (ok) {
+      markBackendUsed(true);
+      removeFallbackFile();
+      qCInfo(lcSecretStore) << "secrets moved from the owner-only file into the credential store";
+    } else {
       useFallback(error);
-      return;
     }
-    writeToBackend(merged, [this](bool ok, const QString& writeError) {
-      if (ok) {
-        removeFallbackFile();
-        qCInfo(lcSecretStore) << "secrets moved from the owner-only file into the credential store";
-      } else {
-        useFallback(writeError);
-      }
-    });
   });
 }
 

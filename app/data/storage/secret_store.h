@@ -27,8 +27,8 @@ struct StoredSecrets {
 // Keeps the secrets in the credential store. Where the system has none (or a write to it fails), they go to
 // an owner-only file (mode 0600) instead; that is logged once, never with the values. A fallback file that
 // exists at start is newer than the credential store (it is removed after every successful credential-store
-// write), so it wins and is moved into the credential store when that works again, over the entry's values
-// it holds itself. A read answered with an error is no answer: the store asks again, with a growing gap, and
+// write), so the secrets it holds win and are moved into the credential store when that works again; the
+// entry keeps the others. A read answered with an error is no answer: the store asks again, with a growing gap, and
 // the load waits. A marker file beside the fallback file records that the credential store holds the
 // secrets, so a run in which it is missing (not started yet) waits for it too.
 class SecretStore final : public QObject {
@@ -42,9 +42,9 @@ class SecretStore final : public QObject {
   static constexpr int kMaxRetryGapMs = 120000;
   ~SecretStore() override;
 
-  // Calls done exactly once: at once with the fallback file's values when that file exists, otherwise
-  // when the credential store answers, however late and after however many error answers. loadOverdue
-  // fires when that takes over timeoutMs.
+  // Calls done exactly once: at once with the fallback file's values when that file holds all three,
+  // otherwise when the credential store answers (the file's values over the entry's), however late and
+  // after however many error answers. loadOverdue fires when that takes over timeoutMs.
   void load(std::function<void(const StoredSecrets&)> done);
 
   // Stores the values; saved() reports the outcome.
@@ -63,7 +63,7 @@ class SecretStore final : public QObject {
  private:
   void writeToBackend(const StoredSecrets& secrets, std::function<void(bool ok, const QString& error)> done);
   void askBackend();
-  void moveFileIntoBackend(const StoredSecrets& fromFile);
+  void moveIntoBackend(const StoredSecrets& secrets);
   [[nodiscard]] QString markerPath() const;
   void markBackendUsed(bool used) const;
   void useFallback(const QString& reason);
@@ -77,6 +77,7 @@ class SecretStore final : public QObject {
   int m_retryMs;
   int m_retryGapMs = 0;
   std::function<void(const StoredSecrets&)> m_loadDone;  // set while a load waits for its answer
+  std::optional<StoredSecrets> m_fromFile;  // a fallback file holding only some secrets, while it waits
   Mode m_mode = Mode::Unknown;
   bool m_fallbackLogged = false;
   StoredSecrets m_latest;
