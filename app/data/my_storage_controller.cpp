@@ -74,6 +74,7 @@ MyStorageController::MyStorageController(StorageSetup setup, QObject* parent)
           [this] { noteSaveOutcome(StoreFile, true, QString()); });
   // A credential store that takes too long does not hold up the start; its answer still counts when it comes.
   connect(m_secrets.get(), &SecretStore::loadOverdue, this, &MyStorageController::finishLoading);
+  connect(m_secrets.get(), &SecretStore::loadRetrying, this, &MyStorageController::secretsDelayed);
   settings.onChange(this, [this](const Settings&) { updateLogSecrets(); });
   // A key being typed into its field is hidden from its first keystroke, before it reaches the settings.
   for (TextValue* field : {&adminKeyController, &userKeyController, &tvmodePasswordController}) {

@@ -131,6 +131,8 @@ class MyStorageController final : public Controller {
   // Saving to disk failed (the store file or the secrets file; a full disk, say): once, and again only
   // after a save has worked in between. reason: the system's words, never a value.
   void saveFailed(const QString& reason);
+  // The credential store answered the load with an error; it is asked again until it answers (once a run).
+  void secretsDelayed(const QString& reason);
   // A snack bar to show (wallpaper pick).
   void noticeRequested(const QString& title, const QString& message,
                        korvane::MyStorageController::NoticeKind kind);

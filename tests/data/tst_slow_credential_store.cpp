@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "core/helpers/log.h"
 #include "features/remote/websocket_controller.h"
+#include "shell/main.h"
 #include "storage_fakes.h"
 
 #include <fake_player.h>
@@ -75,6 +76,7 @@ void TestSlowCredentialStore::adminCheckWaitsForTheStoredKey() {
   QTRY_VERIFY(storage->isReady());  // the start goes on without the keys
   registry.putPermanent(new TabletMainController);
   SplashBinding::dependencies();
+  auto screen = std::make_unique<TabletMainScreen>();  // tells the user why connecting waits
   storage->settings.edit().tvmodePort = QString::number(player.webPort());
   storage->settings.refresh();
 
@@ -94,11 +96,15 @@ void TestSlowCredentialStore::adminCheckWaitsForTheStoredKey() {
   QVERIFY(!player.receivedTextFrames().join('\n').contains(Settings::kDefaultAdminKey));
   QCOMPARE(storage->settings().adminKey, QStringLiteral("555111"));
   QCOMPARE(keychain->reads, int(failures.size()) + 1);
+  int told = 0;
+  for (const Notice& n : Overlay::instance().notices()) told += n.title == "Keys not loaded yet";
+  QCOMPARE(told, failures.isEmpty() ? 0 : 1);
   // Nothing went over the entry, nor into a file that would win over it at the next start.
   QCOMPARE(keychain->writes, 0);
   QCOMPARE(keychain->entries.value("settings-secrets"), QStringLiteral(R"({"adminkey":"555111"})"));
   QVERIFY(!QFile::exists(storage->secretStore().fallbackPath()));
 
+  screen.reset();
   registry.reset();
   QCoreApplication::processEvents();
   engine::messenger().clear();

@@ -101,6 +101,7 @@ void SecretStore::askBackend() {
         if (m_loadDone) askBackend();
       });
       m_retryGapMs = std::min(m_retryGapMs * 2, kMaxRetryGapMs);
+      if (!std::exchange(m_retrying, true)) emit loadRetrying(error);
       return;
     }
     StoredSecrets secrets;

@@ -52,6 +52,8 @@ class SecretStore final : public QObject {
 
   [[nodiscard]] Mode mode() const { return m_mode; }
   [[nodiscard]] QString fallbackPath() const { return m_fallbackPath; }
+  // A load got an error answer and still waits for a real one.
+  [[nodiscard]] bool isRetrying() const { return m_retrying && m_loadDone != nullptr; }
 
  signals:
   // Fires when a save finished, in the credential store or in the fallback file; ok false: neither took it
@@ -59,6 +61,8 @@ class SecretStore final : public QObject {
   void saved(bool ok, const QString& error);
   // Fires once when the credential store has not answered a load within timeoutMs; the answer still counts.
   void loadOverdue();
+  // Fires at the first error answer of a load (error: the credential store's words); it is asked again.
+  void loadRetrying(const QString& error);
 
  private:
   void writeToBackend(const StoredSecrets& secrets, std::function<void(bool ok, const QString& error)> done);
@@ -76,6 +80,7 @@ class SecretStore final : public QObject {
   int m_timeoutMs;
   int m_retryMs;
   int m_retryGapMs = 0;
+  bool m_retrying = false;
   std::function<void(const StoredSecrets&)> m_loadDone;  // set while a load waits for its answer
   std::optional<StoredSecrets> m_fromFile;  // a fallback file holding only some secrets, while it waits
   Mode m_mode = Mode::Unknown;
