@@ -66,7 +66,8 @@ MyStorageController::MyStorageController(StorageSetup setup, QObject* parent)
       setup.secretTimeoutMs, setup.secretRetryMs);
   connect(m_secrets.get(), &SecretStore::saved, this, [this](bool ok, const QString& error) {
     if (!ok) m_savedSecrets = StoredSecrets{};  // try again with the next save
-    if (m_secrets->mode() == SecretStore::Mode::OwnerOnlyFile) noteSaveOutcome(SecretsFile, ok, error);
+    // A credential store that refuses a save is no disk failure; the fallback file failing is.
+    if (ok || m_secrets->mode() == SecretStore::Mode::OwnerOnlyFile) noteSaveOutcome(SecretsFile, ok, error);
   });
   connect(m_storage.get(), &KeyValueStore::writeFailed, this,
           [this](const QString& error) { noteSaveOutcome(StoreFile, false, error); });
