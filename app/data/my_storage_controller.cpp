@@ -147,7 +147,8 @@ void MyStorageController::restoreServerList() {
   if (!unread.isEmpty()) {
     // One bad record hides no other player: it is set aside with the whole stored list.
     for (const ServerList::UnreadRecord& record : unread) {
-      qCWarning(lcStorage) << "stored player record" << record.index + 1 << "could not be read:" << record.reason
+      qCWarning(lcStorage) << "stored player record" << record.index + 1
+                           << "could not be read:" << record.reason
                            << "- set aside; the other players are kept";
     }
     m_serverListUnread = true;

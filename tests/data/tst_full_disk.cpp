@@ -38,9 +38,11 @@ class FullFileSystem final {
  public:
   explicit FullFileSystem(const QString& folder)
       : m_folder(QFile::encodeName(folder)), m_filler(QFile::encodeName(folder + "/filler")) {
-    m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k,mode=0700") == 0;
+    m_mounted =
+        ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k,mode=0700") == 0;
     if (!m_mounted) {
-      qWarning("cannot mount a tmpfs (%s): a file-size limit stands in for the full disk", std::strerror(errno));
+      qWarning("cannot mount a tmpfs (%s): a file-size limit stands in for the full disk",
+               std::strerror(errno));
     }
   }
   ~FullFileSystem() {
@@ -51,7 +53,9 @@ class FullFileSystem final {
   FullFileSystem& operator=(const FullFileSystem&) = delete;
 
   // The words a write on the full file system fails with.
-  [[nodiscard]] QString reason() const { return QString::fromLocal8Bit(std::strerror(m_mounted ? ENOSPC : EFBIG)); }
+  [[nodiscard]] QString reason() const {
+    return QString::fromLocal8Bit(std::strerror(m_mounted ? ENOSPC : EFBIG));
+  }
 
   // Takes every free byte.
   void fill() {

@@ -27,13 +27,14 @@ using Status = SecretBackend::Status;
 Q_DECLARE_METATYPE(QList<SecretBackend::Status>)
 
 void TestSlowCredentialStore::adminCheckWaitsForTheStoredKey_data() {
-  QTest::addColumn<bool>("held");         // answered only when the test says so
-  QTest::addColumn<int>("delayMs");       // the answer comes this long after the question
+  QTest::addColumn<bool>("held");               // answered only when the test says so
+  QTest::addColumn<int>("delayMs");             // the answer comes this long after the question
   QTest::addColumn<QList<Status>>("failures");  // the first answers, before the real one
-  QTest::addColumn<bool>("usedBefore");   // an earlier run kept the keys in the credential store
+  QTest::addColumn<bool>("usedBefore");         // an earlier run kept the keys in the credential store
   QTest::newRow("held past the start") << true << 0 << QList<Status>{} << false;
   QTest::newRow("answer after the limit") << false << 400 << QList<Status>{} << false;
-  QTest::newRow("time-out answer, then the real one") << false << 150 << QList<Status>{Status::Failed} << false;
+  QTest::newRow("time-out answer, then the real one")
+      << false << 150 << QList<Status>{Status::Failed} << false;
   QTest::newRow("errors, then the real one")
       << false << 150 << QList<Status>{Status::Failed, Status::Failed} << false;
   QTest::newRow("not started yet, though it held the keys before")

@@ -160,7 +160,7 @@ void TestStorageController::unreadablePlayerListIsNotReplacedByAnEmptyOne() {
 }
 
 void TestStorageController::badPlayerRecordHidesNoOtherPlayer_data() {
-  QTest::addColumn<QString>("record");      // stored between two good records
+  QTest::addColumn<QString>("record");       // stored between two good records
   QTest::addColumn<QStringList>("players");  // the addresses read, in order
   const QStringList good{"127.0.0.2", "127.0.0.3"};
   QTest::newRow("port as number") << R"({"serverIP":"127.0.0.9","serverPort":8091})" << good;
@@ -188,11 +188,12 @@ void TestStorageController::badPlayerRecordHidesNoOtherPlayer() {
   QFETCH(QString, record);
   QFETCH(QStringList, players);
   Fixture f;
-  const QByteArray stored = QStringLiteral(R"({"serverlist":{"currentServerIndex":1,"servers":[)"
-                                           R"({"serverID":"a","serverName":"Bar","serverIP":"127.0.0.2"},%1,)"
-                                           R"({"serverID":"c","serverIP":"127.0.0.3","serverPort":"9001"}]}})")
-                                .arg(record)
-                                .toUtf8();
+  const QByteArray stored =
+      QStringLiteral(R"({"serverlist":{"currentServerIndex":1,"servers":[)"
+                     R"({"serverID":"a","serverName":"Bar","serverIP":"127.0.0.2"},%1,)"
+                     R"({"serverID":"c","serverIP":"127.0.0.3","serverPort":"9001"}]}})")
+          .arg(record)
+          .toUtf8();
   writeFile(f.storePath(), stored);
   const bool bad = players.size() == 2;
   auto log = std::make_unique<korvane::test::LogCapture>();
@@ -208,7 +209,8 @@ void TestStorageController::badPlayerRecordHidesNoOtherPlayer() {
 
   const QStringList aside = QDir(f.dir.path()).entryList({"serverlist.bad-*.json"}, QDir::Files);
   QCOMPARE(aside.size(), bad ? 1 : 0);
-  if (bad) QCOMPARE(fileJson(f.dir.filePath(aside.first())), parseJson(stored.toStdString())->at("serverlist"));
+  if (bad)
+    QCOMPARE(fileJson(f.dir.filePath(aside.first())), parseJson(stored.toStdString())->at("serverlist"));
 
   // The next write of the list holds the players read; the bad record stays in its copy only.
   c->storeServerList();

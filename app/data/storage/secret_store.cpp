@@ -87,55 +87,56 @@ void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
 }
 
 void SecretStore::askBackend() {
-  m_backend->read(kEntryKey, this, [this](SecretBackend::Status status, const QString& value,
-                                          const QString& error) {
-    if (!m_loadDone) return;
-    // An error is no answer: the entry may well be there. So is "no credential store" on a system whose
-    // credential store held the secrets before (it has not started yet, say).
-    if (status == SecretBackend::Status::Failed ||
-        (status == SecretBackend::Status::Unavailable && QFile::exists(markerPath()))) {
-      qCWarning(lcSecretStore).noquote() << "the credential store gave no answer (" << error
-                                         << "); the keys stay unknown, asking again in" << m_retryGapMs
-                                         << "ms";
-      QTimer::singleShot(m_retryGapMs, this, [this] {
-        if (m_loadDone) askBackend();
-      });
-      m_retryGapMs = std::min(m_retryGapMs * 2, kMaxRetryGapMs);
-      if (!std::exchange(m_retrying, true)) emit loadRetrying(error);
-      return;
-    }
-    StoredSecrets secrets;
-    switch (status) {
-      case SecretBackend::Status::Ok: {
-        m_mode = Mode::CredentialStore;
-        markBackendUsed(true);
-        const std::optional<Json> parsed = parseJson(value.toStdString());
-        if (parsed && parsed->is_object()) {
-          secrets = StoredSecrets::fromJson(*parsed);
-        } else {
-          qCWarning(lcSecretStore) << "the credential store entry is unreadable; using the default secrets";
-        }
-        break;
-      }
-      case SecretBackend::Status::NotFound:
-        m_mode = Mode::CredentialStore;
-        markBackendUsed(false);
-        break;
-      case SecretBackend::Status::Unavailable:
-      case SecretBackend::Status::Failed:
-        useFallback(error);
-        break;
-    }
-    if (std::optional<StoredSecrets> fromFile = std::exchange(m_fromFile, std::nullopt)) {
-      // The file is newer for the secrets it holds; the entry keeps the others.
-      if (fromFile->adminKey) secrets.adminKey = fromFile->adminKey;
-      if (fromFile->userKey) secrets.userKey = fromFile->userKey;
-      if (fromFile->tvmodePassword) secrets.tvmodePassword = fromFile->tvmodePassword;
-      if (m_mode == Mode::CredentialStore) moveIntoBackend(secrets);
-    }
-    m_latest = secrets;
-    std::exchange(m_loadDone, nullptr)(secrets);
-  });
+  m_backend->read(kEntryKey, this,
+                  [this](SecretBackend::Status status, const QString& value, const QString& error) {
+                    if (!m_loadDone) return;
+                    // An error is no answer: the entry may well be there. So is "no credential store" on a
+                    // system whose credential store held the secrets before (it has not started yet, say).
+                    if (status == SecretBackend::Status::Failed ||
+                        (status == SecretBackend::Status::Unavailable && QFile::exists(markerPath()))) {
+                      qCWarning(lcSecretStore).noquote()
+                          << "the credential store gave no answer (" << error
+                          << "); the keys stay unknown, asking again in" << m_retryGapMs << "ms";
+                      QTimer::singleShot(m_retryGapMs, this, [this] {
+                        if (m_loadDone) askBackend();
+                      });
+                      m_retryGapMs = std::min(m_retryGapMs * 2, kMaxRetryGapMs);
+                      if (!std::exchange(m_retrying, true)) emit loadRetrying(error);
+                      return;
+                    }
+                    StoredSecrets secrets;
+                    switch (status) {
+                      case SecretBackend::Status::Ok: {
+                        m_mode = Mode::CredentialStore;
+                        markBackendUsed(true);
+                        const std::optional<Json> parsed = parseJson(value.toStdString());
+                        if (parsed && parsed->is_object()) {
+                          secrets = StoredSecrets::fromJson(*parsed);
+                        } else {
+                          qCWarning(lcSecretStore)
+                              << "the credential store entry is unreadable; using the default secrets";
+                        }
+                        break;
+                      }
+                      case SecretBackend::Status::NotFound:
+                        m_mode = Mode::CredentialStore;
+                        markBackendUsed(false);
+                        break;
+                      case SecretBackend::Status::Unavailable:
+                      case SecretBackend::Status::Failed:
+                        useFallback(error);
+                        break;
+                    }
+                    if (std::optional<StoredSecrets> fromFile = std::exchange(m_fromFile, std::nullopt)) {
+                      // The file is newer for the secrets it holds; the entry keeps the others.
+                      if (fromFile->adminKey) secrets.adminKey = fromFile->adminKey;
+                      if (fromFile->userKey) secrets.userKey = fromFile->userKey;
+                      if (fromFile->tvmodePassword) secrets.tvmodePassword = fromFile->tvmodePassword;
+                      if (m_mode == Mode::CredentialStore) moveIntoBackend(secrets);
+                    }
+                    m_latest = secrets;
+                    std::exchange(m_loadDone, nullptr)(secrets);
+                  });
 }
 
 void SecretStore::moveIntoBackend(const StoredSecrets& secrets) {

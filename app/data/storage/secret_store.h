@@ -28,9 +28,9 @@ struct StoredSecrets {
 // an owner-only file (mode 0600) instead; that is logged once, never with the values. A fallback file that
 // exists at start is newer than the credential store (it is removed after every successful credential-store
 // write), so the secrets it holds win and are moved into the credential store when that works again; the
-// entry keeps the others. A read answered with an error is no answer: the store asks again, with a growing gap, and
-// the load waits. A marker file beside the fallback file records that the credential store holds the
-// secrets, so a run in which it is missing (not started yet) waits for it too.
+// entry keeps the others. A read answered with an error is no answer: the store asks again, with a growing
+// gap, and the load waits. A marker file beside the fallback file records that the credential store holds
+// the secrets, so a run in which it is missing (not started yet) waits for it too.
 class SecretStore final : public QObject {
   Q_OBJECT
  public:
