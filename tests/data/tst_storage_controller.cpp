@@ -211,6 +211,11 @@ void TestStorageController::badPlayerRecordHidesNoOtherPlayer() {
   QCOMPARE(aside.size(), bad ? 1 : 0);
   if (bad)
     QCOMPARE(fileJson(f.dir.filePath(aside.first())), parseJson(stored.toStdString())->at("serverlist"));
+  // Another start before the list changes keeps no second copy.
+  c.reset();
+  c = f.controller();
+  QVERIFY(c);
+  QCOMPARE(QDir(f.dir.path()).entryList({"serverlist.bad-*.json"}, QDir::Files), aside);
 
   // The next write of the list holds the players read; the bad record stays in its copy only.
   c->storeServerList();

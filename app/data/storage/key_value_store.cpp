@@ -268,9 +268,18 @@ void KeyValueStore::takeOutcome() {
 }
 
 QString KeyValueStore::keepAside(const char* key, const Json& value) const {
-  const QString path =
-      QDir(m_directory).filePath(QStringLiteral("%1.bad-%2.json").arg(QLatin1String(key), timeStamp()));
+  const QDir folder(m_directory);
   const std::string text = storeText(value);
+  // The same value found at every start until it is replaced is kept once.
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  for (const QFileInfo& earlier :
+       folder.entryInfoList({QStringLiteral("%1.bad-*.json").arg(QLatin1String(key))}, QDir::Files)) {
+    QFile file(earlier.filePath());
+    if (earlier.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
+      return earlier.filePath();
+    }
+  }
+  const QString path = folder.filePath(QStringLiteral("%1.bad-%2.json").arg(QLatin1String(key), timeStamp()));
   QString error;
   if (!writeWholeFile(path, text.data(), qint64(text.size()), &error)) {
     qCWarning(lcKeyValueStore) << "could not keep the unreadable value of" << key << "aside:" << error;

@@ -67,7 +67,8 @@ class KeyValueStore final : public QObject {
   [[nodiscard]] bool isFailing() const { return m_failing; }
 
   // Copies an unreadable stored value into its own file "<key>.bad-<time>.json" beside the store, so a
-  // later write of the key loses nothing. Returns that file's path, empty when it could not be written.
+  // later write of the key loses nothing (a file already holding the same value is taken instead). Returns
+  // that file's path, empty when it could not be written.
   QString keepAside(const char* key, const Json& value) const;
 
  signals:
