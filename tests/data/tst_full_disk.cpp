@@ -178,7 +178,6 @@ void TestFullDisk::failedSaveKeepsTheGoodFilesAndTellsTheUserOnce() {
   QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file left behind
   QCOMPARE(log.lines.filter("writing the store failed").size(), 1);
   QCOMPARE(log.lines.filter("cannot write the secrets file").size(), 1);
-  QVERIFY(testing::saveScreenshot(screen.get(), "full-disk-notice.png"));
 
   // Still full: the user has been told already.
   storage->toggleWatchedList("C:\\songs\\a.mp3");
@@ -191,6 +190,7 @@ void TestFullDisk::failedSaveKeepsTheGoodFilesAndTellsTheUserOnce() {
 
   // Room again: what waited in memory goes out whole.
   disk.makeRoom();
+  QVERIFY(testing::saveScreenshot(screen.get(), "full-disk-notice.png"));  // the notice still shows
   QVERIFY(saveUserKey("777333"));
   QTRY_COMPARE(secretsSaved.count(), 4);
   QCOMPARE(secretsSaved.last().first().toBool(), true);
