@@ -4,6 +4,7 @@
 
 #include "data/server_data_controller.h"
 #include "features/library/library_detail_controller.h"
+#include "shared/widgets/asset_picture.h"
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/drawer_menu.h"
 #include "shared/widgets/header_action_button.h"
@@ -298,6 +299,12 @@ class TestShell : public QObject {
       QCOMPARE(row->toolTip(), row->entry().label);
       QCOMPARE(row->accessibleName(), row->entry().label);
       QVERIFY(row->focusPolicy() & Qt::TabFocus);
+      // Home and TV Mode show pictures of the assets; the others glyphs.
+      const QString picture = row->entry().label == "Home"      ? "home"
+                              : row->entry().label == "TV Mode" ? "tvmode"
+                                                                : "";
+      QCOMPARE(row->entry().picture, picture);
+      if (!picture.isEmpty()) QVERIFY(!assetPicture(picture).isNull());
     }
   }
 
