@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -234,10 +235,15 @@ class TestCollections : public QObject {
     f.mark();
     QTest::mouseClick(page->switchButton(), Qt::LeftButton);
     QVERIFY(dialogButton("Confirm"));
+    // The page behind the confirmation is blurred and dimmed until it closes.
+    QPointer<QWidget> backdrop = host->findChild<QWidget*>("dialogBackdrop");
+    QVERIFY(backdrop && backdrop->isVisible());
+    QCOMPARE(backdrop->geometry(), host->rect());
     // The page shows another collection when Confirm is given: nothing is sent.
     detail()->collectionName.set("Party Mix");
     dialogButton("Confirm")->click();
     QVERIFY(f.sent().isEmpty());
+    QTRY_VERIFY(!backdrop);
     detail()->collectionName.set("Slow Songs");
     // A lost link forgets what was asked.
     QVERIFY(detail()->requestItems(f.link(), "Slow Songs"));
