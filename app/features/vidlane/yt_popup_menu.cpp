@@ -182,6 +182,7 @@ QAbstractButton* YtPopupMenu::buildTrailingMenu(QWidget* parent, int position, c
   auto* button = new ToolIconButton(media_glyphs::kMoreVert, QColor(255, 255, 255, 150),
                                     QStringLiteral("More"), {}, parent);
   button->setObjectName(QStringLiteral("ytMenuButton"));
+  button->setEnabled(row && row->is_object());  // a row that is not a map has no menu
   QObject::connect(button, &QAbstractButton::clicked, button, [button, position, row, flags] {
     QWidget* tile = button->parentWidget();
     open(tile && tile->parentWidget() ? tile->parentWidget() : button, position, row, flags,
