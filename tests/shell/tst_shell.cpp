@@ -700,11 +700,12 @@ class TestShell : public QObject {
     QFETCH(bool, queueOpen);
     auto& settings = f.storage->settings.edit();
     settings.isShowPower = settings.isShowLogout = true;
+    settings.isTVmode = true;  // the drawer's two pictures, Home and TV Mode
     f.storage->settings.refresh();
     auto* s = show(size.width(), size.height());
     QVERIFY(s);
     QVERIFY(connectPlayer());
-    data()->setGas(parse(R"({"ar":true,"cs":true,"va":true,"ts":true,"ms":true})"));
+    data()->setGas(parse(R"({"ar":true,"cs":true,"va":true,"ts":true,"ms":true,"tv":true})"));
     f.tablet->isBottomBarShown.set(true);
     f.tablet->isDrawerCollapsed.set(!drawerOpen);
     f.tablet->isPlaylistOpen.set(queueOpen);
