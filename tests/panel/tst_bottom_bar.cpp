@@ -38,6 +38,7 @@ class TestBottomBar : public QObject {
     for (BottomBarButton& b : s.bottomBarButtons) b.isVisible = onlyIds.isEmpty() || onlyIds.contains(b.id);
     p.f.storage->settings.refresh();
     p.f.tablet->isBottomBarShown.set(true);
+    p.push(R"({"gas":{"ar":true}})");
     host = std::make_unique<QWidget>();
     host->resize(1280, 160);
     bar = new TabletBottomBar(host.get());
@@ -247,6 +248,7 @@ class TestBottomBar : public QObject {
       b.isVisible = !QStringList{"osd", "list", "achl", "achs", "achr"}.contains(b.id);
     p.f.storage->settings.refresh();
     p.f.tablet->isBottomBarShown.set(true);
+    p.push(R"({"gas":{"ar":true}})");
     host = std::make_unique<QWidget>();
     host->setObjectName("desk");
     host->setStyleSheet(
@@ -263,6 +265,9 @@ class TestBottomBar : public QObject {
     // The picture shows the playing state: progress on the ring and the pause look of play/pause.
     QTRY_VERIFY(bar->findChild<ProgressRing*>("bottomBarProgress")->value() > 0.0);
     QTRY_COMPARE(bar->findChild<ControlButton*>("bottomBarPlayPause")->glyph(), icons::kPause);
+    // Sing has its own picture, not the microphone of the audio-track buttons.
+    QTRY_VERIFY(bar->findChild<ControlButton*>("bottomBarButton_Sing"));
+    QVERIFY(!bar->findChild<ControlButton*>("bottomBarButton_Sing")->picture().isNull());
     QVERIFY(saveScreenshot(host.get(), "bottom_bar.png", host->size()));
   }
 };

@@ -411,6 +411,7 @@ class TestRemotePanel : public QObject {
     eq->equalizer.refresh();
     QTRY_VERIFY(data->position() > 1.0);
     p.push(R"({"positionchanged":96})");
+    p.push(R"({"gas":{"ar":true}})");
     panel = new RemoteControlDialog;
     panel->setMaximumHeight(QWIDGETSIZE_MAX);  // the whole body, unscrolled, for the picture
     panel->resize(panel->width(), panel->findChild<QWidget*>("remotePanelBody")->sizeHint().height() + 64);
@@ -423,6 +424,7 @@ class TestRemotePanel : public QObject {
     QTRY_VERIFY(buttonNamed(panel, "Track 2"));
     QCOMPARE(panel->findChild<StepControl*>("tempoStepper")->valueText(), QStringLiteral("+2"));
     QCOMPARE(buttonNamed(panel, "Pause")->glyph(), icons::kPause);
+    QVERIFY(!buttonNamed(panel, "Sing")->picture().isNull());
     QVERIFY(saveScreenshot(panel, "remote_panel.png"));
   }
 };

@@ -1,6 +1,7 @@
 #include "features/library/library_dialogs.h"
 
 #include "shared/theme/theme.h"
+#include "shared/widgets/dialog_backdrop.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"
@@ -62,6 +63,7 @@ PlayNowConfirmDialog::PlayNowConfirmDialog(const QString& title, const QColor& a
                                            std::function<void()> onPlay, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("playNowConfirm"));
+  DialogBackdrop::attach(this, DialogBackdrop::Look::Dark);
   setWindowTitle(QStringLiteral("Interrupt Current Media?"));
   setAccessibleName(windowTitle());
   setStyleSheet(kDialogSheet);
@@ -98,6 +100,7 @@ QuestionDialog::QuestionDialog(const Texts& texts, const QColor& confirmFill, bo
                                std::function<void()> onConfirm, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("questionDialog"));
+  DialogBackdrop::attach(this, DialogBackdrop::Look::Blurred);
   setWindowTitle(texts.title);
   setAccessibleName(texts.title);
   setStyleSheet(kDialogSheet);
@@ -132,6 +135,7 @@ QuestionDialog::QuestionDialog(const Texts& texts, const QColor& confirmFill, bo
 RemoveFileDialog::RemoveFileDialog(std::function<void(bool deletePhysical)> onDelete, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("removeFileDialog"));
+  DialogBackdrop::attach(this, DialogBackdrop::Look::Blurred);
   setWindowTitle(QStringLiteral("Confirm Delete"));
   setAccessibleName(windowTitle());
   setStyleSheet(kDialogSheet);

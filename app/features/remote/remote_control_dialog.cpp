@@ -2,6 +2,7 @@
 
 #include "core/commands/link_commands.h"
 #include "core/commands/playback_commands.h"
+#include "core/constants/maker.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
@@ -12,6 +13,7 @@
 #include "shared/theme/control_looks.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/asset_picture.h"
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
@@ -50,9 +52,6 @@ constexpr char16_t kDiceGlyph = 0xeb40;
 
 constexpr int kMaxWidth = 450;
 constexpr int kTracksPerRow = 4;
-// Where the maker can be found.
-constexpr const char* kMakerAddress = "www.korvane.example";
-
 const QColor kDim = theme::colour(theme::kDimWhite);
 
 QFont monoFont(int px, bool bold = true) {
@@ -153,6 +152,7 @@ void RemoteControlDialog::build() {
   column->addWidget(_buildFunctionGrid());
   column->addWidget(_buildAudioTrackSection());
   auto* footer = smallCaps(QString::fromLatin1(kMakerAddress), 10, kDim, body, 0.8);
+  footer->setObjectName(QStringLiteral("makerAddress"));
   footer->setAlignment(Qt::AlignCenter);
   column->addWidget(footer);
 
@@ -575,6 +575,7 @@ QWidget* RemoteControlDialog::_buildAudioTrackSection() {
 
   auto* sing = new ControlButton(
       glyphs::kMic, {}, theme::looks::panelSing(m_accent), [this] { send(cmd::sing()); }, section);
+  sing->setPicture(assetPicture(QStringLiteral("sing")), false);
   sing->setObjectName("singButton");
   sing->setSpokenName(QStringLiteral("Sing"));
   m_singBox = sing;
