@@ -22,12 +22,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "fake_playback_engine.h"
 #include "link_fixture.h"
@@ -221,6 +224,69 @@ class TestPlayerPages : public QObject {
     QCOMPARE(f.tablet->selectedMenuIndex(), 6);
   }
 
+  // The real engine opens an HLS stream's own segments and plays them; a playlist whose segments are
+  // local files is refused by the demuxer, and so is a local address with a host.
+  void engineHlsBoundary_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("localSegments");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("network segments") << "/tv/news/1.m3u8" << false << true;
+    QTest::newRow("file segments") << "/tv/news/1.m3u8" << true << false;
+    QTest::newRow("file://localhost") << "" << false << false;
+  }
+  void engineHlsBoundary() {
+    QFETCH(QString, path);
+    QFETCH(bool, localSegments);
+    QFETCH(bool, plays);
+    f.player->media().setHlsLocalSegments(localSegments);
+    const QString address = path.isEmpty()
+                                ? "file://localhost" + FakeMediaRoutes::hlsFolder() + "/index.m3u8"
+                                : f.player->baseUrl() + path;
+    PlaybackEngine* made = nullptr;
+    QString error = "pending";
+    PlaybackEngines::create([&](PlaybackEngine* e, const QString& why) {
+      made = e;
+      error = why;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(error != "pending", 10000);
+    QVERIFY2(made, qPrintable(error));
+    QString opened = "pending";
+    made->open(address, [&](const QString& e) { opened = e; });
+    QTRY_VERIFY_WITH_TIMEOUT(opened != "pending", 15000);
+    if (plays) {
+      QVERIFY2(opened.isEmpty(), qPrintable(opened));
+      QTRY_VERIFY_WITH_TIMEOUT(made->position() > 1.5, 10000);
+    } else {
+      QVERIFY(!opened.isEmpty());
+      QCOMPARE(made->position(), 0.0);
+    }
+    QPointer<PlaybackEngine> gone(made);
+    made->dispose();
+    QTRY_VERIFY(!gone);
+  }
+
+  // A library row that is an HLS stream on the player plays through its "/play_video" address.
+  void playerFileHls() {
+    auto* library = Registry::instance().find<LibraryDetailController>();
+    library->playId.set("1004");
+    library->playTitle.set("show");
+    library->playFilePath.set("D:\\Shows\\show.m3u8");
+    library->libraryType.set("video");
+    Registry::instance().dispose<DesktopPlaybackController>();
+    auto* router = showPage<VideoPlayerRouter>(playerFilePage(window()));
+    auto* playback = Registry::instance().find<DesktopPlaybackController>();
+    QTRY_VERIFY_WITH_TIMEOUT(playback->isInitialized(), 15000);
+    QVERIFY(Overlay::instance().notices().empty());
+    QTRY_VERIFY(qobject_cast<DesktopVideoView*>(router->player()->body()));
+    QTRY_VERIFY_WITH_TIMEOUT(litShare(shot(router->player()->body())) > 0.3, 10000);
+    const double start = playback->player()->position();
+    QTRY_VERIFY_WITH_TIMEOUT(playback->player()->position() > start + 1, 10000);
+    bool segments = false;
+    for (const auto& r : f.player->httpRequests()) segments |= r.path.startsWith("/media/fakehls");
+    QVERIFY(segments);
+    screenshot(m_window.get(), "11021_hls");
+  }
+
   // A library row's queue commands carry "<id>_<kind>" as real JSON; back leads to the library.
   void playerFileLibraryRow() {
     f.player->media().setPlayVideo(FakeMediaRoutes::PlayVideo::Never);
@@ -255,6 +321,8 @@ class TestPlayerPages : public QObject {
                                 << "Exception: Invalid server response" << true;
     QTest::newRow("refused scheme") << int(FakeMediaRoutes::PlayVideo::RefusedScheme)
                                     << "Exception: Unsupported address" << false;
+    QTest::newRow("not json") << int(FakeMediaRoutes::PlayVideo::NotJson)
+                              << "Exception: Invalid server response" << true;
     QTest::newRow("never") << int(FakeMediaRoutes::PlayVideo::Never)
                            << "Exception: The player did not answer in time" << true;
   }
@@ -264,6 +332,8 @@ class TestPlayerPages : public QObject {
     QFETCH(bool, spinner);
     Timings::current().playVideoTimeoutMs = 500;
     f.player->media().setPlayVideo(FakeMediaRoutes::PlayVideo(mode));
+    if (mode == int(FakeMediaRoutes::PlayVideo::NotJson))  // the parser's detail goes to the log only
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not JSON.*parse error"));
     Registry::instance().dispose<DesktopPlaybackController>();
     auto* router = showPage<VideoPlayerRouter>(playerFilePage(window()));
     QTRY_COMPARE_WITH_TIMEOUT(Overlay::instance().notices().size(), size_t(1), 5000);
@@ -330,7 +400,29 @@ class TestPlayerPages : public QObject {
     QCOMPARE(page->showsSlowHint(), hint);
   }
 
-  // The stream page plays a TV channel, shows the TV-groups panel, starts another channel from it,
+  // During a load only the loading layer shows, on its dark ground under the top bar; "No Video" only
+  // when a load ended with nothing to show.
+  void streamPageLoadingLayer() {
+    FakeEngines engines;
+    engines.script->opens.insert("http://127.0.0.1/slow.m3u8", {800, {}});
+    auto* video = Registry::instance().find<VideoController>();
+    video->videoUrl.set("http://127.0.0.1/slow.m3u8");
+    auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
+    const auto noVideoShown = [page] {
+      const auto labels = page->findChildren<QLabel*>();
+      return std::any_of(labels.begin(), labels.end(),
+                         [](QLabel* l) { return l->isVisible() && l->text() == QStringLiteral("No Video"); });
+    };
+    QTRY_VERIFY(video->isLoading() && page->loadingLayer()->isVisible());
+    QVERIFY(!noVideoShown());
+    QWidget* back = buttonNamed(page, "Back");
+    QVERIFY(back);
+    QCOMPARE(page->childAt(back->mapTo(page, back->rect().center())), back);
+    QTRY_VERIFY_WITH_TIMEOUT(!video->isLoading(), 5000);
+    QVERIFY(!page->loadingLayer()->isVisible());
+  }
+
+  // The stream page plays a TV channel (an HLS stream), shows the TV-groups panel, starts another channel from it,
   // keeps the page on a back request while the panel is shown and queues the channel on the player.
   void streamPage() {
     auto* tevlora = Registry::instance().find<TevloraController>();
@@ -340,11 +432,36 @@ class TestPlayerPages : public QObject {
     video->videoUrl.set(textForm(first[2]));
     video->title.set(textForm(first[1]));
     auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
+    if (QTest::qWaitForWindowExposed(m_window.get()) && video->isLoading()) screenshot(m_window.get(), "781_loading");
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DesktopVideoView*>(page->mainContent()), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(litShare(shot(page->mainContent())) > 0.3, 10000);
+    QVERIFY(textForm(first[2]).endsWith(".m3u8"));  // the channel is real HLS: its segments play
+    const double start = video->desktopController()->player()->position();
+    QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() > start + 1, 10000);
     QCOMPARE(video->sourceLabel(), QStringLiteral("[TV Show]"));
     checkControlsNamed(page);
     screenshot(m_window.get(), "781_playing");
+
+    // The picture's centre row: skip previous, play/pause and skip next, white and large on the video.
+    QWidget* surface = qobject_cast<DesktopVideoView*>(page->mainContent())->videoView();
+    QTest::mouseMove(surface, surface->rect().center());
+    auto* controls = surface->findChild<QWidget*>("videoControls");
+    QTRY_VERIFY(controls->isVisible() &&
+                qobject_cast<QGraphicsOpacityEffect*>(controls->graphicsEffect())->opacity() == 1.0);
+    for (const auto& [name, px] : {std::pair{"Skip previous", 36}, {"Pause", 48}, {"Skip next", 36}}) {
+      auto* b = qobject_cast<QToolButton*>(buttonNamed(controls, name));
+      QVERIFY2(b, name);
+      QCOMPARE(b->iconSize(), QSize(px, px));
+      const QImage picture = b->icon().pixmap(px).toImage();
+      int white = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+          white += qAlpha(picture.pixel(x, y)) > 200 && qGray(picture.pixel(x, y)) > 240 ? 1 : 0;
+      QVERIFY2(white > px * px / 10, name);
+    }
+    screenshot(m_window.get(), "781_controls");
+    QVERIFY(press(controls, "Skip previous"));
+    QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() < 1, 5000);
 
     QVERIFY(press(page, "TV Groups"));
     QVERIFY(page->isGroupOverlayOpen());

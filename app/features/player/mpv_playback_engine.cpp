@@ -103,15 +103,15 @@ void MpvPlaybackEngine::create(PlaybackEngines::Made made) {
           made(nullptr, error.isEmpty() ? QStringLiteral("The playback engine could not be created") : error);
           return;
         }
-        // Outside addresses must not make the engine run scripts, read config files, call a downloader
-        // or follow references to local files.
+        // Outside addresses must not make the engine run scripts, read config files or call a downloader.
+        // A playlist's own entries (the segments of an HLS stream) are opened; local files stay out: the
+        // address check refuses them, and the demuxers open nested addresses only over network protocols.
         const QList<std::pair<const char*, QByteArray>> options = {{"vo", "libmpv"},
                                                                    {"keep-open", "yes"},
                                                                    {"idle", "yes"},
                                                                    {"ytdl", "no"},
                                                                    {"load-scripts", "no"},
                                                                    {"config", "no"},
-                                                                   {"access-references", "no"},
                                                                    {"input-default-bindings", "no"},
                                                                    {"input-vo-keyboard", "no"},
                                                                    {"osc", "no"},
