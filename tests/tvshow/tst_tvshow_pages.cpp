@@ -355,7 +355,11 @@ class TestTvShowPages : public QObject {
     QCOMPARE(storage()->favChannels().size(), 3);
     page->clearAllButton()->click();
     QVERIFY(QTest::qWaitForWindowExposed(Overlay::instance().topDialog()));
-    buttonNamed(Overlay::instance().topDialog(), "Clear All")->click();
+    QAbstractButton* clear = buttonNamed(Overlay::instance().topDialog(), "Clear All");
+    // Its label keeps 16 px to the sides and 8 px above and below.
+    QVERIFY(clear->sizeHint().width() >= clear->fontMetrics().horizontalAdvance(clear->text()) + 32);
+    QVERIFY(clear->sizeHint().height() >= clear->fontMetrics().height() + 16);
+    clear->click();
     QTRY_VERIFY(!Overlay::instance().isDialogOpen());
     QCOMPARE(storage()->favChannels(), QStringList());
     QCOMPARE(storage()->storage().value("Favchannels"), std::optional<Json>(Json::array()));
