@@ -174,6 +174,7 @@ void MpvPlaybackEngine::open(const QString& address, Done done) {
   m_openDone = std::move(done);
   m_openReply = (m_openReply + 1) | (quint64(1) << 40);
   m_loading = true;
+  m_opened = true;
   setBuffering(true);
   const QByteArray url = QUrl(address.trimmed()).toEncoded();
   command({"loadfile", url.constData(), "replace"}, m_openReply);
@@ -237,7 +238,8 @@ void MpvPlaybackEngine::drainEvents() {
           }
           case kPausedForCache:
             m_pausedForCache = has && *static_cast<int*>(p->data);
-            if (!m_loading) setBuffering(m_pausedForCache);
+            // The idle engine's first report is no news: it has had nothing to buffer yet.
+            if (!m_loading && m_opened) setBuffering(m_pausedForCache);
             break;
           default:
             break;
