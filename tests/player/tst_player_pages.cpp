@@ -225,7 +225,8 @@ class TestPlayerPages : public QObject {
   }
 
   // The real engine opens an HLS stream's own segments and plays them; a playlist whose segments are
-  // local files is refused by the demuxer, and so is a local address with a host.
+  // local files is refused by the demuxer, a plain playlist from the network may name network media
+  // only, and a local address with a host is refused too.
   void engineHlsBoundary_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("localSegments");
@@ -233,12 +234,22 @@ class TestPlayerPages : public QObject {
     QTest::newRow("network segments") << "/tv/news/1.m3u8" << false << true;
     QTest::newRow("file segments") << "/tv/news/1.m3u8" << true << false;
     QTest::newRow("file://localhost") << "" << false << false;
+    QTest::newRow("playlist naming a network file") << "/media/net.m3u" << false << true;
+    QTest::newRow("playlist naming a local file") << "/media/local.m3u" << false << false;
   }
   void engineHlsBoundary() {
     QFETCH(QString, path);
     QFETCH(bool, localSegments);
     QFETCH(bool, plays);
     f.player->media().setHlsLocalSegments(localSegments);
+    for (const auto& [name, entry] : {std::pair{QString("local.m3u"), QUrl::fromLocalFile(m_clip)},
+                                      {QString("net.m3u"), QUrl(f.player->baseUrl() + "/media/clip.mp4")}}) {
+      QFile list(m_dir.filePath(name));
+      QVERIFY(list.open(QIODevice::WriteOnly));
+      list.write("#EXTM3U\n#EXTINF:30,clip\n" + entry.toEncoded() + "\n");
+      list.close();
+      f.player->media().setMediaFile(name, list.fileName());
+    }
     const QString address = path.isEmpty()
                                 ? "file://localhost" + FakeMediaRoutes::hlsFolder() + "/index.m3u8"
                                 : f.player->baseUrl() + path;
@@ -281,6 +292,8 @@ class TestPlayerPages : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(litShare(shot(router->player()->body())) > 0.3, 10000);
     const double start = playback->player()->position();
     QTRY_VERIFY_WITH_TIMEOUT(playback->player()->position() > start + 1, 10000);
+    const QImage frame = shot(router->player()->body());
+    QTRY_VERIFY_WITH_TIMEOUT(shot(router->player()->body()) != frame, 5000);
     bool segments = false;
     for (const auto& r : f.player->httpRequests()) segments |= r.path.startsWith("/media/fakehls");
     QVERIFY(segments);
@@ -438,6 +451,8 @@ class TestPlayerPages : public QObject {
     QVERIFY(textForm(first[2]).endsWith(".m3u8"));  // the channel is real HLS: its segments play
     const double start = video->desktopController()->player()->position();
     QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() > start + 1, 10000);
+    const QImage frame = shot(page->mainContent());
+    QTRY_VERIFY_WITH_TIMEOUT(shot(page->mainContent()) != frame, 5000);  // the picture moves
     QCOMPARE(video->sourceLabel(), QStringLiteral("[TV Show]"));
     checkControlsNamed(page);
     screenshot(m_window.get(), "781_playing");
