@@ -25,6 +25,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -435,6 +436,38 @@ class TestPlayerPages : public QObject {
     QVERIFY(!page->loadingLayer()->isVisible());
   }
 
+  // On a dark picture the centre row stands out: skip previous, play/pause (48 px) and skip next, white.
+  void videoControlsOnDarkVideo() {
+    const QString dark = m_dir.filePath("dark.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0x181818:s=320x240:r=25:d=10", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", dark});
+    QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    f.player->media().setMediaFile("dark.mp4", dark);
+    auto* video = Registry::instance().find<VideoController>();
+    video->videoUrl.set(f.player->baseUrl() + "/media/dark.mp4");
+    video->title.set("Night");
+    auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DesktopVideoView*>(page->mainContent()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() > 0.3, 10000);
+    QWidget* surface = qobject_cast<DesktopVideoView*>(page->mainContent())->videoView();
+    QTest::mouseMove(surface, surface->rect().center() + QPoint(7, 5));
+    auto* controls = surface->findChild<QWidget*>("videoControls");
+    QTRY_VERIFY(controls->isVisible() &&
+                qobject_cast<QGraphicsOpacityEffect*>(controls->graphicsEffect())->opacity() == 1.0);
+    for (const auto& [name, px] : {std::pair{"Skip previous", 36}, {"Pause", 48}, {"Skip next", 36}}) {
+      auto* b = qobject_cast<QToolButton*>(buttonNamed(controls, name));
+      QVERIFY2(b, name);
+      QCOMPARE(b->iconSize(), QSize(px, px));
+      const QImage seen = shot(b);
+      int white = 0;
+      for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) white += qGray(seen.pixel(x, y)) > 220 ? 1 : 0;
+      QVERIFY2(white > px * px / 10, name);
+    }
+    screenshot(m_window.get(), "781_controls_dark");
+  }
+
   // The stream page plays a TV channel (an HLS stream), shows the TV-groups panel, starts another channel from it,
   // keeps the page on a back request while the panel is shown and queues the channel on the player.
   void streamPage() {
@@ -457,24 +490,11 @@ class TestPlayerPages : public QObject {
     checkControlsNamed(page);
     screenshot(m_window.get(), "781_playing");
 
-    // The picture's centre row: skip previous, play/pause and skip next, white and large on the video.
+    // Skip previous starts the stream again.
     QWidget* surface = qobject_cast<DesktopVideoView*>(page->mainContent())->videoView();
-    QTest::mouseMove(surface, surface->rect().center());
+    QTest::mouseMove(surface, surface->rect().center() - QPoint(9, 6));
     auto* controls = surface->findChild<QWidget*>("videoControls");
-    QTRY_VERIFY(controls->isVisible() &&
-                qobject_cast<QGraphicsOpacityEffect*>(controls->graphicsEffect())->opacity() == 1.0);
-    for (const auto& [name, px] : {std::pair{"Skip previous", 36}, {"Pause", 48}, {"Skip next", 36}}) {
-      auto* b = qobject_cast<QToolButton*>(buttonNamed(controls, name));
-      QVERIFY2(b, name);
-      QCOMPARE(b->iconSize(), QSize(px, px));
-      const QImage picture = b->icon().pixmap(px).toImage();
-      int white = 0;
-      for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-          white += qAlpha(picture.pixel(x, y)) > 200 && qGray(picture.pixel(x, y)) > 240 ? 1 : 0;
-      QVERIFY2(white > px * px / 10, name);
-    }
-    screenshot(m_window.get(), "781_controls");
+    QTRY_VERIFY(controls->isVisible());
     QVERIFY(press(controls, "Skip previous"));
     QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() < 1, 5000);
 
