@@ -251,9 +251,8 @@ class TestPlayerPages : public QObject {
       list.close();
       f.player->media().setMediaFile(name, list.fileName());
     }
-    const QString address = path.isEmpty()
-                                ? "file://localhost" + FakeMediaRoutes::hlsFolder() + "/index.m3u8"
-                                : f.player->baseUrl() + path;
+    const QString address = path.isEmpty() ? "file://localhost" + FakeMediaRoutes::hlsFolder() + "/index.m3u8"
+                                           : f.player->baseUrl() + path;
     PlaybackEngine* made = nullptr;
     QString error = "pending";
     PlaybackEngines::create([&](PlaybackEngine* e, const QString& why) {
@@ -440,8 +439,9 @@ class TestPlayerPages : public QObject {
   void videoControlsOnDarkVideo() {
     const QString dark = m_dir.filePath("dark.mp4");
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0x181818:s=320x240:r=25:d=10", "-c:v",
-                            "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", dark});
+    ffmpeg.start("ffmpeg",
+                 {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0x181818:s=320x240:r=25:d=10", "-c:v",
+                  "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", dark});
     QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
     f.player->media().setMediaFile("dark.mp4", dark);
     auto* video = Registry::instance().find<VideoController>();
@@ -468,8 +468,8 @@ class TestPlayerPages : public QObject {
     screenshot(m_window.get(), "781_controls_dark");
   }
 
-  // The stream page plays a TV channel (an HLS stream), shows the TV-groups panel, starts another channel from it,
-  // keeps the page on a back request while the panel is shown and queues the channel on the player.
+  // The stream page plays a TV channel (an HLS stream), shows the TV-groups panel, starts another channel
+  // from it, keeps the page on a back request while the panel is shown and queues the channel on the player.
   void streamPage() {
     auto* tevlora = Registry::instance().find<TevloraController>();
     QTRY_VERIFY_WITH_TIMEOUT(!tevlora->groupNames().isEmpty(), 5000);
@@ -478,7 +478,8 @@ class TestPlayerPages : public QObject {
     video->videoUrl.set(textForm(first[2]));
     video->title.set(textForm(first[1]));
     auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
-    if (QTest::qWaitForWindowExposed(m_window.get()) && video->isLoading()) screenshot(m_window.get(), "781_loading");
+    if (QTest::qWaitForWindowExposed(m_window.get()) && video->isLoading())
+      screenshot(m_window.get(), "781_loading");
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DesktopVideoView*>(page->mainContent()), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(litShare(shot(page->mainContent())) > 0.3, 10000);
     QVERIFY(textForm(first[2]).endsWith(".m3u8"));  // the channel is real HLS: its segments play

@@ -32,12 +32,39 @@ QString FakeMediaRoutes::hlsFolder() {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (!dir->isValid() || ffmpeg.isEmpty()) return nullptr;
     QProcess p;
-    p.start(ffmpeg,
-            {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=20", "-f", "lavfi",
-             "-i", "sine=f=440:d=20", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-g",
-             "25", "-c:a", "aac", "-shortest", "-f", "hls", "-hls_time", "1", "-hls_list_size", "0",
-             "-hls_segment_filename", dir->filePath("fakehls%03d.ts"), dir->filePath("index.m3u8")});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return nullptr;
+    p.start(ffmpeg, {"-v",
+                     "error",
+                     "-y",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "testsrc=size=320x240:rate=25:duration=20",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "sine=f=440:d=20",
+                     "-c:v",
+                     "libx264",
+                     "-preset",
+                     "ultrafast",
+                     "-pix_fmt",
+                     "yuv420p",
+                     "-g",
+                     "25",
+                     "-c:a",
+                     "aac",
+                     "-shortest",
+                     "-f",
+                     "hls",
+                     "-hls_time",
+                     "1",
+                     "-hls_list_size",
+                     "0",
+                     "-hls_segment_filename",
+                     dir->filePath("fakehls%03d.ts"),
+                     dir->filePath("index.m3u8")});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+      return nullptr;
     return dir;
   }();
   return folder ? folder->path() : QString();
@@ -148,7 +175,8 @@ std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequ
     static const QRegularExpression segment(QStringLiteral("^fakehls\\d{3}\\.ts$"));
     if (segment.match(name).hasMatch()) {
       QFile file(hlsFolder() + QLatin1Char('/') + name);
-      if (hlsFolder().isEmpty() || !file.open(QIODevice::ReadOnly)) return QHttpServerResponse(Status::NotFound);
+      if (hlsFolder().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QHttpServerResponse(Status::NotFound);
       return QHttpServerResponse(QByteArrayLiteral("video/mp2t"), file.readAll());
     }
     const bool given = media && m_files.contains(QUrl::fromPercentEncoding(path.mid(7).toUtf8()));
@@ -160,8 +188,7 @@ std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequ
     return moved;
   }
   if (get && media) return serveFile(QUrl::fromPercentEncoding(path.mid(7).toUtf8()), request);
-  if (get && tv && !m_channelMedia.isEmpty())
-    return serveFile(m_channelMedia, request);
+  if (get && tv && !m_channelMedia.isEmpty()) return serveFile(m_channelMedia, request);
   if (get && path.startsWith(QLatin1String("/logo/")) && path != QLatin1String("/logo/missing.png"))
     return QHttpServerResponse(QByteArrayLiteral("image/png"), logoPng(path.mid(6)));
   if (get && path.startsWith(QLatin1String("/embed/"))) {

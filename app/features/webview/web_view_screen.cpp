@@ -106,9 +106,9 @@ WebViewScreen::WebViewScreen(const QUrl& address, QWidget* parent) : QWidget(par
   retryButton->setAccessibleName(kRetry);
   retryButton->setCursor(Qt::PointingHandCursor);
   retryButton->setObjectName("tvModeRetry");
-  retryButton->setStyleSheet(theme::css::filledButton(theme::accentColour(), Qt::black, 10,
-                                                      QStringLiteral("2px solid white"),
-                                                      QStringLiteral("font-weight: bold; padding: 10px 20px;")));
+  retryButton->setStyleSheet(
+      theme::css::filledButton(theme::accentColour(), Qt::black, 10, QStringLiteral("2px solid white"),
+                               QStringLiteral("font-weight: bold; padding: 10px 20px;")));
   connect(retryButton, &QPushButton::clicked, this, [this] { retry(); });
   errorColumn->addWidget(retryButton, 0, Qt::AlignHCenter);
   m_stack->addWidget(m_errorView);
