@@ -64,7 +64,8 @@ struct Screens {
     if (!admin) admin = page(PageId::Admin);
     if (!drives) drives = page(PageId::DiskInfo);
     if (!library) {
-      if (auto* detail = Registry::instance().find<LibraryDetailController>()) detail->isKeyboardOpen.set(true);
+      if (auto* detail = Registry::instance().find<LibraryDetailController>())
+        detail->isKeyboardOpen.set(true);
       library = page(PageId::LibraryDetail);
     }
   }
@@ -81,18 +82,41 @@ Screens g_screens;
 // ---- hostile frames ------------------------------------------------------------------------------------
 
 // Keys whose value is turned into text, or read as one number.
-const char* const kAnyValueKeys[] = {"curepeat", "cuch", "ssreminder", "playstatechanged", "gas", "kb",
-                                     "getcollectionitems", "getuserfiles", "getytdata", "wifi_scan",
-                                     "audio_devices_payload", "flytxt", "getplaylistitems"};
-const char* const kNumberKeys[] = {"audiotracks", "cuat", "cuvol", "currentIndex", "durationchanged",
+const char* const kAnyValueKeys[] = {"curepeat",
+                                     "cuch",
+                                     "ssreminder",
+                                     "playstatechanged",
+                                     "gas",
+                                     "kb",
+                                     "getcollectionitems",
+                                     "getuserfiles",
+                                     "getytdata",
+                                     "wifi_scan",
+                                     "audio_devices_payload",
+                                     "flytxt",
+                                     "getplaylistitems"};
+const char* const kNumberKeys[] = {"audiotracks",     "cuat",    "cuvol", "currentIndex", "durationchanged",
                                    "positionchanged", "duration"};
-const char* const kNumbers[] = {"2147483647",          "2147483648",  "-2147483648",
-                                "-2147483649",         "4294967296",  "9223372036854775807",
-                                "9223372036854775808", "-9223372036854775809", "18446744073709551616",
-                                "1e308",               "-1e308",      "1.7976931348623157e308",
-                                "1e309",               "4.9e-324",    "-0.0",
-                                "20000",               "100000",      "0.5",
-                                "-1",                  "0"};
+const char* const kNumbers[] = {"2147483647",
+                                "2147483648",
+                                "-2147483648",
+                                "-2147483649",
+                                "4294967296",
+                                "9223372036854775807",
+                                "9223372036854775808",
+                                "-9223372036854775809",
+                                "18446744073709551616",
+                                "1e308",
+                                "-1e308",
+                                "1.7976931348623157e308",
+                                "1e309",
+                                "4.9e-324",
+                                "-0.0",
+                                "20000",
+                                "100000",
+                                "0.5",
+                                "-1",
+                                "0"};
 
 // A list's opening under its key and its element; the closing is the opening's brackets reversed.
 struct ListShape {
@@ -131,8 +155,8 @@ size_t pickCount(std::minstd_rand& rng) {
 }
 
 std::string deepFrame(std::minstd_rand& rng, size_t maxSize) {
-  static const size_t kDepths[] = {kMaxJsonDepth - 2, kMaxJsonDepth - 1, kMaxJsonDepth, kMaxJsonDepth + 1,
-                                   1000, 60000};
+  static const size_t kDepths[] = {
+      kMaxJsonDepth - 2, kMaxJsonDepth - 1, kMaxJsonDepth, kMaxJsonDepth + 1, 1000, 60000};
   const size_t depth = std::min<size_t>(pick(rng, kDepths), maxSize / 8);
   const std::string key = pick(rng, kAnyValueKeys);
   std::string frame = R"({"cuvol":)" + std::to_string(rng() % 101) + R"(,")" + key + R"(":)";

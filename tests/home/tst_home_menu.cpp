@@ -223,8 +223,9 @@ class TestHomeMenu : public QObject {
     QTRY_COMPARE(home->libraryTiles().size(), protocol::kMaxLibraries);
     QCOMPARE(home->libraryTiles().first()->tile().title, QStringLiteral("Video 1"));
     QCOMPARE(home->libraryTiles().last()->tile().title,
-             count / 2 >= protocol::kMaxLibraries ? QStringLiteral("Video %1").arg(protocol::kMaxLibraries)
-                                                  : QStringLiteral("Audio %1").arg(protocol::kMaxLibraries - count / 2));
+             count / 2 >= protocol::kMaxLibraries
+                 ? QStringLiteral("Video %1").arg(protocol::kMaxLibraries)
+                 : QStringLiteral("Audio %1").arg(protocol::kMaxLibraries - count / 2));
   }
 
   void libraryTilesTakeIconAndColourByPlace() {

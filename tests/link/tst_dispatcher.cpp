@@ -440,10 +440,9 @@ class TestDispatcher : public QObject {
     QTest::newRow("channel") << R"({"cuvol":30,"cuch":)" + deep + "}";
     QTest::newRow("session reminder") << R"({"cuvol":30,"ssreminder":)" + deep + "}";
     QTest::newRow("play state") << R"({"cuvol":30,"playstatechanged":)" + deep + "}";
-    QTest::newRow("tv group row") << R"({"cuvol":30,"gettvshowfilev3":[{"filename":"a","groupdata":[)" + deep +
-                                         "]}]}";
-    QTest::newRow("one level past the limit")
-        << R"({"cuvol":30,"curepeat":)" + nested(kMaxJsonDepth) + "}";
+    QTest::newRow("tv group row") << R"({"cuvol":30,"gettvshowfilev3":[{"filename":"a","groupdata":[)" +
+                                         deep + "]}]}";
+    QTest::newRow("one level past the limit") << R"({"cuvol":30,"curepeat":)" + nested(kMaxJsonDepth) + "}";
   }
   void deepFrameIsRefusedBeforeDispatch() {
     QFETCH(QString, text);
@@ -465,9 +464,10 @@ class TestDispatcher : public QObject {
     QTest::addColumn<int>("kept");
     QTest::addColumn<QString>("logged");
     using namespace protocol;
-    QTest::newRow("audio tracks") << R"({"audiotracks":2147483647})"
-                                  << "audioTracks" << kMaxAudioTracks
-                                  << "\"audiotracks\": more than a player has, cut: 2147483647 audio tracks, 32 kept";
+    QTest::newRow("audio tracks")
+        << R"({"audiotracks":2147483647})"
+        << "audioTracks" << kMaxAudioTracks
+        << "\"audiotracks\": more than a player has, cut: 2147483647 audio tracks, 32 kept";
     QTest::newRow("audio tracks at the bound") << R"({"audiotracks":32})"
                                                << "audioTracks" << 32 << "";
     QTest::newRow("100,000 libraries")
@@ -479,12 +479,10 @@ class TestDispatcher : public QObject {
         << "libraries" << kMaxLibraries << "";
     QTest::newRow("keyboard layouts") << R"({"kb":)" + listOf(R"({"name":"A","keys":[]})", 1000) + "}"
                                       << "keyboards" << kMaxKeyboards << "1000 keyboard layouts, 16 kept";
-    QTest::newRow("keyboard rows")
-        << R"({"kb":[{"name":"A","keys":)" + listOf(R"(["a"])", 100) + "}]}"
-        << "keyboardRows" << kMaxKeyboardRows << "100 keyboard rows, 12 kept";
-    QTest::newRow("keys in a row")
-        << R"({"kb":[{"name":"A","keys":[)" + listOf(R"("a")", 1000) + "]}]}"
-        << "keysInRow" << kMaxKeysPerRow << "1000 keys in a row, 32 kept";
+    QTest::newRow("keyboard rows") << R"({"kb":[{"name":"A","keys":)" + listOf(R"(["a"])", 100) + "}]}"
+                                   << "keyboardRows" << kMaxKeyboardRows << "100 keyboard rows, 12 kept";
+    QTest::newRow("keys in a row") << R"({"kb":[{"name":"A","keys":[)" + listOf(R"("a")", 1000) + "]}]}"
+                                   << "keysInRow" << kMaxKeysPerRow << "1000 keys in a row, 32 kept";
     QTest::newRow("audio output devices")
         << R"({"audio_devices_payload":{"audio_output_devices":)" +
                listOf(R"({"label":"Out","value":"out"})", 1000) + "}}"

@@ -280,7 +280,8 @@ class TestRemotePanel : public QObject {
       QTRY_VERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
       QVERIFY(label->text().startsWith("<B>BOLD</B><IMG"));
     }
-    const QList<QWidget*> beside{panel->findChild<QLabel*>("repeatValue"), panel->findChild<QLabel*>("ratioValue"),
+    const QList<QWidget*> beside{panel->findChild<QLabel*>("repeatValue"),
+                                 panel->findChild<QLabel*>("ratioValue"),
                                  panel->findChild<QLabel*>("channelValue"), buttonNamed(panel, "RANDOM"),
                                  buttonNamed(panel, "LOGOUT")};
     for (QWidget* w : beside) {

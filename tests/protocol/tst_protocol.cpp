@@ -455,15 +455,14 @@ class TestProtocol : public QObject {
     QTest::newRow("one past the limit") << nested(kMaxJsonDepth + 1) << true;
     QTest::newRow("objects count like lists")
         << QString(R"({"a":)").repeated(kMaxJsonDepth + 1) + "0" + QString(kMaxJsonDepth + 1, '}') << true;
-    QTest::newRow("siblings do not add up") << "[" + nested(kMaxJsonDepth - 1) + "," + nested(kMaxJsonDepth - 1) + "]"
-                                            << false;
+    QTest::newRow("siblings do not add up")
+        << "[" + nested(kMaxJsonDepth - 1) + "," + nested(kMaxJsonDepth - 1) + "]" << false;
     QTest::newRow("brackets in a string") << "{\"a\":\"" + QString(100, '[') + "\"}" << false;
     QTest::newRow("an escaped quote keeps the string open")
         << "{\"a\":\"\\\"" + QString(100, '{') + "\"}" << false;
-    QTest::newRow("an escaped backslash does not")
-        << "[\"\\\\\"," + nested(kMaxJsonDepth) + "]" << true;
-    QTest::newRow("closing brackets first do not make room") << QString(50, ']') + nested(kMaxJsonDepth + 1)
-                                                            << true;
+    QTest::newRow("an escaped backslash does not") << "[\"\\\\\"," + nested(kMaxJsonDepth) + "]" << true;
+    QTest::newRow("closing brackets first do not make room")
+        << QString(50, ']') + nested(kMaxJsonDepth + 1) << true;
     QTest::newRow("60,000 deep") << nested(60000) << true;
   }
   void nesting() {

@@ -8,7 +8,8 @@ namespace korvane::protocol {
 
 QString describe(const QList<Cut>& cuts) {
   QStringList parts;
-  for (const Cut& cut : cuts) parts << QStringLiteral("%1 %2, %3 kept").arg(cut.had).arg(cut.what).arg(cut.kept);
+  for (const Cut& cut : cuts)
+    parts << QStringLiteral("%1 %2, %3 kept").arg(cut.had).arg(cut.what).arg(cut.kept);
   return parts.join(QStringLiteral("; "));
 }
 

@@ -148,7 +148,8 @@ void MessageDispatcher::reportCuts(const char* key, const QList<protocol::Cut>& 
   if (text == last) return;
   last = text;
   if (!text.isEmpty())
-    qCWarning(lcLink).noquote() << QStringLiteral("\"%1\": more than a player has, cut: %2").arg(QLatin1String(key), text);
+    qCWarning(lcLink).noquote()
+        << QStringLiteral("\"%1\": more than a player has, cut: %2").arg(QLatin1String(key), text);
 }
 
 void MessageDispatcher::settleFramePlayState() {
@@ -518,8 +519,8 @@ MessageDispatcher::Outcome MessageDispatcher::audioDevices(const Json& value) {
   return route(protocol::parseAudioDevices(value), [this](const Json& payload) {
     Json bounded = payload;
     QList<protocol::Cut> cuts;
-    protocol::boundListIn(&bounded, "audio_output_devices", protocol::kMaxAudioDevices, "audio output devices",
-                          &cuts);
+    protocol::boundListIn(&bounded, "audio_output_devices", protocol::kMaxAudioDevices,
+                          "audio output devices", &cuts);
     reportCuts(kAudioDevices, cuts);
     if (Registry::instance().isRegistered<AudioDeviceController>())
       controller<AudioDeviceController>()->updateAudioDevicesData(bounded);

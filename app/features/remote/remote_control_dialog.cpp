@@ -389,12 +389,14 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   column->addWidget(m_randomLine);
 
   if (m_data) {
-    m_data->repeatMode.observe(repeat, [repeat](const QString& mode) { repeat->setFullText(mode.toUpper()); });
+    m_data->repeatMode.observe(repeat,
+                               [repeat](const QString& mode) { repeat->setFullText(mode.toUpper()); });
     m_data->isOriginalRatio.observe(ratio, [ratio](bool original) {
       ratio->setText(original ? QStringLiteral("ORIGINAL") : QStringLiteral("EXTRACT"));
     });
     m_data->audioTrack.observe(track, [track](int k) { track->setText(QStringLiteral("TRACK %1").arg(k)); });
-    m_data->audioChannel.observe(channel, [channel](const QString& ch) { channel->setFullText(ch.toUpper()); });
+    m_data->audioChannel.observe(channel,
+                                 [channel](const QString& ch) { channel->setFullText(ch.toUpper()); });
     m_data->playlist.observe(order, [this, order, randomSwitch](const Playlist& playlist) {
       m_shownRandomMode = playlist.randomMode;
       order->setText(playlist.randomMode ? QStringLiteral("RANDOM MODE ON")
