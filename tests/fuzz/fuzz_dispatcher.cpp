@@ -150,7 +150,9 @@ const T& pick(std::minstd_rand& rng, const T (&items)[N]) {
 }
 
 size_t pickCount(std::minstd_rand& rng) {
-  static const size_t kCounts[] = {16, 31, 32, 33, 64, 65, 100, 200, 201, 1000, 20000, 100000};
+  // Around every bound, and past them all; the 100,000 libraries run once from the seed frames, since a
+  // frame of that size takes seconds to parse in the sanitizer build.
+  static const size_t kCounts[] = {16, 31, 32, 33, 64, 65, 100, 200, 201, 1000, 5000};
   return pick(rng, kCounts);
 }
 
