@@ -38,9 +38,12 @@ export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
 mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
 # Qt keeps process-wide caches alive until exit: leaks at exit are not the dispatcher's.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# What the fuzzer finds (crashes, slow or too large frames) is kept in the build folder.
+artifacts="$build/fuzz/artifacts/"
+mkdir -p "$artifacts"
 started=$SECONDS
 echo "fuzz: the frames that once froze or crashed the remote"
-"$build/fuzz/fuzz_dispatcher" -rss_limit_mb=4096 "$work"/hostile/* > "$work/hostile.log" 2>&1 ||
+"$build/fuzz/fuzz_dispatcher" -rss_limit_mb=4096 -artifact_prefix="$artifacts" "$work"/hostile/* > "$work/hostile.log" 2>&1 ||
   { tail -n 60 "$work/hostile.log"; exit 1; }
 sed -n 's|^Executed .*/hostile/|  |p' "$work/hostile.log"
 left=$(( seconds - (SECONDS - started) ))
@@ -48,5 +51,5 @@ left=$(( seconds - (SECONDS - started) ))
 echo "fuzz: running the dispatcher for ${left}s"
 # Frames of up to 4 MB from the start (no slow growth of the length): the hostile ones are large.
 "$build/fuzz/fuzz_dispatcher" -max_total_time="$left" -max_len=4194304 -len_control=0 -rss_limit_mb=4096 \
-  -dict="$root/tests/fuzz/dispatcher.dict" -print_final_stats=1 "$work/corpus" 2>&1 | tail -n 25
+  -artifact_prefix="$artifacts" -dict="$root/tests/fuzz/dispatcher.dict" -print_final_stats=1 "$work/corpus" 2>&1 | tail -n 25
 echo "fuzz: no crash and no sanitizer report in ${seconds}s"
