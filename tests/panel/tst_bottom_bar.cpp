@@ -4,6 +4,7 @@
 #include "panel_helpers.h"
 
 #include "core/helpers/icons.h"
+#include "core/protocol/bounds.h"
 
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
@@ -171,13 +172,15 @@ class TestBottomBar : public QObject {
     QTest::newRow("none") << 0;
     QTest::newRow("one") << 1;
     QTest::newRow("three") << 3;
+    QTest::newRow("more than a disc holds") << 100;
+    QTest::newRow("the largest integer") << 2147483647;
   }
   void audioTrackButtonsFromThePlayer() {
     QFETCH(int, count);
     makeBar({"audio_tracks"});
     p.push(QString(R"({"audiotracks":%1})").arg(count));
     QStringList expected;
-    for (int k = 1; k <= count; ++k) expected << QString("AT %1").arg(k);
+    for (int k = 1; k <= std::min(count, protocol::kMaxAudioTracks); ++k) expected << QString("AT %1").arg(k);
     QCOMPARE(visibleButtonNames(bar), expected);
     QCOMPARE(bar->findChild<QWidget*>("bottomBarTracks")->isVisibleTo(bar), count > 0);
     if (count < 2) return;

@@ -2,6 +2,7 @@
 
 #include "core/commands/tvshow_commands.h"
 #include "core/helpers/registry.h"
+#include "core/protocol/bounds.h"
 #include "core/protocol/fields.h"
 #include "core/protocol/parse.h"
 #include "core/routes/app_pages.h"
@@ -140,6 +141,17 @@ void MessageDispatcher::dispatch(const QString& text) {
   }
 }
 
+void MessageDispatcher::reportCuts(const char* key, const QList<protocol::Cut>& cuts) {
+  const QString text = protocol::describe(cuts);
+  QString& last = m_lastCuts[QLatin1String(key)];
+  // A player that keeps sending the same count is told about once, not at every frame.
+  if (text == last) return;
+  last = text;
+  if (!text.isEmpty())
+    qCWarning(lcLink).noquote()
+        << QStringLiteral("\"%1\": more than a player has, cut: %2").arg(QLatin1String(key), text);
+}
+
 void MessageDispatcher::settleFramePlayState() {
   if (!m_frameReportsProgress) return;
   if (auto* data = controller<ServerDataController>())
@@ -167,8 +179,12 @@ MessageDispatcher::Outcome MessageDispatcher::chkAdmin(const Json& value) {
 }
 
 MessageDispatcher::Outcome MessageDispatcher::flyText(const Json& value) {
-  return route(protocol::parseFlyText(value), [](const FlyingTextData& data) {
-    if (auto* admin = controller<AdminController>()) admin->setFlyingText(data);
+  return route(protocol::parseFlyText(value), [this](const FlyingTextData& data) {
+    FlyingTextData bounded = data;
+    QList<protocol::Cut> cuts;
+    protocol::boundList(&bounded.templates, protocol::kMaxFlyingTextTemplates, "templates", &cuts);
+    reportCuts(kFlyText, cuts);
+    if (auto* admin = controller<AdminController>()) admin->setFlyingText(std::move(bounded));
     if (auto* tablet = controller<TabletMainController>()) tablet->requestRebuild();
   });
 }
@@ -211,9 +227,13 @@ MessageDispatcher::Outcome MessageDispatcher::sessionReminder(const Json& value)
 }
 
 MessageDispatcher::Outcome MessageDispatcher::gas(const Json& value) {
-  return route(protocol::parseGas(value), [](const Json& featureMap) {
+  return route(protocol::parseGas(value), [this](const Json& featureMap) {
+    Json bounded = featureMap;
+    QList<protocol::Cut> cuts;
+    protocol::boundListIn(&bounded, "du", protocol::kMaxDrives, "drives", &cuts);
+    reportCuts(kGas, cuts);
     if (auto* data = controller<ServerDataController>()) {
-      data->setGas(featureMap);
+      data->setGas(bounded);
       data->requestRebuild();  // the map is not observable: its readers rebuild
     }
   });
@@ -234,13 +254,20 @@ MessageDispatcher::Outcome MessageDispatcher::playlistItems(const Json& value) {
 }
 
 MessageDispatcher::Outcome MessageDispatcher::libraries(const Json& value) {
-  return route(protocol::parseLibraries(value), [](const QList<LibraryRow>& rows) {
+  return route(protocol::parseLibraries(value), [this](const QList<LibraryRow>& rows) {
     auto* data = controller<ServerDataController>();
     if (!data) return;
     data->clearLibraries();
+    qsizetype kept = 0;
     for (const LibraryRow& library : rows) {
-      if (!isExcluded(library.name)) data->appendLibrary(library);  // other kinds are not kept
+      if (isExcluded(library.name)) continue;
+      if (kept == protocol::kMaxLibraries) {
+        reportCuts(kLibraries, {{QStringLiteral("libraries"), qint64(rows.size()), protocol::kMaxLibraries}});
+        return;
+      }
+      if (data->appendLibrary(library)) ++kept;  // other kinds are not kept
     }
+    reportCuts(kLibraries, {});
   });
 }
 
@@ -274,8 +301,11 @@ MessageDispatcher::Outcome MessageDispatcher::libraryItems(const Json& value) {
 }
 
 MessageDispatcher::Outcome MessageDispatcher::audioTracks(const Json& value) {
-  return route(protocol::parseAudioTracks(value), [](int count) {
-    if (auto* data = controller<ServerDataController>()) data->setAudioTracks(count);
+  return route(protocol::parseAudioTracks(value), [this](int count) {
+    QList<protocol::Cut> cuts;
+    const int bounded = protocol::boundedAudioTracks(count, &cuts);
+    reportCuts(kAudioTracks, cuts);
+    if (auto* data = controller<ServerDataController>()) data->setAudioTracks(bounded);
   });
 }
 
@@ -316,8 +346,11 @@ MessageDispatcher::Outcome MessageDispatcher::originalRatio(const Json& value) {
 }
 
 MessageDispatcher::Outcome MessageDispatcher::keyboards(const Json& value) {
-  return route(protocol::parseKeyboards(value), [](const QList<Json>& layouts) {
-    if (auto* data = controller<ServerDataController>()) data->setKeyboards(layouts);
+  return route(protocol::parseKeyboards(value), [this](const QList<Json>& layouts) {
+    QList<protocol::Cut> cuts;
+    QList<Json> bounded = protocol::boundedKeyboards(layouts, &cuts);
+    reportCuts(kKeyboards, cuts);
+    if (auto* data = controller<ServerDataController>()) data->setKeyboards(std::move(bounded));
   });
 }
 
@@ -465,9 +498,13 @@ MessageDispatcher::Outcome MessageDispatcher::ytDownloads(const Json& value) {
 }
 
 MessageDispatcher::Outcome MessageDispatcher::wifiScan(const Json& value) {
-  return route(protocol::parseWifiScan(value), [](const Json& payload) {
+  return route(protocol::parseWifiScan(value), [this](const Json& payload) {
+    Json bounded = payload;
+    QList<protocol::Cut> cuts;
+    protocol::boundListIn(&bounded, "networks", protocol::kMaxWifiNetworks, "networks", &cuts);
+    reportCuts(kWifiScan, cuts);
     if (Registry::instance().isRegistered<WifiConnectController>())
-      controller<WifiConnectController>()->updateWifiScanData(payload);
+      controller<WifiConnectController>()->updateWifiScanData(bounded);
   });
 }
 
@@ -479,9 +516,14 @@ MessageDispatcher::Outcome MessageDispatcher::wifiConnect(const Json& value) {
 }
 
 MessageDispatcher::Outcome MessageDispatcher::audioDevices(const Json& value) {
-  return route(protocol::parseAudioDevices(value), [](const Json& payload) {
+  return route(protocol::parseAudioDevices(value), [this](const Json& payload) {
+    Json bounded = payload;
+    QList<protocol::Cut> cuts;
+    protocol::boundListIn(&bounded, "audio_output_devices", protocol::kMaxAudioDevices,
+                          "audio output devices", &cuts);
+    reportCuts(kAudioDevices, cuts);
     if (Registry::instance().isRegistered<AudioDeviceController>())
-      controller<AudioDeviceController>()->updateAudioDevicesData(payload);
+      controller<AudioDeviceController>()->updateAudioDevicesData(bounded);
   });
 }
 

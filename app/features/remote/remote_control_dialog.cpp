@@ -16,6 +16,7 @@
 #include "shared/widgets/asset_picture.h"
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/icon_glyph.h"
@@ -344,7 +345,16 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
     return row;
   };
 
-  QLabel* repeat = lcdValue("repeatValue");
+  // The player names its repeat and channel modes itself: shown as plain text on one line, cut with an
+  // ellipsis, so that a long name keeps the other values in the panel.
+  auto playerText = [this](const char* objectName) {
+    auto* value = new ElidedLabel(1);
+    value->setObjectName(QLatin1String(objectName));
+    value->setFont(monoFont(14));
+    value->setStyleSheet(theme::css::label(m_accent));
+    return value;
+  };
+  ElidedLabel* repeat = playerText("repeatValue");
   QLabel* ratio = lcdValue("ratioValue");
   auto* thin = new QFrame(lcd);
   thin->setFixedSize(1, 26);
@@ -353,7 +363,7 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
                          _buildLCDLabel(QStringLiteral("SCREEN RATIO"), ratio), thin));
   column->addWidget(divider());
   QLabel* track = lcdValue("trackValue");
-  QLabel* channel = lcdValue("channelValue");
+  ElidedLabel* channel = playerText("channelValue");
   column->addLayout(line(_buildLCDLabel(QStringLiteral("AUDIO TRACK"), track),
                          _buildLCDLabel(QStringLiteral("CHANNEL"), channel), nullptr));
 
@@ -379,12 +389,14 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   column->addWidget(m_randomLine);
 
   if (m_data) {
-    m_data->repeatMode.observe(repeat, [repeat](const QString& mode) { repeat->setText(mode.toUpper()); });
+    m_data->repeatMode.observe(repeat,
+                               [repeat](const QString& mode) { repeat->setFullText(mode.toUpper()); });
     m_data->isOriginalRatio.observe(ratio, [ratio](bool original) {
       ratio->setText(original ? QStringLiteral("ORIGINAL") : QStringLiteral("EXTRACT"));
     });
     m_data->audioTrack.observe(track, [track](int k) { track->setText(QStringLiteral("TRACK %1").arg(k)); });
-    m_data->audioChannel.observe(channel, [channel](const QString& ch) { channel->setText(ch.toUpper()); });
+    m_data->audioChannel.observe(channel,
+                                 [channel](const QString& ch) { channel->setFullText(ch.toUpper()); });
     m_data->playlist.observe(order, [this, order, randomSwitch](const Playlist& playlist) {
       m_shownRandomMode = playlist.randomMode;
       order->setText(playlist.randomMode ? QStringLiteral("RANDOM MODE ON")
