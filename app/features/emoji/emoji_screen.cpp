@@ -175,7 +175,7 @@ QWidget* EmojiScreen::_buildGlassInput() {
                      " selection-background-color: %1; }")
           .arg(m_accent.name()));
   // The keyboard's enter key sends nothing: only the send button does.
-  connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (m_messages) m_messages->messageController.set(text);
   });
   ControlButton::Look look;

@@ -28,7 +28,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -127,12 +126,14 @@ void RemoteControlDialog::sendEQvalue() {
 }
 
 void RemoteControlDialog::build() {
-  const QScreen* screen = this->screen();
-  const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1280, 800);
-  m_referenceWidth = screenSize.width() > 600 ? kMaxWidth : int(screenSize.width() * 0.95);
-  const int panelWidth = std::min(kMaxWidth, int(screenSize.width() * 0.95));
+  // Sized from the window it opens over, never the screen: a window smaller than the screen would
+  // otherwise leave the panel hanging out of it.
+  const QWidget* window = parentWidget() ? parentWidget()->window() : Overlay::instance().dialogWindow();
+  const QSize windowSize = window ? window->size() : QSize(kMaxWidth, 800);
+  m_referenceWidth = windowSize.width() > 600 ? kMaxWidth : int(windowSize.width() * 0.95);
+  const int panelWidth = std::min(kMaxWidth, int(windowSize.width() * 0.95));
   setFixedWidth(panelWidth);
-  setMaximumHeight(int(screenSize.height() * 0.92));
+  setMaximumHeight(int(windowSize.height() * 0.92));
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(1, 1, 1, 1);

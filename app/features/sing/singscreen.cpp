@@ -314,9 +314,10 @@ QWidget* SingScreen::_buildMicUsageNotice() {
   QLabel* notice = textLabel(QString::fromUtf8(kNotice), css(QColor(255, 255, 255, 200), 13), box);
   notice->setWordWrap(true);
   notice->setObjectName(QStringLiteral("micUsageNotice"));
-  // A fixed width gives the wrapped lines their full height (the Myanmar script stacks tall).
-  notice->setFixedWidth(420);
-  notice->setMinimumHeight(notice->heightForWidth(420) + 6);
+  // At most 420 wide, narrower in a narrow window; the margins leave room for the Myanmar script's
+  // tall stacks above and below the wrapped lines.
+  notice->setMaximumWidth(420);
+  notice->setContentsMargins(0, 3, 0, 3);
   texts->addWidget(notice);
   row->addLayout(texts, 1);
   QWidget* glass = _buildGlassWidget(box);
