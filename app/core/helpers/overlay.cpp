@@ -133,9 +133,11 @@ void Overlay::fitInside(QWidget* widget, const QWidget* window) {
                          std::min(widget->maximumHeight(), area.height()));
   if (QLayout* layout = widget->layout()) {
     layout->activate();
-    int width = widget->isVisible() ? widget->width() : layout->sizeHint().width();
+    // A size given already (shown, or resized by the dialog itself) is kept within the bounds.
+    const bool sized = widget->isVisible() || widget->testAttribute(Qt::WA_Resized);
+    int width = sized ? widget->width() : layout->sizeHint().width();
     width = std::clamp(width, widget->minimumWidth(), widget->maximumWidth());
-    int height = widget->isVisible() ? widget->height() : layout->sizeHint().height();
+    int height = sized ? widget->height() : layout->sizeHint().height();
     // Texts that wrap need more lines at a narrower width than the one the size hint was taken at.
     if (layout->hasHeightForWidth()) height = std::max(height, layout->totalHeightForWidth(width));
     height = std::clamp(height, widget->minimumHeight(), widget->maximumHeight());
