@@ -13,10 +13,12 @@
 #include "features/emoji/message_row.h"
 #include "features/emoji/square_tile_grid.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 
+#include <QAccessible>
 #include <QBuffer>
 
 #include <memory>
@@ -119,6 +121,18 @@ class TestEmojiScreen : public QObject {
     type("  ");  // only blanks is not empty
     send();
     QCOMPARE(p.flushed().last(), QString("{'cmdsendmessage': '  '}"));
+  }
+
+  // A screen reader or voice control sets the text whole, through the accessibility interface.
+  void textSetThroughTheAccessibilityInterfaceIsSent() {
+    open();
+    screen->showTab(tabOf("MESSAGES"));
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(screen->messageField());
+    QVERIFY(field);
+    field->setText(QAccessible::Value, QStringLiteral("Hello"));
+    QCOMPARE(screen->messageField()->text(), QString("Hello"));
+    send();
+    QCOMPARE(p.flushed(), QStringList{"{'cmdsendmessage': 'Hello'}"});
   }
 
   void typedTextFollowsTheQuoteRule() {
