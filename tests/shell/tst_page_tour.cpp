@@ -9,6 +9,8 @@
 #include "features/remote/remote_control_dialog.h"
 #include "shell/main.h"
 #include "shell/shell_layout.h"
+#include "shared/widgets/fit_label.h"
+#include "features/setting/highlight_label.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -57,6 +59,15 @@ QStringList sidewaysCuts(const QWidget* window) {
     if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QLabel*>(w)) continue;
     if (!onScreen(w, window) || scrollsSideways(w, window)) continue;
     const QRect r = globalRect(w);
+    // A one-line plain text narrower than its label is cut without an ellipsis (a label that scales or
+    // elides its text draws it whole).
+    if (auto* label = qobject_cast<const QLabel*>(w); label && !label->wordWrap() &&
+        label->textFormat() != Qt::RichText && !qobject_cast<const FitLabel*>(label) &&
+        !qobject_cast<const HighlightLabel*>(label) &&
+        !label->text().contains('\n') &&
+        label->contentsRect().width() + 1 < label->fontMetrics().horizontalAdvance(label->text())) {
+      out << QStringLiteral("text cut: '%1' in %2 px").arg(label->text()).arg(label->contentsRect().width());
+    }
     if (r.left() < box.left() || r.right() > box.right()) {
       const QString name = !w->accessibleName().isEmpty() ? w->accessibleName() : w->objectName();
       out << QStringLiteral("%1 '%2' x %3..%4").arg(w->metaObject()->className(), name).arg(r.left() - box.left()).arg(r.right() - box.left());

@@ -3,13 +3,15 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane {
 
 namespace {
 
-// The smallest scale the text is drawn at; the minimum width follows from it.
-constexpr qreal kSmallestScale = 0.4;
+// The smallest scales the text is drawn at, before it elides or when it never does.
+constexpr qreal kSmallestScale = 0.6;
+constexpr qreal kSmallestScaleOnly = 0.4;
 
 }  // namespace
 
@@ -17,17 +19,27 @@ FitLabel::FitLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainTe
 
 FitLabel::FitLabel(const QString& text, QWidget* parent) : FitLabel(parent) { setText(text); }
 
+void FitLabel::setScaleOnly(bool scaleOnly) {
+  m_scaleOnly = scaleOnly;
+  updateGeometry();
+  update();
+}
+
+qreal FitLabel::smallestScale() const { return m_scaleOnly ? kSmallestScaleOnly : kSmallestScale; }
+
 qreal FitLabel::textScale() const {
   const int needed = fontMetrics().horizontalAdvance(text());
   const int room = contentsRect().width();
   if (needed <= 0 || needed <= room) return 1.0;
-  return std::max(kSmallestScale, qreal(room) / needed);
+  return std::max(smallestScale(), qreal(room) / needed);
 }
 
 QSize FitLabel::minimumSizeHint() const {
   QSize size = QLabel::minimumSizeHint();
   const int margins = width() - contentsRect().width();
-  size.setWidth(int(fontMetrics().horizontalAdvance(text()) * kSmallestScale) + std::max(0, margins));
+  const int scaled = int(std::ceil(fontMetrics().horizontalAdvance(text()) * smallestScale()));
+  const int least = m_scaleOnly ? scaled : std::min(scaled, fontMetrics().horizontalAdvance(QStringLiteral("Www…")));
+  size.setWidth(least + std::max(0, margins));
   return size;
 }
 
@@ -40,7 +52,9 @@ void FitLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QRect area = contentsRect();
-  const int needed = fontMetrics().horizontalAdvance(text());
+  const int full = fontMetrics().horizontalAdvance(text());
+  const int room = int(area.width() / scale);
+  const int needed = std::min(full, room);
   // Scaled about the side the label aligns to, so that the text keeps its place in the layout.
   const Qt::Alignment align = alignment();
   qreal x = area.left();
@@ -53,8 +67,10 @@ void FitLabel::paintEvent(QPaintEvent* event) {
   painter.scale(scale, scale);
   painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));
-  painter.drawText(QRectF(0, 0, needed, area.height()), int(align & Qt::AlignVertical_Mask) | Qt::AlignLeft,
-                   text());
+  // Narrower still than the smallest scale allows: the rest of the text gives way to an ellipsis.
+  const QString shown = full <= room ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, room);
+  painter.drawText(QRectF(0, 0, needed, area.height()),
+                   int(align & Qt::AlignVertical_Mask) | Qt::AlignLeft, shown);
 }
 
 }  // namespace korvane

@@ -138,9 +138,11 @@ void HudGlobalHeader::makeButtons(Arrangement& a, QWidget* parent) {
   a.title->setText(QString::fromLatin1(kTitle));
   a.subtitle = label("headerSubtitle", parent);
   // The time scales down rather than cut when the buttons beside it leave too little room.
-  a.time = new FitLabel(parent);
-  a.time->setObjectName("headerTime");
-  a.time->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  auto* time = new FitLabel(parent);
+  time->setObjectName("headerTime");
+  time->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  time->setScaleOnly(true);
+  a.time = time;
   a.suffix = label("headerSuffix", parent);
   a.date = label("headerDate", parent);
   for (QLabel* l : {a.title, a.subtitle}) l->setMinimumWidth(40);
