@@ -197,6 +197,20 @@ class TestEmojiScreen : public QObject {
     QTRY_VERIFY(screen->messageRows().isEmpty());
   }
 
+  // One long unbroken prepared message wraps in its row on a phone: the list never widens past the page.
+  void longUnbrokenMessageWraps() {
+    open({400, 800});
+    screen->showTab(tabOf("MESSAGES"));
+    const QString run(300, QLatin1Char('W'));
+    p.f.player->sendText(QStringLiteral(R"({"getemojimsg":{"emoji":[],"message":[[1,"%1"]]}})").arg(run));
+    QTRY_COMPARE(screen->messageRows().size(), 1);
+    MessageRow* row = screen->messageRows().first();
+    QCOMPARE(row->text(), run);
+    QTest::qWait(50);
+    QVERIFY2(row->mapTo(screen.get(), QPoint(row->width(), 0)).x() <= screen->width(),
+             qPrintable(QString::number(row->width())));
+  }
+
   void emojiTilesThroughTheCache() {
     ThumbImageCache::clear();
     open();
