@@ -111,7 +111,8 @@ class TestPageTour : public QObject {
     const QList<QPair<const char*, PageId>> pages{
         {"home", PageId::Home},         {"library", PageId::LibraryDetail}, {"queue", PageId::Queue},
         {"voice", PageId::OnAir},       {"equalizer", PageId::Equalizer},   {"settings", PageId::Settings},
-        {"admin", PageId::Admin},       {"emoji", PageId::Emoji},
+        {"admin", PageId::Admin},       {"emoji", PageId::Emoji},           {"collections", PageId::Collections},
+        {"connection", PageId::Connection},
     };
     for (const QSize size : {QSize(320, 640), QSize(400, 800), QSize(1280, 800)}) {
       for (const auto& [name, page] : pages)

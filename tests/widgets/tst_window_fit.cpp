@@ -10,6 +10,7 @@
 #include "features/artists/confirm_playlist_dialog.h"
 #include "features/library/library_dialogs.h"
 #include "features/login/delete_player_dialog.h"
+#include "features/login/login_screen.h"
 #include "features/login/scan_pin_dialog.h"
 #include "features/login/version_alert_dialog.h"
 #include "features/remote/connection_failed_dialog.h"
@@ -98,6 +99,12 @@ QMap<QString, Opener> openers() {
     auto* menu = new ItemMenuPanel(entries, window);
     menu->openAt(window->mapToGlobal(QPoint(window->width() - 40, 60)));
     return menu;
+  };
+  o["connection page guide cards"] = [](QWidget* window) {
+    auto* page = new LoginScreen(nullptr, Registry::instance().find<MyStorageController>(), nullptr, nullptr, window);
+    page->setGeometry(window->rect());
+    page->show();
+    return page;
   };
   o["network guard"] = [](QWidget* window) {
     auto* page = new NetworkGuardApp(NetworkStatus::noNetwork, window);
