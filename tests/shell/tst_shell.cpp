@@ -644,6 +644,24 @@ class TestShell : public QObject {
     QVERIFY(s->shell()->rect().contains(target));
   }
 
+  // A place dragged to in a wide window is held on screen when the window narrows.
+  void barStaysOnScreenWhenTheWindowNarrows() {
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    QVERIFY(connectPlayer());
+    f.tablet->isBottomBarShown.set(true);
+    QWidget* slot = s->shell()->barSlot();
+    const QPoint start = slot->rect().center();
+    QTest::mousePress(slot, Qt::LeftButton, {}, start);
+    QTest::mouseMove(slot, start + QPoint(5000, 0));
+    QTest::mouseRelease(slot, Qt::LeftButton, {}, start + QPoint(5000, 0));
+    QTRY_VERIFY(f.tablet->bottomBarOffset().x() > 300);  // its far right at this width
+    s->resize(400, 800);
+    QTRY_COMPARE(slot->geometry(), s->shell()->targetGeometry(slot));
+    QVERIFY2(s->shell()->rect().contains(slot->geometry()),
+             qPrintable(QStringLiteral("bar at x %1, %2 wide").arg(slot->x()).arg(slot->width())));
+  }
+
   void loginAppbar_data() {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<bool>("connected");

@@ -45,6 +45,14 @@ using namespace korvane::testing;
 
 namespace {
 
+// The item menu on screen, if one is: a window of its own, not a popup.
+ItemMenuPanel* openItemMenu() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* menu = qobject_cast<ItemMenuPanel*>(top); menu && menu->isVisible()) return menu;
+  }
+  return nullptr;
+}
+
 Json parse(const char* text) { return Json::parse(text); }
 
 QStringList valuesOf(const QList<MenuEntry>& entries) {
@@ -531,7 +539,7 @@ class TstVidlane : public QObject {
     QVERIFY(yt()->isSelectionMode());
     QTest::mouseClick(card, Qt::LeftButton);  // a tap in selection mode selects, no menu
     QVERIFY(!yt()->isSelectionMode());
-    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!openItemMenu());
     // A new search ends selection mode too.
     QTest::keyClick(card, Qt::Key_Menu);
     QVERIFY(yt()->isSelectionMode());
@@ -549,7 +557,7 @@ class TstVidlane : public QObject {
     QTRY_COMPARE(shownTiles(screen).size(), 10);
     YtResultTile* live = shownTiles(screen)[1];  // "Video 2" is live
     QTest::mouseClick(live, Qt::LeftButton, {}, QPoint(200, 60));
-    auto* menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    auto* menu = openItemMenu();
     QVERIFY(menu);
     QVERIFY(live->isHighlightedNow());
     QCOMPARE(yt()->highlightIndex(), 1);
@@ -566,7 +574,7 @@ class TstVidlane : public QObject {
     YtResultTile* tile = shownTiles(screen)[0];
     QAbstractButton* dots = tile->menuButton();
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(200, 60));
-    menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    menu = openItemMenu();
     QVERIFY(menu && menu->values().contains("download"));
     f.mark();
     menu->entryButton("download")->click();
@@ -576,12 +584,12 @@ class TstVidlane : public QObject {
         "{\"ytdownload\":{\"url\":\"https://www.youtube.com/watch?v=vid01abcdef\",\"title\":\"Video 1\","));
     QVERIFY(frames[0].endsWith("\"iskaraoke\":0,\"addtolist\":0}}"));
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(200, 60));
-    menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    menu = openItemMenu();
     QVERIFY(menu && !menu->values().contains("download"));
     menu->close();
     QCOMPARE(yt()->highlightIndex(), -1);
     dots->click();
-    menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    menu = openItemMenu();
     QVERIFY(menu && menu->values().contains("download"));
     QVERIFY(tile->isHighlightedNow());
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -666,7 +674,7 @@ class TstVidlane : public QObject {
     QTRY_COMPARE(shownTiles(screen).size(), 10);
     YtResultTile* tile = shownTiles(screen)[0];
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(200, 60));
-    auto* menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    auto* menu = openItemMenu();
     QVERIFY(menu);
     QCOMPARE(menu->entryButton("mark_as")->accessibleName(), "Mark as Watched");
     f.storage->watchedString.set("Seen");
@@ -935,7 +943,7 @@ class TstVidlane : public QObject {
     // The menu over the page: the popup drawn where it stands on the screen.
     YtResultTile* tile = shownTiles(screen)[2];
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, 60));
-    auto* menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    auto* menu = openItemMenu();
     QVERIFY(menu);
     QTest::qWait(YtResultTile::kHighlightMs + 50);
     QImage shot = window->grab().toImage();

@@ -31,10 +31,10 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane {
@@ -53,6 +53,7 @@ constexpr char16_t kDiceGlyph = 0xeb40;
 
 constexpr int kMaxWidth = 450;
 constexpr int kTracksPerRow = 4;
+constexpr int kScrollBarWidth = 6;
 const QColor kDim = theme::colour(theme::kDimWhite);
 
 QFont monoFont(int px, bool bold = true) {
@@ -127,12 +128,18 @@ void RemoteControlDialog::sendEQvalue() {
 }
 
 void RemoteControlDialog::build() {
-  const QScreen* screen = this->screen();
-  const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1280, 800);
-  m_referenceWidth = screenSize.width() > 600 ? kMaxWidth : int(screenSize.width() * 0.95);
-  const int panelWidth = std::min(kMaxWidth, int(screenSize.width() * 0.95));
+  // Sized from the window it opens over, never the screen: a window smaller than the screen would
+  // otherwise leave the panel hanging out of it.
+  const QWidget* window = parentWidget() ? parentWidget()->window() : Overlay::instance().dialogWindow();
+  const QSize windowSize = window ? window->size() : QSize(kMaxWidth, 800);
+  m_referenceWidth = windowSize.width() > 600 ? kMaxWidth : int(windowSize.width() * 0.95);
+  const int panelWidth = std::max(
+      1, std::min({kMaxWidth, int(windowSize.width() * 0.95), windowSize.width() - 2 * Overlay::kWindowMargin}));
   setFixedWidth(panelWidth);
-  setMaximumHeight(int(screenSize.height() * 0.92));
+  // Narrow panels keep less margin; the rows shrink or wrap to the width inside (frame, scroll bar).
+  m_bodyMargin = panelWidth < kMaxWidth ? 8 : 16;
+  m_innerWidth = panelWidth - 2 - 2 * m_bodyMargin - kScrollBarWidth;
+  setMaximumHeight(int(windowSize.height() * 0.92));
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(1, 1, 1, 1);
@@ -143,7 +150,7 @@ void RemoteControlDialog::build() {
   body->setObjectName("remotePanelBody");
   body->setAttribute(Qt::WA_TranslucentBackground);
   auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(16, 10, 16, 14);
+  column->setContentsMargins(m_bodyMargin, 10, m_bodyMargin, 14);
   column->setSpacing(16);
   column->addWidget(_buildTopNavSection());
   column->addWidget(_buildMainPlaybackCircle());
@@ -163,7 +170,7 @@ void RemoteControlDialog::build() {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, 6, QStringLiteral("4px 1px"), 3, 30}));
+  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, kScrollBarWidth, QStringLiteral("4px 1px"), 3, 30}));
   scroll->viewport()->setAutoFillBackground(false);
   root->addWidget(scroll, 1);
 
@@ -495,8 +502,9 @@ QWidget* RemoteControlDialog::_buildPlaybackControlRow() {
 
 ControlButton* RemoteControlDialog::_buildGlassTile(char16_t glyph, const QString& label,
                                                     const QString& command) {
-  return new ControlButton(glyph, label, theme::looks::panelTile(m_accent),
-                           [this, command] { send(command); });
+  ControlButton::Look look = theme::looks::panelTile(m_accent);
+  look.size.setWidth(std::min(look.size.width(), (m_innerWidth - 2 * 8) / 3));
+  return new ControlButton(glyph, label, look, [this, command] { send(command); });
 }
 
 ControlButton* RemoteControlDialog::_buildChannelBtn(char16_t glyph, const QString& label, const QString& lit,
@@ -517,6 +525,8 @@ QWidget* RemoteControlDialog::_buildFunctionGrid() {
   column->setSpacing(12);
   auto* tiles = centredRow(12);
   tiles->addStretch(1);
+  // Three tiles 90 wide with 12 between them, narrower when the panel is.
+  if ((m_innerWidth - 2 * 8) / 3 < 90) tiles->setSpacing(8);
   for (auto* tile : {_buildGlassTile(kQrGlyph, QStringLiteral("TV QR"), cmd::toggleQr()),
                      _buildGlassTile(kRatioGlyph, QStringLiteral("RATIO"), cmd::videoRatio()),
                      _buildGlassTile(kOsdGlyph, QStringLiteral("OSD"), cmd::onScreenControls())}) {
@@ -551,9 +561,11 @@ void RemoteControlDialog::_buildTrackChips(int count) {
   // The rows are layouts (their own layout items); the chips in them are gone already.
   while (QLayoutItem* item = m_trackRows->takeAt(0)) delete item;
   const ControlButton::Look look = theme::looks::panelTrackChip(m_accent);
+  // Four to a row, fewer when the panel is narrow.
+  const int perRow = std::clamp((m_innerWidth + 8) / (look.size.width() + 8), 1, kTracksPerRow);
   QHBoxLayout* row = nullptr;
   for (int k = 1; k <= count; ++k) {
-    if ((k - 1) % kTracksPerRow == 0) {
+    if ((k - 1) % perRow == 0) {
       if (row) row->addStretch(1);
       row = centredRow(8);
       row->addStretch(1);
@@ -614,7 +626,7 @@ QWidget* RemoteControlDialog::_buildBottomControlPanel() {
   auto* section = new QWidget;
   auto* row = centredRow(12);
   section->setLayout(row);
-  const int stepperWidth = (std::min(this->width(), kMaxWidth) - 2 * 16 - 12) / 2;
+  const int stepperWidth = (m_innerWidth - 12) / 2;
   auto* tempo = _buildStepControl(EqualizerLevel::Tempo, QStringLiteral("TEMPO & PITCH"),
                                   theme::colour(theme::kTeal), stepperWidth, section);
   tempo->setObjectName("tempoStepper");

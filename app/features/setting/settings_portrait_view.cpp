@@ -31,6 +31,10 @@ class PanelHeader final : public Pressable {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   }
   [[nodiscard]] QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(200, 56); }
+  // As narrow as its layout allows (its texts elide), not as wide as its texts: a phone's width.
+  [[nodiscard]] QSize minimumSizeHint() const override {
+    return layout() ? layout()->minimumSize() : sizeHint();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -223,7 +223,7 @@ QWidget* TevloraScreen::_buildTopBar() {
   m_search->setStyleSheet(
       QStringLiteral("QLineEdit { background: transparent; color: white; font-size: 13px; }"));
   if (m_tevlora) m_search->setText(m_tevlora->searchController());
-  connect(m_search, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (m_tevlora) m_tevlora->searchController.set(text);
     onSearch(text);
   });
