@@ -117,7 +117,8 @@ class TestArtistsPage : public QObject {
     QFETCH(int, current);
     QFETCH(int, total);
     QFETCH(QString, frame);
-    showPage(1280, 500);
+    // Low enough that the first page does not fit: the next page waits for a scroll to the end.
+    showPage(1280, 300);
     f.player->setCommandHook([](const QString& text, const Json*) { return text.contains("currentpage"); });
     QVERIFY(pushArtists(artistsPage(1, 10, 1, total)));
     if (current == 2) QVERIFY(pushArtists(artistsPage(11, 10, 2, total)));

@@ -59,15 +59,21 @@ class ArtistCardsView final : public QListView {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void updateGeometries() override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void relayout();
   [[nodiscard]] bool isAtEnd() const;
+  void checkEndAfterLayout();
 
   ArtistsModel* m_model;
   QColor m_accent;
   int m_columns = 1;
   QPersistentModelIndex m_pressed;
+  bool m_endCheckPending = false;  // cards came; whether their end is in view is seen after their layout
+  bool m_toTop = false;            // a new first page is being scrolled to its top
 };
 
 }  // namespace korvane

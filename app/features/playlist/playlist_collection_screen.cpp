@@ -9,6 +9,7 @@
 #include "features/playlist/playlist_glyphs.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/tabletmain_controller.h"
 
@@ -36,6 +37,7 @@ QWidget* collectionEmptyState(char16_t glyph, const QString& message, const QStr
 
 QScrollArea* collectionScrollList(const QString& name, QWidget* parent, QVBoxLayout** list) {
   auto* scroll = new QScrollArea(parent);
+  KineticScroll::enable(scroll);
   scroll->setObjectName(name);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
