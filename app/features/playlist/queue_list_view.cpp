@@ -257,8 +257,9 @@ void QueueListView::mousePressEvent(QMouseEvent* event) {
   m_pressPos = event->position().toPoint();
   if (!index.isValid()) return;
   setCurrentIndex(index);
-  // A row moves only once it has been held: a quick drag scrolls the list.
-  m_longPress->start(Timings::current().longPressMs);
+  // A row moves only once it has been held: a quick drag scrolls the list. The press reached the list late
+  // when it came through the drag scroller.
+  m_longPress->start(std::max(0, Timings::current().longPressMs - KineticScroll::pressDelayMs(viewport())));
 }
 
 void QueueListView::liftPressedRow() {

@@ -184,7 +184,7 @@ bool DownloadListStage::eventFilter(QObject* watched, QEvent* event) {
       m_dragging = false;
       m_held = false;
       // A card moves only once it has been held; a quick drag scrolls the list.
-      m_hold->start(Timings::current().longPressMs);
+      m_hold->start(std::max(0, Timings::current().longPressMs - KineticScroll::pressDelayMs(viewport())));
       break;
     }
     case QEvent::MouseMove: {

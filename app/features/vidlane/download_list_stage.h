@@ -21,6 +21,8 @@ class DownloadListStage final : public QScrollArea {
  public:
   DownloadListStage(const QString& stage, YtController* yt, WebsocketController* link,
                     QWidget* parent = nullptr);
+  // A pressed pending card was held long enough: the moves that follow carry it.
+  [[nodiscard]] bool isCardHeld() const { return m_held; }
 
   [[nodiscard]] static int columnsFor(double width);
   [[nodiscard]] const QString& stage() const { return m_stage; }

@@ -251,7 +251,8 @@ void MediaItemsView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (!index.isValid()) return;
   setCurrentIndex(index);
-  m_longPress->start(Timings::current().longPressMs);
+  // The press reached the list late when it came through the drag scroller.
+  m_longPress->start(std::max(0, Timings::current().longPressMs - KineticScroll::pressDelayMs(viewport())));
 }
 
 void MediaItemsView::mouseMoveEvent(QMouseEvent* event) {
