@@ -146,6 +146,7 @@ class TestArtistsPage : public QObject {
     QCOMPARE(f.sent().size(), 1);
     QVERIFY(f.sent().first().contains("'currentpage':2"));
     QVERIFY(f.artists()->selectedArtists().list.isEmpty());
+    LibraryFixture::screenshot(host.get(), QStringLiteral("artists_dragged_1280"));
   }
 
   void nextPage_data() {

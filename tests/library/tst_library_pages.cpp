@@ -416,6 +416,7 @@ class TestLibraryPages : public QObject {
     QCOMPARE(held.size(), 1);
     QCOMPARE(f.library()->highlightIndex(), -1);
     QVERIFY(!QApplication::activePopupWidget());
+    LibraryFixture::screenshot(page->window(), QStringLiteral("library_dragged_%1").arg(window.width()));
   }
 
   // A new first page (another search, another library) shows from its top and asks for nothing.

@@ -322,6 +322,7 @@ class TestQueuePanel : public QObject {
     QVERIFY(f.flushToPlayer());
     QVERIFY(held.isEmpty());
     QVERIFY(!dialogButton("Play Now"));  // no row was tapped either
+    LibraryFixture::screenshot(host.get(), QStringLiteral("queue_dragged_%1").arg(width));
   }
 
   // The action bar's toggle floats over the list's right edge: no row's menu button lies under it.

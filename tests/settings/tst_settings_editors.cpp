@@ -106,6 +106,8 @@ class TestSettingsEditors : public QObject {
     testing::swipe(under, from, from - QPoint(0, 250));
     QTRY_VERIFY(testing::scrollerAtRest(vp));
     QVERIFY(bar->value() > startValue);
+    f.host->grab().save(QDir(qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath()))
+                            .filePath(QStringLiteral("settings_dragged_%1.png").arg(window.width())));
     QCOMPARE(barIds(f.storage->settings()), before);
     QVERIFY(!f.storage->isSettingsChanged());
     // A tap is still a tap.

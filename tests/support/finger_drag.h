@@ -4,6 +4,7 @@
 // all on the widget itself as the window system would deliver them.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QScroller>
 #include <QTest>
 #include <QWidget>
@@ -33,6 +34,18 @@ inline void swipe(QWidget* w, QPoint from, QPoint to) {
 // True once the drag scroller on w (if any) has come to rest.
 inline bool scrollerAtRest(QWidget* w) {
   return !QScroller::hasScroller(w) || QScroller::scroller(w)->state() == QScroller::Inactive;
+}
+
+// Scrolls every scroll area around w so that w is in view, as a user does before tapping it (a press in a
+// drag-scrolled area reaches the widget at the pointer's place on the screen).
+inline void bringIntoView(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
+}
+
+// Whether the middle of w lies inside its window (a page sliding in has arrived).
+inline bool isOnWindow(const QWidget* w) {
+  return w->window()->rect().contains(w->window()->mapFromGlobal(w->mapToGlobal(w->rect().center())));
 }
 
 }  // namespace korvane::testing
