@@ -103,7 +103,7 @@ class TestSettingsEditors : public QObject {
     QWidget* under = vp->childAt(at);
     QVERIFY(under && under != entry->handle() && under != entry->visibilitySwitch());
     const QPoint from = under->mapFrom(vp, at);
-    testing::swipe(under, from, from - QPoint(0, 250));
+    testing::swipe(under, from, from - QPoint(0, 400));
     QTRY_VERIFY(testing::scrollerAtRest(vp));
     QVERIFY(bar->value() > startValue);
     f.host->grab().save(QDir(qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath()))
