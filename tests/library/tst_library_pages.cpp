@@ -419,6 +419,22 @@ class TestLibraryPages : public QObject {
     LibraryFixture::screenshot(page->window(), QStringLiteral("library_dragged_%1").arg(window.width()));
   }
 
+  // A first page that fits the view has nothing to scroll: its end is in view, so the next page is asked for
+  // once, as a scroll to the end would.
+  void firstPageThatFitsAsksTheNextOnce() {
+    useLibrary("3", "video");
+    auto* page = showDetail(1280, 900);
+    holdNextPages();
+    QVERIFY(f.pushItems(rowsFrom(1, 4), 0, 4, 3));
+    QTRY_COMPARE(held.size(), 1);
+    QCOMPARE(page->items()->view()->verticalScrollBar()->maximum(), 0);
+    QWidget* vp = page->items()->view()->viewport();
+    testing::swipe(vp, QPoint(vp->width() / 3, vp->height() - 20), QPoint(vp->width() / 3, 20));
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(f.flushToPlayer());
+    QCOMPARE(held.size(), 1);
+  }
+
   // A new first page (another search, another library) shows from its top and asks for nothing.
   void newFirstPageStartsAtTheTop() {
     useLibrary("3", "video");
