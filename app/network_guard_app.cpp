@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <engine/channels.h>
 
@@ -87,6 +88,7 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   column->addWidget(title);
 
   auto* scroll = new QScrollArea(card);
+  KineticScroll::enable(scroll);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setStyleSheet(css::transparentScrollArea());

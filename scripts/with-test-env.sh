@@ -23,7 +23,9 @@ if [ $xvfb -eq 1 ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
   "xvfb-run" -a -s "-screen 0 1920x1080x24" "$@"
 else
-  export QT_QPA_PLATFORM=offscreen
+  # A desktop-sized screen (the plug-in's own is 800x600): windows of the tests lie on it whole, so that
+  # a press Qt routes by its place on the screen (a delayed press of the drag scroller) finds its widget.
+  export QT_QPA_PLATFORM="offscreen:configfile=$root/scripts/offscreen-screen.json"
   export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
   "$@"
 fi

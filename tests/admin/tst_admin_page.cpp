@@ -1,6 +1,7 @@
 // The admin page against the fake player: the lock, each control's frame, the session times, the flying
 // text, the audio-output and Wi-Fi panels with their failures, keyboard reach, and the snack bars.
 #include "admin_fixture.h"
+#include "../support/finger_drag.h"
 
 #include "core/helpers/timings.h"
 #include "features/admin/admin_link.h"
@@ -58,8 +59,18 @@ class TestAdminPage : public QObject {
     return nullptr;
   }
 
+  // Selects a tab and waits for it to slide in: a tap lands on what the screen shows there.
+  static void showTab(AdminScreen* screen, int tab) {
+    screen->selectTab(tab);
+    auto* pages = screen->findChild<SwipePages*>();
+    QTest::qWaitFor([&] {
+      QWidget* page = pages ? pages->page(pages->currentIndex()) : nullptr;
+      return !page || page->mapTo(pages, QPoint(0, 0)) == QPoint(0, 0);
+    });
+  }
+
   CustomTimeSheet* openCustomSheet(AdminScreen* screen, bool extend) {
-    screen->selectTab(3);
+    showTab(screen, 3);
     QTest::mouseClick(screen->sessionTab()->chips(extend).last(), Qt::LeftButton);
     return f.host->findChild<CustomTimeSheet*>();
   }
@@ -158,10 +169,11 @@ class TestAdminPage : public QObject {
         : control == "Speakers"                ? 0
         : control == "Scan for Wi-Fi networks" ? 1
                                                : 2;
-    screen->selectTab(tab);
+    showTab(screen, tab);
     f.player->clearRecords();
     QWidget* target = named(screen, control);
     QVERIFY2(target, qPrintable(control));
+    testing::bringIntoView(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
     auto* box = qobject_cast<QCheckBox*>(target);
     if (box) QCOMPARE(box->isChecked(), control == "Welcome");  // the tap alone changes nothing
@@ -211,13 +223,14 @@ class TestAdminPage : public QObject {
     QVERIFY(f.connectAdmin());
     f.player->setAnswering(false);  // the player's own end time would overwrite the one under test
     AdminScreen* screen = f.openAdmin();
-    screen->selectTab(3);
+    showTab(screen, 3);
     SessionTab* tab = screen->sessionTab();
     const QDateTime base(QDate::currentDate(), QTime::fromString(start, "hh:mm"));
     if (chipText.startsWith("SET"))
       tab->setClock([base] { return base; });
     else
       f.admin()->setSessionEndTime(base);
+    testing::bringIntoView(chip(tab, !chipText.startsWith("SET"), chipText));
     QTest::mouseClick(chip(tab, !chipText.startsWith("SET"), chipText), Qt::LeftButton);
     frame.replace("<key>", f.key());
     QCOMPARE(f.frames().filter("session"), QStringList{frame});
@@ -290,7 +303,7 @@ class TestAdminPage : public QObject {
     QVERIFY(screen->audioTab()->refreshButton()->isEnabled());
     QCOMPARE(screen->audioTab()->bodyState(), QStringLiteral("empty"));
 
-    screen->selectTab(3);
+    showTab(screen, 3);
     SessionTab* session = screen->sessionTab();
     const QDateTime end = f.admin()->sessionEndTime();
     QTest::mouseClick(chip(session, true, "+1h"), Qt::LeftButton);
@@ -300,7 +313,7 @@ class TestAdminPage : public QObject {
     QVERIFY(!f.admin()->isSessionTimerOn());
 
     f.tablet->selectedMenuIndex.set(toIndex(PageId::Admin));
-    screen->selectTab(2);
+    showTab(screen, 2);
     ActionChip* live = screen->flyingTextTab()->optionChip(cmd::FlyingTextOption::Live);
     QTest::mouseClick(live, Qt::LeftButton);
     QVERIFY(!live->isChecked());
@@ -310,7 +323,7 @@ class TestAdminPage : public QObject {
       QVERIFY2(!text.startsWith("Success") && !text.startsWith("SYNCED"), qPrintable(text));
     }
 
-    screen->selectTab(1);
+    showTab(screen, 1);
     QTest::mouseClick(screen->wifiTab()->refreshButton(), Qt::LeftButton);
     QCOMPARE(f.wifi()->wifiState(), WifiState::idle);
     QCOMPARE(subtitle(screen->wifiTab()->header()), QStringLiteral("Not connected to the player"));
@@ -334,7 +347,7 @@ class TestAdminPage : public QObject {
     QVERIFY(screen->audioTab()->refreshButton()->isEnabled());
     QCOMPARE(f.frames().count(R"({"action":"get_audio_devices"})"), 1);
 
-    screen->selectTab(1);
+    showTab(screen, 1);
     QTest::mouseClick(screen->wifiTab()->refreshButton(), Qt::LeftButton);
     QCOMPARE(f.wifi()->wifiState(), WifiState::scanning);
     QTRY_COMPARE_WITH_TIMEOUT(f.wifi()->wifiState(), WifiState::idle,
@@ -435,7 +448,7 @@ class TestAdminPage : public QObject {
     f.player->setWifiJoinFailure(joinFailure);
     QVERIFY(f.connectAdmin());
     AdminScreen* screen = f.openAdmin();
-    screen->selectTab(1);
+    showTab(screen, 1);
     WiFiConnectWidget* wifi = screen->wifiTab();
     QCOMPARE(wifi->bodyState(), QStringLiteral("empty"));
     QCOMPARE(::subtitle(wifi->header()), QStringLiteral("Manage device network"));
@@ -468,7 +481,7 @@ class TestAdminPage : public QObject {
     f.player->setWifiConnectedSsid("");
     QVERIFY(f.connectAdmin());
     AdminScreen* screen = f.openAdmin();
-    screen->selectTab(1);
+    showTab(screen, 1);
     WiFiConnectWidget* wifi = screen->wifiTab();
     QTest::mouseClick(wifi->refreshButton(), Qt::LeftButton);
     QTRY_COMPARE(wifi->tiles().size(), 3);
@@ -524,7 +537,7 @@ class TestAdminPage : public QObject {
   void templateFieldsOfOtherTypes() {
     QVERIFY(f.connectAdmin());
     AdminScreen* screen = f.openAdmin();
-    screen->selectTab(2);
+    showTab(screen, 2);
     f.player->sendText(QStringLiteral(
         R"({"flytxt":{"isShow":true,"animation":false,"random_color":true,"templates":[{"name":5,"text":null,"isShow":"true"},"plain",{"name":"On","text":"runs","isShow":true}]}})"));
     FlyingTextTab* tab = screen->flyingTextTab();
@@ -603,7 +616,7 @@ class TestAdminPage : public QObject {
     f.player->setWifiConnectedSsid("");
     QVERIFY(f.connectAdmin());
     AdminScreen* screen = f.openAdmin();
-    screen->selectTab(1);
+    showTab(screen, 1);
     QTest::mouseClick(screen->wifiTab()->refreshButton(), Qt::LeftButton);
     QTRY_COMPARE(screen->wifiTab()->tiles().size(), 3);
     QTest::mouseClick(screen->wifiTab()->tiles().first(), Qt::LeftButton);
@@ -646,7 +659,7 @@ class TestAdminPage : public QObject {
     QTRY_COMPARE(f.audio()->devices().size(), 3);
     f.wifi()->updateWifiScanData(Json{{"networks", Json::array({"A", "B"})}});
     for (int tab = 0; tab < 4; ++tab) {
-      screen->selectTab(tab);
+      showTab(screen, tab);
       QWidget* page = screen->pages()->page(tab);
       QList<QWidget*> controls;
       for (QWidget* w : page->findChildren<QWidget*>())
@@ -711,7 +724,7 @@ class TestAdminPage : public QObject {
     AdminScreen* screen = main->findChild<AdminScreen*>();
     QVERIFY(!screen->isLocked());
     QTRY_COMPARE(screen->audioTab()->tiles().size(), 3);
-    screen->selectTab(3);
+    showTab(screen, 3);
     QTest::qWait(SwipePages::kSlideMs + 100);
     QVERIFY(saveScreenshot(main.get(), "admin_in_main_screen.png"));
     f.tablet->selectedMenuIndex.set(toIndex(PageId::DiskInfo));
@@ -727,11 +740,11 @@ class TestAdminPage : public QObject {
     QTRY_COMPARE(f.audio()->devices().size(), 3);
     QTest::qWait(SwipePages::kSlideMs + 100);
     QVERIFY(saveScreenshot(f.host.get(), "admin_audio.png"));
-    screen->selectTab(2);
+    showTab(screen, 2);
     QTRY_COMPARE(screen->flyingTextTab()->templateBoxes().size(), 3);
     QTest::qWait(SwipePages::kSlideMs + 100);
     QVERIFY(saveScreenshot(f.host.get(), "admin_flying_text.png"));
-    screen->selectTab(3);
+    showTab(screen, 3);
     QTest::qWait(SwipePages::kSlideMs + 100);
     QVERIFY(saveScreenshot(f.host.get(), "admin_session.png"));
     QVERIFY(openCustomSheet(screen, true));
@@ -739,7 +752,7 @@ class TestAdminPage : public QObject {
     Overlay::instance().closeBottomSheet();
     // A phone's width: the tabs share it, the panels stack.
     f.host->resize(400, 780);
-    screen->selectTab(0);
+    showTab(screen, 0);
     QTest::qWait(SwipePages::kSlideMs + 100);
     QVERIFY(saveScreenshot(f.host.get(), "admin_audio_narrow.png"));
   }

@@ -2,6 +2,7 @@
 // their code points, what a tap sends with and without auto-cycling, the tap rules of the cards and the
 // switch, portrait and landscape by the tab's own shape, and keyboard reach.
 #include "../equalizer/page_fixture.h"
+#include "../support/finger_drag.h"
 
 #include "features/emoji/emoji_card.h"
 #include "features/emoji/emoji_interaction_screen.h"
@@ -124,6 +125,7 @@ class TestInteractionTab : public QObject {
   void aTransitionCardEndsAutoCycleAndSendsNothing() {
     open();
     controller()->isAutoCycle.set(true);
+    testing::bringIntoView(card("SIDE LEFT"));
     QTest::mouseClick(card("SIDE LEFT"), Qt::LeftButton);
     QVERIFY(!controller()->isAutoCycle());
     QCOMPARE(controller()->selectedTransition(), QString("side_left"));

@@ -2,8 +2,10 @@
 // frames, paging, single and multi-select taps, add-by-artist with its confirmation or notice, the loading
 // row and empty state, columns by width, the back arrow; a screenshot.
 #include "library_fixture.h"
+#include "../support/finger_drag.h"
 
 #include "core/helpers/overlay.h"
+#include "core/helpers/timings.h"
 #include "data/my_storage_controller.h"
 #include "features/artists/artist_cards_view.h"
 #include "features/artists/artist_screen.h"
@@ -103,6 +105,50 @@ class TestArtistsPage : public QObject {
     QVERIFY(page->filterBox()->field()->text().isEmpty());
   }
 
+  // A first page that fits the view leaves nothing to scroll: its end is in view, so the next page is
+  // asked for at once, and only once (a drag then moves nothing and asks nothing more).
+  void firstPageThatFitsAsksTheNext() {
+    Timings::current().artistsPageTimeoutMs = 60000;
+    showPage(1280, 720);
+    f.player->setCommandHook([](const QString& text, const Json*) { return text.contains("currentpage"); });
+    QVERIFY(pushArtists(artistsPage(1, 10, 1, 3)));
+    const QString second =
+        "{'artists': {'libid': 5, 'tablename': 'audio', 'currentpage':2, 'pagesize':10, "
+        "'wildcard':'contain', 'order':'ASC', 'q_str':''}}";
+    QTRY_COMPARE(f.sent(), QStringList{second});
+    QCOMPARE(page->grid()->verticalScrollBar()->maximum(), 0);
+    QWidget* vp = page->grid()->viewport();
+    testing::swipe(vp, QPoint(vp->width() / 2, vp->height() - 10), QPoint(vp->width() / 2, 10));
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(f.flushToPlayer());
+    QCOMPARE(f.sent(), QStringList{second});
+  }
+
+  // A drag scrolls the grid to its end and asks for the next page once; the swipe chooses no artist.
+  void dragReachesTheNextPage() {
+    Timings::current().artistsPageTimeoutMs = 60000;  // the page stays on its way through the swipes
+    showPage(1280, 300);
+    f.player->setCommandHook([](const QString& text, const Json*) { return text.contains("currentpage"); });
+    QVERIFY(pushArtists(artistsPage(1, 10, 1, 3)));
+    QScrollBar* bar = page->grid()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QVERIFY(f.sent().isEmpty());
+    QWidget* vp = page->grid()->viewport();
+    const QPoint low(vp->width() / 2, vp->height() - 10), high(vp->width() / 2, 10);
+    for (int swipes = 0; swipes < 20 && bar->value() < bar->maximum(); ++swipes) {
+      testing::swipe(vp, low, high);
+      QTRY_VERIFY(testing::scrollerAtRest(vp));
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    testing::swipe(vp, low, high);
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(f.flushToPlayer());
+    QCOMPARE(f.sent().size(), 1);
+    QVERIFY(f.sent().first().contains("'currentpage':2"));
+    QVERIFY(f.artists()->selectedArtists().list.isEmpty());
+    LibraryFixture::screenshot(host.get(), QStringLiteral("artists_dragged_1280"));
+  }
+
   void nextPage_data() {
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("total");
@@ -117,7 +163,8 @@ class TestArtistsPage : public QObject {
     QFETCH(int, current);
     QFETCH(int, total);
     QFETCH(QString, frame);
-    showPage(1280, 500);
+    // Low enough that the first page does not fit: the next page waits for a scroll to the end.
+    showPage(1280, 300);
     f.player->setCommandHook([](const QString& text, const Json*) { return text.contains("currentpage"); });
     QVERIFY(pushArtists(artistsPage(1, 10, 1, total)));
     if (current == 2) QVERIFY(pushArtists(artistsPage(11, 10, 2, total)));

@@ -3,6 +3,7 @@
 // answers, the multi-add, the removal's re-query, the chosen-artists strip, the keyboard panel and the
 // switcher; screenshots at desktop width.
 #include "library_fixture.h"
+#include "../support/finger_drag.h"
 
 #include "core/helpers/overlay.h"
 #include "data/my_storage_controller.h"
@@ -380,6 +381,78 @@ class TestLibraryPages : public QObject {
     for (const MediaRowPtr& row : f.data()->libraryItems()) ids.insert(row->id());
     QCOMPARE(ids.size(), 200);
     QCOMPARE(f.data()->currentPage(), 2);
+  }
+
+  // A finger dragging the list up: it scrolls, and reaching the end asks for the next page once, as the
+  // wheel does; the swipe taps no row.
+  void dragScrollsToTheNextPage_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("phone") << QSize(400, 700);
+    QTest::newRow("tablet") << QSize(1280, 420);
+  }
+  void dragScrollsToTheNextPage() {
+    QFETCH(QSize, window);
+    useLibrary("3", "video");
+    auto* page = showDetail(window.width(), window.height());
+    holdNextPages();
+    QVERIFY(f.pushItems(rowsFrom(1, 10), 0, 10, 3));
+    MediaItemsView* view = page->items()->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QWidget* vp = view->viewport();
+    const QPoint low(vp->width() / 3, vp->height() - 20), high(vp->width() / 3, 20);
+    testing::swipe(vp, low, low - QPoint(0, 60));
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(bar->value() > 0);
+    for (int swipes = 0; swipes < 20 && bar->value() < bar->maximum(); ++swipes) {
+      testing::swipe(vp, low, high);
+      QTRY_VERIFY(testing::scrollerAtRest(vp));
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    QTRY_COMPARE(held.size(), 1);
+    QCOMPARE(held.first(), nextPage("3_video", 2));
+    testing::swipe(vp, low, high);  // on at the end, the page still on its way
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(f.flushToPlayer());
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(f.library()->highlightIndex(), -1);
+    QVERIFY(!QApplication::activePopupWidget());
+    LibraryFixture::screenshot(page->window(), QStringLiteral("library_dragged_%1").arg(window.width()));
+  }
+
+  // A first page that fits the view has nothing to scroll: its end is in view, so the next page is asked for
+  // once, as a scroll to the end would.
+  void firstPageThatFitsAsksTheNextOnce() {
+    useLibrary("3", "video");
+    auto* page = showDetail(1280, 900);
+    holdNextPages();
+    QVERIFY(f.pushItems(rowsFrom(1, 4), 0, 4, 3));
+    QTRY_COMPARE(held.size(), 1);
+    QCOMPARE(page->items()->view()->verticalScrollBar()->maximum(), 0);
+    QWidget* vp = page->items()->view()->viewport();
+    testing::swipe(vp, QPoint(vp->width() / 3, vp->height() - 20), QPoint(vp->width() / 3, 20));
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(f.flushToPlayer());
+    QCOMPARE(held.size(), 1);
+  }
+
+  // A new first page (another search, another library) shows from its top and asks for nothing.
+  void newFirstPageStartsAtTheTop() {
+    useLibrary("3", "video");
+    auto* page = showDetail(1280, 600);
+    holdNextPages();
+    QVERIFY(f.pushItems(rowsFrom(1, 10), 0, 10, 3));
+    QVERIFY(f.pushItems(rowsFrom(11, 10), 10, 10, 3));
+    MediaItemsView* view = page->items()->view();
+    QScrollBar* bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 2 * MediaItemsView::kNearEndPx);
+    bar->setValue(bar->maximum() - 2 * MediaItemsView::kNearEndPx);  // deep down, short of the end
+    QVERIFY(f.pushItems(rowsFrom(101, 10), 0, 10, 3));
+    QTRY_COMPARE(page->items()->view()->model()->index(0, 0).data().toString(), QString("Song 101"));
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(f.flushToPlayer());
+    QVERIFY(held.isEmpty());
   }
 
   void noNextPageAtTheLastPage() {

@@ -1,7 +1,8 @@
 // The queue panel against a fake player: a queue of five rows (fileids 70-74, the third current), the
 // taps, the row menu and its wait, the action bar, the reordering by keyboard, at model level and by a
-// real mouse drag, the grant "ar", the times of the current row, and the panel inside the main screen.
+// real mouse drag after a long press (a quick drag scrolls), the grant "ar", the times of the current row, and the panel inside the main screen.
 #include "../library/library_fixture.h"
+#include "../support/finger_drag.h"
 
 #include "core/helpers/overlay.h"
 #include "data/my_storage_controller.h"
@@ -63,13 +64,15 @@ class TestQueuePanel : public QObject {
     return nullptr;
   }
   void press(ToolIconButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  // A real drag with the mouse from the middle of one row to the middle of another.
+  // A real drag with the mouse from the middle of one row to the middle of another, once the row has been
+  // held long enough to lift.
   void drag(int fromRow, int toRow) {
     QWidget* vp = list()->viewport();
     const QPoint start = list()->rowRect(fromRow).center();
     const QPoint end = list()->rowRect(toRow).center();
     const QPoint away = start + QPoint(0, fromRow == toRow ? 40 : 0);
     QTest::mousePress(vp, Qt::LeftButton, {}, start);
+    QTRY_VERIFY(list()->isDragging());
     for (int step = 1; step <= 20; ++step) {
       // Out to one side first (a row dropped back on its place travels there and back).
       const QPoint at =
@@ -292,6 +295,50 @@ class TestQueuePanel : public QObject {
     QCOMPARE(shownIds(), (QList<qint64>{71, 72, 73, 74, 70}));
     QTRY_COMPARE(held, QStringList{"{'reorderplaylist':'70_0_4'}"});
     QVERIFY(!list()->isDragging());
+  }
+
+  // A quick drag over the rows scrolls the queue: no row moves and nothing is sent, at a phone's and at a
+  // tablet's width.
+  void quickDragScrolls_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("phone") << 400;
+    QTest::newRow("tablet") << 1280;
+  }
+  void quickDragScrolls() {
+    QFETCH(int, width);
+    host->resize(width, 800);
+    panel->setGeometry(host->rect());
+    QVERIFY(pushQueue(30, 0));
+    QScrollBar* bar = list()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const QList<qint64> before = shownIds();
+    QWidget* vp = list()->viewport();
+    const QPoint from = list()->rowRect(6).center();
+    testing::swipe(vp, from, from - QPoint(0, 300));
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(bar->value() > 0);
+    QVERIFY(!list()->isDragging());
+    QCOMPARE(shownIds(), before);
+    QVERIFY(f.flushToPlayer());
+    QVERIFY(held.isEmpty());
+    QVERIFY(!dialogButton("Play Now"));  // no row was tapped either
+    LibraryFixture::screenshot(host.get(), QStringLiteral("queue_dragged_%1").arg(width));
+  }
+
+  // The action bar's toggle floats over the list's right edge: no row's menu button lies under it.
+  void toggleKeepsClearOfTheRows() {
+    auto* toggle = panel->findChild<QWidget*>("queueActionsToggle");
+    QVERIFY(toggle && toggle->isVisible());
+    const QRect over(list()->viewport()->mapFrom(toggle->parentWidget(), toggle->pos()), toggle->size());
+    for (int row = 0; row < 5; ++row) {
+      QVERIFY(list()->menuButtonRect(row).isValid() || row == 2);
+      QVERIFY2(!over.intersects(list()->menuButtonRect(row)), qPrintable(QString::number(row)));
+    }
+    press(qobject_cast<ToolIconButton*>(toggle));  // the open bar keeps to the same lane
+    QTRY_VERIFY(panel->findChild<QWidget*>("queueActionsBar")->isVisible());
+    const QWidget* bar = panel->findChild<QWidget*>("queueActionsBar");
+    const QRect barRect(list()->viewport()->mapFrom(bar->parentWidget(), bar->pos()), bar->size());
+    for (int row = 0; row < 5; ++row) QVERIFY(!barRect.intersects(list()->menuButtonRect(row)));
   }
 
   // Without "ar": no RANDOM, no Remove, and a dragged row returns with nothing sent.

@@ -2,6 +2,7 @@
 // Ctrl+Up/Down, the switches, the search placeholders) with the bar itself following, the exclusion
 // keywords with their dialog, and the theme colour dialog with every pick applied at once.
 #include "settings_fixture.h"
+#include "../support/finger_drag.h"
 
 #include "features/setting/add_keyword_dialog.h"
 #include "features/setting/bottom_bar_editor.h"
@@ -18,6 +19,8 @@
 #include "shell/tablet_bottom_bar.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace korvane;
@@ -58,10 +61,10 @@ class TestSettingsEditors : public QObject {
   SettingsFixture f;
 
   // Linked, the page open and unlocked, with the section of the editor open.
-  SettingsScreen* unlocked(const QString& section) {
+  SettingsScreen* unlocked(const QString& section, QSize window = {1000, 1100}) {
     f.setUp();
     if (!f.connect()) return nullptr;
-    SettingsScreen* screen = f.open({1000, 1100});
+    SettingsScreen* screen = f.open(window);
     f.host->activateWindow();
     if (!QTest::qWaitForWindowActive(f.host.get())) return nullptr;
     if (!QTest::qWaitFor([&] { return screen->isShowingSettings(); }, 3000)) return nullptr;
@@ -74,6 +77,47 @@ class TestSettingsEditors : public QObject {
   void cleanup() { f.tearDown(); }
 
   // ---- bottom bar ------------------------------------------------------------------------------------
+
+  // A finger dragging over the entries (not their handles) scrolls the page: no entry moves, no switch
+  // turns, nothing is stored; a tap on a switch inside the scrolled page still turns it.
+  void dragOverEntriesScrolls_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("phone") << QSize(400, 800);
+    QTest::newRow("tablet portrait") << QSize(800, 1280);
+  }
+  void dragOverEntriesScrolls() {
+    QFETCH(QSize, window);
+    SettingsScreen* screen = unlocked("Bottom Bar Customization", window);
+    QVERIFY(screen);
+    QScrollArea* area = screen->portraitView()->scrollArea();
+    QScrollBar* bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    BottomBarEditor* editor = screen->catalog()->barEditor;
+    const QStringList before = barIds(f.storage->settings());
+    BottomBarEntry* entry = editor->entries().at(3);
+    area->ensureWidgetVisible(entry);
+    const int startValue = bar->value();
+    // On the entry's label: right of its handle.
+    QWidget* vp = area->viewport();
+    const QPoint at = entry->mapTo(vp, QPoint(entry->handle()->geometry().right() + 30, entry->height() / 2));
+    QWidget* under = vp->childAt(at);
+    QVERIFY(under && under != entry->handle() && under != entry->visibilitySwitch());
+    const QPoint from = under->mapFrom(vp, at);
+    testing::swipe(under, from, from - QPoint(0, 400));
+    QTRY_VERIFY(testing::scrollerAtRest(vp));
+    QVERIFY(bar->value() > startValue);
+    f.host->grab().save(QDir(qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath()))
+                            .filePath(QStringLiteral("settings_dragged_%1.png").arg(window.width())));
+    QCOMPARE(barIds(f.storage->settings()), before);
+    QVERIFY(!f.storage->isSettingsChanged());
+    // A tap is still a tap.
+    auto* shown = qobject_cast<QAbstractButton*>(editor->entries().at(10)->visibilitySwitch());
+    area->ensureWidgetVisible(shown);
+    const bool wasOn = shown->isChecked();
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QCOMPARE(shown->isChecked(), !wasOn);
+    QVERIFY(f.storage->isSettingsChanged());
+  }
 
   void barMoves_data() {
     QTest::addColumn<QString>("how");  // "drag below last", "drag in place", "ctrl+down", "ctrl+up"

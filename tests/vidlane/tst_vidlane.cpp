@@ -1,5 +1,6 @@
 // The online-video pages against a fake player on loopback: the search and its paging, the selection and
 // its bulk add, the item menu and its commands, the result tiles, and the download queue with its poll.
+#include "../support/finger_drag.h"
 #include "core/commands/vidlane_commands.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
@@ -896,15 +897,21 @@ class TstVidlane : public QObject {
     QTRY_VERIFY(failed->isEmptyShown());
     QCOMPARE(failed->findChild<QLabel*>("stageEmptyText")->text(), "No items in FAILED");
 
-    // Pending: dragging the third card to the first place asks once; the order stays the player's.
+    // Pending: a quick drag over a card scrolls and moves nothing; dragging the third card, once held, to
+    // the first place asks once; the order stays the player's.
     page->selectTab(0);
     QTRY_VERIFY(pending->isVisible());
     auto* third = pending->cards()[2];
     const QPoint from = third->rect().center();
     const QPoint to = third->mapFrom(pending->widget(), pending->cards()[0]->geometry().center());
     f.mark();
+    testing::swipe(third, from, to);
+    QVERIFY(!pending->isCardHeld());
+    QTRY_VERIFY(testing::scrollerAtRest(pending->viewport()));
+    QVERIFY(f.takeSent().filter("ytpendingreorder").isEmpty());
     f.player->setAnswering(false);  // the order must stay until a reply says otherwise
     QTest::mousePress(third, Qt::LeftButton, {}, from);
+    QTRY_VERIFY(pending->isCardHeld());
     QMouseEvent move1(QEvent::MouseMove, QPointF(from + QPoint(0, -20)),
                       third->mapToGlobal(QPointF(from + QPoint(0, -20))), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(third, &move1);

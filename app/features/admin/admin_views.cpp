@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@ QWidget* glassContainer(QWidget* child, int padding, const QColor& fill, const Q
 
 QWidget* scrollArea(QWidget* content) {
   auto* scroll = new QScrollArea;
+  KineticScroll::enable(scroll);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,7 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/asset_picture.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_glyphs.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QVariantAnimation>
+#include <QTimer>
 
 #include <cmath>
 
@@ -191,12 +193,22 @@ ArtistCardsView::ArtistCardsView(ArtistsModel* model, const QColor& accent, QWid
                      "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
   setViewportMargins(kMargin, kMargin, 2, 0);
   verticalScrollBar()->setSingleStep(24);
+  KineticScroll::enable(this, KineticScroll::Overshoot::Off);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-    if (isAtEnd()) emit nearEnd();
+    if (!m_toTop && isAtEnd()) emit nearEnd();
   });
   connect(model, &QAbstractItemModel::modelReset, this, [this] {
+    // A new first page starts at its top, not at the old offset.
+    // The old range still holds until the new rows are laid out: the end is looked at after that.
+    m_endCheckPending = true;
+    m_toTop = true;
+    verticalScrollBar()->setValue(0);
+    m_toTop = false;
     if (hasFocus() && m_model->rowCount() > 0) setCurrentIndex(m_model->index(0));
   });
+  // A page that leaves the end in view (a first page can fit the view with nothing to scroll) asks for the
+  // next one as a scroll to the end would.
+  connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_endCheckPending = true; });
   relayout();
 }
 
@@ -305,6 +317,30 @@ void ArtistCardsView::wheelEvent(QWheelEvent* event) {
 void ArtistCardsView::resizeEvent(QResizeEvent* event) {
   QListView::resizeEvent(event);
   relayout();
+}
+
+void ArtistCardsView::showEvent(QShowEvent* event) {
+  QListView::showEvent(event);
+  QTimer::singleShot(0, this, [this] { checkEndAfterLayout(); });
+}
+
+void ArtistCardsView::updateGeometries() {
+  QListView::updateGeometries();
+  checkEndAfterLayout();
+}
+
+void ArtistCardsView::checkEndAfterLayout() {
+  if (!m_endCheckPending || !isVisible() || m_model->rowCount() == 0) return;
+  m_endCheckPending = false;
+  if (isAtEnd()) emit nearEnd();
+}
+
+bool ArtistCardsView::viewportEvent(QEvent* event) {
+  const int before = verticalScrollBar()->value();
+  const bool done = QListView::viewportEvent(event);
+  // A drag on at the end still reports the end, as the wheel does.
+  if (event->type() == QEvent::Scroll && before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+  return done;
 }
 
 }  // namespace korvane

@@ -66,6 +66,9 @@ class ArtistCardsView final : public QListView {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void updateGeometries() override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void relayout();
@@ -77,6 +80,7 @@ class ArtistCardsView final : public QListView {
     qreal from = 0;
     qreal to = 0;
   };
+  void checkEndAfterLayout();
 
   ArtistsModel* m_model;
   QHash<const ArtistRecord*, bool> m_marks;  // the chosen mark each card was last drawn for
@@ -85,6 +89,8 @@ class ArtistCardsView final : public QListView {
   QColor m_accent;
   int m_columns = 1;
   QPersistentModelIndex m_pressed;
+  bool m_endCheckPending = false;  // cards came; whether their end is in view is seen after their layout
+  bool m_toTop = false;            // a new first page is being scrolled to its top
 };
 
 }  // namespace korvane

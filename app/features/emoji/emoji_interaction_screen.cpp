@@ -9,6 +9,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QBoxLayout>
@@ -25,6 +26,7 @@ const QColor kCardTint(0x00, 0xe5, 0xff);
 
 QScrollArea* bareScrollArea(QWidget* content, QWidget* parent) {
   auto* area = new QScrollArea(parent);
+  KineticScroll::enable(area);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setFocusPolicy(Qt::NoFocus);

@@ -14,6 +14,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/thumb_image_cache.h"
 #include "shell/tabletmain_controller.h"
 
@@ -49,6 +50,7 @@ constexpr int kEmojiCacheWidth = 300;
 
 QScrollArea* verticalScroll(QWidget* content) {
   auto* area = new QScrollArea;
+  KineticScroll::enable(area);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,6 +3,7 @@
 #include "data/models/equalizer_model.h"
 #include "features/equalizer/band_column.h"
 #include "features/equalizer/band_slider.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -14,6 +15,7 @@ BandList::BandList(const QColor& accent, QWidget* parent)
     : QScrollArea(parent), m_accent(accent), m_content(new QWidget), m_row(new QHBoxLayout(m_content)) {
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
+  KineticScroll::enable(this);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFocusPolicy(Qt::NoFocus);

@@ -11,6 +11,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/loading_indicator/twin_rings_indicator.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/tool_icon_button.h"
@@ -95,6 +96,7 @@ void FileUploadScreen::build() {
 
 QWidget* FileUploadScreen::_buildUploadForm() {
   auto* scroller = new QScrollArea(m_body);
+  KineticScroll::enable(scroller);
   scroller->setObjectName(QStringLiteral("uploadForm"));
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);

@@ -12,13 +12,13 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/animated_slogan.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/swipe_pages.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScroller>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -210,8 +210,7 @@ QScrollArea* HomeMenuScreen::scrollingPage(QWidget* content) {
   content->setAutoFillBackground(false);
   content->setAttribute(Qt::WA_TranslucentBackground);
   scroll->setWidget(content);
-  // Touch screens scroll with a bounce at the ends; a mouse keeps its wheel and clicks.
-  QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+  KineticScroll::enable(scroll);
   return scroll;
 }
 

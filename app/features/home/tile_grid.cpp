@@ -2,6 +2,7 @@
 
 #include "features/home/home_tile_button.h"
 #include "shared/theme/style_sheets.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -66,6 +67,7 @@ void TileGrid::placeButtons() {
 }
 
 TileRow::TileRow(QWidget* parent) : QWidget(parent), m_scroll(new QScrollArea(this)), m_strip(new QWidget) {
+  KineticScroll::enable(m_scroll);
   setAttribute(Qt::WA_TranslucentBackground);
   setFixedHeight(kHeight);
   auto* outer = new QHBoxLayout(this);

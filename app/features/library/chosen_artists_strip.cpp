@@ -5,6 +5,7 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/asset_picture.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
@@ -98,6 +99,7 @@ ChosenArtistsStrip::ChosenArtistsStrip(const QColor& accent, QWidget* parent)
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   m_scroll = new QScrollArea(this);
+  KineticScroll::enable(m_scroll);
   m_scroll->setFrameShape(QFrame::NoFrame);
   m_scroll->setWidgetResizable(true);
   m_scroll->setStyleSheet(

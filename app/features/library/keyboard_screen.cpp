@@ -9,6 +9,7 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/swipe_pages.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ QString withoutLastCharacter(QString text) {
 
 QScrollArea* transparentScroll(QWidget* content, Qt::Orientation direction) {
   auto* scroll = new QScrollArea;
+  KineticScroll::enable(scroll);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(direction == Qt::Horizontal ? Qt::ScrollBarAsNeeded

@@ -9,6 +9,7 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/fade_stack.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/tabletmain_controller.h"
@@ -212,6 +213,7 @@ QWidget* LibraryScreen::_buildListView(const QList<LibraryRow>& rows, bool video
     return empty;
   }
   auto* scroll = new QScrollArea;
+  KineticScroll::enable(scroll);
   scroll->setObjectName(QStringLiteral("libraryList"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);

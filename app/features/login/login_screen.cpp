@@ -13,6 +13,7 @@
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/mobile/mobile_login_appbar.h"
 #include "shell/tabletmain_controller.h"
 
@@ -47,6 +48,7 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
       m_grid(new QWidget),
       m_scroll(new QScrollArea(this)) {
   setObjectName("login_screen");
+  KineticScroll::enable(m_scroll);
 
   const auto go = [this](PageId page) {
     return [this, page] {

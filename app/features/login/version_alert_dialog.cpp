@@ -5,6 +5,7 @@
 #include "features/login/login_dialog_style.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -66,6 +67,7 @@ VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void(
   inner->addWidget(box);
 
   auto* scroll = new QScrollArea(this);
+  KineticScroll::enable(scroll);
   scroll->setWidget(content);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);

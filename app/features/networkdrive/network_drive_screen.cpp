@@ -17,6 +17,7 @@
 #include "shared/widgets/glass_tool_bar.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/list_grid_switch.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"
@@ -164,6 +165,7 @@ QWidget* NetworkDriveScreen::_buildBreadcrumb() {
   m_back->setObjectName(QStringLiteral("backButton"));
   row->addWidget(m_back);
   auto* scroller = new QScrollArea(bar);
+  KineticScroll::enable(scroller);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
   scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,6 +6,7 @@
 #include "features/tvshow/channel_rows.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "shared/widgets/image_loader.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QHBoxLayout>
@@ -57,6 +58,7 @@ TvGroupsPanel::TvGroupsPanel(TevloraController* tevlora, VideoController* video,
   column->addLayout(header);
 
   auto* scroll = new QScrollArea(this);
+  KineticScroll::enable(scroll);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

@@ -10,6 +10,7 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/tabletmain_controller.h"
 
@@ -37,6 +38,7 @@ QWidget* collectionEmptyState(char16_t glyph, const QString& message, const QStr
 
 QScrollArea* collectionScrollList(const QString& name, QWidget* parent, QVBoxLayout** list) {
   auto* scroll = new QScrollArea(parent);
+  KineticScroll::enable(scroll);
   scroll->setObjectName(name);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);

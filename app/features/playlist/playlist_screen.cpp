@@ -15,6 +15,7 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/item_menu_panel.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/menu_icon_row.h"
 #include "shared/widgets/pressable.h"
 #include "shared/widgets/tool_icon_button.h"
@@ -123,6 +124,8 @@ PlaylistScreen::PlaylistScreen(const Controllers& controllers, QWidget* parent)
   listLayout->setContentsMargins(0, 0, 0, 0);
   listLayout->addWidget(m_list);
   m_bar = _buildAnimatedVerticalActionsBar(m_listPage);
+  // The action bar floats over the list's right edge: the rows end left of it, so it covers no menu button.
+  m_list->setRightInset(15 + m_toggle->width() + 6);
   m_body->addWidget(m_listPage);
   root->addWidget(m_body, 1);
   connect(m_list, &QueueListView::tapped, this, &PlaylistScreen::_handleTap);

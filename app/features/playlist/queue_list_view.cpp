@@ -1,8 +1,10 @@
 #include "features/playlist/queue_list_view.h"
 
+#include "core/helpers/timings.h"
 #include "features/playlist/playlist_glyphs.h"
 #include "shared/widgets/glass_list_look.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -42,11 +45,15 @@ QVariant QueueRowsModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QueueListView::QueueListView(QueueRowsModel* model, QWidget* parent) : QListView(parent) {
+QueueListView::QueueListView(QueueRowsModel* model, QWidget* parent)
+    : QListView(parent), m_longPress(new QTimer(this)) {
   setModel(model);
   setUniformItemSizes(true);
   setDragEnabled(false);
   dressAsGlassList(this);
+  KineticScroll::enable(this);
+  m_longPress->setSingleShot(true);
+  connect(m_longPress, &QTimer::timeout, this, &QueueListView::liftPressedRow);
   const auto reset = [this] {
     endDrag();
     updateGeometries();
@@ -79,8 +86,15 @@ void QueueListView::resizeEvent(QResizeEvent* event) {
 
 QRect QueueListView::rowRect(int row) const {
   if (row < 0 || row >= rowCount()) return {};
-  return QRect(0, slotTop(row), viewport()->width(), kRowHeight);
+  return QRect(0, slotTop(row), rowWidth(), kRowHeight);
 }
+
+void QueueListView::setRightInset(int px) {
+  m_rightInset = std::max(0, px);
+  viewport()->update();
+}
+
+int QueueListView::rowWidth() const { return std::max(0, viewport()->width() - m_rightInset); }
 
 QRect QueueListView::menuButtonRect(int row) const {
   const QRect r = rowRect(row);
@@ -160,7 +174,7 @@ void QueueListView::paintEvent(QPaintEvent* event) {
       if (from < m_target && row > from && row <= m_target) slot = row - 1;
       if (from > m_target && row >= m_target && row < from) slot = row + 1;
     }
-    const QRect r(0, slotTop(slot), viewport()->width(), kRowHeight);
+    const QRect r(0, slotTop(slot), rowWidth(), kRowHeight);
     if (!r.intersects(dirty)) continue;
     QueueRowLook look = m_lookFor ? m_lookFor(row) : QueueRowLook{};
     paintRow(p, r, look, false);
@@ -172,7 +186,7 @@ void QueueListView::paintEvent(QPaintEvent* event) {
     ++m_rowsPainted;
   }
   if (m_dragging && from >= 0 && from < n) {
-    const QRect r(0, m_dragY - m_grabDy, viewport()->width(), kRowHeight);
+    const QRect r(0, m_dragY - m_grabDy, rowWidth(), kRowHeight);
     paintRow(p, r, m_lookFor ? m_lookFor(from) : QueueRowLook{}, true);
     ++m_rowsPainted;
   }
@@ -241,16 +255,34 @@ void QueueListView::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   m_pressRow = index.isValid() ? index.row() : -1;
   m_pressPos = event->position().toPoint();
-  if (index.isValid()) setCurrentIndex(index);
+  if (!index.isValid()) return;
+  setCurrentIndex(index);
+  // A row moves only once it has been held: a quick drag scrolls the list. The press reached the list late
+  // when it came through the drag scroller.
+  m_longPress->start(std::max(0, Timings::current().longPressMs - KineticScroll::pressDelayMs(viewport())));
+}
+
+void QueueListView::liftPressedRow() {
+  if (m_pressRow < 0 || m_pressRow >= rowCount()) return;
+  // The moves that follow drag the row, not the list.
+  KineticScroll::release(viewport());
+  m_dragging = true;
+  m_grabDy = m_pressPos.y() - slotTop(m_pressRow);
+  m_dragY = m_pressPos.y();
+  m_target = m_pressRow;
+  viewport()->update();
 }
 
 void QueueListView::mouseMoveEvent(QMouseEvent* event) {
   if (m_pressRow < 0 || !(event->buttons() & Qt::LeftButton)) return;
   const QPoint pos = event->position().toPoint();
   if (!m_dragging) {
-    if ((pos - m_pressPos).manhattanLength() < QApplication::startDragDistance()) return;
-    m_dragging = true;
-    m_grabDy = m_pressPos.y() - slotTop(m_pressRow);
+    // Moved before the hold was over: neither a tap nor a reorder (the scroller takes the drag).
+    if ((pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+      m_longPress->stop();
+      m_pressRow = -1;
+    }
+    return;
   }
   m_dragY = pos.y();
   // Near an edge the list scrolls along with the dragged row.
@@ -269,6 +301,7 @@ void QueueListView::updateTarget() {
 
 void QueueListView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  m_longPress->stop();
   const int row = m_pressRow;
   if (m_dragging) {
     const int to = m_target;
@@ -290,6 +323,7 @@ void QueueListView::mouseReleaseEvent(QMouseEvent* event) {
 void QueueListView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void QueueListView::endDrag() {
+  m_longPress->stop();
   m_dragging = false;
   m_pressRow = -1;
   m_target = -1;

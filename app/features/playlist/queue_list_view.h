@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QTimer;
+
 namespace korvane {
 
 // The queue's rows for the list: the title is each row's text, "<fileid>_<row>" its key.
@@ -40,10 +42,11 @@ struct QueueRowLook {
 };
 
 // The queue as rows exactly 70 high under 10 pixels of space, with half the window's height free below
-// the last row. Rows are reordered by the list's own drag: press a row, move it (it is drawn lifted,
-// the others make room), drop it; the list then reports where it went and draws the old order again
-// until the queue changes. Keyboard: the arrows move between rows, Enter or Space taps, the Menu key or
-// Shift+F10 opens the row's menu, Alt+Up and Alt+Down move the row.
+// the last row. A drag scrolls the list; a row is reordered by holding it (the item menu's long press
+// time: it is then drawn lifted) and moving it (the others make room), then dropping it; the list then
+// reports where it went and draws the old order again until the queue changes. Keyboard: the arrows
+// move between rows, Enter or Space taps, the Menu key or Shift+F10 opens the row's menu, Alt+Up and
+// Alt+Down move the row.
 class QueueListView final : public QListView {
   Q_OBJECT
  public:
@@ -56,6 +59,8 @@ class QueueListView final : public QListView {
   void setLookProvider(LookFor lookFor) { m_lookFor = std::move(lookFor); }
   [[nodiscard]] QRect rowRect(int row) const;
   [[nodiscard]] QRect menuButtonRect(int row) const;
+  // Room kept free at the right of every row (for controls floating over the list).
+  void setRightInset(int px);
   // Draws one row again (the others keep their drawing).
   void refreshRow(int row);
   void refreshAll() { viewport()->update(); }
@@ -98,10 +103,14 @@ class QueueListView final : public QListView {
   [[nodiscard]] int rowCount() const { return model() ? model()->rowCount() : 0; }
   [[nodiscard]] int contentHeight() const;
   [[nodiscard]] int slotTop(int slot) const { return kTop + slot * kRowHeight - verticalOffset(); }
+  [[nodiscard]] int rowWidth() const;
+  void liftPressedRow();
   void updateTarget();
   void endDrag();
 
   LookFor m_lookFor;
+  QTimer* m_longPress;
+  int m_rightInset = 0;
   int m_pressRow = -1;
   QPoint m_pressPos;
   bool m_dragging = false;

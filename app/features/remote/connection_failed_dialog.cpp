@@ -4,6 +4,7 @@
 #include "core/helpers/overlay.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,7 @@ ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QStri
   column->addWidget(heading);
 
   auto* scroll = new QScrollArea(this);
+  KineticScroll::enable(scroll);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setStyleSheet(theme::css::transparentScrollArea());

@@ -20,6 +20,7 @@
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/progress_ring.h"
 #include "shared/widgets/step_control.h"
 #include "shell/tabletmain_controller.h"
@@ -165,6 +166,7 @@ void RemoteControlDialog::build() {
   column->addWidget(footer);
 
   auto* scroll = new QScrollArea(this);
+  KineticScroll::enable(scroll);
   scroll->setObjectName("remotePanelScroll");
   scroll->setWidget(body);
   scroll->setWidgetResizable(true);

@@ -4,6 +4,7 @@
 #include "data/my_storage_controller.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <engine/channels.h>
 
@@ -67,6 +68,7 @@ SessionEndScreen::SessionEndScreen(MyStorageController* storage, QWidget* parent
 
   // A window too short for the page (a phone held sideways) scrolls it; it never cuts it off.
   auto* scroll = new QScrollArea(this);
+  KineticScroll::enable(scroll);
   scroll->setObjectName("sessionEndScroll");
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);

@@ -5,6 +5,7 @@
 #include "features/setting/settings_search.h"
 #include "features/setting/settings_style.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/pressable.h"
 #include "shared/widgets/switch.h"
 
@@ -29,6 +30,8 @@ class DragHandle final : public Pressable {
       : Pressable(entry), m_editor(editor), m_entry(entry) {
     setFixedSize(32, 32);
     setCursor(Qt::OpenHandCursor);
+    // A drag on the handle moves the entry; anywhere else it scrolls the page.
+    setProperty(KineticScroll::kOwnPress, true);
   }
 
  protected:

@@ -7,6 +7,7 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/backdrop_blur.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
 
@@ -30,6 +31,7 @@ constexpr qreal kBlurSigma = 15.0;
 
 QScrollArea* transparentScroll(QWidget* content, QWidget* parent) {
   auto* scroll = new QScrollArea(parent);
+  KineticScroll::enable(scroll);
   content->setObjectName(content->objectName().isEmpty() ? QStringLiteral("settingsPane")
                                                          : content->objectName());
   content->setAttribute(Qt::WA_TranslucentBackground);

@@ -6,6 +6,7 @@
 #include "features/setting/settings_style.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/pressable.h"
 
@@ -133,6 +134,7 @@ SettingsPortraitView::SettingsPortraitView(const QList<SettingsSection>& section
       m_scroll(new QScrollArea(this)),
       m_bottomRoom(new QWidget) {
   setObjectName("settingsPortrait");
+  KineticScroll::enable(m_scroll);
   auto* column = new QWidget;
   column->setObjectName("settingsPortraitColumn");
   auto* columnLayout = new QVBoxLayout(column);

@@ -22,6 +22,7 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shell/tabletmain_controller.h"
 
@@ -129,6 +130,7 @@ SettingsButton* SettingsScreen::_buildSaveButton() {
 
 QWidget* SettingsScreen::_buildAccessDeniedScreen() {
   auto* scroll = new QScrollArea;
+  KineticScroll::enable(scroll);
   auto* holder = new QWidget;
   holder->setObjectName("settingsLockHolder");
   auto* layout = new QVBoxLayout(holder);

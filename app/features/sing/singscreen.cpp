@@ -16,6 +16,7 @@
 #include "features/sing/pulse_icon.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shell/tabletmain_controller.h"
 
@@ -88,6 +89,7 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
   column->addWidget(_buildAppBar());
 
   auto* scroll = new QScrollArea(this);
+  KineticScroll::enable(scroll);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

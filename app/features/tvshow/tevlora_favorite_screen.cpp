@@ -12,6 +12,7 @@
 #include "shared/widgets/accent_text_button.h"
 #include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shared/widgets/tool_icon_button.h"
@@ -149,6 +150,7 @@ void TevloraFavoriteScreen::_buildFavoriteGrid() {
     column->addWidget(line);
   } else {
     m_scroll = new QScrollArea(this);
+    KineticScroll::enable(m_scroll);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

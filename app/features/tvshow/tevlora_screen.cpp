@@ -14,6 +14,7 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/icon_badge.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/overlay_sidebar.h"
 #include "shared/widgets/plain_text_label.h"
@@ -287,6 +288,7 @@ void TevloraScreen::_buildMain() {
     m_main = _buildEmptyState(this);
   } else {
     m_scroll = new QScrollArea(this);
+    KineticScroll::enable(m_scroll);
     m_scroll->setObjectName("channelGridScroll");
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -381,6 +383,7 @@ QWidget* TevloraScreen::_buildDrawerHeader(QWidget* parent) {
 QWidget* TevloraScreen::_buildGroupList(QWidget* parent) {
   if (!m_tevlora || m_tevlora->groupNames().isEmpty()) return _buildEmptyState(parent);
   auto* scroll = new QScrollArea(parent);
+  KineticScroll::enable(scroll);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(theme::css::scrollArea({}));

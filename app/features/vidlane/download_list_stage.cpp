@@ -1,6 +1,7 @@
 #include "features/vidlane/download_list_stage.h"
 
 #include "core/commands/vidlane_commands.h"
+#include "core/helpers/timings.h"
 #include "features/remote/websocket_controller.h"
 #include "features/vidlane/download_item_card.h"
 #include "features/vidlane/vidlane_glyphs.h"
@@ -8,11 +9,13 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/widgets/glass_card.h"
 #include "shared/widgets/icon_glyph.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/swipe_pages.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -42,6 +45,16 @@ DownloadListStage::DownloadListStage(const QString& stage, YtController* yt, Web
   viewport()->setAutoFillBackground(false);
   m_content = new QWidget;
   setWidget(m_content);
+  KineticScroll::enable(this);
+  m_hold = new QTimer(this);
+  m_hold->setSingleShot(true);
+  connect(m_hold, &QTimer::timeout, this, [this] {
+    if (!m_dragged) return;
+    // Held long enough: the moves that follow carry the card, not the list.
+    m_held = true;
+    KineticScroll::release(viewport());
+    m_dragged->raise();
+  });
 
   auto* inner = new QWidget;
   auto* column = new QVBoxLayout(inner);
@@ -169,12 +182,22 @@ bool DownloadListStage::eventFilter(QObject* watched, QEvent* event) {
       m_pressAt = m_content->mapFromGlobal(mouse->globalPosition().toPoint());
       m_grabOffset = m_pressAt - card->pos();
       m_dragging = false;
+      m_held = false;
+      // A card moves only once it has been held; a quick drag scrolls the list.
+      m_hold->start(std::max(0, Timings::current().longPressMs - KineticScroll::pressDelayMs(viewport())));
       break;
     }
     case QEvent::MouseMove: {
       if (m_dragged != card) break;
       const QPoint at =
           m_content->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+      if (!m_held) {
+        if ((at - m_pressAt).manhattanLength() >= kDragThreshold) {
+          m_hold->stop();
+          m_dragged = nullptr;
+        }
+        break;
+      }
       if (!m_dragging && (at - m_pressAt).manhattanLength() < kDragThreshold) break;
       // The card follows the pointer inside the grid; no drag-and-drop session is started.
       m_dragging = true;
@@ -184,6 +207,8 @@ bool DownloadListStage::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
       if (m_dragged != card) break;
+      m_hold->stop();
+      m_held = false;
       const bool dropped = m_dragging;
       m_dragging = false;
       m_dragged = nullptr;

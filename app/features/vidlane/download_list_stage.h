@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QScrollArea>
 
+class QTimer;
+
 namespace korvane {
 
 class DownloadItemGlassCard;
@@ -12,13 +14,15 @@ class YtController;
 
 // One stage of the download queue ("pending", "downloading", "downloaded" or "failed"): its cards in a
 // grid of 4, 2 or 1 columns by width, or "No items in <STAGE>". Cards follow every poll reply in place
-// (the one with the focus keeps it). Pending cards can be dragged, or moved with Ctrl and an arrow key, to
-// another place: the page only asks the player, and the order shown stays the player's.
+// (the one with the focus keeps it). A drag scrolls the stage; a pending card held for a long press can be
+// dragged, or moved with Ctrl and an arrow key, to another place: the page only asks the player, and the order shown stays the player's.
 class DownloadListStage final : public QScrollArea {
   Q_OBJECT
  public:
   DownloadListStage(const QString& stage, YtController* yt, WebsocketController* link,
                     QWidget* parent = nullptr);
+  // A pressed pending card was held long enough: the moves that follow carry it.
+  [[nodiscard]] bool isCardHeld() const { return m_held; }
 
   [[nodiscard]] static int columnsFor(double width);
   [[nodiscard]] const QString& stage() const { return m_stage; }
@@ -49,6 +53,8 @@ class DownloadListStage final : public QScrollArea {
   QPoint m_pressAt;
   QPoint m_grabOffset;
   bool m_dragging = false;
+  bool m_held = false;        // the pressed card was held for a long press: moves carry it
+  QTimer* m_hold = nullptr;
   bool m_syncWaiting = false;
 };
 

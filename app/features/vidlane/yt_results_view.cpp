@@ -6,6 +6,7 @@
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -32,6 +33,7 @@ Metrics metricsOf(YtResultsView::Layout layout, bool mobile) {
 YtResultsView::YtResultsView(Layout layout, YtController* yt, MyStorageController* storage, QWidget* parent)
     : QScrollArea(parent), m_layout(layout), m_yt(yt), m_storage(storage) {
   setObjectName(layout == Layout::List ? QStringLiteral("ytListView") : QStringLiteral("ytGridView"));
+  KineticScroll::enable(this, KineticScroll::Overshoot::Off);
   setAccessibleName(layout == Layout::List ? QStringLiteral("Results list") : QStringLiteral("Results grid"));
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,6 +4,7 @@
 #include "data/models/settings.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QFrame>
 #include <QScrollBar>
@@ -23,6 +24,7 @@ DrawerMenu::DrawerMenu(DrawerRow::Form form, DrawerMenuSource source, QWidget* p
     : QScrollArea(parent), m_form(form), m_source(std::move(source)), m_content(new QWidget) {
   setObjectName(form == DrawerRow::Form::Row ? "drawer" : "iconRail");
   setAccessibleName(form == DrawerRow::Form::Row ? "Navigation drawer" : "Navigation rail");
+  KineticScroll::enable(this);
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/pressable.h"
 
@@ -155,6 +156,7 @@ class FileTileButton final : public Pressable {
 FileListing::FileListing(FileListingLook look, QWidget* parent)
     : QScrollArea(parent), m_look(std::move(look)), m_canvas(new QWidget) {
   setObjectName(QStringLiteral("fileListing"));
+  KineticScroll::enable(this);
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWidgetResizable(false);

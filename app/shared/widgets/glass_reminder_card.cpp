@@ -4,6 +4,7 @@
 #include "core/helpers/overlay.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 
 #include <QDialog>
@@ -45,6 +46,7 @@ GlassReminderCard::GlassReminderCard(const QString& message, std::function<void(
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);
+  KineticScroll::enable(scroll);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setStyleSheet(theme::css::transparentScrollArea());

@@ -2,6 +2,7 @@
 
 #include "core/helpers/timings.h"
 #include "shared/widgets/glass_list_look.h"
+#include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_grid_item.h"
 #include "shared/widgets/media_list_item.h"
 #include "shared/widgets/media_rows_model.h"
@@ -15,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 
@@ -118,9 +120,22 @@ MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
     m_longPressFired = true;
     emit longPressed(m_pressed.row());
   });
+  KineticScroll::enable(this, KineticScroll::Overshoot::Off);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-    if (isAtEnd()) emit nearEnd();
+    if (!m_toTop && isAtEnd()) emit nearEnd();
   });
+  // A new first page starts at its top: the old offset would show the new rows scrolled down (or at their
+  // end, asking for a page nobody scrolled to).
+  connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+    // The old range still holds until the new rows are laid out: the end is looked at after that.
+    m_endCheckPending = true;
+    m_toTop = true;
+    verticalScrollBar()->setValue(0);
+    m_toTop = false;
+  });
+  // Rows that do not fill the view leave nothing to scroll: their end is in view, so the next page is asked
+  // for as a scroll to the end would.
+  connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { m_endCheckPending = true; });
   // Keyboard users start on the first row, also when the rows arrive while the list has the focus.
   const auto startOnFirstRow = [this] {
     if (hasFocus() && !currentIndex().isValid() && m_model->rowCount() > 0)
@@ -161,9 +176,25 @@ void MediaItemsView::setTrailingSpace(int px) {
 
 void MediaItemsView::updateGeometries() {
   QListView::updateGeometries();
-  if (m_trailing == 0) return;
-  QScrollBar* bar = verticalScrollBar();
-  bar->setMaximum(std::max(0, contentsSize().height() + m_trailing - viewport()->height()));
+  if (m_trailing > 0) {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setMaximum(std::max(0, contentsSize().height() + m_trailing - viewport()->height()));
+  }
+  checkEndAfterLayout();
+}
+
+void MediaItemsView::checkEndAfterLayout() {
+  if (!m_endCheckPending || !isVisible() || m_model->rowCount() == 0) return;
+  m_endCheckPending = false;
+  if (isAtEnd()) emit nearEnd();
+}
+
+bool MediaItemsView::viewportEvent(QEvent* event) {
+  const int before = verticalScrollBar()->value();
+  const bool done = QListView::viewportEvent(event);
+  // A drag on at the end (the position cannot move further) still reports the end, as the wheel does.
+  if (event->type() == QEvent::Scroll && before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+  return done;
 }
 
 void MediaItemsView::relayout() {
@@ -220,7 +251,8 @@ void MediaItemsView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (!index.isValid()) return;
   setCurrentIndex(index);
-  m_longPress->start(Timings::current().longPressMs);
+  // The press reached the list late when it came through the drag scroller.
+  m_longPress->start(std::max(0, Timings::current().longPressMs - KineticScroll::pressDelayMs(viewport())));
 }
 
 void MediaItemsView::mouseMoveEvent(QMouseEvent* event) {
@@ -298,6 +330,12 @@ void MediaItemsView::wheelEvent(QWheelEvent* event) {
 void MediaItemsView::resizeEvent(QResizeEvent* event) {
   QListView::resizeEvent(event);
   relayout();
+}
+
+void MediaItemsView::showEvent(QShowEvent* event) {
+  QListView::showEvent(event);
+  // Rows laid out while the list was hidden are looked at once it shows.
+  QTimer::singleShot(0, this, [this] { checkEndAfterLayout(); });
 }
 
 void MediaItemsView::focusInEvent(QFocusEvent* event) {

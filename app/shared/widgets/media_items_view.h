@@ -68,12 +68,15 @@ class MediaItemsView final : public QListView {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void updateGeometries() override;
 
  private:
   void relayout();
   [[nodiscard]] bool isAtEnd() const;
+  void checkEndAfterLayout();
 
   MediaRowsModel* m_model;
   LookFor m_lookFor;
@@ -88,6 +91,8 @@ class MediaItemsView final : public QListView {
   QPersistentModelIndex m_pressed;
   QPoint m_pressPos;
   bool m_longPressFired = false;
+  bool m_endCheckPending = false;  // rows came; whether their end is in view is seen after their layout
+  bool m_toTop = false;            // a new first page is being scrolled to its top
 };
 
 }  // namespace korvane

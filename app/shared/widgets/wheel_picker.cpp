@@ -1,6 +1,7 @@
 #include "shared/widgets/wheel_picker.h"
 
 #include "shared/theme/theme.h"
+#include "shared/widgets/kinetic_scroll.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -16,6 +17,8 @@ WheelPicker::WheelPicker(QStringList entries, const QColor& accent, QWidget* par
     : QWidget(parent), m_entries(std::move(entries)), m_accent(accent) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::SizeVerCursor);
+  // A drag turns the wheel, also inside a page that scrolls.
+  setProperty(KineticScroll::kOwnPress, true);
   setMinimumSize(sizeHint());
   setAccessibleDescription(currentText());
 }
