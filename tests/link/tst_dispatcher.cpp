@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace korvane;
@@ -582,6 +583,10 @@ class TestDispatcher : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     auto* tempo = panel.findChild<StepControl*>("tempoStepper");
     QVERIFY(tempo);
+    // As a user would: the stepper is scrolled into the panel's view before it is pressed.
+    auto* scroll = panel.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    scroll->ensureWidgetVisible(tempo);
     QTest::mouseClick(tempo->plusButton(), Qt::LeftButton);
     const QString expected = QStringLiteral("{\"seteq\":[%1,13.0,12.0]}").arg(dumpJson(bands));
     QVERIFY(expected.startsWith(R"({"seteq":[[0,0.5,-2,0,2.0,-5,)"));
