@@ -2,7 +2,7 @@
 
 // A TCP relay on 127.0.0.1 in front of the fake player: it passes bytes both ways; stall() stops reading
 // what the remote sends, so that the remote's writes pile up in its own socket; drop() ends every
-// connection at once without a close frame, as a player that vanishes does.
+// connection at once without a close frame, as a player that vanishes does; resume() reads again.
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -28,6 +28,16 @@ class LoopbackRelay final : public QObject {
     for (const Pair& pair : std::as_const(m_pairs)) {
       // Nothing more is taken into the socket's buffer; the system's buffers fill and then the remote's.
       if (pair.remote) pair.remote->setReadBufferSize(1);
+    }
+  }
+
+  // Reading goes on: what the remote's socket kept flows to the player again.
+  void resume() {
+    m_stalled = false;
+    for (const Pair& pair : std::as_const(m_pairs)) {
+      if (!pair.remote || !pair.player) continue;
+      pair.remote->setReadBufferSize(0);
+      pair.player->write(pair.remote->readAll());
     }
   }
 

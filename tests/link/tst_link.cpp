@@ -129,8 +129,10 @@ class TestLink : public QObject {
     QCOMPARE(reports.first().at(0).toString(), title);
     QCOMPARE(reports.first().at(1).toString(), kChecklist);
     QVERIFY(!f.link()->isConnecting());
-    // However it was started, a failed connect leaves a reconnect scheduled.
-    QVERIFY(f.link()->isReconnectScheduled());
+    // A connect that never got up ends with its report: nothing retries it behind the user's back.
+    QVERIFY(!f.link()->isReconnectScheduled());
+    QTest::qWait(Timings::current().backoffSecondMs * 6);
+    QCOMPARE(log.count("Connecting WS Fast Mode (Attempt "), 3);
   }
 
   void silentFailureShowsNoDialog() {
@@ -351,18 +353,30 @@ class TestLink : public QObject {
     QVERIFY(!f.link()->sendData(QByteArray(512, '\x01')));
   }
 
-  // A command that the link took while up reaches the player exactly once, also when the channel ends
-  // while the command still sits in the socket's own buffer: the next link to that player sends it. One
-  // the player had already got is not sent again; a logout drops what was kept.
+  // A command that the link took while up reaches the player at most once, also when the channel ends
+  // while the command still sits in the socket's own buffer: a next link to that player soon after sends
+  // it. One that had left the socket just before the drop is not sent again; a logout drops what was kept,
+  // and so does a link that comes back too late. "poweroff" and admin commands are never kept.
   void commandLeftInTheSocketReachesThePlayerOnce_data() {
-    QTest::addColumn<bool>("logoutInBetween");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("between");
     QTest::addColumn<int>("expected");
-    QTest::newRow("silent reconnect") << false << 1;
-    QTest::newRow("logout, then connect again") << true << 0;
+    QTest::newRow("silent reconnect") << "play" << "reconnect" << 1;
+    QTest::newRow("logout, then connect again") << "play" << "logout" << 0;
+    QTest::newRow("last byte out just before the drop") << "play" << "drain" << 1;
+    QTest::newRow("link back after the keep time") << "play" << "late" << 0;
+    QTest::newRow("poweroff") << "poweroff" << "reconnect" << 0;
+    QTest::newRow("command with the admin key") << "admin key" << "reconnect" << 0;
+    QTest::newRow("admin page command") << "admin page" << "reconnect" << 0;
   }
   void commandLeftInTheSocketReachesThePlayerOnce() {
-    QFETCH(bool, logoutInBetween);
+    QFETCH(QString, command);
+    QFETCH(QString, between);
     QFETCH(int, expected);
+    LogRecorder log;
+    Timings& t = Timings::current();
+    if (between != "late") t.keptCommandMaxAgeMs = Timings().keptCommandMaxAgeMs;  // slow machines too
+    t.pingMs = 600000;  // nothing but the test's own frames follows the stranded command
     LoopbackRelay relay(f.player->wsPort());
     QVERIFY(relay.listen());
     auto item = f.addRecord("Relayed Player", "127.0.0.1", QString::number(relay.port()));
@@ -381,22 +395,107 @@ class TestLink : public QObject {
       channel->flush();
     }
     QVERIFY(channel->bytesToWrite() > 0);
-    const QString stranded = QStringLiteral("{'send':{'cmd':'pause'}}");
-    QVERIFY(f.link()->sendCommandToPlayer(stranded));
+    const QString key = f.storage->settings().adminKey;
+    QString stranded = QStringLiteral("{'send':{'cmd':'pause'}}");
+    if (command == "poweroff") stranded = cmd::powerOff(key);
+    if (command == "admin key") stranded = cmd::downloadList(key);
+    if (command == "admin page") {
+      stranded = QStringLiteral("{'sessionstart': 'on'}");
+      QVERIFY(f.link()->sendAdminCommand(stranded));
+    } else {
+      QVERIFY(f.link()->sendCommandToPlayer(stranded));
+    }
 
     QSignalSpy lost(f.link(), &WebsocketController::linkLost);
     QSignalSpy up(f.link(), &WebsocketController::linkUp);
+    if (between == "drain") {
+      // Everything leaves the socket and reaches the player, then the link drops at once.
+      relay.resume();
+      QTRY_VERIFY_WITH_TIMEOUT(channel->bytesToWrite() == 0 && textFrames().contains(stranded), 20000);
+    }
+    if (between == "late") f.player->setRefuseUpgrade(true);
     relay.drop();
     QVERIFY(lost.wait(5000));
-    if (logoutInBetween) {
+    if (between == "logout") {
       f.link()->wsLogout();
       QVERIFY(f.connectAndSettle(item));
     } else {
+      if (between == "late") {
+        QTest::qWait(3 * t.keptCommandMaxAgeMs);
+        f.player->setRefuseUpgrade(false);
+      }
       QVERIFY(up.wait(10000));
     }
     QVERIFY(f.flushToPlayer());
     QCOMPARE(int(textFrames().count(delivered)), 1);
     QCOMPARE(int(textFrames().count(stranded)), expected);
+    if (between == "late") QCOMPARE(log.count("kept command(s) dropped: older than"), 1);
+  }
+
+  // A player that stops reading while the remote goes on sending: once more than the bound has waited
+  // unsent for the whole stall period the link counts as lost, and the reconnect that follows is read
+  // again.
+  void playerThatStopsReadingEndsTheLink() {
+    LogRecorder log;
+    QVERIFY(f.connectAndSettle(f.addPlayer()));
+    QSignalSpy lost(f.link(), &WebsocketController::linkLost);
+    f.player->stopReading();
+    QWebSocket* channel = f.link()->channel();
+    QVERIFY(channel);
+    const QByteArray chunk(64 * 1024, '\x01');
+    // Well past the bound: what the system still takes later must not bring it back below.
+    const qint64 past = Outbox::kStalledBytes + 2 * 1024 * 1024;
+    for (int i = 0; i < 4000 && channel->bytesToWrite() <= past; ++i) QVERIFY(f.link()->sendData(chunk));
+    QVERIFY(channel->bytesToWrite() > past);
+    QVERIFY(lost.wait(Timings::current().unsentStallMs * 4 + 5000));
+    QCOMPARE(log.count("assuming a dead link"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 10000);
+    QVERIFY(f.flushToPlayer());
+  }
+
+  // While the QR pairing page is shown nothing but the pairing connects: neither a lost link's background
+  // reconnect nor the connect on a return to the app. Once the page is left, a lost link's reconnects go
+  // on; a connect that never got up is not retried at all.
+  void onlyThePairingConnectsOnTheQrPage_data() {
+    QTest::addColumn<bool>("wasUp");
+    QTest::newRow("link lost") << true;
+    QTest::newRow("start-up connect failed") << false;
+  }
+  void onlyThePairingConnectsOnTheQrPage() {
+    QFETCH(bool, wasUp);
+    auto item = f.addPlayer();
+    if (wasUp) {
+      QVERIFY(f.connectTo(item));
+      QSignalSpy lost(f.link(), &WebsocketController::linkLost);
+      f.player->dropClients();
+      QVERIFY(lost.wait());
+    } else {
+      QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
+      f.player->setRefuseUpgrade(true);
+      f.link()->currentServer.set(item);
+      f.link()->onCheckAndConnect(false);
+      QVERIFY(reports.wait(8000));
+      f.player->setRefuseUpgrade(false);
+    }
+    QTRY_COMPARE(f.player->clientCount(), 0);
+    f.tablet->setSelectedMenuIndex(toIndex(PageId::QrScan));
+    Registry::instance().lazyPut<LifeCycleController>();
+    QVERIFY(Registry::instance().find<LifeCycleController>());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    const int backoffSecondMs = Timings::current().backoffSecondMs;
+    QTest::qWait(backoffSecondMs * 8);  // past the first reconnect delays
+    QVERIFY(!f.link()->isConnected());
+    QCOMPARE(f.tablet->selectedMenuIndex(), toIndex(PageId::QrScan));
+    QCOMPARE(f.player->clientCount(), 0);
+
+    f.tablet->setSelectedMenuIndex(toIndex(PageId::Connection));
+    if (wasUp) {
+      QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 10000);
+    } else {
+      QTest::qWait(backoffSecondMs * 8);
+      QVERIFY(!f.link()->isConnected());
+    }
   }
 
   void networkComesBackOnceInTwoSeconds() {

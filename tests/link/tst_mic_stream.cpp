@@ -1,5 +1,6 @@
-// The microphone stream of the link: the gain rule, the permission, one binary frame per chunk at the
-// fake player, stop, and never two streams. The recorder and permission plug-ins are fakes on their channels.
+// The microphone stream of the link: the gain rule, the permission (and a stop while it is asked), one
+// binary frame per chunk at the fake player, stop, and never two streams. The recorder and permission
+// plug-ins are fakes on their channels.
 #include "link_fixture.h"
 
 #include <QtEndian>
@@ -95,6 +96,28 @@ class TestMicStream : public QObject {
     QVERIFY(!startMic(f.link()));
     QCOMPARE(recorder.starts, 0);
     QTest::qWait(100);
+    QVERIFY(f.player->receivedBinaryFrames().isEmpty());
+  }
+
+  // A stop while the permission answer is still out: the capture never starts, even when the answer then
+  // grants it, and no audio frame reaches the player.
+  void stopWhileThePermissionIsPendingStartsNothing() {
+    FakeRecorder recorder;
+    std::optional<engine::MethodReply> answer;
+    engine::messenger().setMethodHandler(
+        channels::kPermissions,
+        [&answer](const QString&, const QVariant&, const engine::MethodReply& r) { answer = r; });
+    QVERIFY(f.connectTo(f.addPlayer()));
+    std::optional<bool> started;
+    f.link()->startMicStream([&](bool ok) { started = ok; });
+    QTRY_VERIFY(answer.has_value());
+    f.link()->stopMicStream();
+    answer->success(QStringLiteral("granted"));
+    QTRY_VERIFY(started.has_value());
+    QVERIFY(!*started);
+    QCOMPARE(recorder.starts, 0);
+    if (recorder.sink.isActive()) recorder.sink.success(samples({1000, -1000}));
+    QVERIFY(f.flushToPlayer());
     QVERIFY(f.player->receivedBinaryFrames().isEmpty());
   }
 

@@ -2,10 +2,51 @@
 // count as the device's network, new and legacy players, version state, port tokens, one scan at a time.
 #include "login_fixture.h"
 
+#include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace korvane;
 using namespace korvane::testing;
+
+namespace {
+
+// Hosts that take a connection, read the request and never answer, on every loopback address at once (one
+// port for all): a /24 where no player answers in time. It records how many addresses had asked for
+// "/api/info" before the first "/remoteapp" request came, the one an address sends once its first request
+// has timed out.
+class SilentHosts final : public QObject {
+ public:
+  bool listen() {
+    m_server.setListenBacklogSize(1024);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+    return m_server.listen(QHostAddress::AnyIPv4, 0);
+  }
+  [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
+  [[nodiscard]] int askedBeforeTheFirstTimeOut() const { return int(m_askedFirst.size()); }
+
+ private:
+  void read(QTcpSocket* socket) {
+    for (const QByteArray& line : socket->readAll().split('\n')) {
+      if (!line.startsWith("GET ")) continue;
+      const QByteArray path = line.split(' ').value(1);
+      if (path.startsWith("/remoteapp")) m_fallbackSeen = true;
+      if (path == "/api/info" && !m_fallbackSeen) m_askedFirst.insert(socket->localAddress().toString());
+    }
+  }
+
+  QSet<QString> m_askedFirst;
+  bool m_fallbackSeen = false;
+  QTcpServer m_server;  // last: its connections go while what they report to still exists
+};
+
+}  // namespace
 
 class TestDiscovery : public QObject {
   Q_OBJECT
@@ -73,6 +114,18 @@ class TestDiscovery : public QObject {
     QVERIFY(f.scan());
     QCOMPARE(f.servers().size(), 2);
     QVERIFY(!f.noticeTitles().contains("New Player Found"));
+  }
+
+  // Every address of the network pass is asked at once: on a /24 where nothing answers, all 254 have asked
+  // before the first request runs out of time, so the pass ends in about one probe time-out however many
+  // stay silent (the scan's log line gives its time).
+  void silentNetworkIsAskedAllAtOnce() {
+    SilentHosts silent;
+    QVERIFY(silent.listen());
+    useWebPort(silent.port());
+    QVERIFY(f.scan(30000));
+    QCOMPARE(silent.askedBeforeTheFirstTimeOut(), 254);
+    QVERIFY(f.servers().isEmpty());
   }
 
   void noWifiAddressProbesNothing() {

@@ -4,6 +4,7 @@
 #include "login_fixture.h"
 
 #include "core/commands/link_commands.h"
+#include "core/life_cycle_controller.h"
 #include "features/login/edit_server_screen.h"
 #include "features/login/filled_button.h"
 #include "features/login/login_screen.h"
@@ -230,6 +231,54 @@ class TestLoginScreens : public QObject {
     QVERIFY(ok);
     ok->click();
     QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 5000);
+  }
+
+  // Only the alert's button connects a player with a version warning: neither a retry of a failed
+  // connect, nor the reconnect of its lost link, nor the connect on a return to the app runs behind it.
+  void onlyTheAlertConnectsAWarnedPlayer_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("start-up connect failed") << "failed";
+    QTest::newRow("its link was lost") << "lost";
+    QTest::newRow("return to the app") << "resumed";
+  }
+  void onlyTheAlertConnectsAWarnedPlayer() {
+    QFETCH(QString, before);
+    ServerItemPtr r = f.addRecord("Old", "127.0.0.5", QString::number(f.first->wsPort()));
+    r->hasVersionWarning = true;
+    r->versionNo = 20260915;
+    f.link()->currentServer.set(r);
+    if (before == "failed") {
+      QSignalSpy reports(f.link(), &WebsocketController::connectionFailed);
+      f.first->setRefuseUpgrade(true);
+      f.link()->onCheckAndConnect(false);
+      QVERIFY(reports.wait(8000));
+      f.first->setRefuseUpgrade(false);
+    } else if (before == "lost") {
+      f.link()->onCheckAndConnect(false);
+      QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 5000);
+      QSignalSpy lost(f.link(), &WebsocketController::linkLost);
+      f.first->dropClients();
+      QVERIFY(lost.wait());
+      QTRY_COMPARE(f.first->clientCount(), 0);
+    }
+    auto screen = page();
+    screen->tiles().first()->click();
+    auto* alert = dialogOf<VersionAlertDialog>();
+    QVERIFY(alert);
+    if (before == "resumed") {
+      Registry::instance().lazyPut<LifeCycleController>();
+      QVERIFY(Registry::instance().find<LifeCycleController>());
+      emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+      emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    }
+    QTest::qWait(Timings::current().backoffSecondMs * 8);  // past the first reconnect delays
+    QVERIFY(!f.link()->isConnecting() && !f.link()->isConnected());
+    QCOMPARE(f.first->clientCount(), 0);
+    auto* ok = alert->findChild<FilledButton*>("version_alert_ok");
+    QVERIFY(ok);
+    ok->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.link()->isConnected(), 5000);
+    QCOMPARE(f.link()->currentServer().get(), r.get());
   }
 
   void warningButtonFollowsVersion_data() {

@@ -368,6 +368,17 @@ void FakePlayer::dropClients() {
   for (QWebSocket* client : clients) client->abort();
 }
 
+void FakePlayer::stopReading() {
+  for (const QPointer<QTcpSocket>& socket : std::as_const(m_upgraded)) {
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) continue;
+    // Nobody takes the bytes out of the socket any more, and the socket takes only a few from the system.
+    QObject::disconnect(socket, &QIODevice::readyRead, nullptr, nullptr);
+    socket->setReadBufferSize(4096);
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+  }
+  qCInfo(lcFake) << "stopped reading" << m_upgraded.size() << "connection(s)";
+}
+
 QStringList FakePlayer::receivedTextFrames() const {
   QStringList texts;
   for (const Frame& frame : m_frames)
@@ -419,6 +430,8 @@ void FakePlayer::onTcpConnection() {
 void FakePlayer::adoptSocket(QTcpSocket* socket) {
   m_held.removeAll(socket);
   socket->disconnect(this);
+  m_upgraded.removeAll(nullptr);
+  m_upgraded.append(socket);
   if (m_wsServer) m_wsServer->handleConnection(socket);
 }
 

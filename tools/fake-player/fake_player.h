@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWebSocketProtocol>
@@ -143,6 +144,10 @@ class FakePlayer final : public QObject {
   void closeClients(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal,
                     const QString& reason = {});
   void dropClients();  // the TCP connections end without a close frame
+  // The player hangs: it stops reading what its connected clients send, and the system's receive buffers
+  // of those connections are made small, so what a client sends piles up on the client's side. Only a
+  // new connection is read again.
+  void stopReading();
 
   // Records.
   [[nodiscard]] const QList<Frame>& frames() const { return m_frames; }
@@ -221,6 +226,7 @@ class FakePlayer final : public QObject {
   std::unique_ptr<QHttpServer> m_httpServer;
   quint16 m_boundWebPort = 0;
   QList<QTcpSocket*> m_held;
+  QList<QPointer<QTcpSocket>> m_upgraded;  // the connections handed to the WebSocket server
   QList<QWebSocket*> m_clients;
   QHash<const QWebSocket*, int> m_clientIds;
   int m_nextClientId = 1;

@@ -20,6 +20,8 @@ void Timings::scale(double factor) {
                    &autoConnectCooldownMs,
                    &networkEventDelayMs,
                    &tornDownCooldownResetMs,
+                   &keptCommandMaxAgeMs,
+                   &unsentStallMs,
                    &probeInfoTimeoutMs,
                    &probeLegacyTimeoutMs,
                    &probeFailedWaitMs,

@@ -17,6 +17,10 @@ struct Timings {
   int autoConnectCooldownMs = 2000;
   int networkEventDelayMs = 300;
   int tornDownCooldownResetMs = 1000;
+  // A command left unsent by a lost link goes out on the next link only within this time of its send.
+  int keptCommandMaxAgeMs = 3000;
+  // The player reads nothing: this long with more than the outbox's bound unsent is a lost link.
+  int unsentStallMs = 5000;
   // reachability probe
   int probeInfoTimeoutMs = 1500;
   int probeLegacyTimeoutMs = 1200;

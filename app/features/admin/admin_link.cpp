@@ -25,7 +25,7 @@ bool AdminLink::sendCommand(const QString& command) const {
     qCWarning(lcAdmin).noquote() << "admin command refused: not signed in as administrator";
     return false;
   }
-  return m_link && m_link->sendCommandToPlayer(command);
+  return m_link && m_link->sendAdminCommand(command);
 }
 
 bool AdminLink::sendPayload(const QString& request, const QString& logPrefix) const {

@@ -234,6 +234,9 @@ void LoginScreen::tapTile(int index) {
   }
   qCDebug(lcDiscovery).noquote()
       << "⚠️ Version alert active. Presenting dialog to user before trying connection...";
+  if (Overlay::instance().isDialogOpen()) return;  // the alert never stacks on another dialog
+  // Until the alert's button is pressed nothing else may connect this player behind it.
+  ws->awaitUserConnect();
   VersionAlertDialog::showVersionAlert(accent(), [record, link = QPointer<WebsocketController>(m_link)] {
     WebsocketController* ws = link.data();
     if (!ws) return;

@@ -11,6 +11,7 @@
 
 #include <engine/channels.h>
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -89,6 +90,8 @@ struct ServerDiscoveryController::Scan {
   int pending = 0;
   bool networkPass = false;
   QStringList queue;  // addresses of the network pass not yet started
+  QElapsedTimer clock;  // from the start of the saved-player pass
+  qint64 networkPassStartMs = 0;
 };
 
 ServerDiscoveryController::ServerDiscoveryController() : m_network(new QNetworkAccessManager(this)) {
@@ -231,6 +234,7 @@ void ServerDiscoveryController::startPasses(const QString& deviceAddress, const 
   scan->device = deviceAddress.trimmed();
   scan->prefix = networkPrefix(scan->device);
   scan->webPort = webPort;
+  scan->clock.start();
   MyStorageController* store = storage();
   if (scan->prefix.isEmpty() || !store) {
     qCInfo(lcDiscovery) << "no Wi-Fi address: nothing to scan";
@@ -254,6 +258,7 @@ void ServerDiscoveryController::finishStep(const std::shared_ptr<Scan>& scan) {
   if (--scan->pending > 0) return;
   if (!scan->networkPass) {
     scan->networkPass = true;
+    scan->networkPassStartMs = scan->clock.elapsed();
     for (int n = 1; n <= 254; ++n) scan->queue << QStringLiteral("%1.%2").arg(scan->prefix).arg(n);
     launchNext(scan);
     return;
@@ -265,8 +270,10 @@ void ServerDiscoveryController::finishStep(const std::shared_ptr<Scan>& scan) {
   }
 }
 
+// Every address of the network pass is asked at once, so the pass ends within about one probe time-out
+// however many addresses stay silent.
 void ServerDiscoveryController::launchNext(const std::shared_ptr<Scan>& scan) {
-  while (!scan->queue.isEmpty() && scan->pending < kMaxParallel) {
+  while (!scan->queue.isEmpty()) {
     ++scan->pending;
     checkAddress(scan, scan->queue.takeFirst());
   }
@@ -279,7 +286,11 @@ void ServerDiscoveryController::endScan(const std::shared_ptr<Scan>& scan) {
       store->serverList.refresh();
     }
   }
-  qCInfo(lcDiscovery) << "scan finished; list changed:" << scan->changed;
+  qCInfo(lcDiscovery).noquote() << QStringLiteral(
+                                       "scan finished in %1 ms (network pass %2 ms); list changed: %3")
+                                       .arg(scan->clock.elapsed())
+                                       .arg(scan->clock.elapsed() - scan->networkPassStartMs)
+                                       .arg(scan->changed ? "true" : "false");
   isScanning.set(false);
 }
 

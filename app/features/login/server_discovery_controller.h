@@ -26,8 +26,6 @@ class ServerDiscoveryController final : public Controller {
   // Players below this version number need a software update.
   static constexpr qint64 kVersionThreshold = 20260916;
   static constexpr const char* kDefaultWebPort = "5000";
-  // Requests of the network pass in flight at once.
-  static constexpr int kMaxParallel = 128;
 
   // Set while a scan runs.
   Observable<bool> isScanning{false};

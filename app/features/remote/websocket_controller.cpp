@@ -63,6 +63,16 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
   m_dispatcher = std::make_unique<MessageDispatcher>(*this);
   m_mic = std::make_unique<MicStream>(*this);
   m_outbox = new Outbox(this);
+  // A player that stops reading keeps the link up for ever while the buffer grows: past the bound, for
+  // the whole stall period, the link counts as lost, as a browser would end it.
+  connect(m_outbox, &Outbox::stalled, this, [this](qint64 unsent) {
+    if (!isConnected()) return;
+    qCWarning(lcLink).noquote() << QStringLiteral(
+                                       "🚨 The player has not read %1 bytes for %2 ms — assuming a dead link.")
+                                       .arg(unsent)
+                                       .arg(Timings::current().unsentStallMs);
+    wsConnectionLost();
+  });
   m_probe = new ReachabilityProbe(this);
   m_policy = new ReconnectPolicy(this);
   connect(m_policy, &ReconnectPolicy::reconnectDue, this, &WebsocketController::backgroundReconnect);
@@ -114,9 +124,18 @@ void WebsocketController::onCheckAndConnect(bool silent, std::function<void()> d
     m_storage->whenSecretsLoaded(this, [this, silent, done]() { onCheckAndConnect(silent, done); });
     return;
   }
+  // The user's own connect (or the network's return) takes over from whatever waited for it.
+  if (!silent) {
+    m_awaitingUser = false;
+    m_reconnectTarget.reset();
+  }
   if (isConnecting() || isConnected()) {
     qCInfo(lcLink).noquote() << QString::fromUtf8(
         "တားဆီးခြင်း - ချိတ်ဆက်နေဆဲ (သို့မဟုတ်) ချိတ်ဆက်ပြီးသားဖြစ်၍ ထပ်မံမခေါ်ဆိုတော့ပါ။");
+    if (done) done();
+    return;
+  }
+  if (silent && silentConnectsHeld()) {
     if (done) done();
     return;
   }
@@ -250,6 +269,7 @@ void WebsocketController::connected(ConnectAttemptSeries* series) {
   m_lastInboundAt.emplace();
   m_lastInboundAt->start();
   m_policy->resetBackoff();
+  m_reconnectTarget.reset();
   messageListen();
   const int connectGeneration = m_connectGeneration;
   if (m_storage) m_storage->saveDefaultServer(*currentServer());
@@ -280,11 +300,13 @@ void WebsocketController::finishSeries(ConnectAttemptSeries* series, ConnectOutc
   if (outcome == ConnectOutcome::Failed || (outcome != ConnectOutcome::Aborted && !isConnected())) {
     if (error.message.isEmpty()) error = {kTimeoutError, true};
     if (!series->silent()) {
+      // A connect that was not silent ends with its report; nothing retries it behind the user's back.
       qCWarning(lcLink).noquote() << "🚨 WS Connection Failed definitively. Showing Error Dialog...";
       showErrorDialog(error);
+    } else {
+      // A silent one (a return to the app) leaves a lost link's background reconnects going.
+      ensureReconnectScheduled();
     }
-    // However the connect was started, a link that is not torn down keeps trying in the background.
-    ensureReconnectScheduled();
   }
   if (done) done();
 }
@@ -361,13 +383,18 @@ void WebsocketController::wsConnectionLost() {
     return;
   }
   qCWarning(lcLink).noquote() << "🚨 Connection lost triggered. Isolating old connection...";
+  // Only the player whose link was up is reconnected in the background.
+  const std::shared_ptr<ServerItem> lostPlayer = currentServer();
   cleanupSocket();
   isConnected.set(false);
   isConnecting.set(false);
   setAdminUser(false);
   if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
   emit linkLost();
-  scheduleReconnect();
+  if (!m_isTornDown && !m_awaitingUser && !lostPlayer->serverIP.isEmpty()) {
+    m_reconnectTarget = lostPlayer;
+    scheduleReconnect();
+  }
 }
 
 void WebsocketController::scheduleReconnect() {
@@ -378,17 +405,47 @@ void WebsocketController::scheduleReconnect() {
   m_policy->schedule();
 }
 
+bool WebsocketController::reconnectsLostLink() const {
+  return m_reconnectTarget && m_reconnectTarget == currentServer();
+}
+
 void WebsocketController::ensureReconnectScheduled() {
-  // A blank player (after a logout) has nowhere to reconnect to.
   if (m_isTornDown || isConnected() || isConnecting() || m_policy->isScheduled() || !hasStoredPlayers() ||
-      currentServer()->serverIP.isEmpty()) {
+      !reconnectsLostLink()) {
     return;
   }
   scheduleReconnect();
 }
 
+// While the QR pairing page is shown its own connect is the only one; while a chosen player waits for the
+// user (its version alert is open) only the user's answer connects it.
+bool WebsocketController::silentConnectsHeld() const {
+  if (m_awaitingUser) {
+    qCInfo(lcLink).noquote() << "Skipping silent connect: the chosen player waits for the user.";
+    return true;
+  }
+  if (m_tablet && m_tablet->isShowing(PageId::QrScan)) {
+    qCInfo(lcLink).noquote() << "Skipping silent connect: QR Scan Screen is active.";
+    return true;
+  }
+  return false;
+}
+
+void WebsocketController::awaitUserConnect() {
+  m_awaitingUser = true;
+  m_reconnectTarget.reset();
+  m_policy->cancel();
+}
+
 void WebsocketController::backgroundReconnect() {
   if (m_isTornDown || isConnected() || isConnecting() || !hasStoredPlayers()) return;
+  if (!reconnectsLostLink()) {
+    // Another player was chosen since the link was lost: that one is the user's to connect.
+    qCInfo(lcLink).noquote()
+        << "Background reconnect given up: the lost player is no longer the current one.";
+    m_reconnectTarget.reset();
+    return;
+  }
   qCInfo(lcLink).noquote() << "🔄 Background reconnect attempt...";
   QPointer<WebsocketController> self(this);
   onCheckAndConnect(true, [self] {
@@ -507,6 +564,10 @@ void WebsocketController::triggerAutoConnect() {
     qCInfo(lcLink).noquote() << "Skipping wsConnect: QR Scan Screen is active.";
     return;
   }
+  if (m_awaitingUser) {
+    qCInfo(lcLink).noquote() << "Skipping wsConnect: the chosen player waits for the user.";
+    return;
+  }
   if (!isConnected() && !isConnecting()) {
     currentServer.set(candidate);
     onCheckAndConnect(false);
@@ -519,6 +580,8 @@ void WebsocketController::triggerAutoConnect() {
 
 void WebsocketController::wsLogout() {
   m_isTornDown = true;
+  m_awaitingUser = false;
+  m_reconnectTarget.reset();
   m_policy->cancel();
   m_probe->cancel();
   // A connect under way stops here; the automatic connect may run again a moment later.
@@ -568,6 +631,25 @@ void WebsocketController::showGlassReminder(const QString& minutes) {
 // -----------------------------------------------------------------------------------------------
 
 bool WebsocketController::sendCommandToPlayer(const QString& command) {
+  return sendCommand(command, keepKindOf(command), Outbox::Clock::now());
+}
+
+bool WebsocketController::sendAdminCommand(const QString& command) {
+  return sendCommand(command, Outbox::Kind::Unkept, Outbox::Clock::now());
+}
+
+// An admin command (one that carries the admin key) or "poweroff" never goes out on a later link: the
+// moment it was meant for has passed.
+Outbox::Kind WebsocketController::keepKindOf(const QString& command) const {
+  const QString key = adminKey();
+  if (command.contains(QLatin1String("poweroff")) || (!key.isEmpty() && command.contains(key))) {
+    return Outbox::Kind::Unkept;
+  }
+  return Outbox::Kind::Command;
+}
+
+bool WebsocketController::sendCommand(const QString& command, Outbox::Kind kind,
+                                      Outbox::Clock::time_point sentAt) {
   if (!isConnected()) {
     if (m_tablet) m_tablet->setSelectedMenuIndex(PageId::Connection);
     qCInfo(lcLink).noquote() << "couldn't send command";
@@ -580,15 +662,18 @@ bool WebsocketController::sendCommandToPlayer(const QString& command) {
     wsConnectionLost();
     return false;
   }
-  return m_outbox->writeText(command, Outbox::Kind::Command) > 0 || command.isEmpty();
+  return m_outbox->writeText(command, kind, sentAt) > 0 || command.isEmpty();
 }
 
 // A channel's commands that it ended before passing on go out on the next link to the same player, after
-// the initial requests; another player never gets them.
+// the initial requests, when they are recent enough; another player never gets them.
 void WebsocketController::sendKeptCommands() {
-  QStringList kept = m_outbox->takeKept(playerKey());
+  QList<Outbox::Kept> kept = m_outbox->takeKept(playerKey());
   // Sending may end the link on the spot; what is left then waits for the next one.
-  while (!kept.isEmpty() && isConnected()) sendCommandToPlayer(kept.takeFirst());
+  while (!kept.isEmpty() && isConnected()) {
+    const Outbox::Kept command = kept.takeFirst();
+    sendCommand(command.text, Outbox::Kind::Command, command.sentAt);
+  }
   m_outbox->keepUnsent(kept, playerKey());
 }
 
@@ -606,7 +691,7 @@ bool WebsocketController::sendData(const QString& text) {
     qCWarning(lcLink).noquote() << "couldn't send data => " + m_channel->errorString();
     return false;
   }
-  return m_outbox->writeText(text, Outbox::Kind::Disposable) > 0 || text.isEmpty();
+  return m_outbox->writeText(text, Outbox::Kind::Unkept) > 0 || text.isEmpty();
 }
 
 bool WebsocketController::sendData(const QByteArray& bytes) {

@@ -3,6 +3,7 @@
 #include "core/helpers/controller.h"
 #include "core/helpers/observable.h"
 #include "features/remote/connect_attempt_series.h"
+#include "features/remote/outbox.h"
 
 #include <engine/channels.h>
 
@@ -24,7 +25,6 @@ class LibraryDetailController;
 class MessageDispatcher;
 class MicStream;
 class MyStorageController;
-class Outbox;
 class ReachabilityProbe;
 class ReconnectPolicy;
 class ServerDataController;
@@ -58,11 +58,17 @@ class WebsocketController final : public Controller {
   void onCheckAndConnect(bool silent = false, std::function<void()> done = {});
   // Ends the session by the user's or the player's choice; no reconnect follows.
   void wsLogout();
+  // The user chose the current player and its connect waits for their answer (the version alert): no
+  // silent or automatic connect runs, and no reconnect of an earlier link, until a connect that is not
+  // silent starts, or a logout.
+  void awaitUserConnect();
 
   // Sends one text command; while the link is down drops it and shows the connection page. True when the
-  // frame was handed to the socket: should the channel end before the socket passed it on, the next link
-  // to the same player sends it then.
+  // frame was handed to the socket: should the channel end before the socket passed it on, a next link to
+  // the same player within a short time sends it then (never an admin command or "poweroff").
   bool sendCommandToPlayer(const QString& command);
+  // The same for a command of the admin page: never sent on a later link.
+  bool sendAdminCommand(const QString& command);
   // Sends a text frame or (for bytes) a binary frame; while the link is down only drops it. True when sent.
   bool sendData(const QString& text);
   bool sendData(const QByteArray& bytes);
@@ -119,10 +125,14 @@ class WebsocketController final : public Controller {
   void wsConnectionLost();
   void scheduleReconnect();
   void ensureReconnectScheduled();
+  [[nodiscard]] bool reconnectsLostLink() const;
+  [[nodiscard]] bool silentConnectsHeld() const;
   void backgroundReconnect();
   void cleanupSocket();
   void purgeChannel();
   void sendKeptCommands();
+  bool sendCommand(const QString& command, Outbox::Kind kind, Outbox::Clock::time_point sentAt);
+  [[nodiscard]] Outbox::Kind keepKindOf(const QString& command) const;
   [[nodiscard]] QString playerKey() const;
   void startPing();
   void pingTick();
@@ -147,6 +157,9 @@ class WebsocketController final : public Controller {
   int m_sinkGeneration = 0;
   int m_connectGeneration = 0;
   bool m_isTornDown = false;
+  bool m_awaitingUser = false;  // see awaitUserConnect()
+  // The player whose link was up when it was lost: the only one the background reconnects go to.
+  std::shared_ptr<ServerItem> m_reconnectTarget;
   std::optional<QElapsedTimer> m_lastInboundAt;
   QTimer* m_pingTimer = nullptr;
   QTimer* m_downloadPollTimer = nullptr;
