@@ -1,5 +1,7 @@
 #include "features/remote/frame_reader.h"
 
+#include <QCoreApplication>
+#include <QSemaphore>
 #include <QThread>
 
 #include <memory>
@@ -37,13 +39,12 @@ void FrameReader::read(const QString& text, Ready ready) {
       Qt::QueuedConnection);
 }
 
-void FrameReader::afterPending(std::function<void()> done) {
-  QMetaObject::invokeMethod(
-      m_worker,
-      [this, done = std::move(done)]() mutable {
-        QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
-      },
-      Qt::QueuedConnection);
+void FrameReader::drain() {
+  // The reader takes its work in order: once it reaches this, every frame before is read and handed back.
+  QSemaphore reached;
+  QMetaObject::invokeMethod(m_worker, [&reached] { reached.release(); }, Qt::QueuedConnection);
+  reached.acquire();
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 }  // namespace korvane

@@ -14,8 +14,7 @@ namespace korvane {
 // Reads the player's text frames on a thread of its own: the JSON parse and the parse of every key's value
 // (MessageDispatcher::prepare) happen there, one frame after the other in the order they came, and each
 // prepared frame is handed back on this object's thread in that same order; a frame that is dropped whole
-// (no JSON object, nested too deep) is logged there and never handed back. Markers handed in between
-// frames come back in their turn, so whatever follows a frame on the socket (its close) is handled after it.
+// (no JSON object, nested too deep) is logged there and never handed back.
 class FrameReader final : public QObject {
   Q_OBJECT
  public:
@@ -28,8 +27,9 @@ class FrameReader final : public QObject {
   // Reads text; ready runs on this object's thread with the prepared frame, after every frame and marker
   // handed in before.
   void read(const QString& text, Ready ready);
-  // done runs on this object's thread once everything handed in before is delivered.
-  void afterPending(std::function<void()> done);
+  // Waits until every frame handed in before is read and delivers the prepared ones now, in order (their
+  // ready calls run inside). For a channel that ends: what it brought before is applied first.
+  void drain();
 
  private:
   MessageDispatcher& m_dispatcher;

@@ -355,26 +355,19 @@ void WebsocketController::messageListen() {
                                    if (socket != m_channel) return;  // a frame of an earlier channel
                                    receiveTextFrame(text);
                                  });
-  // Binary frames from the player carry nothing for the remote: they are dropped. An error or the close
-  // is handled after the frames that came before it, which are still being read.
-  const QPointer<QWebSocket> guard(socket);
-  m_frameSubscription << connect(
-      socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-      [this, guard](QAbstractSocket::SocketError) {
-        m_reader->afterPending([this, guard] {
-          if (!guard || guard != m_channel) return;
-          qCWarning(lcLink).noquote() << "WS onError => " + guard->errorString();
-          for (const auto& c : m_frameSubscription) disconnect(c);
-          m_frameSubscription.clear();
-          if (!m_isTornDown) wsConnectionLost();
-        });
-      });
-  m_frameSubscription << connect(socket, &QWebSocket::disconnected, this, [this, guard] {
-    m_reader->afterPending([this, guard] {
-      if (!guard || guard != m_channel) return;
-      qCInfo(lcLink).noquote() << "WS onDone";
-      if (!m_isTornDown) wsConnectionLost();
-    });
+  // Binary frames from the player carry nothing for the remote: they are dropped.
+  m_frameSubscription << connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                                 [this, socket](QAbstractSocket::SocketError) {
+                                   if (socket != m_channel) return;
+                                   qCWarning(lcLink).noquote() << "WS onError => " + socket->errorString();
+                                   for (const auto& c : m_frameSubscription) disconnect(c);
+                                   m_frameSubscription.clear();
+                                   if (!m_isTornDown) wsConnectionLost();
+                                 });
+  m_frameSubscription << connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+    if (socket != m_channel) return;
+    qCInfo(lcLink).noquote() << "WS onDone";
+    if (!m_isTornDown) wsConnectionLost();
   });
 }
 
@@ -385,7 +378,9 @@ void WebsocketController::receiveTextFrame(const QString& text) {
   // on has been replaced or closed meanwhile.
   m_reader->read(text, [this, channel = m_channel](const MessageDispatcher::Prepared& frame) {
     if (channel != m_channel) return;
+    m_applyingFrame = true;
     m_dispatcher->apply(frame);
+    m_applyingFrame = false;
   });
 }
 
@@ -480,6 +475,9 @@ void WebsocketController::cleanupSocket() {
 }
 
 void WebsocketController::purgeChannel() {
+  // Whatever the channel brought before it ends is applied first, as it came: the frames still being
+  // read beside the UI thread (a frame that itself ends the channel drops the ones after it).
+  if (!m_applyingFrame) m_reader->drain();
   qCInfo(lcLink).noquote() << "🧹 _cleanupSocket called. Purging connection states...";
   ++m_sinkGeneration;
   ++m_connectGeneration;

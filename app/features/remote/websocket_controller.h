@@ -163,6 +163,7 @@ class WebsocketController final : public Controller {
   int m_sinkGeneration = 0;
   int m_connectGeneration = 0;
   bool m_isTornDown = false;
+  bool m_applyingFrame = false;
   bool m_awaitingUser = false;  // see awaitUserConnect()
   // The player whose link was up when it was lost: the only one the background reconnects go to.
   std::shared_ptr<ServerItem> m_reconnectTarget;
