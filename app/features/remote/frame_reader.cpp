@@ -1,10 +1,8 @@
 #include "features/remote/frame_reader.h"
 
-#include <QCoreApplication>
-#include <QSemaphore>
+#include <QMutexLocker>
 #include <QThread>
 
-#include <memory>
 #include <utility>
 
 namespace korvane {
@@ -19,32 +17,63 @@ FrameReader::FrameReader(MessageDispatcher& dispatcher, QObject* parent)
 
 FrameReader::~FrameReader() {
   // What still waits to be read is dropped: nothing would take it any more.
+  {
+    QMutexLocker lock(&m_mutex);
+    m_waiting.clear();
+  }
   m_thread->quit();
   m_thread->wait();
   delete m_thread;
 }
 
 void FrameReader::read(const QString& text, Ready ready) {
-  QMetaObject::invokeMethod(
-      m_worker,
-      [this, text, ready = std::move(ready)]() mutable {
-        auto frame = std::make_shared<const MessageDispatcher::Prepared>(m_dispatcher.prepare(text));
-        // A frame that is no JSON object, or nested too deep, ends here.
-        if (!frame->error.isEmpty()) return MessageDispatcher::logDropped(*frame);
-        // Handed back by a queued call to this object: delivered in order, and never once it is gone.
-        QMetaObject::invokeMethod(
-            this, [frame = std::move(frame), ready = std::move(ready)] { ready(*frame); },
-            Qt::QueuedConnection);
-      },
-      Qt::QueuedConnection);
+  QMutexLocker lock(&m_mutex);
+  m_waiting.push_back({text, std::move(ready)});
+  if (m_reading) return;
+  m_reading = true;
+  QMetaObject::invokeMethod(m_worker, [this] { readWaiting(); }, Qt::QueuedConnection);
+}
+
+void FrameReader::readWaiting() {
+  QMutexLocker lock(&m_mutex);
+  while (!m_waiting.empty()) {
+    Waiting next = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    lock.unlock();
+    MessageDispatcher::Prepared frame = m_dispatcher.prepare(next.text);
+    next.text = QString();
+    const bool dropped = !frame.error.isEmpty();
+    if (dropped) MessageDispatcher::logDropped(frame);
+    lock.relock();
+    if (dropped) continue;
+    m_read.push_back({std::move(frame), std::move(next.ready)});
+    if (!m_handOverDue) {
+      m_handOverDue = true;
+      // A queued call to this object: never run once it is gone.
+      QMetaObject::invokeMethod(this, [this] { handOver(); }, Qt::QueuedConnection);
+    }
+  }
+  m_reading = false;
+  m_idle.wakeAll();
+}
+
+void FrameReader::handOver() {
+  std::deque<Read> ready;
+  {
+    QMutexLocker lock(&m_mutex);
+    ready.swap(m_read);
+    m_handOverDue = false;
+  }
+  for (const Read& read : ready) read.ready(read.frame);
 }
 
 void FrameReader::drain() {
-  // The reader takes its work in order: once it reaches this, every frame before is read and handed back.
-  QSemaphore reached;
-  QMetaObject::invokeMethod(m_worker, [&reached] { reached.release(); }, Qt::QueuedConnection);
-  reached.acquire();
-  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  {
+    QMutexLocker lock(&m_mutex);
+    while (m_reading) m_idle.wait(&m_mutex);
+  }
+  // The hand-over posted meanwhile finds nothing left when its turn comes.
+  handOver();
 }
 
 }  // namespace korvane
