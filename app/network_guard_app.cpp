@@ -54,12 +54,15 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
                 css::labels(colour(kText)));
 
   auto* outer = new QVBoxLayout(this);
-  outer->setAlignment(Qt::AlignCenter);
   auto* card = new QWidget(this);
   card->setObjectName("guardCard");
   card->setAttribute(Qt::WA_StyledBackground);
-  card->setFixedWidth(450);
-  outer->addWidget(card, 0, Qt::AlignCenter);
+  // 450 wide where the window allows, the window's width less the margins on a phone.
+  card->setMaximumWidth(450);
+  card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  outer->addStretch(1);
+  outer->addWidget(card, 0, Qt::AlignVCenter);
+  outer->addStretch(1);
 
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(28, 28, 28, 24);

@@ -63,12 +63,19 @@ MyStorageController::MyStorageController(StorageSetup setup, QObject* parent)
       setup.secretBackend ? std::move(setup.secretBackend) : std::make_unique<KeychainSecretBackend>();
   m_secrets = std::make_unique<SecretStore>(
       std::move(backend), QDir(m_storage->directory()).filePath(QString::fromLatin1(kSecretsFileName)),
-      setup.secretTimeoutMs);
-  connect(m_secrets.get(), &SecretStore::saved, this, [this](bool ok) {
+      setup.secretTimeoutMs, setup.secretRetryMs);
+  connect(m_secrets.get(), &SecretStore::saved, this, [this](bool ok, const QString& error) {
     if (!ok) m_savedSecrets = StoredSecrets{};  // try again with the next save
+    // A credential store that refuses a save is no disk failure; the fallback file failing is.
+    if (ok || m_secrets->mode() == SecretStore::Mode::OwnerOnlyFile) noteSaveOutcome(SecretsFile, ok, error);
   });
+  connect(m_storage.get(), &KeyValueStore::writeFailed, this,
+          [this](const QString& error) { noteSaveOutcome(StoreFile, false, error); });
+  connect(m_storage.get(), &KeyValueStore::writeRecovered, this,
+          [this] { noteSaveOutcome(StoreFile, true, QString()); });
   // A credential store that takes too long does not hold up the start; its answer still counts when it comes.
   connect(m_secrets.get(), &SecretStore::loadOverdue, this, &MyStorageController::finishLoading);
+  connect(m_secrets.get(), &SecretStore::loadRetrying, this, &MyStorageController::secretsDelayed);
   settings.onChange(this, [this](const Settings&) { updateLogSecrets(); });
   // A key being typed into its field is hidden from its first keystroke, before it reaches the settings.
   for (TextValue* field : {&adminKeyController, &userKeyController, &tvmodePasswordController}) {
@@ -129,11 +136,24 @@ void MyStorageController::restoreServerList() {
   if (!raw || raw->is_null()) return;
   ServerList read;
   QString error;
-  if (!read.fromMap(*raw, &error)) {
+  QList<ServerList::UnreadRecord> unread;
+  if (!read.fromMap(*raw, &error, &unread)) {
     qCWarning(lcStorage) << "the stored player list could not be read:" << error;
-    m_serverListUnreadable = true;
+    m_serverListUnread = true;
+    m_serverListNothingRead = true;
     m_serverListKeptAside = !m_storage->keepAside(kServerList, *raw).isEmpty();
     return;
+  }
+  if (!unread.isEmpty()) {
+    // One bad record hides no other player: it is set aside with the whole stored list.
+    for (const ServerList::UnreadRecord& record : unread) {
+      qCWarning(lcStorage) << "stored player record" << record.index + 1
+                           << "could not be read:" << record.reason
+                           << "- set aside; the other players are kept";
+    }
+    m_serverListUnread = true;
+    m_serverListNothingRead = read.servers.isEmpty();
+    m_serverListKeptAside = !m_storage->keepAside(kServerList, *raw).isEmpty();
   }
   // The chosen index is not taken over: nothing is chosen at start.
   serverList.edit().servers = read.servers;
@@ -237,6 +257,18 @@ void MyStorageController::migrateClearSecrets() {
   m_storage->write(kAppSettings, std::move(blank));
 }
 
+void MyStorageController::noteSaveOutcome(SaveTarget target, bool ok, const QString& reason) {
+  const bool wasFailing = m_failingSaves != 0;
+  if (ok) {
+    m_failingSaves &= ~target;
+    return;
+  }
+  m_failingSaves |= target;
+  if (wasFailing) return;
+  qCWarning(lcStorage).noquote() << "settings could not be saved:" << reason;
+  emit saveFailed(reason);
+}
+
 void MyStorageController::finishLoading() {
   if (m_ready) return;
   m_ready = true;
@@ -275,8 +307,15 @@ void MyStorageController::keepSecrets(StoredSecrets inMap) {
   }
   m_clearSecrets = StoredSecrets{};
   StoredSecrets secrets = m_savedSecrets;
+  const Settings defaults;
+  StoredSecrets builtIn{defaults.adminKey, defaults.userKey, defaults.tvmodePassword};
   for (const char* key : kSecretKeys) {
-    if (secretField(inMap, key)) secretField(secrets, key) = secretField(inMap, key);
+    const std::optional<QString>& value = secretField(inMap, key);
+    if (!value) continue;
+    // A built-in default is what an absent secret means already; written where nothing is known to be
+    // stored, it could go over an entry that is there (and win over it at the next start).
+    if (value == secretField(builtIn, key) && !secretField(m_savedSecrets, key)) continue;
+    secretField(secrets, key) = value;
   }
   if (secrets != m_savedSecrets) {
     m_savedSecrets = secrets;
@@ -343,13 +382,22 @@ void MyStorageController::saveDefaultServer(const ServerItem& player) {
 
 void MyStorageController::storeServerList() {
   const ServerList& list = serverList.get();
-  if (m_serverListUnreadable && (list.servers.isEmpty() || !m_serverListKeptAside)) {
-    qCWarning(lcStorage) << "the stored player list could not be read at start; it is not replaced"
-                         << (list.servers.isEmpty() ? "by an empty list"
-                                                    : "because no copy of it could be kept");
+  // Records that could not be read at start are only in the copy kept aside: without that copy the stored
+  // list is not replaced, and an empty list never replaces one of which nothing could be read.
+  if (m_serverListUnread && !m_serverListKeptAside) {
+    qCWarning(lcStorage) << "the stored player list holds records that could not be read and no copy of them"
+                            " could be kept; it is not replaced";
     return;
   }
-  if (m_storage->write(kServerList, list.toMap())) m_serverListUnreadable = false;
+  if (m_serverListNothingRead && list.servers.isEmpty()) {
+    qCWarning(lcStorage) << "the stored player list could not be read at start; it is not replaced by an"
+                            " empty list";
+    return;
+  }
+  if (m_storage->write(kServerList, list.toMap())) {
+    m_serverListUnread = false;
+    m_serverListNothingRead = false;
+  }
 }
 
 void MyStorageController::toggleWatchedList(const QString& pathOrUrl) {

@@ -29,6 +29,7 @@ struct StorageSetup {
   std::unique_ptr<SecretBackend> secretBackend;  // null: the OS credential store
   std::unique_ptr<ImageFilePicker> imagePicker;  // null: the native file-open dialog
   int secretTimeoutMs = 3000;                    // how long the credential store may take to answer
+  int secretRetryMs = 5000;  // first gap before asking the credential store again after an error answer
 };
 
 // The remote's persistent state: settings, known players, default player, watched list, favourite
@@ -52,6 +53,8 @@ class MyStorageController final : public Controller {
   // they are in, however late, and their values then replace the defaults held until then.
   void initStorage(std::function<void()> ready = {});
   [[nodiscard]] bool isReady() const { return m_ready; }
+  // A write to disk failed and none of that file has succeeded since.
+  [[nodiscard]] bool isSaveFailing() const { return m_failingSaves != 0; }
   // Runs fn once the secrets are in: now when they are, else when they arrive (not after context is gone).
   // Whatever sends the admin key to the player waits for this, so it never sends a key that was not read.
   void whenSecretsLoaded(const QObject* context, std::function<void()> fn);
@@ -125,6 +128,11 @@ class MyStorageController final : public Controller {
   void storageReady();
   // A command for the player (only "update_yt" after the settings screen's save); the link sends it.
   void commandForPlayer(const QString& command);
+  // Saving to disk failed (the store file or the secrets file; a full disk, say): once, and again only
+  // after a save has worked in between. reason: the system's words, never a value.
+  void saveFailed(const QString& reason);
+  // The credential store answered the load with an error; it is asked again until it answers (once a run).
+  void secretsDelayed(const QString& reason);
   // A snack bar to show (wallpaper pick).
   void noticeRequested(const QString& title, const QString& message,
                        korvane::MyStorageController::NoticeKind kind);
@@ -138,6 +146,8 @@ class MyStorageController final : public Controller {
   void finishLoading();
   void migrateClearSecrets();
   void readListKey(const char* key, Observable<QStringList>& target);
+  enum SaveTarget { StoreFile = 1, SecretsFile = 2 };
+  void noteSaveOutcome(SaveTarget target, bool ok, const QString& reason);
 
   std::unique_ptr<KeyValueStore> m_storage;
   std::unique_ptr<SecretStore> m_secrets;
@@ -148,9 +158,12 @@ class MyStorageController final : public Controller {
   StoredSecrets m_clearSecrets;  // secrets found in clear in an older "appsettings"
   StoredSecrets m_heldSecrets;   // the values in memory until the secrets are in (defaults or clear ones)
   StoredSecrets m_savedEarly;    // secrets the user saved before the stored ones arrived
-  bool m_serverListUnreadable = false;  // the stored list failed to read and has not been replaced
-  bool m_serverListKeptAside = false;
+  // Since start, the stored list has not been replaced, and it holds records (or is itself) unreadable.
+  bool m_serverListUnread = false;
+  bool m_serverListNothingRead = false;  // ... and not one record of it could be read
+  bool m_serverListKeptAside = false;    // the copy of the stored list beside the store was written
   bool m_ready = false;
+  int m_failingSaves = 0;  // SaveTarget bits whose last write failed
 };
 
 }  // namespace korvane

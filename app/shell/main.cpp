@@ -45,7 +45,29 @@ TabletMainScreen::TabletMainScreen(QWidget* parent) : QWidget(parent) {
   } else {
     showIndex(toIndex(PageId::Connection));
   }
-  if (m_storage) m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+  if (m_storage) {
+    m_storage->settings.observe(this, [this](const Settings&) { applyBackdrop(); });
+    // The store tells a failing save once, and again only after a save has worked in between.
+    connect(m_storage, &MyStorageController::saveFailed, this, [](const QString& reason) {
+      Overlay::instance().showSnackBar(QStringLiteral("settings could not be saved"), reason,
+                                       NoticeStyle::Error, 6000);
+    });
+    // Connecting waits for the stored keys; say why nothing happens yet.
+    connect(m_storage, &MyStorageController::secretsDelayed, this, [](const QString& reason) {
+      Overlay::instance().showSnackBar(
+          QStringLiteral("Keys not loaded yet"),
+          QStringLiteral("The credential store did not answer (%1). Unlock it: the app keeps asking and "
+                         "connects once it answers.")
+              .arg(reason),
+          NoticeStyle::Warning, 6000);
+    });
+    if (!m_storage->secretsLoaded() && m_storage->secretStore().isRetrying()) {
+      Overlay::instance().showSnackBar(QStringLiteral("Keys not loaded yet"),
+                                       QStringLiteral("The credential store has not answered yet. Unlock it: "
+                                                      "the app keeps asking and connects once it answers."),
+                                       NoticeStyle::Warning, 6000);
+    }
+  }
   if (WebsocketController* link = websocketcontroller()) {
     connect(link, &WebsocketController::connectionFailed, this,
             &TabletMainScreen::_showConnectionFailedDialog);

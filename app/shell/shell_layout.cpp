@@ -292,9 +292,11 @@ void ShellLayout::relayout(bool animate) {
   m_barToggle->setGeometry(0, h - kToggleWidth, w, kToggleWidth);
   const QPointF offset = tablet ? tablet->bottomBarOffset() : QPointF(0, 20);
   const int barW = int((mobile ? 0.9 : 0.7) * w);
-  const int barX = offset.x() == 0 ? int((mobile ? 0.05 : 0.15) * w) : int(offset.x());
   const bool barUp = barShown && (!mobile || (collapsed && !queueOpen));
   const int barH = barHeight();
+  // A place dragged to in a wider window is held to this width's bounds, so that the bar stays on screen.
+  const double keptX = draggedOffset(offset, {}, w, h, barH, m_class).x();
+  const int barX = offset.x() == 0 ? int((mobile ? 0.05 : 0.15) * w) : int(keptX);
   const int bottom = barUp ? int(std::min<double>(offset.y(), std::max(10, h - barH))) : kBarHiddenBottom;
   m_barSlot->setVisible(connected);
   m_barSlot->setAttribute(Qt::WA_TransparentForMouseEvents, !barUp);

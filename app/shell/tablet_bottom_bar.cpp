@@ -11,6 +11,7 @@
 #include "shared/theme/control_looks.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/asset_picture.h"
 #include "shared/widgets/backdrop_blur.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/glyphs.h"
@@ -271,7 +272,9 @@ void TabletBottomBar::addButton(const QString& id) {
   } else if (id == QLatin1String("sing")) {
     if (!m_builtWithSing) return;
     addDivider(row);
-    row->addWidget(plainButton(glyphs::kMic, QStringLiteral("Sing"), [this] { send(cmd::sing()); }));
+    ControlButton* sing = plainButton(glyphs::kMic, QStringLiteral("Sing"), [this] { send(cmd::sing()); });
+    sing->setPicture(assetPicture(QStringLiteral("sing")), true);
+    row->addWidget(sing);
   } else if (id == QLatin1String("vol_minus")) {
     row->addWidget(
         plainButton(glyphs::kVolumeDown, QStringLiteral("Vol -"), [this] { send(cmd::volumeDown()); }));

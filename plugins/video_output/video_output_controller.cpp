@@ -188,3 +188,5 @@ void VideoOutputController::seekTo(double seconds) {
 }
 
 void VideoOutputController::seekBy(double seconds) { seekTo(m_position + seconds); }
+
+void VideoOutputController::seekToEnd() { command({"seek", "100", "absolute-percent"}); }

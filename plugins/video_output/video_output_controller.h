@@ -36,6 +36,8 @@ class VideoOutputController final : public QObject {
   void togglePause();
   void seekTo(double seconds);
   void seekBy(double seconds);
+  // To the end of the medium (for a live stream: its newest part).
+  void seekToEnd();
 
  signals:
   // mpv has a new frame to draw.

@@ -20,7 +20,9 @@ VideoOutputPlugin::VideoOutputPlugin(engine::Messenger& messenger, QObject* pare
       });
   m_messenger.registerViewFactory(
       QString::fromLatin1(kViewType), [this](int, const QVariant& arguments, QWidget* parent) -> QWidget* {
-        return new VideoOutputView(controller(arguments.toMap().value(QStringLiteral("id")).toInt()), parent);
+        const QVariantMap args = arguments.toMap();
+        return new VideoOutputView(controller(args.value(QStringLiteral("id")).toInt()),
+                                   args.value(QStringLiteral("icons")).toMap(), parent);
       });
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr int kHideAfterMs = 3000;
 constexpr int kFadeMs = 300;
 constexpr int kSeekStepS = 10;
+constexpr int kSkipIconPx = 36;
+constexpr int kPlayIconPx = 48;
 
 QString clockText(double seconds) {
   const qint64 s = qint64(std::max(0.0, seconds));
@@ -31,9 +33,18 @@ QString clockText(double seconds) {
   return QStringLiteral("%1:%2").arg(m).arg(sec, 2, 10, QLatin1Char('0'));
 }
 
-QToolButton* controlButton(QStyle::StandardPixmap icon, const QString& name, int iconSize, QWidget* parent) {
+QStyle::StandardPixmap fallbackFor(const QString& role) {
+  if (role == QLatin1String("previous")) return QStyle::SP_MediaSkipBackward;
+  if (role == QLatin1String("next")) return QStyle::SP_MediaSkipForward;
+  if (role == QLatin1String("play")) return QStyle::SP_MediaPlay;
+  if (role == QLatin1String("pause")) return QStyle::SP_MediaPause;
+  if (role == QLatin1String("exitFullScreen")) return QStyle::SP_TitleBarNormalButton;
+  return QStyle::SP_TitleBarMaxButton;
+}
+
+QToolButton* controlButton(const QIcon& icon, const QString& name, int iconSize, QWidget* parent) {
   auto* button = new QToolButton(parent);
-  button->setIcon(parent->style()->standardIcon(icon));
+  button->setIcon(icon);
   button->setIconSize(QSize(iconSize, iconSize));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::StrongFocus);
@@ -45,8 +56,8 @@ QToolButton* controlButton(QStyle::StandardPixmap icon, const QString& name, int
 
 }  // namespace
 
-VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* parent)
-    : QWidget(parent), m_controller(controller) {
+VideoOutputView::VideoOutputView(VideoOutputController* controller, const QVariantMap& icons, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_icons(icons) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -65,11 +76,10 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
                      "QSlider::sub-page:horizontal { background: #FF0000; }"
                      "QSlider::handle:horizontal { background: #FF0000; width: 10px; margin: -4px 0; "
                      "border-radius: 5px; }"));
-  m_back = controlButton(QStyle::SP_MediaSkipBackward, QStringLiteral("Back 10 seconds"), 28, m_controls);
-  m_playPause = controlButton(QStyle::SP_MediaPause, QStringLiteral("Play or pause"), 48, m_controls);
-  m_forward =
-      controlButton(QStyle::SP_MediaSkipForward, QStringLiteral("Forward 10 seconds"), 28, m_controls);
-  m_fullScreen = controlButton(QStyle::SP_TitleBarMaxButton, QStringLiteral("Full screen"), 20, m_controls);
+  m_previous = controlButton(iconFor("previous"), QStringLiteral("Skip previous"), kSkipIconPx, m_controls);
+  m_playPause = controlButton(iconFor("pause"), QStringLiteral("Pause"), kPlayIconPx, m_controls);
+  m_next = controlButton(iconFor("next"), QStringLiteral("Skip next"), kSkipIconPx, m_controls);
+  m_fullScreen = controlButton(iconFor("fullScreen"), QStringLiteral("Full screen"), 24, m_controls);
   m_time = new QLabel(m_controls);
   m_time->setTextFormat(Qt::PlainText);
   m_seek = new QSlider(Qt::Horizontal, m_controls);
@@ -84,11 +94,11 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
   column->addStretch(1);
   auto* centre = new QHBoxLayout;
   centre->addStretch(1);
-  centre->addWidget(m_back);
+  centre->addWidget(m_previous);
   centre->addSpacing(24);
   centre->addWidget(m_playPause);
   centre->addSpacing(24);
-  centre->addWidget(m_forward);
+  centre->addWidget(m_next);
   centre->addStretch(1);
   column->addLayout(centre);
   column->addStretch(1);
@@ -120,15 +130,16 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
     };
   };
   connect(m_playPause, &QToolButton::clicked, this, act([](VideoOutputController* c) { c->togglePause(); }));
-  connect(m_back, &QToolButton::clicked, this, act([](VideoOutputController* c) { c->seekBy(-kSeekStepS); }));
-  connect(m_forward, &QToolButton::clicked, this,
-          act([](VideoOutputController* c) { c->seekBy(kSeekStepS); }));
+  // One medium at a time: previous starts it again, next goes to its end (a live stream's newest part).
+  connect(m_previous, &QToolButton::clicked, this, act([](VideoOutputController* c) { c->seekTo(0); }));
+  connect(m_next, &QToolButton::clicked, this, act([](VideoOutputController* c) { c->seekToEnd(); }));
   connect(m_fullScreen, &QToolButton::clicked, this, [this] {
     QWidget* top = window();
     if (top->isFullScreen())
       top->showNormal();
     else
       top->showFullScreen();
+    m_fullScreen->setIcon(iconFor(top->isFullScreen() ? "exitFullScreen" : "fullScreen"));
     showControls();
   });
   connect(m_seek, &QSlider::sliderPressed, this, [this] { m_seeking = true; });
@@ -143,7 +154,7 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
     });
   });
   for (QWidget* w :
-       {static_cast<QWidget*>(m_back), static_cast<QWidget*>(m_playPause), static_cast<QWidget*>(m_forward),
+       {static_cast<QWidget*>(m_previous), static_cast<QWidget*>(m_playPause), static_cast<QWidget*>(m_next),
         static_cast<QWidget*>(m_fullScreen), static_cast<QWidget*>(m_seek)}) {
     w->installEventFilter(this);
   }
@@ -160,6 +171,11 @@ VideoOutputView::VideoOutputView(VideoOutputController* controller, QWidget* par
     });
   }
   updateControls();
+}
+
+QIcon VideoOutputView::iconFor(const QString& role) const {
+  const QIcon given = m_icons.value(role).value<QIcon>();
+  return given.isNull() ? style()->standardIcon(fallbackFor(role)) : given;
 }
 
 void VideoOutputView::renderNow() {
@@ -257,7 +273,7 @@ void VideoOutputView::updateControls() {
   const double duration = m_controller ? m_controller->duration() : 0;
   const bool paused = m_controller && m_controller->isPaused();
   m_time->setText(clockText(position) + QStringLiteral(" / ") + clockText(duration));
-  m_playPause->setIcon(style()->standardIcon(paused ? QStyle::SP_MediaPlay : QStyle::SP_MediaPause));
+  m_playPause->setIcon(iconFor(paused ? "play" : "pause"));
   m_playPause->setAccessibleName(paused ? QStringLiteral("Play") : QStringLiteral("Pause"));
   if (!m_seeking) {
     QSignalBlocker block(m_seek);

@@ -1,8 +1,12 @@
 // The video output view: the frame of one video-output controller fitted on black, with the device
-// players' playback controls over it. It renders only while it is shown.
+// players' playback controls over it. It renders only while it is shown. The controls' pictures come
+// from the caller (by role: "previous", "play", "pause", "next", "fullScreen", "exitFullScreen"); a role
+// it does not give falls back to the style's own icon.
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
+#include <QVariantMap>
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +20,8 @@ class VideoOutputController;
 class VideoOutputView final : public QWidget {
   Q_OBJECT
  public:
-  explicit VideoOutputView(VideoOutputController* controller, QWidget* parent = nullptr);
+  explicit VideoOutputView(VideoOutputController* controller, const QVariantMap& icons = {},
+                           QWidget* parent = nullptr);
 
   [[nodiscard]] bool controlsShown() const { return m_controlsShown; }
 
@@ -36,6 +41,7 @@ class VideoOutputView final : public QWidget {
   void hideControls();
   void updateControls();
   void layoutControls();
+  [[nodiscard]] QIcon iconFor(const QString& role) const;
 
   QPointer<VideoOutputController> m_controller;
   QImage m_frame;
@@ -44,9 +50,10 @@ class VideoOutputView final : public QWidget {
   QGraphicsOpacityEffect* m_opacity = nullptr;
   QPropertyAnimation* m_fade = nullptr;
   QTimer* m_hideTimer = nullptr;
-  QToolButton* m_back = nullptr;
+  QVariantMap m_icons;
+  QToolButton* m_previous = nullptr;
   QToolButton* m_playPause = nullptr;
-  QToolButton* m_forward = nullptr;
+  QToolButton* m_next = nullptr;
   QToolButton* m_fullScreen = nullptr;
   QLabel* m_time = nullptr;
   QSlider* m_seek = nullptr;

@@ -548,6 +548,34 @@ class TestAdminPage : public QObject {
              QStringList{QStringLiteral("{'flytxtanimation': '1', 'adminkey': '%1'}").arg(f.key())});
   }
 
+  // One long unbroken template text wraps inside its row: the list stays as wide as the page.
+  void longUnbrokenTemplateWraps() {
+    QVERIFY(f.connectAdmin());
+    AdminScreen* screen = f.openAdmin();
+    screen->selectTab(2);
+    const QString run(300, QLatin1Char('W'));
+    f.player->sendText(QStringLiteral(R"({"flytxt":{"isShow":true,"animation":false,"random_color":false,)"
+                                      R"("templates":[{"name":"%1","text":"%1","isShow":true}]}})")
+                           .arg(run));
+    FlyingTextTab* tab = screen->flyingTextTab();
+    QTRY_COMPARE(tab->templateBoxes().size(), 1);
+    QCOMPARE(tab->templateBoxes().first()->accessibleName(), run);
+    QTest::qWait(50);
+    int seen = 0;
+    for (QLabel* label : tab->findChildren<QLabel*>()) {
+      if (!label->text().contains(QLatin1String("WWWW"))) continue;
+      ++seen;
+      // Inside the view it scrolls in, and no wider than the page.
+      QWidget* view = label->parentWidget();
+      while (view && !qobject_cast<QAbstractScrollArea*>(view->parentWidget())) view = view->parentWidget();
+      QVERIFY(view);
+      const int right = label->mapTo(view, QPoint(label->width(), 0)).x();
+      QVERIFY2(right <= view->width() && label->width() <= tab->width(),
+               qPrintable(QStringLiteral("%1 wide, right edge %2 of %3").arg(label->width()).arg(right).arg(view->width())));
+    }
+    QCOMPARE(seen, 2);
+  }
+
   // What the player names is shown literally, never as markup.
   void playerTextsArePlain() {
     QVERIFY(f.connectAdmin());

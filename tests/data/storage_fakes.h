@@ -12,12 +12,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace korvane::test {
 
 // A credential store in memory that answers on the next turn of the event loop, like a real one; with
-// holdReads it answers a read only when the test calls answerHeldReads (a store slow to unlock).
+// holdReads it answers a read only when the test calls answerHeldReads (a store slow to unlock), with
+// readDelayMs only after that long. The first reads are answered by failedReads in order (an error such as
+// QtKeychain's own D-Bus time-out, or "no credential store"), the later ones from the entries.
 class FakeSecretBackend final : public SecretBackend {
  public:
   struct State {
@@ -25,6 +28,9 @@ class FakeSecretBackend final : public SecretBackend {
     bool available = true;
     int writes = 0;
     bool holdReads = false;
+    int readDelayMs = 0;
+    QList<Status> failedReads;
+    int reads = 0;
     QList<std::function<void()>> heldReads;
 
     void answerHeldReads() {
@@ -38,8 +44,12 @@ class FakeSecretBackend final : public SecretBackend {
   void read(const QString& key, QObject* context,
             std::function<void(Status, const QString&, const QString&)> done) override {
     QPointer<QObject> guard(context);
-    auto answer = [state = m_state, key, done, guard] {
+    ++m_state->reads;
+    const std::optional<Status> failure =
+        m_state->failedReads.isEmpty() ? std::nullopt : std::optional(m_state->failedReads.takeFirst());
+    auto answer = [state = m_state, key, done, guard, failure] {
       if (!guard) return;
+      if (failure) return done(*failure, QString(), QStringLiteral("Did not receive a reply"));
       if (!state->available) return done(Status::Unavailable, QString(), QStringLiteral("no service"));
       if (!state->entries.contains(key)) return done(Status::NotFound, QString(), QString());
       done(Status::Ok, state->entries.value(key), QString());
@@ -47,7 +57,7 @@ class FakeSecretBackend final : public SecretBackend {
     if (m_state->holdReads) {
       m_state->heldReads.append(answer);
     } else {
-      QTimer::singleShot(0, context, answer);
+      QTimer::singleShot(m_state->readDelayMs, context, answer);
     }
   }
 

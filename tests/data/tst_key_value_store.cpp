@@ -95,6 +95,8 @@ void TestKeyValueStore::unreadableFileIsKeptAside_data() {
   QTest::newRow("a list") << QByteArray("[1,2]");
   QTest::newRow("empty") << QByteArray();
   QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4);
+  QTest::newRow("nested past the limit")
+      << QByteArray(R"({"appsettings":)") + QByteArray(60000, '[') + QByteArray(60000, ']') + "}";
 }
 
 void TestKeyValueStore::unreadableFileIsKeptAside() {

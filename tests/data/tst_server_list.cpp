@@ -24,8 +24,8 @@ class TestServerList : public QObject {
   void recordMapHasEightKeysAndNeverTheOnlineFlag();
   void recordDefaults_data();
   void recordDefaults();
-  void wrongTypeFailsAndKeepsTheList_data();
-  void wrongTypeFailsAndKeepsTheList();
+  void unreadableListMapFailsAndKeepsTheList_data();
+  void unreadableListMapFailsAndKeepsTheList();
   void listRoundTripIsOffline();
   void wsUrl_data();
   void wsUrl();
@@ -81,19 +81,15 @@ void TestServerList::recordDefaults() {
   QVERIFY(!item->isServerOnline);
 }
 
-void TestServerList::wrongTypeFailsAndKeepsTheList_data() {
+void TestServerList::unreadableListMapFailsAndKeepsTheList_data() {
   QTest::addColumn<QString>("map");
-  QTest::newRow("port as number") << R"({"servers":[{"serverIP":"127.0.0.1","serverPort":8091}]})";
-  QTest::newRow("real version") << R"({"servers":[{"versionNo":2.5}]})";
-  QTest::newRow("matched as text") << R"({"servers":[{"isMatched":"yes"}]})";
-  QTest::newRow("record not a map") << R"({"servers":[{}, "127.0.0.1"]})";
   QTest::newRow("servers missing") << R"({"currentServerIndex":0})";
   QTest::newRow("servers not a list") << R"({"servers":{}})";
   QTest::newRow("index as text") << R"({"currentServerIndex":"0","servers":[]})";
   QTest::newRow("not a map") << R"([])";
 }
 
-void TestServerList::wrongTypeFailsAndKeepsTheList() {
+void TestServerList::unreadableListMapFailsAndKeepsTheList() {
   QFETCH(QString, map);
   ServerList list;
   list.currentServerIndex = 0;

@@ -71,6 +71,8 @@ class TestStorageController : public QObject {
   void unreadableStoredValuesAreKeptAside_data();
   void unreadableStoredValuesAreKeptAside();
   void unreadablePlayerListIsNotReplacedByAnEmptyOne();
+  void badPlayerRecordHidesNoOtherPlayer_data();
+  void badPlayerRecordHidesNoOtherPlayer();
   void playersAreRestoredWithoutAChosenIndex();
   void watchedListUsesForwardSlashes();
   void saveSettingsPushesOnlineVideoSettingsOnlyFromTheSettingsScreen_data();
@@ -79,6 +81,7 @@ class TestStorageController : public QObject {
   void secretsStayOutOfTheStoreWithAWorkingCredentialStore();
   void secretsInClearAreMovedToTheCredentialStore();
   void secretsFallBackToAnOwnerOnlyFile();
+  void runWithoutTheCredentialStoreWritesNoDefaultOverItsEntry();
   void slowCredentialStoreIsWaitedForAndNotOverwritten_data();
   void slowCredentialStoreIsWaitedForAndNotOverwritten();
   void pickBackgroundImage_data();
@@ -154,6 +157,75 @@ void TestStorageController::unreadablePlayerListIsNotReplacedByAnEmptyOne() {
   const Json written = onDisk(*c)["serverlist"];
   QCOMPARE(written["servers"].size(), size_t(1));
   QCOMPARE(written["servers"][0]["serverIP"].get<std::string>(), std::string("127.0.0.8"));
+}
+
+void TestStorageController::badPlayerRecordHidesNoOtherPlayer_data() {
+  QTest::addColumn<QString>("record");       // stored between two good records
+  QTest::addColumn<QStringList>("players");  // the addresses read, in order
+  const QStringList good{"127.0.0.2", "127.0.0.3"};
+  QTest::newRow("port as number") << R"({"serverIP":"127.0.0.9","serverPort":8091})" << good;
+  QTest::newRow("real version") << R"({"serverIP":"127.0.0.9","versionNo":2.5})" << good;
+  QTest::newRow("version as text") << R"({"serverIP":"127.0.0.9","versionNo":"3"})" << good;
+  QTest::newRow("matched as text") << R"({"serverIP":"127.0.0.9","isMatched":"yes"})" << good;
+  QTest::newRow("warning as number") << R"({"serverIP":"127.0.0.9","hasVersionWarning":1})" << good;
+  QTest::newRow("identity as number") << R"({"serverID":7,"serverIP":"127.0.0.9"})" << good;
+  QTest::newRow("name as list") << R"({"serverName":["Bar"],"serverIP":"127.0.0.9"})" << good;
+  QTest::newRow("address as map") << R"({"serverIP":{"v4":"127.0.0.9"}})" << good;
+  QTest::newRow("version label as bool") << R"({"serverIP":"127.0.0.9","versionCode":true})" << good;
+  QTest::newRow("text entry") << R"("127.0.0.9")" << good;
+  QTest::newRow("number entry") << "42" << good;
+  QTest::newRow("null entry") << "null" << good;
+  QTest::newRow("list entry") << R"([{"serverIP":"127.0.0.9"}])" << good;
+  // Missing and null fields take their defaults: such a record is a player like any other.
+  QTest::newRow("only an address") << R"({"serverIP":"127.0.0.9"})"
+                                   << QStringList{"127.0.0.2", "127.0.0.9", "127.0.0.3"};
+  QTest::newRow("no fields at all") << "{}" << QStringList{"127.0.0.2", "", "127.0.0.3"};
+  QTest::newRow("nulls") << R"({"serverIP":"127.0.0.9","serverPort":null,"versionNo":null})"
+                         << QStringList{"127.0.0.2", "127.0.0.9", "127.0.0.3"};
+}
+
+void TestStorageController::badPlayerRecordHidesNoOtherPlayer() {
+  QFETCH(QString, record);
+  QFETCH(QStringList, players);
+  Fixture f;
+  const QByteArray stored =
+      QStringLiteral(R"({"serverlist":{"currentServerIndex":1,"servers":[)"
+                     R"({"serverID":"a","serverName":"Bar","serverIP":"127.0.0.2"},%1,)"
+                     R"({"serverID":"c","serverIP":"127.0.0.3","serverPort":"9001"}]}})")
+          .arg(record)
+          .toUtf8();
+  writeFile(f.storePath(), stored);
+  const bool bad = players.size() == 2;
+  auto log = std::make_unique<korvane::test::LogCapture>();
+  auto c = f.controller();
+  QVERIFY(c);
+  QStringList read;
+  for (const ServerItemPtr& item : c->serverList.get().servers) read << item->serverIP;
+  QCOMPARE(read, players);
+  QCOMPARE(c->serverList.get().servers.last()->serverPort, QStringLiteral("9001"));
+  QCOMPARE(log->lines.filter("stored player record 2 could not be read").size(), bad ? 1 : 0);
+  log.reset();
+  QCOMPARE(readAll(f.storePath()), stored);  // nothing is written at start
+
+  const QStringList aside = QDir(f.dir.path()).entryList({"serverlist.bad-*.json"}, QDir::Files);
+  QCOMPARE(aside.size(), bad ? 1 : 0);
+  if (bad)
+    QCOMPARE(fileJson(f.dir.filePath(aside.first())), parseJson(stored.toStdString())->at("serverlist"));
+  // Another start before the list changes keeps no second copy.
+  c.reset();
+  c = f.controller();
+  QVERIFY(c);
+  QCOMPARE(QDir(f.dir.path()).entryList({"serverlist.bad-*.json"}, QDir::Files), aside);
+
+  // The next write of the list holds the players read; the bad record stays in its copy only.
+  c->storeServerList();
+  QCOMPARE(onDisk(*c)["serverlist"]["servers"].size(), size_t(players.size()));
+  c.reset();
+  log = std::make_unique<korvane::test::LogCapture>();
+  auto again = f.controller();
+  QVERIFY(again);
+  QCOMPARE(again->serverList.get().servers.size(), players.size());
+  QVERIFY(log->lines.filter("could not be read").isEmpty());
 }
 
 void TestStorageController::playersAreRestoredWithoutAChosenIndex() {
@@ -382,6 +454,39 @@ void TestStorageController::secretsFallBackToAnOwnerOnlyFile() {
   QCOMPARE(reloaded->tvmodePasswordController.get(), QStringLiteral("abcdefghij"));
   QCOMPARE(::stat(QFile::encodeName(f.secretsPath()).constData(), &info), 0);
   QCOMPARE(int(info.st_mode & 0777), 0600);
+}
+
+void TestStorageController::runWithoutTheCredentialStoreWritesNoDefaultOverItsEntry() {
+  Fixture f;
+  const Json entry = {{"adminkey", "555111"}, {"userkey", "999333"}, {"tvmodepassword", "abcdefghij"}};
+  f.keychain->entries.insert("settings-secrets", QString::fromStdString(entry.dump()));
+  f.keychain->available = false;  // missing for one run
+  {
+    auto c = f.controller();
+    QVERIFY(c);
+    QTRY_VERIFY(c->secretsLoaded());
+    QCOMPARE(c->settings.get().adminKey, Settings::kDefaultAdminKey);
+    c->applyAdminCheck(false);  // the player refused the built-in key: the defaults are saved
+    QVERIFY(c->storage().flush());
+    QTest::qWait(20);
+    QVERIFY(!QFile::exists(f.secretsPath()));
+    c->settings.edit().tvmodePassword = "qwertyuiop";
+    c->settings.refresh();
+    c->saveSettings(SaveOrigin::ConnectionPin);
+    QTRY_VERIFY(QFile::exists(f.secretsPath()));
+    QCOMPARE(fileJson(f.secretsPath()), Json({{"tvmodepassword", "qwertyuiop"}}));
+  }
+  f.keychain->available = true;
+  auto c = f.controller();
+  QVERIFY(c);
+  QTRY_VERIFY(c->secretsLoaded());
+  QCOMPARE(c->settings.get().adminKey, QStringLiteral("555111"));
+  QCOMPARE(c->settings.get().userKey, QStringLiteral("999333"));
+  QCOMPARE(c->settings.get().tvmodePassword, QStringLiteral("qwertyuiop"));
+  QTRY_VERIFY(!QFile::exists(f.secretsPath()));
+  Json merged = entry;
+  merged["tvmodepassword"] = "qwertyuiop";
+  QCOMPARE(*parseJson(f.keychain->entries.value("settings-secrets").toStdString()), merged);
 }
 
 void TestStorageController::slowCredentialStoreIsWaitedForAndNotOverwritten_data() {

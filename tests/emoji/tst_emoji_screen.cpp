@@ -13,10 +13,12 @@
 #include "features/emoji/message_row.h"
 #include "features/emoji/square_tile_grid.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 
+#include <QAccessible>
 #include <QBuffer>
 
 #include <memory>
@@ -121,6 +123,18 @@ class TestEmojiScreen : public QObject {
     QCOMPARE(p.flushed().last(), QString("{'cmdsendmessage': '  '}"));
   }
 
+  // A screen reader or voice control sets the text whole, through the accessibility interface.
+  void textSetThroughTheAccessibilityInterfaceIsSent() {
+    open();
+    screen->showTab(tabOf("MESSAGES"));
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(screen->messageField());
+    QVERIFY(field);
+    field->setText(QAccessible::Value, QStringLiteral("Hello"));
+    QCOMPARE(screen->messageField()->text(), QString("Hello"));
+    send();
+    QCOMPARE(p.flushed(), QStringList{"{'cmdsendmessage': 'Hello'}"});
+  }
+
   void typedTextFollowsTheQuoteRule() {
     open();
     screen->showTab(tabOf("MESSAGES"));
@@ -181,6 +195,20 @@ class TestEmojiScreen : public QObject {
     // Without "message" the list is empty.
     p.f.player->sendText(QStringLiteral(R"({"getemojimsg":{"emoji":[]}})"));
     QTRY_VERIFY(screen->messageRows().isEmpty());
+  }
+
+  // One long unbroken prepared message wraps in its row on a phone: the list never widens past the page.
+  void longUnbrokenMessageWraps() {
+    open({400, 800});
+    screen->showTab(tabOf("MESSAGES"));
+    const QString run(300, QLatin1Char('W'));
+    p.f.player->sendText(QStringLiteral(R"({"getemojimsg":{"emoji":[],"message":[[1,"%1"]]}})").arg(run));
+    QTRY_COMPARE(screen->messageRows().size(), 1);
+    MessageRow* row = screen->messageRows().first();
+    QCOMPARE(row->text(), run);
+    QTest::qWait(50);
+    QVERIFY2(row->mapTo(screen.get(), QPoint(row->width(), 0)).x() <= screen->width(),
+             qPrintable(QString::number(row->width())));
   }
 
   void emojiTilesThroughTheCache() {

@@ -2,6 +2,7 @@
 // upload's Content-Disposition for names that would break the header.
 #include "core/commands/file_commands.h"
 #include "core/commands/player_commands.h"
+#include "core/constants/image_constants.h"
 #include "core/helpers/player_path.h"
 #include "features/fileupload/file_upload_controller.h"
 #include "features/fileupload/user_file_popup_menu.h"
@@ -10,6 +11,7 @@
 #include "features/networkdrive/file_entry.h"
 #include "features/networkdrive/network_drive_screen.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace korvane;
@@ -172,6 +174,19 @@ class TestPlayerPath : public QObject {
              (FileIcon{FileIcon::Kind::Picture, "assets/images/mp3.png"}));
     // No video or music icons on the user files page.
     QCOMPARE(UserFileScreen::_getFileIcon("mov"), FileIcon{});
+  }
+
+  // Every file type of the table ships its own picture: none draws as the generic icon, and no two alike.
+  void everyFileTypeHasItsPicture() {
+    const QImage generic = drawFileIcon(FileIcon{}, 30).toImage();
+    QSet<qint64> seen;
+    for (const QString& key : myImages().keys()) {
+      const QImage drawn = drawFileIcon(pictureIcon(key), 30).toImage();
+      QVERIFY2(drawn != generic, qPrintable(key));
+      const QImage big = drawFileIcon(pictureIcon(key), 64).toImage();
+      QVERIFY2(!seen.contains(qHashBits(big.constBits(), size_t(big.sizeInBytes()))), qPrintable(key));
+      seen.insert(qHashBits(big.constBits(), size_t(big.sizeInBytes())));
+    }
   }
 
   // A picture that is missing draws as the generic icon rather than nothing.

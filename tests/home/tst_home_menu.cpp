@@ -4,6 +4,7 @@
 #include "home_fixture.h"
 
 #include "core/helpers/overlay.h"
+#include "core/protocol/bounds.h"
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
 #include "features/artists/artists_controller.h"
@@ -206,6 +207,25 @@ class TestHomeMenu : public QObject {
     } else {
       QCOMPARE(bar->value(), 100);
     }
+  }
+
+  // A player that reports more libraries than a player can have gets tiles for the first ones only.
+  void librariesPastTheBoundAreCut_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("a few past the bound") << protocol::kMaxLibraries + 50;
+    QTest::newRow("100,000") << 100000;
+  }
+  void librariesPastTheBoundAreCut() {
+    QFETCH(int, count);
+    QVERIFY(h.setUp({{"getlibraries", libraryRows(count / 2, count - count / 2)}}));
+    HomeMenuScreen* home = showHome(false);
+    QVERIFY(home);
+    QTRY_COMPARE(home->libraryTiles().size(), protocol::kMaxLibraries);
+    QCOMPARE(home->libraryTiles().first()->tile().title, QStringLiteral("Video 1"));
+    QCOMPARE(home->libraryTiles().last()->tile().title,
+             count / 2 >= protocol::kMaxLibraries
+                 ? QStringLiteral("Video %1").arg(protocol::kMaxLibraries)
+                 : QStringLiteral("Audio %1").arg(protocol::kMaxLibraries - count / 2));
   }
 
   void libraryTilesTakeIconAndColourByPlace() {

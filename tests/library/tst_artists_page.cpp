@@ -190,6 +190,16 @@ class TestArtistsPage : public QObject {
     QVERIFY(page->grid()->artists()->isChosen(0));
     QVERIFY(!page->grid()->artists()->isChosen(1));
     QCOMPARE(f.library()->pageController(), 0);
+    // A card moves to its new look, then rests in it; the others never leave theirs.
+    ArtistCardsView* grid = page->grid();
+    const auto mark = [grid](int row) { return grid->artists()->isChosen(row) ? 1.0 : 0.0; };
+    QTRY_VERIFY(!grid->isChangingLook());
+    tap(1);
+    QVERIFY(grid->isChangingLook());
+    QCOMPARE(grid->chosenLevel(0), mark(0));
+    QCOMPARE(grid->chosenLevel(2), mark(2));
+    QTRY_VERIFY(!grid->isChangingLook());
+    QCOMPARE(grid->chosenLevel(1), 1.0);
   }
 
   void addByArtistConfirms() {

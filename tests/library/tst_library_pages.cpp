@@ -192,6 +192,7 @@ class TestLibraryPages : public QObject {
     QTest::mouseClick(list->button("queueButton"), Qt::LeftButton);
     QCOMPARE(f.tablet->libraryPage(), 1);
     QCOMPARE(swiper->pages()->currentIndex(), 1);
+    QCOMPARE(swiper->pages()->slideMs(), LibrarySwiperScreen::kSlideMs);
     f.tablet->libraryPage.set(0);
     QCOMPARE(swiper->pages()->currentIndex(), 0);
   }
@@ -610,6 +611,15 @@ class TestLibraryPages : public QObject {
     QDialog* dialog = Overlay::instance().topDialog();
     QVERIFY(dialog);
     f.screenshot(dialog, "library-removal-dialog");
+    // Over the page, which lies blurred and dimmed behind it.
+    QTRY_VERIFY(host->findChild<QWidget*>("dialogBackdrop"));
+    QPixmap over = host->grab();
+    {
+      QPainter p(&over);
+      p.drawPixmap(host->mapFromGlobal(dialog->pos()), dialog->grab());
+    }
+    over.save(QDir(qEnvironmentVariable("KR_SCREENSHOT_DIR", QDir::tempPath()))
+                  .filePath("library-removal-over-page.png"));
     dialog->reject();
   }
 };

@@ -3,6 +3,7 @@
 #include "link_fixture.h"
 
 #include "core/commands/link_commands.h"
+#include "core/protocol/bounds.h"
 #include "core/routes/app_pages.h"
 #include "data/server_data_controller.h"
 #include "features/admin/admin_controller.h"
@@ -28,6 +29,20 @@
 
 using namespace korvane;
 using namespace korvane::testing;
+
+namespace {
+
+// A JSON list of n copies of element.
+QString listOf(const QString& element, int n) {
+  QStringList elements;
+  elements.reserve(n);
+  for (int i = 0; i < n; ++i) elements << element;
+  return "[" + elements.join(',') + "]";
+}
+
+QString nested(int depth) { return QString(depth, '[') + QString(depth, ']'); }
+
+}  // namespace
 
 class TestDispatcher : public QObject {
   Q_OBJECT
@@ -414,6 +429,98 @@ class TestDispatcher : public QObject {
     for (const QString& text : frames) frame(text);
     QTEST(read(probe), "expected");
     QCOMPARE(log.count("WebSocket message error: ") > 0, error);
+  }
+
+  // A frame nested deeper than the limit is refused whole before any row reads it, also the rows before
+  // the deep value; the frames after it are read as usual.
+  void deepFrameIsRefusedBeforeDispatch_data() {
+    QTest::addColumn<QString>("text");
+    const QString deep = nested(60000);
+    QTest::newRow("repeat mode") << R"({"cuvol":30,"curepeat":)" + deep + "}";
+    QTest::newRow("channel") << R"({"cuvol":30,"cuch":)" + deep + "}";
+    QTest::newRow("session reminder") << R"({"cuvol":30,"ssreminder":)" + deep + "}";
+    QTest::newRow("play state") << R"({"cuvol":30,"playstatechanged":)" + deep + "}";
+    QTest::newRow("tv group row") << R"({"cuvol":30,"gettvshowfilev3":[{"filename":"a","groupdata":[)" +
+                                         deep + "]}]}";
+    QTest::newRow("one level past the limit") << R"({"cuvol":30,"curepeat":)" + nested(kMaxJsonDepth) + "}";
+  }
+  void deepFrameIsRefusedBeforeDispatch() {
+    QFETCH(QString, text);
+    LogRecorder log;
+    frame(text);
+    QCOMPARE(data()->volumePercent(), 0);
+    QCOMPARE(data()->repeatMode(), QStringLiteral("None"));
+    QCOMPARE(log.count("WebSocket message error: lists and objects nest deeper than 32 levels"), 1);
+    frame(R"({"cuvol":7,"curepeat":"All"})");
+    QCOMPARE(data()->volumePercent(), 7);
+    QCOMPARE(data()->repeatMode(), QStringLiteral("All"));
+  }
+
+  // Counts that become widgets are cut to what a player can have. The cut is logged once, also when the
+  // player sends the same frame again; a count within its bound is not logged.
+  void hugeCountsAreCut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("logged");
+    using namespace protocol;
+    QTest::newRow("audio tracks")
+        << R"({"audiotracks":2147483647})"
+        << "audioTracks" << kMaxAudioTracks
+        << "\"audiotracks\": more than a player has, cut: 2147483647 audio tracks, 32 kept";
+    QTest::newRow("audio tracks at the bound") << R"({"audiotracks":32})"
+                                               << "audioTracks" << 32 << "";
+    QTest::newRow("100,000 libraries")
+        << R"({"getlibraries":)" + listOf(R"([1,"Movies","video"])", 100000) + "}"
+        << "libraries" << kMaxLibraries << "100000 libraries, 200 kept";
+    QTest::newRow("excluded libraries do not count")
+        << R"({"getlibraries":)" + listOf(R"([1,"hidden","video"])", 300).chopped(1) + "," +
+               listOf(R"([1,"Songs","audio"])", kMaxLibraries).mid(1) + "}"
+        << "libraries" << kMaxLibraries << "";
+    QTest::newRow("keyboard layouts") << R"({"kb":)" + listOf(R"({"name":"A","keys":[]})", 1000) + "}"
+                                      << "keyboards" << kMaxKeyboards << "1000 keyboard layouts, 16 kept";
+    QTest::newRow("keyboard rows") << R"({"kb":[{"name":"A","keys":)" + listOf(R"(["a"])", 100) + "}]}"
+                                   << "keyboardRows" << kMaxKeyboardRows << "100 keyboard rows, 12 kept";
+    QTest::newRow("keys in a row") << R"({"kb":[{"name":"A","keys":[)" + listOf(R"("a")", 1000) + "]}]}"
+                                   << "keysInRow" << kMaxKeysPerRow << "1000 keys in a row, 32 kept";
+    QTest::newRow("audio output devices")
+        << R"({"audio_devices_payload":{"audio_output_devices":)" +
+               listOf(R"({"label":"Out","value":"out"})", 1000) + "}}"
+        << "audioDevices" << kMaxAudioDevices << "1000 audio output devices, 64 kept";
+    QTest::newRow("wi-fi networks") << R"({"wifi_scan":{"networks":)" + listOf(R"("Net")", 1000) + "}}"
+                                    << "networks" << kMaxWifiNetworks << "1000 networks, 200 kept";
+    QTest::newRow("drives") << R"({"gas":{"du":)" + listOf("{}", 1000) + "}}"
+                            << "drives" << kMaxDrives << "1000 drives, 32 kept";
+    QTest::newRow("flying-text templates")
+        << R"({"flytxt":{"isShow":true,"animation":true,"random_color":true,"templates":)" +
+               listOf(R"({"name":"T"})", 1000) + "}}"
+        << "templates" << kMaxFlyingTextTemplates << "1000 templates, 100 kept";
+  }
+  void hugeCountsAreCut() {
+    QFETCH(QString, text);
+    QFETCH(QString, probe);
+    QFETCH(QString, logged);
+    f.storage->settings.edit().excludedList = QStringList{"hidden"};
+    Registry& r = Registry::instance();
+    auto count = [&]() -> qsizetype {
+      if (probe == u"audioTracks") return data()->audioTracks();
+      if (probe == u"libraries") return data()->videoLibraries().size() + data()->audioLibraries().size();
+      if (probe == u"keyboards") return data()->keyboards().size();
+      if (probe == u"keyboardRows") return qsizetype(data()->keyboards().value(0)["keys"].size());
+      if (probe == u"keysInRow") return qsizetype(data()->keyboards().value(0)["keys"][0].size());
+      if (probe == u"audioDevices") return r.find<AudioDeviceController>()->devices().size();
+      if (probe == u"networks") return r.find<WifiConnectController>()->networks().size();
+      if (probe == u"drives") return qsizetype(data()->gas["du"].size());
+      if (probe == u"templates") return qsizetype(r.find<AdminController>()->flyingText().templates.size());
+      return -1;
+    };
+    LogRecorder log;
+    frame(text);
+    frame(text);
+    QTEST(int(count()), "kept");
+    QCOMPARE(log.count("WebSocket message error"), 0);
+    QCOMPARE(log.count("more than a player has"), logged.isEmpty() ? 0 : 1);
+    if (!logged.isEmpty()) QCOMPARE(log.count(logged), 1);
   }
 
   // A queue message replaces the queue (notified once); a refused entry leaves it empty and the random mode

@@ -4,6 +4,7 @@
 #include "panel_helpers.h"
 
 #include "core/helpers/icons.h"
+#include "core/protocol/bounds.h"
 
 #include "data/my_storage_controller.h"
 #include "data/server_data_controller.h"
@@ -38,6 +39,7 @@ class TestBottomBar : public QObject {
     for (BottomBarButton& b : s.bottomBarButtons) b.isVisible = onlyIds.isEmpty() || onlyIds.contains(b.id);
     p.f.storage->settings.refresh();
     p.f.tablet->isBottomBarShown.set(true);
+    p.push(R"({"gas":{"ar":true}})");
     host = std::make_unique<QWidget>();
     host->resize(1280, 160);
     bar = new TabletBottomBar(host.get());
@@ -170,13 +172,15 @@ class TestBottomBar : public QObject {
     QTest::newRow("none") << 0;
     QTest::newRow("one") << 1;
     QTest::newRow("three") << 3;
+    QTest::newRow("more than a disc holds") << 100;
+    QTest::newRow("the largest integer") << 2147483647;
   }
   void audioTrackButtonsFromThePlayer() {
     QFETCH(int, count);
     makeBar({"audio_tracks"});
     p.push(QString(R"({"audiotracks":%1})").arg(count));
     QStringList expected;
-    for (int k = 1; k <= count; ++k) expected << QString("AT %1").arg(k);
+    for (int k = 1; k <= std::min(count, protocol::kMaxAudioTracks); ++k) expected << QString("AT %1").arg(k);
     QCOMPARE(visibleButtonNames(bar), expected);
     QCOMPARE(bar->findChild<QWidget*>("bottomBarTracks")->isVisibleTo(bar), count > 0);
     if (count < 2) return;
@@ -247,6 +251,7 @@ class TestBottomBar : public QObject {
       b.isVisible = !QStringList{"osd", "list", "achl", "achs", "achr"}.contains(b.id);
     p.f.storage->settings.refresh();
     p.f.tablet->isBottomBarShown.set(true);
+    p.push(R"({"gas":{"ar":true}})");
     host = std::make_unique<QWidget>();
     host->setObjectName("desk");
     host->setStyleSheet(
@@ -263,6 +268,9 @@ class TestBottomBar : public QObject {
     // The picture shows the playing state: progress on the ring and the pause look of play/pause.
     QTRY_VERIFY(bar->findChild<ProgressRing*>("bottomBarProgress")->value() > 0.0);
     QTRY_COMPARE(bar->findChild<ControlButton*>("bottomBarPlayPause")->glyph(), icons::kPause);
+    // Sing has its own picture, not the microphone of the audio-track buttons.
+    QTRY_VERIFY(bar->findChild<ControlButton*>("bottomBarButton_Sing"));
+    QVERIFY(!bar->findChild<ControlButton*>("bottomBarButton_Sing")->picture().isNull());
     QVERIFY(saveScreenshot(host.get(), "bottom_bar.png", host->size()));
   }
 };

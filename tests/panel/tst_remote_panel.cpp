@@ -5,6 +5,7 @@
 
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
+#include "core/protocol/bounds.h"
 #include "core/routes/app_pages.h"
 #include "core/routes/navigator.h"
 #include "data/server_data_controller.h"
@@ -222,6 +223,8 @@ class TestRemotePanel : public QObject {
     QTest::newRow("none") << 0 << 1;
     QTest::newRow("three, second lit") << 3 << 2;
     QTest::newRow("current outside lights none") << 2 << 5;
+    QTest::newRow("more than a disc holds") << 100 << 40;
+    QTest::newRow("the largest integer") << 2147483647 << 2;
   }
   void trackChipsFromAudioTracks() {
     QFETCH(int, count);
@@ -236,9 +239,10 @@ class TestRemotePanel : public QObject {
       if (b->isLit()) lit << b->text();
     }
     QStringList expected;
-    for (int k = 1; k <= count; ++k) expected << QString("Track %1").arg(k);
+    const int shown = std::min(count, protocol::kMaxAudioTracks);
+    for (int k = 1; k <= shown; ++k) expected << QString("Track %1").arg(k);
     QCOMPARE(chips, expected);
-    QCOMPARE(lit, current <= count ? QStringList{QString("Track %1").arg(current)} : QStringList{});
+    QCOMPARE(lit, current <= shown ? QStringList{QString("Track %1").arg(current)} : QStringList{});
     if (count == 3) {
       buttonNamed(panel, "Track 3")->click();
       QVERIFY(p.waitForFrame("{'send':{'cmd':'atrack', 'opt':'3'}}"));
@@ -261,6 +265,35 @@ class TestRemotePanel : public QObject {
     p.push(gas);
     QTRY_COMPARE(buttonNamed(panel, "Sing")->isVisibleTo(panel), sing);
     QTRY_COMPARE(buttonNamed(panel, "RANDOM")->isVisibleTo(panel), random);
+  }
+
+  // The player names its repeat and channel modes: markup in them is shown as it is, and a long name is
+  // cut with an ellipsis inside the panel, so the values and buttons beside it stay in the panel.
+  void playerTextsStayPlainInsideThePanel() {
+    const std::string name = "<b>bold</b><img src='file:///etc/hostname'>" + std::string(400, 'W');
+    p.push(QString::fromStdString(Json{{"gas", {{"ar", true}}}, {"curepeat", name}, {"cuch", name}}.dump()));
+    open();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    for (const char* value : {"repeatValue", "channelValue"}) {
+      auto* label = panel->findChild<QLabel*>(value);
+      QCOMPARE(label->textFormat(), Qt::PlainText);
+      QTRY_VERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+      QVERIFY(label->text().startsWith("<B>BOLD</B><IMG"));
+    }
+    const QList<QWidget*> beside{panel->findChild<QLabel*>("repeatValue"),
+                                 panel->findChild<QLabel*>("ratioValue"),
+                                 panel->findChild<QLabel*>("channelValue"), buttonNamed(panel, "RANDOM"),
+                                 buttonNamed(panel, "LOGOUT")};
+    for (QWidget* w : beside) {
+      const QRect area(w->mapTo(panel, QPoint(0, 0)), w->size());
+      QVERIFY2(area.left() >= 0 && area.right() < panel->width(),
+               qPrintable(QStringLiteral("%1 at %2..%3 of %4")
+                              .arg(w->objectName())
+                              .arg(area.left())
+                              .arg(area.right())
+                              .arg(panel->width())));
+    }
+    QVERIFY(saveScreenshot(panel, "remote_panel_long_names.png"));
   }
 
   void randomSwitchFlipsAtOnce() {
@@ -411,6 +444,7 @@ class TestRemotePanel : public QObject {
     eq->equalizer.refresh();
     QTRY_VERIFY(data->position() > 1.0);
     p.push(R"({"positionchanged":96})");
+    p.push(R"({"gas":{"ar":true}})");
     panel = new RemoteControlDialog;
     panel->setMaximumHeight(QWIDGETSIZE_MAX);  // the whole body, unscrolled, for the picture
     panel->resize(panel->width(), panel->findChild<QWidget*>("remotePanelBody")->sizeHint().height() + 64);
@@ -423,6 +457,7 @@ class TestRemotePanel : public QObject {
     QTRY_VERIFY(buttonNamed(panel, "Track 2"));
     QCOMPARE(panel->findChild<StepControl*>("tempoStepper")->valueText(), QStringLiteral("+2"));
     QCOMPARE(buttonNamed(panel, "Pause")->glyph(), icons::kPause);
+    QVERIFY(!buttonNamed(panel, "Sing")->picture().isNull());
     QVERIFY(saveScreenshot(panel, "remote_panel.png"));
   }
 };

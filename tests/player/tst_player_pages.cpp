@@ -22,12 +22,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "fake_playback_engine.h"
 #include "link_fixture.h"
@@ -221,6 +225,81 @@ class TestPlayerPages : public QObject {
     QCOMPARE(f.tablet->selectedMenuIndex(), 6);
   }
 
+  // The real engine opens an HLS stream's own segments and plays them; a playlist whose segments are
+  // local files is refused by the demuxer, a plain playlist from the network may name network media
+  // only, and a local address with a host is refused too.
+  void engineHlsBoundary_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("localSegments");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("network segments") << "/tv/news/1.m3u8" << false << true;
+    QTest::newRow("file segments") << "/tv/news/1.m3u8" << true << false;
+    QTest::newRow("file://localhost") << "" << false << false;
+    QTest::newRow("playlist naming a network file") << "/media/net.m3u" << false << true;
+    QTest::newRow("playlist naming a local file") << "/media/local.m3u" << false << false;
+  }
+  void engineHlsBoundary() {
+    QFETCH(QString, path);
+    QFETCH(bool, localSegments);
+    QFETCH(bool, plays);
+    f.player->media().setHlsLocalSegments(localSegments);
+    for (const auto& [name, entry] : {std::pair{QString("local.m3u"), QUrl::fromLocalFile(m_clip)},
+                                      {QString("net.m3u"), QUrl(f.player->baseUrl() + "/media/clip.mp4")}}) {
+      QFile list(m_dir.filePath(name));
+      QVERIFY(list.open(QIODevice::WriteOnly));
+      list.write("#EXTM3U\n#EXTINF:30,clip\n" + entry.toEncoded() + "\n");
+      list.close();
+      f.player->media().setMediaFile(name, list.fileName());
+    }
+    const QString address = path.isEmpty() ? "file://localhost" + FakeMediaRoutes::hlsFolder() + "/index.m3u8"
+                                           : f.player->baseUrl() + path;
+    PlaybackEngine* made = nullptr;
+    QString error = "pending";
+    PlaybackEngines::create([&](PlaybackEngine* e, const QString& why) {
+      made = e;
+      error = why;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(error != "pending", 10000);
+    QVERIFY2(made, qPrintable(error));
+    QString opened = "pending";
+    made->open(address, [&](const QString& e) { opened = e; });
+    QTRY_VERIFY_WITH_TIMEOUT(opened != "pending", 15000);
+    if (plays) {
+      QVERIFY2(opened.isEmpty(), qPrintable(opened));
+      QTRY_VERIFY_WITH_TIMEOUT(made->position() > 1.5, 10000);
+    } else {
+      QVERIFY(!opened.isEmpty());
+      QCOMPARE(made->position(), 0.0);
+    }
+    QPointer<PlaybackEngine> gone(made);
+    made->dispose();
+    QTRY_VERIFY(!gone);
+  }
+
+  // A library row that is an HLS stream on the player plays through its "/play_video" address.
+  void playerFileHls() {
+    auto* library = Registry::instance().find<LibraryDetailController>();
+    library->playId.set("1004");
+    library->playTitle.set("show");
+    library->playFilePath.set("D:\\Shows\\show.m3u8");
+    library->libraryType.set("video");
+    Registry::instance().dispose<DesktopPlaybackController>();
+    auto* router = showPage<VideoPlayerRouter>(playerFilePage(window()));
+    auto* playback = Registry::instance().find<DesktopPlaybackController>();
+    QTRY_VERIFY_WITH_TIMEOUT(playback->isInitialized(), 15000);
+    QVERIFY(Overlay::instance().notices().empty());
+    QTRY_VERIFY(qobject_cast<DesktopVideoView*>(router->player()->body()));
+    QTRY_VERIFY_WITH_TIMEOUT(litShare(shot(router->player()->body())) > 0.3, 10000);
+    const double start = playback->player()->position();
+    QTRY_VERIFY_WITH_TIMEOUT(playback->player()->position() > start + 1, 10000);
+    const QImage frame = shot(router->player()->body());
+    QTRY_VERIFY_WITH_TIMEOUT(shot(router->player()->body()) != frame, 5000);
+    bool segments = false;
+    for (const auto& r : f.player->httpRequests()) segments |= r.path.startsWith("/media/fakehls");
+    QVERIFY(segments);
+    screenshot(m_window.get(), "11021_hls");
+  }
+
   // A library row's queue commands carry "<id>_<kind>" as real JSON; back leads to the library.
   void playerFileLibraryRow() {
     f.player->media().setPlayVideo(FakeMediaRoutes::PlayVideo::Never);
@@ -255,6 +334,8 @@ class TestPlayerPages : public QObject {
                                 << "Exception: Invalid server response" << true;
     QTest::newRow("refused scheme") << int(FakeMediaRoutes::PlayVideo::RefusedScheme)
                                     << "Exception: Unsupported address" << false;
+    QTest::newRow("not json") << int(FakeMediaRoutes::PlayVideo::NotJson)
+                              << "Exception: Invalid server response" << true;
     QTest::newRow("never") << int(FakeMediaRoutes::PlayVideo::Never)
                            << "Exception: The player did not answer in time" << true;
   }
@@ -264,6 +345,8 @@ class TestPlayerPages : public QObject {
     QFETCH(bool, spinner);
     Timings::current().playVideoTimeoutMs = 500;
     f.player->media().setPlayVideo(FakeMediaRoutes::PlayVideo(mode));
+    if (mode == int(FakeMediaRoutes::PlayVideo::NotJson))  // the parser's detail goes to the log only
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not JSON.*parse error"));
     Registry::instance().dispose<DesktopPlaybackController>();
     auto* router = showPage<VideoPlayerRouter>(playerFilePage(window()));
     QTRY_COMPARE_WITH_TIMEOUT(Overlay::instance().notices().size(), size_t(1), 5000);
@@ -330,8 +413,63 @@ class TestPlayerPages : public QObject {
     QCOMPARE(page->showsSlowHint(), hint);
   }
 
-  // The stream page plays a TV channel, shows the TV-groups panel, starts another channel from it,
-  // keeps the page on a back request while the panel is shown and queues the channel on the player.
+  // During a load only the loading layer shows, on its dark ground under the top bar; "No Video" only
+  // when a load ended with nothing to show.
+  void streamPageLoadingLayer() {
+    FakeEngines engines;
+    engines.script->opens.insert("http://127.0.0.1/slow.m3u8", {800, {}});
+    auto* video = Registry::instance().find<VideoController>();
+    video->videoUrl.set("http://127.0.0.1/slow.m3u8");
+    auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
+    const auto noVideoShown = [page] {
+      const auto labels = page->findChildren<QLabel*>();
+      return std::any_of(labels.begin(), labels.end(),
+                         [](QLabel* l) { return l->isVisible() && l->text() == QStringLiteral("No Video"); });
+    };
+    QTRY_VERIFY(video->isLoading() && page->loadingLayer()->isVisible());
+    QVERIFY(!noVideoShown());
+    QWidget* back = buttonNamed(page, "Back");
+    QVERIFY(back);
+    QCOMPARE(page->childAt(back->mapTo(page, back->rect().center())), back);
+    QTRY_VERIFY_WITH_TIMEOUT(!video->isLoading(), 5000);
+    QVERIFY(!page->loadingLayer()->isVisible());
+  }
+
+  // On a dark picture the centre row stands out: skip previous, play/pause (48 px) and skip next, white.
+  void videoControlsOnDarkVideo() {
+    const QString dark = m_dir.filePath("dark.mp4");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg",
+                 {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0x181818:s=320x240:r=25:d=10", "-c:v",
+                  "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", dark});
+    QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    f.player->media().setMediaFile("dark.mp4", dark);
+    auto* video = Registry::instance().find<VideoController>();
+    video->videoUrl.set(f.player->baseUrl() + "/media/dark.mp4");
+    video->title.set("Night");
+    auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DesktopVideoView*>(page->mainContent()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() > 0.3, 10000);
+    QWidget* surface = qobject_cast<DesktopVideoView*>(page->mainContent())->videoView();
+    QTest::mouseMove(surface, surface->rect().center() + QPoint(7, 5));
+    auto* controls = surface->findChild<QWidget*>("videoControls");
+    QTRY_VERIFY(controls->isVisible() &&
+                qobject_cast<QGraphicsOpacityEffect*>(controls->graphicsEffect())->opacity() == 1.0);
+    for (const auto& [name, px] : {std::pair{"Skip previous", 36}, {"Pause", 48}, {"Skip next", 36}}) {
+      auto* b = qobject_cast<QToolButton*>(buttonNamed(controls, name));
+      QVERIFY2(b, name);
+      QCOMPARE(b->iconSize(), QSize(px, px));
+      const QImage seen = shot(b);
+      int white = 0;
+      for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) white += qGray(seen.pixel(x, y)) > 220 ? 1 : 0;
+      QVERIFY2(white > px * px / 10, name);
+    }
+    screenshot(m_window.get(), "781_controls_dark");
+  }
+
+  // The stream page plays a TV channel (an HLS stream), shows the TV-groups panel, starts another channel
+  // from it, keeps the page on a back request while the panel is shown and queues the channel on the player.
   void streamPage() {
     auto* tevlora = Registry::instance().find<TevloraController>();
     QTRY_VERIFY_WITH_TIMEOUT(!tevlora->groupNames().isEmpty(), 5000);
@@ -340,11 +478,26 @@ class TestPlayerPages : public QObject {
     video->videoUrl.set(textForm(first[2]));
     video->title.set(textForm(first[1]));
     auto* page = showPage<VideoScreen>(streamPlayerPage(window()));
+    if (QTest::qWaitForWindowExposed(m_window.get()) && video->isLoading())
+      screenshot(m_window.get(), "781_loading");
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DesktopVideoView*>(page->mainContent()), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(litShare(shot(page->mainContent())) > 0.3, 10000);
+    QVERIFY(textForm(first[2]).endsWith(".m3u8"));  // the channel is real HLS: its segments play
+    const double start = video->desktopController()->player()->position();
+    QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() > start + 1, 10000);
+    const QImage frame = shot(page->mainContent());
+    QTRY_VERIFY_WITH_TIMEOUT(shot(page->mainContent()) != frame, 5000);  // the picture moves
     QCOMPARE(video->sourceLabel(), QStringLiteral("[TV Show]"));
     checkControlsNamed(page);
     screenshot(m_window.get(), "781_playing");
+
+    // Skip previous starts the stream again.
+    QWidget* surface = qobject_cast<DesktopVideoView*>(page->mainContent())->videoView();
+    QTest::mouseMove(surface, surface->rect().center() - QPoint(9, 6));
+    auto* controls = surface->findChild<QWidget*>("videoControls");
+    QTRY_VERIFY(controls->isVisible());
+    QVERIFY(press(controls, "Skip previous"));
+    QTRY_VERIFY_WITH_TIMEOUT(video->desktopController()->player()->position() < 1, 5000);
 
     QVERIFY(press(page, "TV Groups"));
     QVERIFY(page->isGroupOverlayOpen());

@@ -298,8 +298,9 @@ class TestVideoController : public QObject {
          {"http://127.0.0.1/a.mp4", "https://127.0.0.1/a", "rtsp://127.0.0.1/s", "rtmp://127.0.0.1/l",
           "rtmps://127.0.0.1/l", "udp://127.0.0.1:1234", "rtp://127.0.0.1:5004"})
       QTest::newRow(ok) << ok << true;
-    for (const char* bad : {"file:///etc/passwd", "/etc/passwd", "ytdl://x", "edl://a.mp4",
-                            "av://lavfi:testsrc", "memory://abc", "lavf://x", "", "http://"})
+    for (const char* bad :
+         {"file:///etc/passwd", "file://localhost/etc/passwd", "FILE://localhost/etc/passwd", "/etc/passwd",
+          "ytdl://x", "edl://a.mp4", "av://lavfi:testsrc", "memory://abc", "lavf://x", "", "http://"})
       QTest::newRow(bad) << bad << false;
   }
   void playableAddresses() {

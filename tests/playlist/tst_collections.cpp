@@ -14,7 +14,10 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace korvane;
@@ -168,6 +171,49 @@ class TestCollections : public QObject {
     QCOMPARE(f.takeSent(), QStringList{R"({"collectionsaddtolist":{"items":[],"clearmode":0}})"});
   }
 
+  // Items nobody asked for (another remote's request, a change on the player) leave the items held for
+  // the collection shown: the page keeps showing them and both bulk buttons still send them.
+  void unaskedItemsLeaveTheShownCollection() {
+    PlaylistCollectionDetailScreen* page = showDetail("Slow Songs");
+    QVERIFY(page);
+    QTRY_VERIFY(page->addAllButton()->isEnabled());
+    QCOMPARE(page->cards().size(), 1);
+    f.takeSent();
+    answer(Json::parse(kPartyItems.toStdString()));
+    QTRY_COMPARE(f.data()->collectionItems().size(), 2);
+    QCOMPARE(detail()->heldCollection(), std::optional<QString>("Slow Songs"));
+    QVERIFY(page->addAllButton()->isEnabled());
+    QVERIFY(page->switchButton()->isEnabled());
+    QCOMPARE(page->cards().size(), 1);
+    QCOMPARE(page->cards()[0]->title(), "Songs 03");
+    const QString slowSongs = R"([["Songs 03","D:\\Media\\Songs\\songs_03.mp3"]])";
+    QTest::mouseClick(page->addAllButton(), Qt::LeftButton);
+    QTest::mouseClick(page->switchButton(), Qt::LeftButton);
+    // Unasked items while the confirmation is open change nothing either.
+    answer(Json::array());
+    QTRY_VERIFY(f.data()->collectionItems().isEmpty());
+    dialogButton("Confirm")->click();
+    QCOMPARE(f.takeSent(),
+             (QStringList{
+                 QStringLiteral(R"({"collectionsaddtolist":{"items":%1,"clearmode":0}})").arg(slowSongs),
+                 QStringLiteral(R"({"collectionsaddtolist":{"items":%1,"clearmode":1}})").arg(slowSongs)}));
+  }
+
+  // Both collection pages scroll with the app's thin styled bar, not the platform's.
+  void styledScrollBars() {
+    PlaylistCollectionDetailScreen* page = showDetail("Party Mix");
+    QVERIFY(page);
+    for (QScrollArea* scroll : page->findChildren<QScrollArea*>()) {
+      scroll->verticalScrollBar()->ensurePolished();
+      QCOMPARE(scroll->verticalScrollBar()->sizeHint().width(), 4);
+    }
+    auto* list = new PlaylistCollectionScreen(f.data(), detail(), f.tablet, host.get());
+    QScrollArea* scroll = list->findChild<QScrollArea*>("collectionsList");
+    QVERIFY(scroll);
+    scroll->verticalScrollBar()->ensurePolished();
+    QCOMPARE(scroll->verticalScrollBar()->sizeHint().width(), 4);
+  }
+
   // A quick change of collection: the answer to the first request is the first collection's, so the
   // second page waits for its own; a confirmation checks again when it is given.
   void quickChangeNeverSendsTheOldItems() {
@@ -189,11 +235,16 @@ class TestCollections : public QObject {
     f.mark();
     QTest::mouseClick(page->switchButton(), Qt::LeftButton);
     QVERIFY(dialogButton("Confirm"));
-    // Items nobody here asked for arrive while the dialog is open: Confirm sends nothing.
-    answer(Json::parse(kPartyItems.toStdString()));
-    QTRY_COMPARE(detail()->heldCollection(), std::nullopt);
+    // The page behind the confirmation is blurred and dimmed until it closes.
+    QPointer<QWidget> backdrop = host->findChild<QWidget*>("dialogBackdrop");
+    QVERIFY(backdrop && backdrop->isVisible());
+    QCOMPARE(backdrop->geometry(), host->rect());
+    // The page shows another collection when Confirm is given: nothing is sent.
+    detail()->collectionName.set("Party Mix");
     dialogButton("Confirm")->click();
     QVERIFY(f.sent().isEmpty());
+    QTRY_VERIFY(!backdrop);
+    detail()->collectionName.set("Slow Songs");
     // A lost link forgets what was asked.
     QVERIFY(detail()->requestItems(f.link(), "Slow Songs"));
     f.player->stop();

@@ -44,6 +44,11 @@ QString titles(const MediaRows& rows) {
   return out.join(',');
 }
 
+// depth lists inside each other around inner.
+QString nested(int depth, const QString& inner = "0") {
+  return QString(depth, '[') + inner + QString(depth, ']');
+}
+
 QString optionalInt(const std::optional<int>& v) { return v ? QString::number(*v) : "-"; }
 
 using Parser = std::function<Outcome(const Json&)>;
@@ -428,6 +433,8 @@ class TestProtocol : public QObject {
                             << "\"frame\" must be an object, got array";
     QTest::newRow("empty") << ""
                            << "parse error";
+    QTest::newRow("nested 60,000 deep") << R"({"curepeat":)" + nested(60000) + "}"
+                                        << "nest deeper than 32 levels";
   }
   void frames() {
     QFETCH(QString, text);
@@ -436,6 +443,37 @@ class TestProtocol : public QObject {
     QCOMPARE(frame.hasValue(), failure.isEmpty());
     QVERIFY2(failure.isEmpty() ? !frame.failed() : frame.error().contains(failure),
              qPrintable(frame.error()));
+  }
+
+  // The depth is read on the text before anything is built: the frame's own object counts, brackets
+  // inside strings do not.
+  void nesting_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("deeper");
+    QTest::newRow("flat") << R"({"cuvol":5})" << false;
+    QTest::newRow("at the limit") << nested(kMaxJsonDepth) << false;
+    QTest::newRow("one past the limit") << nested(kMaxJsonDepth + 1) << true;
+    QTest::newRow("objects count like lists")
+        << QString(R"({"a":)").repeated(kMaxJsonDepth + 1) + "0" + QString(kMaxJsonDepth + 1, '}') << true;
+    QTest::newRow("siblings do not add up")
+        << "[" + nested(kMaxJsonDepth - 1) + "," + nested(kMaxJsonDepth - 1) + "]" << false;
+    QTest::newRow("brackets in a string") << "{\"a\":\"" + QString(100, '[') + "\"}" << false;
+    QTest::newRow("an escaped quote keeps the string open")
+        << "{\"a\":\"\\\"" + QString(100, '{') + "\"}" << false;
+    QTest::newRow("an escaped backslash does not") << "[\"\\\\\"," + nested(kMaxJsonDepth) + "]" << true;
+    QTest::newRow("closing brackets first do not make room")
+        << QString(50, ']') + nested(kMaxJsonDepth + 1) << true;
+    QTest::newRow("60,000 deep") << nested(60000) << true;
+  }
+  void nesting() {
+    QFETCH(QString, text);
+    QFETCH(bool, deeper);
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view view(utf8.constData(), size_t(utf8.size()));
+    QCOMPARE(nestsDeeperThan(view), deeper);
+    QString error;
+    const std::optional<Json> parsed = parseJson(view, &error);
+    QCOMPARE(!parsed && error.contains("deeper"), deeper);
   }
 
   void serverOff() {

@@ -380,15 +380,28 @@ class TestSettingsPage : public QObject {
     static_cast<QAbstractButton*>(panels.at(3)->header())->click();
     QVERIFY(!panels.at(3)->isOpen());
     QCOMPARE(screen->state().expandedSectionIndex(), 3);
-    // While searching, a panel that comes back opens unless the user closed it; one that stayed stays.
+    // While a search is typed, every section that holds a match is open, whether it stayed in the column
+    // or came back, and whatever it was before; one closed during the search stays closed while it lasts.
     QTest::keyClicks(screen->searchField(), "Port");
     QCOMPARE(keptTitles(screen), QStringList{"Security & Keys"});
+    QVERIFY(panels.at(5)->isOpen());
     QTest::keyClick(screen->searchField(), Qt::Key_Backspace);
     QTest::keyClick(screen->searchField(), Qt::Key_Backspace);
     QCOMPARE(keptTitles(screen), (QStringList{"Header Options", "Popup Menu Options", "Security & Keys"}));
+    for (int i : {3, 4, 5}) QVERIFY(panels.at(i)->isOpen());
+    static_cast<QAbstractButton*>(panels.at(4)->header())->click();
+    QVERIFY(!panels.at(4)->isOpen());
+    QTest::keyClick(screen->searchField(), Qt::Key_P);
+    QVERIFY(!panels.at(4)->isOpen());
+    QCOMPARE(screen->state().expandedSectionIndex(), 3);
+    // Cleared, the sections are as they were before the search.
+    screen->clearSearchButton()->click();
+    QVERIFY(panels.at(0)->isOpen());
+    for (int i = 1; i < panels.size(); ++i) QVERIFY(!panels.at(i)->isOpen());
+    // The next search opens the matches again.
+    QTest::keyClicks(screen->searchField(), "Pop");
+    QCOMPARE(keptTitles(screen), QStringList{"Popup Menu Options"});
     QVERIFY(panels.at(4)->isOpen());
-    QVERIFY(!panels.at(3)->isOpen());
-    QVERIFY(!panels.at(5)->isOpen());
   }
 
   void landscapeSelection() {

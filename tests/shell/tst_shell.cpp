@@ -4,6 +4,7 @@
 
 #include "data/server_data_controller.h"
 #include "features/library/library_detail_controller.h"
+#include "shared/widgets/asset_picture.h"
 #include "shared/widgets/drawer.h"
 #include "shared/widgets/drawer_menu.h"
 #include "shared/widgets/header_action_button.h"
@@ -298,6 +299,12 @@ class TestShell : public QObject {
       QCOMPARE(row->toolTip(), row->entry().label);
       QCOMPARE(row->accessibleName(), row->entry().label);
       QVERIFY(row->focusPolicy() & Qt::TabFocus);
+      // Home and TV Mode show pictures of the assets; the others glyphs.
+      const QString picture = row->entry().label == "Home"      ? "home"
+                              : row->entry().label == "TV Mode" ? "tvmode"
+                                                                : "";
+      QCOMPARE(row->entry().picture, picture);
+      if (!picture.isEmpty()) QVERIFY(!assetPicture(picture).isNull());
     }
   }
 
@@ -637,6 +644,24 @@ class TestShell : public QObject {
     QVERIFY(s->shell()->rect().contains(target));
   }
 
+  // A place dragged to in a wide window is held on screen when the window narrows.
+  void barStaysOnScreenWhenTheWindowNarrows() {
+    auto* s = show(1280, 720);
+    QVERIFY(s);
+    QVERIFY(connectPlayer());
+    f.tablet->isBottomBarShown.set(true);
+    QWidget* slot = s->shell()->barSlot();
+    const QPoint start = slot->rect().center();
+    QTest::mousePress(slot, Qt::LeftButton, {}, start);
+    QTest::mouseMove(slot, start + QPoint(5000, 0));
+    QTest::mouseRelease(slot, Qt::LeftButton, {}, start + QPoint(5000, 0));
+    QTRY_VERIFY(f.tablet->bottomBarOffset().x() > 300);  // its far right at this width
+    s->resize(400, 800);
+    QTRY_COMPARE(slot->geometry(), s->shell()->targetGeometry(slot));
+    QVERIFY2(s->shell()->rect().contains(slot->geometry()),
+             qPrintable(QStringLiteral("bar at x %1, %2 wide").arg(slot->x()).arg(slot->width())));
+  }
+
   void loginAppbar_data() {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<bool>("connected");
@@ -693,11 +718,12 @@ class TestShell : public QObject {
     QFETCH(bool, queueOpen);
     auto& settings = f.storage->settings.edit();
     settings.isShowPower = settings.isShowLogout = true;
+    settings.isTVmode = true;  // the drawer's two pictures, Home and TV Mode
     f.storage->settings.refresh();
     auto* s = show(size.width(), size.height());
     QVERIFY(s);
     QVERIFY(connectPlayer());
-    data()->setGas(parse(R"({"ar":true,"cs":true,"va":true,"ts":true,"ms":true})"));
+    data()->setGas(parse(R"({"ar":true,"cs":true,"va":true,"ts":true,"ms":true,"tv":true})"));
     f.tablet->isBottomBarShown.set(true);
     f.tablet->isDrawerCollapsed.set(!drawerOpen);
     f.tablet->isPlaylistOpen.set(queueOpen);

@@ -118,6 +118,15 @@ class TestTvShowPages : public QObject {
     }
     return false;
   }
+  // Taps the middle of a widget as a user does: whatever the page shows on top there gets the touch.
+  static bool tap(QWidget* page, QWidget* target) {
+    if (!target) return false;
+    const QPoint at = target->mapTo(page, target->rect().center());
+    QWidget* hit = page->childAt(at);
+    if (!hit) return false;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(page, at));
+    return hit == target || target->isAncestorOf(hit);
+  }
   QList<ChannelCard*> cardsOf(TevloraScreen* page) {
     QCoreApplication::processEvents();
     return page->cards();
@@ -198,9 +207,13 @@ class TestTvShowPages : public QObject {
     QVERIFY(!buttonNamed(page->drawer(), "Next channel file")->isEnabled());
     QVERIFY(!tevlora()->moveFile(1, [](const QString&) { QFAIL("sent beyond the end"); }));
 
-    // A group row opens that group and closes the drawer; nothing is sent.
+    screenshot(page, "browser_drawer_after_step");
+
+    // The grid rebuilt by the step lies under the drawer: a tap on a group row reaches the row, opens
+    // that group and closes the drawer; nothing is sent.
     const qsizetype beforeGroup = f.player->receivedTextFrames().size();
-    buttonNamed(page->drawer(), "Kids, 1 channels")->click();
+    QVERIFY(tap(page, buttonNamed(page->drawer(), "Kids, 1 channels")));
+    QVERIFY(page->findChildren<QMenu*>().isEmpty());
     QVERIFY(!page->isDrawerOpen());
     QCOMPARE(tevlora()->groupIndex(), 0);  // "Kids" sorts before "Movies"
     QTRY_COMPARE(cardsOf(page).size(), 1);
@@ -217,8 +230,8 @@ class TestTvShowPages : public QObject {
     QVERIFY(!buttonNamed(page->drawer(), "Next channel file")->isEnabled());
   }
 
-  // An empty answer shows "No Channels Found" in both places; REFRESH empties the search and asks for
-  // the files again.
+  // An empty answer shows "No Channels Found" in both places; REFRESH stops the pending search, empties
+  // the search and asks for the files again.
   void emptyAnswerAndRefresh() {
     Timings::current().tvSearchDebounceMs = 10000;
     auto* page = showPage<TevloraScreen>(7);
@@ -231,7 +244,9 @@ class TestTvShowPages : public QObject {
     const qsizetype from = f.player->receivedTextFrames().size();
     QAbstractButton* refresh = buttonNamed(page, "REFRESH");
     QVERIFY(refresh);
+    QVERIFY(tevlora()->isSearchPending());  // "zz" still waits for its debounce
     refresh->click();
+    QVERIFY(!tevlora()->isSearchPending());  // and never comes back under the emptied field
     QTRY_COMPARE(countSince(from, "{'gettvshowfiles': ''}"), 1);
     QCOMPARE(page->searchField()->text(), QString());
     QCOMPARE(tevlora()->searchText(), QString());
@@ -340,7 +355,11 @@ class TestTvShowPages : public QObject {
     QCOMPARE(storage()->favChannels().size(), 3);
     page->clearAllButton()->click();
     QVERIFY(QTest::qWaitForWindowExposed(Overlay::instance().topDialog()));
-    buttonNamed(Overlay::instance().topDialog(), "Clear All")->click();
+    QAbstractButton* clear = buttonNamed(Overlay::instance().topDialog(), "Clear All");
+    // Its label keeps 16 px to the sides and 8 px above and below.
+    QVERIFY(clear->sizeHint().width() >= clear->fontMetrics().horizontalAdvance(clear->text()) + 32);
+    QVERIFY(clear->sizeHint().height() >= clear->fontMetrics().height() + 16);
+    clear->click();
     QTRY_VERIFY(!Overlay::instance().isDialogOpen());
     QCOMPARE(storage()->favChannels(), QStringList());
     QCOMPARE(storage()->storage().value("Favchannels"), std::optional<Json>(Json::array()));

@@ -198,6 +198,33 @@ class TestWebViewScreen : public QObject {
     QCOMPARE(videoPageRequests().last().status, 200);
   }
 
+  // The player's page redirects to another origin: the view refuses it, and instead of a blank page the
+  // error view shows with Retry; Retry loads the player's own address again.
+  void refusedRedirect() {
+    setTvMode(QString::number(f.player->webPort()), "a&b c+d");
+    f.player->media().setVideoPageRedirect(
+        QUrl(QString("http://127.0.0.2:%1/elsewhere").arg(f.player->webPort())));
+    WebViewScreen* page = showPage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->hasError(), 20000);
+    QCOMPARE(page->body(), WebViewScreen::Body::Error);
+    QCOMPARE(page->errorMessage().value_or(QString()), kOther + "Redirect to another address refused)");
+    QAbstractButton* retry = nullptr;
+    for (auto* b : page->findChildren<QAbstractButton*>())
+      if (b->accessibleName() == QStringLiteral("ပြန်လည်ကြိုးစားမည်")) retry = b;
+    QVERIFY(retry && retry->isVisible());
+    // The label keeps its 20 px to the sides and 10 px above and below, beside the 18 px icon.
+    QVERIFY(retry->sizeHint().width() >= retry->fontMetrics().horizontalAdvance(retry->text()) + 18 + 40);
+    QVERIFY(retry->sizeHint().height() >= retry->fontMetrics().height() + 20);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    screenshot(m_window.get(), "refused_redirect");
+
+    f.player->media().setVideoPageRedirect({});
+    retry->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isLoading() && page->progress() == 100, 20000);
+    QVERIFY(!page->hasError());
+    QCOMPARE(videoPageRequests().last().status, 200);
+  }
+
   // Nobody listening on the port: the refused text.
   void refusedConnection() {
     setTvMode(QString::number(LinkFixture::closedPort()), "a&b c+d");

@@ -45,6 +45,14 @@ using namespace korvane::testing;
 
 namespace {
 
+// The item menu on screen, if one is: a window of its own, not a popup.
+ItemMenuPanel* openItemMenu() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* menu = qobject_cast<ItemMenuPanel*>(top); menu && menu->isVisible()) return menu;
+  }
+  return nullptr;
+}
+
 Json parse(const char* text) { return Json::parse(text); }
 
 QStringList valuesOf(const QList<MenuEntry>& entries) {
@@ -214,6 +222,108 @@ class TstVidlane : public QObject {
     const YtMenuFlags flags = YtMenuFlags::of(r);
     QTEST(valuesOf(YtPopupMenu::_buildMenuItems(f.storage, r, Qt::cyan, flags)).join(','), "values");
     QTEST(flags.statusText, "status");
+  }
+
+  // One rule for a row's length badge and its menu: only a row without a length (absent or null) is live.
+  void liveRule_data() {
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("absent") << "{\"url\":\"u\"}" << true;
+    QTest::newRow("null") << "{\"url\":\"u\",\"durationtxt\":null}" << true;
+    QTest::newRow("empty text") << "{\"url\":\"u\",\"durationtxt\":\"\"}" << false;
+    QTest::newRow("a length") << "{\"url\":\"u\",\"durationtxt\":\"3:10\"}" << false;
+    QTest::newRow("a number") << "{\"url\":\"u\",\"durationtxt\":190}" << false;
+  }
+  void liveRule() {
+    QFETCH(QString, row);
+    QFETCH(bool, live);
+    const Json r = parse(row.toUtf8().constData());
+    QCOMPARE(YtMenuFlags::of(r).live, live);
+    for (auto form : {YtThumbnail::Form::Tile, YtThumbnail::Form::Card}) {
+      YtThumbnail thumb(form);
+      thumb.setState(r, false, false);
+      QCOMPARE(thumb.lengthBadge() == "LIVE", live);
+    }
+  }
+
+  // A row that is not a map has nothing to queue: no entries, no menu, nothing sent.
+  void rowsThatAreNotMapsOfferNothing_data() {
+    QTest::addColumn<QString>("row");
+    QTest::newRow("null") << "null";
+    QTest::newRow("list") << "[\"u\",\"t\"]";
+    QTest::newRow("text") << "\"https://www.youtube.com/watch?v=aB3_dEf-9hK\"";
+    QTest::newRow("number") << "7";
+  }
+  void rowsThatAreNotMapsOfferNothing() {
+    QFETCH(QString, row);
+    QVERIFY(f.pushGas(parse("{\"km\":true}")));
+    const auto r = std::make_shared<Json>(parse(row.toUtf8().constData()));
+    QVERIFY(YtPopupMenu::_buildMenuItems(f.storage, *r, Qt::cyan, YtMenuFlags::of(*r)).isEmpty());
+    window = LibraryFixture::darkWindow(400, 300);
+    window->show();
+    f.mark();
+    QCOMPARE(YtPopupMenu::show(window.get(), 0, r, QPoint(40, 40)), nullptr);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(f.sent().isEmpty());
+  }
+
+  // The menu's width is fixed: every label fits into its row, on two lines where it has no status line,
+  // or ends with an ellipsis.
+  void menuLabelsFit() {
+    QVERIFY(f.pushGas(parse("{\"km\":true}")));
+    f.storage->settings.edit().isPlayOnDevice = true;
+    f.storage->settings.refresh();
+    window = LibraryFixture::darkWindow(800, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto row =
+        std::make_shared<Json>(parse("{\"url\":\"u\",\"title\":\"T\",\"durationtxt\":\"3:10\"}"));
+    ItemMenuPanel* menu = YtPopupMenu::show(window.get(), 0, row, window->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(menu);
+    QVERIFY(menu->values().contains("karaoke_add_to_list"));
+    QTRY_VERIFY(menu->isVisible());
+    bool sawKaraoke = false;
+    for (const QString& value : menu->values()) {
+      QAbstractButton* entry = menu->entryButton(value);
+      if (!entry) continue;
+      for (QLabel* label : entry->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(menu)) continue;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(
+            room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(value + ": " + label->text() +
+                            QStringLiteral(" %1x%2 in %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(room.bottom() <= entry->height());
+        if (value == QLatin1String("karaoke_add_to_list")) {
+          sawKaraoke = true;
+          QCOMPARE(label->text(), "AI Vocal Remove & Add to Playlist");
+        }
+      }
+    }
+    QVERIFY(sawKaraoke);
+    LibraryFixture::screenshot(menu, "vidlane_menu_labels");
+    menu->close();
+  }
+
+  // A card's picture follows the card's rounded top corners; its bottom edge is square.
+  void cardPictureFollowsTheCorners() {
+    YtThumbnail thumb(YtThumbnail::Form::Card);
+    thumb.resize(200, 150);
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    thumb.setImage(red, false);
+    thumb.setState(parse("{\"durationtxt\":\"3:10\"}"), false, false);
+    const QImage shot = thumb.grab().toImage();
+    const auto isRed = [&shot](int x, int y) { return QColor(shot.pixel(x, y)) == QColor(Qt::red); };
+    QVERIFY(isRed(100, 40));
+    QVERIFY(!isRed(1, 1));
+    QVERIFY(!isRed(198, 1));
+    QVERIFY(isRed(1, 148));
   }
 
   void videoIds_data() {
@@ -429,7 +539,7 @@ class TstVidlane : public QObject {
     QVERIFY(yt()->isSelectionMode());
     QTest::mouseClick(card, Qt::LeftButton);  // a tap in selection mode selects, no menu
     QVERIFY(!yt()->isSelectionMode());
-    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!openItemMenu());
     // A new search ends selection mode too.
     QTest::keyClick(card, Qt::Key_Menu);
     QVERIFY(yt()->isSelectionMode());
@@ -447,7 +557,7 @@ class TstVidlane : public QObject {
     QTRY_COMPARE(shownTiles(screen).size(), 10);
     YtResultTile* live = shownTiles(screen)[1];  // "Video 2" is live
     QTest::mouseClick(live, Qt::LeftButton, {}, QPoint(200, 60));
-    auto* menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    auto* menu = openItemMenu();
     QVERIFY(menu);
     QVERIFY(live->isHighlightedNow());
     QCOMPARE(yt()->highlightIndex(), 1);
@@ -464,7 +574,7 @@ class TstVidlane : public QObject {
     YtResultTile* tile = shownTiles(screen)[0];
     QAbstractButton* dots = tile->menuButton();
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(200, 60));
-    menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    menu = openItemMenu();
     QVERIFY(menu && menu->values().contains("download"));
     f.mark();
     menu->entryButton("download")->click();
@@ -474,12 +584,12 @@ class TstVidlane : public QObject {
         "{\"ytdownload\":{\"url\":\"https://www.youtube.com/watch?v=vid01abcdef\",\"title\":\"Video 1\","));
     QVERIFY(frames[0].endsWith("\"iskaraoke\":0,\"addtolist\":0}}"));
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(200, 60));
-    menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    menu = openItemMenu();
     QVERIFY(menu && !menu->values().contains("download"));
     menu->close();
     QCOMPARE(yt()->highlightIndex(), -1);
     dots->click();
-    menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    menu = openItemMenu();
     QVERIFY(menu && menu->values().contains("download"));
     QVERIFY(tile->isHighlightedNow());
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -564,7 +674,7 @@ class TstVidlane : public QObject {
     QTRY_COMPARE(shownTiles(screen).size(), 10);
     YtResultTile* tile = shownTiles(screen)[0];
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(200, 60));
-    auto* menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    auto* menu = openItemMenu();
     QVERIFY(menu);
     QCOMPARE(menu->entryButton("mark_as")->accessibleName(), "Mark as Watched");
     f.storage->watchedString.set("Seen");
@@ -833,7 +943,7 @@ class TstVidlane : public QObject {
     // The menu over the page: the popup drawn where it stands on the screen.
     YtResultTile* tile = shownTiles(screen)[2];
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, 60));
-    auto* menu = qobject_cast<ItemMenuPanel*>(QApplication::activePopupWidget());
+    auto* menu = openItemMenu();
     QVERIFY(menu);
     QTest::qWait(YtResultTile::kHighlightMs + 50);
     QImage shot = window->grab().toImage();
@@ -922,6 +1032,9 @@ class TstVidlane : public QObject {
     QTest::newRow("not a number") << "{\"percent_value\":\"lots\"}" << 0.0 << "0%";
     QTest::newRow("not finite") << "{\"percent_value\":\"inf\"}" << 0.0 << "0%";
     QTest::newRow("above 100") << "{\"percent_value\":150}" << 150.0 << "150%";
+    QTest::newRow("beyond any integer") << "{\"percent_value\":1e308}" << 1e308 << "999%";
+    QTest::newRow("beyond any integer, as text") << "{\"percent_value\":\"1e300\"}" << 1e300 << "999%";
+    QTest::newRow("far below 0") << "{\"percent_value\":-1e308}" << -1e308 << "0%";
   }
   void progressRule() {
     QFETCH(QString, item);

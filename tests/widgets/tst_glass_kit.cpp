@@ -13,11 +13,14 @@
 #include "shared/widgets/glass_panel/small_spinner.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
 #include "shared/widgets/overlay_sidebar.h"
+#include "shared/widgets/search_box.h"
 #include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
 #include "shared/widgets/toggle_divider/vertical_toggle_button.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
 #include <QtTest>
@@ -312,6 +315,21 @@ class TestGlassKit : public QObject {
     QCOMPARE(blur->grabCount(), slid + 1);
     middle = window.grab().toImage().pixelColor(380 + 100, 200);
     QVERIFY2(middle.red() > 120 && middle.green() < 40, qPrintable(middle.name()));
+  }
+
+  // Text set through the accessibility interface is an edit like typing; the box's own showText is not.
+  void searchBoxReportsTextSetThroughAccessibility() {
+    SearchBox box(QStringLiteral("Search"), Qt::cyan);
+    QSignalSpy edits(&box, &SearchBox::textEdited);
+    box.showText(QStringLiteral("from the model"));
+    QCOMPARE(edits.count(), 0);
+    auto* field = box.findChild<QLineEdit*>();
+    QVERIFY(field);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(access);
+    access->setText(QAccessible::Value, QStringLiteral("aung"));
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(edits.first().first().toString(), QStringLiteral("aung"));
   }
 
   void spinnersStopWhenHidden() {

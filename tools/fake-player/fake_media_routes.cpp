@@ -7,7 +7,10 @@
 #include <QHttpServerResponse>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +25,50 @@ QHttpServerResponse json(const nlohmann::ordered_json& body, Status status = Sta
 }
 
 }  // namespace
+
+QString FakeMediaRoutes::hlsFolder() {
+  static const std::unique_ptr<QTemporaryDir> folder = []() -> std::unique_ptr<QTemporaryDir> {
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (!dir->isValid() || ffmpeg.isEmpty()) return nullptr;
+    QProcess p;
+    p.start(ffmpeg, {"-v",
+                     "error",
+                     "-y",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "testsrc=size=320x240:rate=25:duration=20",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "sine=f=440:d=20",
+                     "-c:v",
+                     "libx264",
+                     "-preset",
+                     "ultrafast",
+                     "-pix_fmt",
+                     "yuv420p",
+                     "-g",
+                     "25",
+                     "-c:a",
+                     "aac",
+                     "-shortest",
+                     "-f",
+                     "hls",
+                     "-hls_time",
+                     "1",
+                     "-hls_list_size",
+                     "0",
+                     "-hls_segment_filename",
+                     dir->filePath("fakehls%03d.ts"),
+                     dir->filePath("index.m3u8")});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+      return nullptr;
+    return dir;
+  }();
+  return folder ? folder->path() : QString();
+}
 
 FakeMediaRoutes::FakeMediaRoutes() = default;
 FakeMediaRoutes::~FakeMediaRoutes() = default;
@@ -71,6 +118,23 @@ QHttpServerResponse FakeMediaRoutes::serveFile(const QString& name, const QHttpS
   return part;
 }
 
+QHttpServerResponse FakeMediaRoutes::hlsPlaylist() const {
+  const QString folder = hlsFolder();
+  QFile file(folder + QStringLiteral("/index.m3u8"));
+  if (folder.isEmpty() || !file.open(QIODevice::ReadOnly))
+    return QHttpServerResponse(QByteArrayLiteral("text/plain"), QByteArrayLiteral("no stream"),
+                               Status::ServiceUnavailable);
+  QByteArray playlist = file.readAll();
+  if (m_hlsLocalSegments) {
+    QList<QByteArray> lines = playlist.split('\n');
+    for (QByteArray& line : lines)
+      if (!line.isEmpty() && !line.startsWith('#'))
+        line = QUrl::fromLocalFile(folder + QLatin1Char('/') + QString::fromLatin1(line)).toEncoded();
+    playlist = lines.join('\n');
+  }
+  return QHttpServerResponse(QByteArrayLiteral("application/vnd.apple.mpegurl"), playlist);
+}
+
 namespace {
 
 // A channel logo: a coloured rounded square with the name's first letter, the colour drawn from the name.
@@ -104,10 +168,27 @@ std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequ
   const QString path = request.url().path();
   const bool get = request.method() == QHttpServerRequest::Method::Get ||
                    request.method() == QHttpServerRequest::Method::Head;
-  if (get && path.startsWith(QLatin1String("/media/")))
-    return serveFile(QUrl::fromPercentEncoding(path.mid(7).toUtf8()), request);
-  if (get && path.startsWith(QLatin1String("/tv/")) && !m_channelMedia.isEmpty())
-    return serveFile(m_channelMedia, request);
+  const bool tv = path.startsWith(QLatin1String("/tv/"));
+  const bool media = path.startsWith(QLatin1String("/media/"));
+  if (get && (tv || media)) {
+    const QString name = QUrl::fromPercentEncoding(path.section(QLatin1Char('/'), -1).toUtf8());
+    static const QRegularExpression segment(QStringLiteral("^fakehls\\d{3}\\.ts$"));
+    if (segment.match(name).hasMatch()) {
+      QFile file(hlsFolder() + QLatin1Char('/') + name);
+      if (hlsFolder().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QHttpServerResponse(Status::NotFound);
+      return QHttpServerResponse(QByteArrayLiteral("video/mp2t"), file.readAll());
+    }
+    const bool given = media && m_files.contains(QUrl::fromPercentEncoding(path.mid(7).toUtf8()));
+    if (name.endsWith(QLatin1String(".m3u8")) && !given) return hlsPlaylist();
+  }
+  if (get && path == QLatin1String("/video_page") && m_videoPageRedirect.isValid()) {
+    QHttpServerResponse moved(QByteArrayLiteral("text/html"), QByteArray(), Status::Found);
+    moved.setHeader("Location", m_videoPageRedirect.toEncoded());
+    return moved;
+  }
+  if (get && media) return serveFile(QUrl::fromPercentEncoding(path.mid(7).toUtf8()), request);
+  if (get && tv && !m_channelMedia.isEmpty()) return serveFile(m_channelMedia, request);
   if (get && path.startsWith(QLatin1String("/logo/")) && path != QLatin1String("/logo/missing.png"))
     return QHttpServerResponse(QByteArrayLiteral("image/png"), logoPng(path.mid(6)));
   if (get && path.startsWith(QLatin1String("/embed/"))) {
@@ -133,6 +214,9 @@ std::optional<QHttpServerResponse> FakeMediaRoutes::answer(const QHttpServerRequ
         return json({{"status", "error"}});
       case PlayVideo::RefusedScheme:
         return json({{"status", "success"}, {"file_url", "file:///etc/passwd"}});
+      case PlayVideo::NotJson:
+        return QHttpServerResponse(QByteArrayLiteral("text/html"),
+                                   QByteArrayLiteral("<html><body>Internal error</body></html>"));
       case PlayVideo::Never:
         *hold = true;
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "core/helpers/overlay.h"
 
 #include "core/helpers/icons.h"
+#include "core/helpers/outside_press.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
@@ -11,6 +12,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -88,19 +90,64 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event) {
 void Overlay::openDialog(QDialog* dialog, Dismiss dismiss) {
   if (!dialog) return;
   if (m_host && !dialog->parentWidget()) dialog->setParent(m_host, dialog->windowFlags() | Qt::Dialog);
-  if (dismiss == Dismiss::OnTapOutside) {
-    // A popup closes itself on a press outside it and takes the input meanwhile. The window type is
-    // replaced, not OR-ed in: Dialog | Popup is the bit pattern of Tool, which never closes that way.
-    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Popup);
-  }
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(Qt::WindowModal);
+  if (dismiss == Dismiss::OnTapOutside) {
+    // Not a Qt::Popup: those are left out of the accessibility tree. A plain dialog window, not modal (a
+    // modal one never sees the press outside it), whose closer swallows pointer input elsewhere meanwhile.
+    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    dialog->setWindowModality(Qt::NonModal);
+    OutsidePressCloser::install(dialog, [dialog] { dialog->reject(); });
+  } else {
+    dialog->setWindowModality(Qt::WindowModal);
+  }
   m_dialogs.emplace_back(dialog);
   connect(dialog, &QDialog::finished, this, [this, dialog] {
     m_dialogs.erase(std::remove(m_dialogs.begin(), m_dialogs.end(), dialog), m_dialogs.end());
   });
-  dialog->open();
+  const QWidget* window = dialog->parentWidget() ? dialog->parentWidget()->window() : dialogWindow();
+  fitInside(dialog, window);
+  if (dismiss == Dismiss::OnTapOutside) {
+    dialog->show();  // open() would make it window-modal again
+    dialog->activateWindow();
+  } else {
+    dialog->open();
+  }
+  fitInside(dialog, window);
   emit dialogOpened(dialog);
+}
+
+QWidget* Overlay::dialogWindow() const {
+  if (m_host) return m_host->window();
+  return QApplication::activeWindow();
+}
+
+void Overlay::fitInside(QWidget* widget, const QWidget* window) {
+  if (!widget || !window || window == widget) return;
+  const QRect area =
+      QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).adjusted(kWindowMargin, kWindowMargin,
+                                                                         -kWindowMargin, -kWindowMargin);
+  if (area.width() <= 0 || area.height() <= 0) return;
+  widget->setMinimumSize(std::min(widget->minimumWidth(), area.width()),
+                         std::min(widget->minimumHeight(), area.height()));
+  widget->setMaximumSize(std::min(widget->maximumWidth(), area.width()),
+                         std::min(widget->maximumHeight(), area.height()));
+  if (QLayout* layout = widget->layout()) {
+    layout->activate();
+    // A size given already (shown, or resized by the dialog itself) is kept within the bounds.
+    const bool sized = widget->isVisible() || widget->testAttribute(Qt::WA_Resized);
+    int width = sized ? widget->width() : layout->sizeHint().width();
+    width = std::clamp(width, widget->minimumWidth(), widget->maximumWidth());
+    int height = sized ? widget->height() : layout->sizeHint().height();
+    // Texts that wrap need more lines at a narrower width than the one the size hint was taken at.
+    if (layout->hasHeightForWidth()) height = std::max(height, layout->totalHeightForWidth(width));
+    height = std::clamp(height, widget->minimumHeight(), widget->maximumHeight());
+    widget->resize(width, height);
+  }
+  if (!widget->isVisible()) return;
+  QRect frame = widget->frameGeometry();
+  frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)));
+  frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+  widget->move(frame.topLeft());
 }
 
 bool Overlay::isDialogOpen() const { return topDialog() != nullptr; }

@@ -53,8 +53,16 @@ class Overlay final : public QObject {
 
   // Whether a tap outside the dialog closes it.
   enum class Dismiss { ByItsButtons, OnTapOutside };
-  // Opens a dialog modal to the host, deleted when closed; by default a tap outside does not close it.
+  // Opens a dialog over the host, deleted when closed; by default a tap outside does not close it and the
+  // dialog is modal. Either way it is made to fit the window it opens over (see fitInside).
   void openDialog(QDialog* dialog, Dismiss dismiss = Dismiss::ByItsButtons);
+  // Margin kept between a dialog and the edges of its window.
+  static constexpr int kWindowMargin = 12;
+  // Caps a top-level widget's size to the window minus kWindowMargin on each side (fixed widths shrink
+  // to it), gives wrapped texts the height they need at that width, and moves it inside the window.
+  static void fitInside(QWidget* widget, const QWidget* window);
+  // The window dialogs open over: the host's window, else the active window.
+  [[nodiscard]] QWidget* dialogWindow() const;
   [[nodiscard]] bool isDialogOpen() const;
   [[nodiscard]] QDialog* topDialog() const;
   // Closes every open dialog (rejecting it).

@@ -13,18 +13,18 @@ Json ServerList::toMap() const {
   return map;
 }
 
-bool ServerList::fromMap(const Json& map, QString* error) {
+bool ServerList::fromMap(const Json& map, QString* error, QList<UnreadRecord>* unread) {
   if (!map.is_object()) {
     if (error) *error = QStringLiteral("the player list is not a map");
     return false;
   }
-  int index = -1;
+  int current = -1;
   if (const auto it = map.find("currentServerIndex"); it != map.end() && !it->is_null()) {
     if (!it->is_number_integer()) {
       if (error) *error = QStringLiteral("\"currentServerIndex\" is not an integer");
       return false;
     }
-    index = int(it->get<qint64>());
+    current = int(it->get<qint64>());
   }
   const auto it = map.find("servers");
   if (it == map.end() || !it->is_array()) {
@@ -32,12 +32,17 @@ bool ServerList::fromMap(const Json& map, QString* error) {
     return false;
   }
   QList<ServerItemPtr> read;
+  int index = 0;
   for (const Json& element : *it) {
-    std::optional<ServerItem> item = ServerItem::fromMap(element, error);
-    if (!item) return false;
-    read.append(std::make_shared<ServerItem>(std::move(*item)));
+    QString reason;
+    if (std::optional<ServerItem> item = ServerItem::fromMap(element, &reason)) {
+      read.append(std::make_shared<ServerItem>(std::move(*item)));
+    } else if (unread) {
+      unread->append({index, element, reason});
+    }
+    ++index;
   }
-  currentServerIndex = index;
+  currentServerIndex = current;
   servers = std::move(read);
   return true;
 }

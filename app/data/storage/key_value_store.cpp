@@ -1,12 +1,13 @@
 #include "data/storage/key_value_store.h"
 
+#include "data/storage/whole_file.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -21,25 +22,6 @@ namespace korvane {
 namespace {
 
 QString timeStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")); }
-
-// Writes bytes to path through a temporary file renamed over it at the end.
-bool writeAtomically(const QString& path, const char* bytes, qint64 size, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    *error = file.errorString();
-    return false;
-  }
-  if (file.write(bytes, size) != size) {
-    *error = file.errorString();
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    *error = file.errorString();
-    return false;
-  }
-  return true;
-}
 
 std::string storeText(const Json& object) {
   return object.dump(2, ' ', false, Json::error_handler_t::replace);
@@ -123,11 +105,8 @@ class KeyValueStore::Writer final {
       snapshot.clear();
       text = storeText(object);
     }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QString error;
-    if (!writeAtomically(m_path, text.data(), qint64(text.size()), &error) && error.isEmpty()) {
-      error = QStringLiteral("unknown error");
-    }
+    writeWholeFile(m_path, text.data(), qint64(text.size()), &error);
     return error;
   }
 
@@ -284,15 +263,25 @@ void KeyValueStore::takeOutcome() {
   } else if (m_failing) {
     m_failing = false;
     qCInfo(lcKeyValueStore) << "writing the store works again";
+    emit writeRecovered();
   }
 }
 
 QString KeyValueStore::keepAside(const char* key, const Json& value) const {
-  const QString path =
-      QDir(m_directory).filePath(QStringLiteral("%1.bad-%2.json").arg(QLatin1String(key), timeStamp()));
+  const QDir folder(m_directory);
   const std::string text = storeText(value);
+  // The same value found at every start until it is replaced is kept once.
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  for (const QFileInfo& earlier :
+       folder.entryInfoList({QStringLiteral("%1.bad-*.json").arg(QLatin1String(key))}, QDir::Files)) {
+    QFile file(earlier.filePath());
+    if (earlier.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
+      return earlier.filePath();
+    }
+  }
+  const QString path = folder.filePath(QStringLiteral("%1.bad-%2.json").arg(QLatin1String(key), timeStamp()));
   QString error;
-  if (!writeAtomically(path, text.data(), qint64(text.size()), &error)) {
+  if (!writeWholeFile(path, text.data(), qint64(text.size()), &error)) {
     qCWarning(lcKeyValueStore) << "could not keep the unreadable value of" << key << "aside:" << error;
     return QString();
   }

@@ -16,7 +16,8 @@ namespace korvane {
 
 // The remote's key-value store: one JSON object file "store.json" whose top-level keys are the stored keys.
 // Values are held in memory and are what every read answers; each change hands a snapshot to one writer
-// thread, which replaces the file atomically (QSaveFile), the latest snapshot winning over any not yet
+// thread, which replaces the file atomically once the new one is written whole (a full disk leaves the old
+// file as it was), the latest snapshot winning over any not yet
 // written. The last snapshot reaches the disk on quit and when the store is destroyed. A file that cannot
 // be read is moved aside as "store.json.bad-<time>" and the store starts empty; when it cannot be moved
 // aside, the store stays read-only for the run so the file is never overwritten.
@@ -66,13 +67,16 @@ class KeyValueStore final : public QObject {
   [[nodiscard]] bool isFailing() const { return m_failing; }
 
   // Copies an unreadable stored value into its own file "<key>.bad-<time>.json" beside the store, so a
-  // later write of the key loses nothing. Returns that file's path, empty when it could not be written.
+  // later write of the key loses nothing (a file already holding the same value is taken instead). Returns
+  // that file's path, empty when it could not be written.
   QString keepAside(const char* key, const Json& value) const;
 
  signals:
   // Fires once when writing the file starts failing (error: the reason, never a value); again only after a
   // write has succeeded in between.
   void writeFailed(const QString& error);
+  // Fires when a write succeeds after writeFailed.
+  void writeRecovered();
 
  private:
   class Writer;

@@ -14,7 +14,9 @@ class SecretBackend {
   enum class Status {
     Ok,           // done (read: the value is there)
     NotFound,     // read only: the store works but holds nothing under the key
-    Unavailable,  // no credential store answered, or it refused
+    Unavailable,  // there is no credential store on this system
+    Failed,       // the credential store is there, but this answer is an error (timed out, locked, refused):
+                  // what it holds is unknown
   };
 
   virtual ~SecretBackend() = default;

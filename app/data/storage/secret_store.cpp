@@ -1,13 +1,15 @@
 #include "data/storage/secret_store.h"
 
 #include "data/models/settings.h"
+#include "data/storage/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QTimer>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcSecretStore, "korvane.store")
 
@@ -51,48 +53,62 @@ StoredSecrets StoredSecrets::fromJson(const Json& value) {
 }
 
 SecretStore::SecretStore(std::unique_ptr<SecretBackend> backend, QString fallbackPath, int timeoutMs,
-                         QObject* parent)
+                         int retryMs, QObject* parent)
     : QObject(parent),
       m_backend(std::move(backend)),
       m_fallbackPath(std::move(fallbackPath)),
-      m_timeoutMs(timeoutMs) {}
+      m_timeoutMs(timeoutMs),
+      m_retryMs(std::max(retryMs, 1)) {}
 
 SecretStore::~SecretStore() = default;
 
 void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
-  if (std::optional<StoredSecrets> fromFile = readFallbackFile()) {
-    m_latest = *fromFile;
-    done(*fromFile);
-    // Move them into the credential store when it works now.
-    writeToBackend(*fromFile, [this](bool ok, const QString& error) {
-      if (ok) {
-        removeFallbackFile();
-        qCInfo(lcSecretStore) << "secrets moved from the owner-only file into the credential store";
-      } else {
-        useFallback(error);
-      }
-    });
+  m_loadDone = std::move(done);
+  m_fromFile = readFallbackFile();
+  if (m_fromFile && m_fromFile->adminKey && m_fromFile->userKey && m_fromFile->tvmodePassword) {
+    // The file is newer and holds every secret: it is what counts, whatever the credential store says.
+    const StoredSecrets fromFile = *std::exchange(m_fromFile, std::nullopt);
+    m_latest = fromFile;
+    std::exchange(m_loadDone, nullptr)(fromFile);
+    moveIntoBackend(fromFile);
     return;
   }
 
   // A slow credential store (one waiting to be unlocked, say) still answers later: its answer is what
   // counts, however late. The limit only tells the start-up to go on without the secrets.
-  auto answered = std::make_shared<bool>(false);
-  QTimer::singleShot(m_timeoutMs, this, [this, answered] {
-    if (*answered) return;
+  m_retryGapMs = m_retryMs;
+  QTimer::singleShot(m_timeoutMs, this, [this] {
+    if (!m_loadDone) return;
     qCInfo(lcSecretStore) << "the credential store has not answered in" << m_timeoutMs
                           << "ms; going on without the keys until it does";
     emit loadOverdue();
   });
+  askBackend();
+}
+
+void SecretStore::askBackend() {
   m_backend->read(kEntryKey, this,
-                  [this, answered, done = std::move(done)](SecretBackend::Status status, const QString& value,
-                                                           const QString& error) {
-                    if (*answered) return;
-                    *answered = true;
+                  [this](SecretBackend::Status status, const QString& value, const QString& error) {
+                    if (!m_loadDone) return;
+                    // An error is no answer: the entry may well be there. So is "no credential store" on a
+                    // system whose credential store held the secrets before (it has not started yet, say).
+                    if (status == SecretBackend::Status::Failed ||
+                        (status == SecretBackend::Status::Unavailable && QFile::exists(markerPath()))) {
+                      qCWarning(lcSecretStore).noquote()
+                          << "the credential store gave no answer (" << error
+                          << "); the keys stay unknown, asking again in" << m_retryGapMs << "ms";
+                      QTimer::singleShot(m_retryGapMs, this, [this] {
+                        if (m_loadDone) askBackend();
+                      });
+                      m_retryGapMs = std::min(m_retryGapMs * 2, kMaxRetryGapMs);
+                      if (!std::exchange(m_retrying, true)) emit loadRetrying(error);
+                      return;
+                    }
                     StoredSecrets secrets;
                     switch (status) {
                       case SecretBackend::Status::Ok: {
                         m_mode = Mode::CredentialStore;
+                        markBackendUsed(true);
                         const std::optional<Json> parsed = parseJson(value.toStdString());
                         if (parsed && parsed->is_object()) {
                           secrets = StoredSecrets::fromJson(*parsed);
@@ -104,34 +120,73 @@ void SecretStore::load(std::function<void(const StoredSecrets&)> done) {
                       }
                       case SecretBackend::Status::NotFound:
                         m_mode = Mode::CredentialStore;
+                        markBackendUsed(false);
                         break;
                       case SecretBackend::Status::Unavailable:
+                      case SecretBackend::Status::Failed:
                         useFallback(error);
                         break;
                     }
+                    if (std::optional<StoredSecrets> fromFile = std::exchange(m_fromFile, std::nullopt)) {
+                      // The file is newer for the secrets it holds; the entry keeps the others.
+                      if (fromFile->adminKey) secrets.adminKey = fromFile->adminKey;
+                      if (fromFile->userKey) secrets.userKey = fromFile->userKey;
+                      if (fromFile->tvmodePassword) secrets.tvmodePassword = fromFile->tvmodePassword;
+                      if (m_mode == Mode::CredentialStore) moveIntoBackend(secrets);
+                    }
                     m_latest = secrets;
-                    done(secrets);
+                    std::exchange(m_loadDone, nullptr)(secrets);
                   });
+}
+
+void SecretStore::moveIntoBackend(const StoredSecrets& secrets) {
+  writeToBackend(secrets, [this](bool ok, const QString& error) {
+    if (ok) {
+      markBackendUsed(true);
+      removeFallbackFile();
+      qCInfo(lcSecretStore) << "secrets moved from the owner-only file into the credential store";
+    } else {
+      useFallback(error);
+    }
+  });
+}
+
+QString SecretStore::markerPath() const { return m_fallbackPath + QStringLiteral(".in-credential-store"); }
+
+void SecretStore::markBackendUsed(bool used) const {
+  if (!used) {
+    QFile::remove(markerPath());
+    return;
+  }
+  if (QFile::exists(markerPath())) return;
+  QString error;
+  if (!writeWholeFile(markerPath(), "", 0, &error)) {
+    qCWarning(lcSecretStore) << "cannot note that the credential store holds the secrets:" << error;
+  }
 }
 
 void SecretStore::save(const StoredSecrets& secrets) {
   m_latest = secrets;
   if (m_mode == Mode::OwnerOnlyFile) {
-    const bool ok = writeFallbackFile(secrets);
+    QString error;
+    const bool ok = writeFallbackFile(secrets, &error);
     // Reported on the next turn, as a credential-store save is.
     QMetaObject::invokeMethod(
-        this, [this, ok] { emit saved(ok); }, Qt::QueuedConnection);
+        this, [this, ok, error] { emit saved(ok, error); }, Qt::QueuedConnection);
     return;
   }
   writeToBackend(secrets, [this](bool ok, const QString& error) {
     if (ok) {
       m_mode = Mode::CredentialStore;
+      markBackendUsed(true);
       removeFallbackFile();
-      emit saved(true);
+      emit saved(true, QString());
       return;
     }
     useFallback(error);
-    emit saved(writeFallbackFile(m_latest));
+    QString fileError;
+    const bool written = writeFallbackFile(m_latest, &fileError);
+    emit saved(written, fileError);
   });
 }
 
@@ -181,23 +236,12 @@ std::optional<StoredSecrets> SecretStore::readFallbackFile() const {
   return StoredSecrets::fromJson(*parsed);
 }
 
-bool SecretStore::writeFallbackFile(const StoredSecrets& secrets) const {
-  QDir().mkpath(QFileInfo(m_fallbackPath).absolutePath());
-  QSaveFile file(m_fallbackPath);
-  if (!file.open(QIODevice::WriteOnly)) {
-    qCWarning(lcSecretStore) << "cannot write the secrets file:" << file.errorString();
-    return false;
-  }
-  // Restrict the temporary file before any secret goes into it.
-  if (!file.setPermissions(kOwnerOnly)) {
-    qCWarning(lcSecretStore) << "cannot restrict the secrets file to its owner; not writing it";
-    file.cancelWriting();
-    return false;
-  }
+bool SecretStore::writeFallbackFile(const StoredSecrets& secrets, QString* error) const {
+  // Restricted to the owner before any secret goes into it; replaced only once written whole.
   const std::string text = dumpJson(secrets.toJson()).toStdString();
-  file.write(text.data(), qint64(text.size()));
-  if (!file.commit()) {
-    qCWarning(lcSecretStore) << "cannot write the secrets file:" << file.errorString();
+  if (!writeWholeFile(m_fallbackPath, text.data(), qint64(text.size()), error, true)) {
+    qCWarning(lcSecretStore) << "cannot write the secrets file:" << *error
+                             << "- the file on disk is unchanged";
     return false;
   }
   if (QFile::permissions(m_fallbackPath) & kOthers) QFile::setPermissions(m_fallbackPath, kOwnerOnly);

@@ -159,8 +159,9 @@ void FlyingTextTab::showData(const FlyingTextData& data) {
     m_boxes[i]->setChecked(running);
     const QString name = memberText(entry, "name");
     m_boxes[i]->setAccessibleName(name.isEmpty() ? QStringLiteral("Template %1").arg(i + 1) : name);
-    m_titles[i]->setText(name);
-    m_texts[i]->setText(memberText(entry, "text"));
+    // A long unbroken text from the player wraps inside the row instead of widening the list.
+    m_titles[i]->setText(breakableAnywhere(name));
+    m_texts[i]->setText(breakableAnywhere(memberText(entry, "text")));
     m_titles[i]->setStyleSheet(
         QStringLiteral("color: %1; font-size: 15px; font-weight: 700; background: transparent;")
             .arg(running ? m_accent.name() : QStringLiteral("white")));
@@ -198,6 +199,7 @@ void FlyingTextTab::rebuildTemplates(int count) {
     text->setStyleSheet(
         QStringLiteral("color: rgba(255,255,255,140); font-size: 12px; background: transparent;"));
     text->setWordWrap(true);
+    title->setWordWrap(true);
     texts->addWidget(title);
     texts->addWidget(text);
     layout->addLayout(texts, 1);

@@ -1,5 +1,7 @@
 #include "features/admin/panel_tile.h"
 
+#include "shared/widgets/fit_label.h"
+
 #include "core/helpers/icons.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/plain_text_label.h"
@@ -51,8 +53,8 @@ PanelTile::PanelTile(const QString& title, QWidget* parent)
     : Pressable(parent),
       m_fullTitle(title),
       m_badge(new QLabel(this)),
-      m_title(plainTextLabel(title, this)),
-      m_status(new QLabel(this)),
+      m_title(new FitLabel(title, this)),
+      m_status(new FitLabel(this)),
       m_row(new QHBoxLayout(this)) {
   m_row->setContentsMargins(14, 8, 14, 8);
   m_row->setSpacing(14);

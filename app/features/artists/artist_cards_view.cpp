@@ -1,6 +1,7 @@
 #include "features/artists/artist_cards_view.h"
 
 #include "features/library/row_pictures.h"
+#include "shared/theme/theme.h"
 #include "shared/widgets/asset_picture.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -57,17 +59,17 @@ class ArtistCardDelegate final : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const ArtistPtr artist = m_view->artists()->artistAt(index.row());
     if (!artist) return;
-    const bool chosen = m_view->artists()->isChosen(index.row());
+    const qreal level = m_view->chosenLevel(index.row());
     const QColor accent = m_view->accent();
     const QRectF card = QRectF(QRect(option.rect.topLeft(), m_view->gridSize() - m_view->cardGap()))
                             .adjusted(0.5, 0.5, -0.5, -0.5);
     QPainter& p = *painter;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = chosen ? accent : QColor(255, 255, 255);
-    fill.setAlpha(chosen ? 50 : 14);
-    p.setPen(QPen(chosen ? accent : QColor(255, 255, 255, 36), chosen ? 2 : 1));
-    p.setBrush(fill);
+    QColor chosenFill = accent;
+    chosenFill.setAlpha(50);
+    p.setPen(QPen(theme::mix(QColor(255, 255, 255, 36), accent, level), 1 + level));
+    p.setBrush(theme::mix(QColor(255, 255, 255, 14), chosenFill, level));
     p.drawRoundedRect(card, 12, 12);
 
     const int photoWidth = std::min(100, int(card.width() * 0.35));
@@ -79,9 +81,11 @@ class ArtistCardDelegate final : public QStyledItemDelegate {
     p.setClipPath(clip);
     p.fillRect(photo, QColor(30, 36, 46));
     p.drawPixmap(photo.topLeft(), coverPixmap(picture, photo.size()));
-    if (chosen) {
-      p.fillRect(photo, QColor(0, 0, 0, 140));
+    if (level > 0) {
+      p.fillRect(photo, QColor(0, 0, 0, int(140 * level)));
+      p.setOpacity(level);
       IconGlyph::paintGlyph(p, photo, media_glyphs::kCheckCircle, accent, 30);
+      p.setOpacity(1);
     }
     p.setClipping(false);
 
@@ -90,7 +94,7 @@ class ArtistCardDelegate final : public QStyledItemDelegate {
     font.setPixelSize(card.width() >= 150 ? 13 : 11);
     const QRect text(photo.right() + 12, int(card.top()) + 6, int(card.right()) - photo.right() - 20,
                      int(card.height()) - 12);
-    paintName(p, text, artist->artistName, font, chosen ? accent : QColor(Qt::white));
+    paintName(p, text, artist->artistName, font, theme::mix(QColor(Qt::white), accent, level));
     if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
       p.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
       p.setBrush(Qt::NoBrush);
@@ -148,7 +152,23 @@ QVariant ArtistsModel::data(const QModelIndex& index, int role) const {
 }
 
 ArtistCardsView::ArtistCardsView(ArtistsModel* model, const QColor& accent, QWidget* parent)
-    : QListView(parent), m_model(model), m_accent(accent) {
+    : QListView(parent), m_model(model), m_lookChange(new QVariantAnimation(this)), m_accent(accent) {
+  m_lookChange->setDuration(kLookChangeMs);
+  m_lookChange->setStartValue(0.0);
+  m_lookChange->setEndValue(1.0);
+  connect(m_lookChange, &QVariantAnimation::valueChanged, viewport(), qOverload<>(&QWidget::update));
+  connect(m_lookChange, &QVariantAnimation::finished, this, [this] {
+    m_changes.clear();
+    viewport()->update();
+  });
+  connect(model, &QAbstractItemModel::dataChanged, this, [this] { takeMarks(true); });
+  connect(model, &QAbstractItemModel::rowsInserted, this, [this] { takeMarks(false); });
+  connect(model, &QAbstractItemModel::modelReset, this, [this] {
+    m_lookChange->stop();
+    m_changes.clear();
+    m_marks.clear();
+    takeMarks(false);
+  });
   setModel(model);
   setItemDelegate(new ArtistCardDelegate(this));
   setViewMode(QListView::IconMode);
@@ -178,6 +198,46 @@ ArtistCardsView::ArtistCardsView(ArtistsModel* model, const QColor& accent, QWid
     if (hasFocus() && m_model->rowCount() > 0) setCurrentIndex(m_model->index(0));
   });
   relayout();
+}
+
+void ArtistCardsView::takeMarks(bool animate) {
+  bool changed = false;
+  const qreal progress =
+      m_lookChange->state() == QAbstractAnimation::Running ? m_lookChange->currentValue().toReal() : 1.0;
+  // Changes under way carry on from where they are.
+  for (auto it = m_changes.begin(); it != m_changes.end(); ++it)
+    it->from = it->from + (it->to - it->from) * progress;
+  for (int row = 0; row < m_model->rowCount(); ++row) {
+    const ArtistPtr artist = m_model->artistAt(row);
+    if (!artist) continue;
+    const bool chosen = m_model->isChosen(row);
+    const auto known = m_marks.constFind(artist.get());
+    if (known != m_marks.constEnd() && *known != chosen && animate) {
+      const auto under = m_changes.constFind(artist.get());
+      m_changes.insert(artist.get(), {under != m_changes.constEnd() ? under->from : (*known ? 1.0 : 0.0),
+                                      chosen ? 1.0 : 0.0});
+      changed = true;
+    }
+    m_marks.insert(artist.get(), chosen);
+  }
+  if (changed || (m_lookChange->state() == QAbstractAnimation::Running && !m_changes.isEmpty())) {
+    m_lookChange->stop();
+    m_lookChange->start();
+  }
+}
+
+qreal ArtistCardsView::chosenLevel(int row) const {
+  const ArtistPtr artist = m_model->artistAt(row);
+  if (!artist) return 0;
+  const auto change = m_changes.constFind(artist.get());
+  if (change == m_changes.constEnd() || m_lookChange->state() != QAbstractAnimation::Running)
+    return m_model->isChosen(row) ? 1 : 0;
+  const qreal t = m_lookChange->currentValue().toReal();
+  return change->from + (change->to - change->from) * t;
+}
+
+bool ArtistCardsView::isChangingLook() const {
+  return m_lookChange->state() == QAbstractAnimation::Running && !m_changes.isEmpty();
 }
 
 int ArtistCardsView::_getCrossAxisCount(int screenWidth) {

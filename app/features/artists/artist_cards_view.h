@@ -4,9 +4,12 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QHash>
 #include <QListView>
 
 #include <functional>
+
+class QVariantAnimation;
 
 namespace korvane {
 
@@ -46,8 +49,12 @@ class ArtistCardsView final : public QListView {
   [[nodiscard]] QColor accent() const { return m_accent; }
   [[nodiscard]] ArtistsModel* artists() const { return m_model; }
   [[nodiscard]] QSize cardGap() const { return {10, 10}; }
+  // How far the card of row is in its chosen look: 0 plain, 1 chosen, in between while it changes.
+  [[nodiscard]] qreal chosenLevel(int row) const;
+  [[nodiscard]] bool isChangingLook() const;
 
   static constexpr int kNearEndPx = 50;
+  static constexpr int kLookChangeMs = 300;
 
  signals:
   void tapped(int row);
@@ -63,8 +70,18 @@ class ArtistCardsView final : public QListView {
  private:
   void relayout();
   [[nodiscard]] bool isAtEnd() const;
+  // Notes the chosen marks; with animate, the cards whose mark changed move to their new look.
+  void takeMarks(bool animate);
+
+  struct LookChange {
+    qreal from = 0;
+    qreal to = 0;
+  };
 
   ArtistsModel* m_model;
+  QHash<const ArtistRecord*, bool> m_marks;  // the chosen mark each card was last drawn for
+  QHash<const ArtistRecord*, LookChange> m_changes;
+  QVariantAnimation* m_lookChange;
   QColor m_accent;
   int m_columns = 1;
   QPersistentModelIndex m_pressed;

@@ -1,6 +1,7 @@
 #include "features/artists/confirm_playlist_dialog.h"
 
 #include "features/library/library_dialogs.h"
+#include "shared/widgets/dialog_backdrop.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
 
@@ -16,6 +17,7 @@ ConfirmPlaylistDialog::ConfirmPlaylistDialog(int artistCount, const QColor& acce
                                              std::function<void()> onConfirm, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("confirmPlaylist"));
+  DialogBackdrop::attach(this, DialogBackdrop::Look::Blurred);
   setWindowTitle(QStringLiteral("CONFIRM PLAYLIST"));
   setAccessibleName(windowTitle());
   setStyleSheet(

@@ -90,6 +90,9 @@ EmojiScreen::EmojiScreen(EmojiMessageController* messages, WebsocketController* 
   m_tabs = new QTabBar(this);
   m_tabs->setAccessibleName(QStringLiteral("Emoji page tabs"));
   m_tabs->setExpanding(true);
+  // In a narrow window the tabs share the width and elide their titles, instead of tiny scroll arrows.
+  m_tabs->setUsesScrollButtons(false);
+  m_tabs->setElideMode(Qt::ElideRight);
   m_tabs->setDrawBase(false);
   m_tabs->setDocumentMode(true);
   m_tabs->setIconSize(QSize(18, 18));
@@ -104,6 +107,8 @@ EmojiScreen::EmojiScreen(EmojiMessageController* messages, WebsocketController* 
   if (m_hasInteraction) {
     m_tabs->addTab(icons::icon(kEmojiFace, m_accent, 18), QStringLiteral("Interaction"));
     m_interactionTab = new EmojiInteractionScreen(m_interaction, m_link, storage, m_pages);
+    // The quick-reaction strip lies over the page's right side: the grid's last column stays clear of it.
+    if (QLayout* tab = m_interactionTab->layout()) tab->setContentsMargins(10, 8, kQuickWidth + kQuickRight + 8, 8);
     m_pages->addWidget(m_interactionTab);
   }
   m_tabs->addTab(icons::icon(kChatBubble, m_accent, 18), QStringLiteral("MESSAGES"));
@@ -175,7 +180,7 @@ QWidget* EmojiScreen::_buildGlassInput() {
                      " selection-background-color: %1; }")
           .arg(m_accent.name()));
   // The keyboard's enter key sends nothing: only the send button does.
-  connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (m_messages) m_messages->messageController.set(text);
   });
   ControlButton::Look look;

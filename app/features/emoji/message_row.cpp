@@ -14,7 +14,7 @@ constexpr char16_t kArrowForward = 0xe5e1;
 }
 
 MessageRow::MessageRow(const QString& text, QWidget* parent)
-    : Pressable(parent), m_text(plainTextLabel(text, this)) {
+    : Pressable(parent), m_text(plainTextLabel(breakableAnywhere(text), this)) {
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(text);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -33,7 +33,7 @@ MessageRow::MessageRow(const QString& text, QWidget* parent)
   row->addWidget(arrow);
 }
 
-QString MessageRow::text() const { return m_text->text(); }
+QString MessageRow::text() const { return accessibleName(); }  // the label may hold break marks
 
 QSize MessageRow::sizeHint() const { return {300, std::max(52, layout()->sizeHint().height())}; }
 

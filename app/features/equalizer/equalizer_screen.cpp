@@ -1,5 +1,7 @@
 #include "features/equalizer/equalizer_screen.h"
 
+#include "shared/widgets/fit_label.h"
+
 #include "core/commands/equalizer_commands.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/timings.h"
@@ -29,6 +31,7 @@ constexpr char16_t kMicExternal = 0xef5a;
 constexpr char16_t kTune = 0xe429;
 constexpr char16_t kArrowDown = 0xe313;
 constexpr int kPanelButtonSize = 48;
+constexpr int kEdgeHandleWidth = 24;  // the shell's sidebar handles lie over the page's edges
 constexpr int kPanelInset = 20;        // the panel's distance from the page's sides
 constexpr int kPanelOpenGap = 10;      // an open panel's bottom edge above the page's bottom
 constexpr int kPanelHiddenDrop = 130;  // a closed panel's bottom edge below it
@@ -101,12 +104,11 @@ QWidget* EqualizerScreen::_buildAppBar() {
       bar);
   home->setSpokenName(QStringLiteral("Home"));
   row->addWidget(home);
-  auto* title = new QLabel(QStringLiteral("EQUALIZER"), bar);
+  auto* title = new FitLabel(QStringLiteral("EQUALIZER"), bar);
   title->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-size: 18px; font-weight: 800;"
                                       " letter-spacing: 2px;")
                            .arg(m_accent.name()));
-  row->addWidget(title);
-  row->addStretch(1);
+  row->addWidget(title, 1);
   ControlButton* karaoke =
       _buildAppBarButton(kMicExternal, QStringLiteral("Karaoke"), m_accent, [this] { _handlePreset(true); });
   ControlButton* reset = _buildAppBarButton(icons::kRefresh, QStringLiteral("Reset"),
@@ -139,6 +141,7 @@ ControlButton* EqualizerScreen::_buildAppBarButton(char16_t glyph, const QString
 
 QWidget* EqualizerScreen::_buildStepControls(QWidget* parent) {
   auto* box = new QWidget(parent);
+  box->setObjectName(QStringLiteral("stepControls"));
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(16);
@@ -193,7 +196,21 @@ void EqualizerScreen::_buildExpandablePanel() {
 // ---- layout
 // ------------------------------------------------------------------------------------------------
 
+void EqualizerScreen::fitSteppers() {
+  // Two steppers 190 wide side by side, narrower (down to what their buttons need) on a phone; the
+  // sliding panel has its own inset and padding.
+  const int room = std::min(width() - 16, width() - 2 * kPanelInset - 2 * 20);
+  const bool narrow = room < 2 * 190 + 16;
+  const int stepper = std::clamp((room - (narrow ? 8 : 16)) / 2, 128, 190);
+  for (StepControl* s : findChildren<StepControl*>()) s->setFixedWidth(stepper);
+  QWidget* panelBox = m_panel ? m_panel->findChild<QWidget*>(QStringLiteral("stepControls")) : nullptr;
+  for (QWidget* box : {m_strip, panelBox}) {
+    if (auto* row = box ? qobject_cast<QBoxLayout*>(box->layout()) : nullptr) row->setSpacing(narrow ? 8 : 16);
+  }
+}
+
 void EqualizerScreen::chooseLayout() {
+  fitSteppers();
   const QWidget* w = window();
   const bool compact = (w ? w->height() : height()) < kCompactBelowHeight;
   if (m_layoutChosen && compact == m_compact) return placeOverlay(false);
@@ -234,13 +251,16 @@ void EqualizerScreen::placePanelButton() {
   // Rides just above the panel, and never lower than its own place in the corner.
   const int corner = height() - kPanelButtonSize - 16;
   const int abovePanel = m_panel->y() - kPanelButtonSize - 8;
-  m_panelButton->move(width() - kPanelButtonSize - kPanelInset, std::min(corner, abovePanel));
+  // Clear of the page's right edge, where the shell's queue handle lies over it.
+  m_panelButton->move(width() - kPanelButtonSize - kPanelInset - kEdgeHandleWidth, std::min(corner, abovePanel));
 }
 
 void EqualizerScreen::showPanelButton(bool open) {
   m_panelButton->setGlyph(open ? kArrowDown : kTune);
   const QColor fill = open ? QColor::fromRgba(theme::kRedAccent) : m_accent;
   m_panelButton->setLook(roundIcon(open ? Qt::white : Qt::black, fill, kPanelButtonSize));
+  // Placed by hand, not by a layout: without its own size it would keep a widget's default 100x30.
+  m_panelButton->setFixedSize(kPanelButtonSize, kPanelButtonSize);
   m_panelButton->setSpokenName(open ? QStringLiteral("Close tempo and key")
                                     : QStringLiteral("Open tempo and key"));
 }

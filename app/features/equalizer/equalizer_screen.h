@@ -58,6 +58,7 @@ class EqualizerScreen final : public QWidget {
   void _buildExpandablePanel();
   void _handleBandCommitted(int index, int level);
   void _handlePreset(bool karaoke);
+  void fitSteppers();
   void chooseLayout();
   void placeOverlay(bool animate);
   void placePanelButton();

@@ -1,6 +1,7 @@
 #include "features/library/library_dialogs.h"
 
 #include "shared/theme/theme.h"
+#include "shared/widgets/dialog_backdrop.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shared/widgets/plain_text_label.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,6 +64,7 @@ PlayNowConfirmDialog::PlayNowConfirmDialog(const QString& title, const QColor& a
                                            std::function<void()> onPlay, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("playNowConfirm"));
+  DialogBackdrop::attach(this, DialogBackdrop::Look::Dark);
   setWindowTitle(QStringLiteral("Interrupt Current Media?"));
   setAccessibleName(windowTitle());
   setStyleSheet(kDialogSheet);
@@ -98,6 +101,7 @@ QuestionDialog::QuestionDialog(const Texts& texts, const QColor& confirmFill, bo
                                std::function<void()> onConfirm, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("questionDialog"));
+  DialogBackdrop::attach(this, DialogBackdrop::Look::Blurred);
   setWindowTitle(texts.title);
   setAccessibleName(texts.title);
   setStyleSheet(kDialogSheet);
@@ -132,6 +136,7 @@ QuestionDialog::QuestionDialog(const Texts& texts, const QColor& confirmFill, bo
 RemoveFileDialog::RemoveFileDialog(std::function<void(bool deletePhysical)> onDelete, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("removeFileDialog"));
+  DialogBackdrop::attach(this, DialogBackdrop::Look::Blurred);
   setWindowTitle(QStringLiteral("Confirm Delete"));
   setAccessibleName(windowTitle());
   setStyleSheet(kDialogSheet);
@@ -157,15 +162,25 @@ RemoveFileDialog::RemoveFileDialog(std::function<void(bool deletePhysical)> onDe
   auto* tile = new QVBoxLayout(m_tile);
   tile->setContentsMargins(12, 10, 12, 10);
   tile->setSpacing(2);
-  m_box = new QCheckBox(QStringLiteral("Delete physical file from storage"), m_tile);
+  // The box's text is a label beside it, so that it wraps in a narrow window; a press on it ticks too.
+  const QString boxText = QStringLiteral("Delete physical file from storage");
+  m_box = new QCheckBox(m_tile);
   m_box->setObjectName(QStringLiteral("physicalBox"));
-  m_box->setAccessibleName(m_box->text());
-  m_box->setStyleSheet(QStringLiteral("QCheckBox { color: #ffffff; font-size: 14px; font-weight: 600; }"));
+  m_box->setAccessibleName(boxText);
+  m_boxText = new QLabel(boxText, m_tile);
+  m_boxText->setObjectName(QStringLiteral("physicalText"));
+  m_boxText->setWordWrap(true);
+  m_boxText->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 14px; font-weight: 600;"));
+  m_boxText->installEventFilter(this);
+  auto* boxRow = new QHBoxLayout;
+  boxRow->setSpacing(8);
+  boxRow->addWidget(m_box, 0, Qt::AlignTop);
+  boxRow->addWidget(m_boxText, 1);
   m_subtitle = new QLabel(m_tile);
   m_subtitle->setObjectName(QStringLiteral("physicalSubtitle"));
   m_subtitle->setFont(myanmarFont(13));
   m_subtitle->setWordWrap(true);
-  tile->addWidget(m_box);
+  tile->addLayout(boxRow);
   tile->addWidget(m_subtitle);
   layout->addWidget(m_tile);
   connect(m_box, &QCheckBox::toggled, this, &RemoveFileDialog::showTick);
@@ -186,6 +201,15 @@ RemoveFileDialog::RemoveFileDialog(std::function<void(bool deletePhysical)> onDe
   buttons->addWidget(remove);
   layout->addLayout(buttons);
   cancel->setFocus();
+}
+
+bool RemoveFileDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_boxText && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    m_box->toggle();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void RemoveFileDialog::showTick(bool ticked) {

@@ -51,10 +51,14 @@ class RemoveFileDialog final : public QDialog {
 
   [[nodiscard]] QCheckBox* physicalBox() const { return m_box; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void showTick(bool ticked);
 
   QCheckBox* m_box;
+  QLabel* m_boxText;
   QLabel* m_subtitle;
   QWidget* m_tile;
 };

@@ -17,6 +17,7 @@ LibrarySwiperScreen::LibrarySwiperScreen(TabletMainController* tablet, SwiperPag
                                          SwiperPageBuilder queuePage, QWidget* parent)
     : QWidget(parent), m_pages(new SwipePages(this)), m_backdrop(new BackdropBlur(this, 8)) {
   setObjectName(QStringLiteral("librarySwiper"));
+  m_pages->setSlide(kSlideMs, QEasingCurve::InOutCubic);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_pages);

@@ -26,6 +26,9 @@ class LibrarySwiperScreen final : public QWidget {
 
   [[nodiscard]] SwipePages* pages() const { return m_pages; }
 
+  // The slide between the libraries and the queue, easing in and out.
+  static constexpr int kSlideMs = 500;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

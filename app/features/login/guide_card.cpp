@@ -4,7 +4,10 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -44,7 +47,9 @@ void GuideCard::paintEvent(QPaintEvent*) {
   f.setWeight(QFont::DemiBold);
   p.setFont(f);
   p.setPen(theme::colour(theme::kText));
-  p.drawText(QRectF(76, 0, width() - 120, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+  const int room = std::max(0, width() - 120);
+  p.drawText(QRectF(76, 0, room, height()), Qt::AlignVCenter | Qt::AlignLeft,
+             QFontMetrics(f).elidedText(text(), Qt::ElideRight, room));
   IconGlyph::paintGlyph(p, QRectF(width() - 40, (height() - 20) / 2.0, 20, 20), login_glyphs::kArrowForward,
                         theme::white(150), 18);
   paintFocusRing(p, rect(), 18, theme::colour(theme::kWhite));

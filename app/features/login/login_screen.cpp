@@ -86,10 +86,10 @@ LoginScreen::LoginScreen(WebsocketController* link, MyStorageController* storage
   emptyLayout->addStretch(1);
   emptyLayout->addWidget(heading);
   emptyLayout->addSpacing(12);
+  // Up to 460 wide and centred; in a phone-sized window as wide as the page allows.
   for (GuideCard* card : m_guides) {
     card->setMaximumWidth(460);
-    emptyLayout->addWidget(card, 0, Qt::AlignHCenter);
-    card->setMinimumWidth(320);
+    emptyLayout->addWidget(card);
   }
   emptyLayout->addStretch(2);
 

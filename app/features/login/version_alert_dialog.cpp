@@ -24,8 +24,8 @@ VersionAlertDialog::VersionAlertDialog(const QColor& accent, std::function<void(
   setAccessibleName(windowTitle());
   setStyleSheet(login_style::dialogSheet());
   setFixedWidth(400);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    setMaximumHeight(int(screen->availableGeometry().height() * 0.8));
+  if (const QWidget* window = parent ? parent->window() : Overlay::instance().dialogWindow()) {
+    setMaximumHeight(int(window->height() * 0.8));
   }
 
   auto* content = new QWidget;

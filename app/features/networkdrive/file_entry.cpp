@@ -2,12 +2,12 @@
 
 #include "core/constants/image_constants.h"
 #include "core/helpers/icons.h"
+#include "shared/widgets/asset_picture.h"
 #include "shared/widgets/media_glyphs.h"
 
 #include <engine/channels.h>
 
-#include <QDir>
-#include <QHash>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -32,16 +32,8 @@ const Json& listAt(const Json& object, const char* key) {
 constexpr char16_t kVideoFile = 0xe02c;  // movie
 constexpr char16_t kAudioFile = 0xe3a1;  // audiotrack
 
-// The file-type picture by its asset path ("assets/images/mp4.png" in the asset folder), kept once read.
-const QImage& picture(const QString& path) {
-  static QHash<QString, QImage> loaded;
-  auto it = loaded.find(path);
-  if (it == loaded.end()) {
-    const QString relative = path.startsWith(QLatin1String("assets/")) ? path.mid(7) : path;
-    it = loaded.insert(path, QImage(QDir(engine::assetsPath()).filePath(relative)));
-  }
-  return *it;
-}
+// The file-type picture by its asset path ("assets/images/mp4.png"): the shipped picture of that stem.
+const QImage& picture(const QString& path) { return assetPicture(QFileInfo(path).completeBaseName()); }
 
 }  // namespace
 

@@ -103,15 +103,15 @@ void MpvPlaybackEngine::create(PlaybackEngines::Made made) {
           made(nullptr, error.isEmpty() ? QStringLiteral("The playback engine could not be created") : error);
           return;
         }
-        // Outside addresses must not make the engine run scripts, read config files, call a downloader
-        // or follow references to local files.
+        // Outside addresses must not make the engine run scripts, read config files or call a downloader.
+        // A playlist's own entries (the segments of an HLS stream) are opened; local files stay out: the
+        // address check refuses them, and the demuxers open nested addresses only over network protocols.
         const QList<std::pair<const char*, QByteArray>> options = {{"vo", "libmpv"},
                                                                    {"keep-open", "yes"},
                                                                    {"idle", "yes"},
                                                                    {"ytdl", "no"},
                                                                    {"load-scripts", "no"},
                                                                    {"config", "no"},
-                                                                   {"access-references", "no"},
                                                                    {"input-default-bindings", "no"},
                                                                    {"input-vo-keyboard", "no"},
                                                                    {"osc", "no"},
@@ -174,6 +174,7 @@ void MpvPlaybackEngine::open(const QString& address, Done done) {
   m_openDone = std::move(done);
   m_openReply = (m_openReply + 1) | (quint64(1) << 40);
   m_loading = true;
+  m_opened = true;
   setBuffering(true);
   const QByteArray url = QUrl(address.trimmed()).toEncoded();
   command({"loadfile", url.constData(), "replace"}, m_openReply);
@@ -237,7 +238,8 @@ void MpvPlaybackEngine::drainEvents() {
           }
           case kPausedForCache:
             m_pausedForCache = has && *static_cast<int*>(p->data);
-            if (!m_loading) setBuffering(m_pausedForCache);
+            // The idle engine's first report is no news: it has had nothing to buffer yet.
+            if (!m_loading && m_opened) setBuffering(m_pausedForCache);
             break;
           default:
             break;

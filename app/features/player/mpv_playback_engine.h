@@ -52,6 +52,7 @@ class MpvPlaybackEngine final : public PlaybackEngine {
   bool m_pausedForCache = false;
   bool m_loading = false;
   bool m_buffering = true;
+  bool m_opened = false;  // an address was handed to the engine
   bool m_disposed = false;
 };
 

@@ -3,9 +3,12 @@
 #include "core/helpers/json.h"
 #include "core/helpers/timings.h"
 
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcPlayVideo, "korvane.player.service")
 
 namespace korvane {
 
@@ -56,7 +59,9 @@ void VideoPlayerService::fetchVideoUrl(const QUrl& baseUrl, const QString& fileP
     QString parseError;
     const auto answer = parseJson(reply->readAll().toStdString(), &parseError);
     if (!answer) {
-      done({}, parseError.isEmpty() ? QStringLiteral("Invalid JSON") : parseError);
+      // The parser's words are for the log; the user reads what any other unusable answer shows.
+      qCWarning(lcPlayVideo) << "the player's address answer is not JSON:" << parseError;
+      done({}, QStringLiteral("Exception: Invalid server response"));
       return;
     }
     if (answer->is_object() && answer->value("status", Json()) == Json("success") &&

@@ -71,6 +71,15 @@ class GradientBar final : public QWidget {
   }
 };
 
+// The loading layer's ground: it hides whatever the main content shows until the load ends.
+class DarkBackdrop final : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x12, 0x12, 0x12)); }
+};
+
 }  // namespace
 
 VideoScreen::VideoScreen(const QString& address, VideoController* video, TabletMainController* tablet,
@@ -195,7 +204,7 @@ void VideoScreen::_buildCustomOverlay() {
 }
 
 void VideoScreen::_buildLoadingContent() {
-  m_loadingLayer = new QWidget(this);
+  m_loadingLayer = new DarkBackdrop(this);
   m_loadingLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* column = new QVBoxLayout(m_loadingLayer);
   column->addStretch(1);
@@ -223,6 +232,8 @@ void VideoScreen::_buildMainVideoContent() {
       kind = QStringLiteral("web:") + m_video->embedUrl();
     else if (m_video->isVideoReady() && m_video->desktopController())
       kind = QStringLiteral("video:%1").arg(m_video->desktopController()->videoController());
+    else if (m_video->isLoading())
+      kind = QStringLiteral("loading");  // the loading layer alone speaks
   }
   if (kind == m_contentKind && m_content) return;  // never rebuild what shows the same thing
   m_contentKind = kind;
@@ -278,6 +289,8 @@ void VideoScreen::_buildMainVideoContent() {
     content = web;
   } else if (kind.startsWith(QLatin1String("video:"))) {
     content = new DesktopVideoView(m_video->desktopController()->videoController(), m_contentHost);
+  } else if (kind == QLatin1String("loading")) {
+    content = new QWidget(m_contentHost);
   } else {
     auto* text = new QLabel(QStringLiteral("No Video"), m_contentHost);
     text->setAlignment(Qt::AlignCenter);
@@ -325,10 +338,11 @@ void VideoScreen::placeLayers() {
   m_topBar->setGeometry(0, 0, width(), kTopBarHeight);
   m_panel->resize(TvGroupsPanel::kWidth, height());
   m_loadingLayer->setGeometry(rect());
+  // The loading layer covers the picture, not the controls: back, home and the panel stay usable.
   m_contentHost->lower();
+  m_loadingLayer->raise();
   m_topBar->raise();
   m_panel->raise();
-  m_loadingLayer->raise();
 }
 
 void VideoScreen::resizeEvent(QResizeEvent*) {

@@ -38,6 +38,7 @@ class VideoScreen final : public QWidget {
   [[nodiscard]] bool isHintTimerPending() const;
   [[nodiscard]] TvGroupsPanel* groupsPanel() const { return m_panel; }
   [[nodiscard]] QWidget* mainContent() const { return m_content; }
+  [[nodiscard]] QWidget* loadingLayer() const { return m_loadingLayer; }
 
   void _handleBackNavigation();
   void _playOverlayChannel(const QString& url, const QString& name);

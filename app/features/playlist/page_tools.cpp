@@ -1,5 +1,7 @@
 #include "features/playlist/page_tools.h"
 
+#include "shared/widgets/fit_label.h"
+
 #include "core/helpers/icons.h"
 #include "core/routes/page_ids.h"
 #include "features/remote/remote_control_dialog.h"
@@ -45,7 +47,8 @@ void addRemoteAndQueueButtons(QBoxLayout* layout, TabletMainController* tablet, 
 }
 
 QWidget* pageTitleLabel(const QString& text, const QColor& colour, QWidget* parent) {
-  QLabel* label = plainTextLabel(text, parent);
+  // Scaled down, and past that elided, where the bar is narrow: never cut mid-letter.
+  QLabel* label = new FitLabel(text, parent);
   label->setObjectName(QStringLiteral("pageTitle"));
   label->setAlignment(Qt::AlignCenter);
   QFont font = label->font();

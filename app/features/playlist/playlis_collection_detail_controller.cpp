@@ -25,18 +25,21 @@ bool PlaylisCollectionDetailController::requestItems(WebsocketController* link, 
 }
 
 std::optional<QList<Json>> PlaylisCollectionDetailController::itemsOf(const QString& name) const {
-  if (!m_data || m_held() != std::optional<QString>(name)) return std::nullopt;
-  return m_data->collectionItems();
+  if (m_held() != std::optional<QString>(name)) return std::nullopt;
+  return m_heldItems;
 }
 
 void PlaylisCollectionDetailController::answered() {
-  // Items that nobody here asked for (another screen's request, or one sent before the last link change)
-  // belong to no known collection.
-  m_held.set(m_open.isEmpty() ? std::nullopt : std::optional<QString>(m_open.takeFirst()));
+  // Items that nobody here asked for belong to no known collection: what is held stays.
+  if (m_open.isEmpty() || !m_data) return;
+  m_heldItems = m_data->collectionItems();
+  // The same collection answered again (perhaps with other items): its watchers look again all the same.
+  if (!m_held.set(m_open.takeFirst())) m_held.refresh();
 }
 
 void PlaylisCollectionDetailController::forget() {
   m_open.clear();
+  m_heldItems.clear();
   m_held.set(std::nullopt);
 }
 

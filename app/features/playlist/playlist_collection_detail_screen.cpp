@@ -80,7 +80,10 @@ PlaylistCollectionDetailScreen::PlaylistCollectionDetailScreen(WebsocketControll
 
   if (m_detail) {
     m_detail->collectionName.observe(this, [this](const QString& text) { m_title->setText(text); });
-    m_detail->heldCollection.onChange(this, [this](const std::optional<QString>&) { showBulkState(); });
+    m_detail->heldCollection.onChange(this, [this](const std::optional<QString>&) {
+      showBulkState();
+      _buildItems();
+    });
   }
   if (m_data) m_data->collectionItems.observe(this, [this](const QList<Json>&) { _buildItems(); });
   showBulkState();
@@ -144,9 +147,13 @@ QWidget* PlaylistCollectionDetailScreen::_buildSideBar() {
 }
 
 void PlaylistCollectionDetailScreen::_buildItems() {
+  // The items held for this collection once known; until then the last items the player sent.
+  const std::optional<QList<Json>> own = m_detail ? m_detail->itemsOf(name()) : std::nullopt;
+  QList<Json> items = own ? *own : m_data ? m_data->collectionItems() : QList<Json>{};
+  if (items == m_shown && m_list->count() > 0) return;
   if (m_menu) m_menu->close();
   clearCollectionList(m_list);
-  m_shown = m_data ? m_data->collectionItems() : QList<Json>{};
+  m_shown = std::move(items);
   for (int i = 0; i < m_shown.size(); ++i) {
     auto* card = new CollectionCard(textAt(m_shown[i], 0), QStringLiteral("Playlist • Collection • Item"),
                                     CollectionCard::Leading::Logo, playlist_glyphs::kMoreVert, m_accent);

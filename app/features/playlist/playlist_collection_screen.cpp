@@ -7,6 +7,7 @@
 #include "features/playlist/page_tools.h"
 #include "features/playlist/playlis_collection_detail_controller.h"
 #include "features/playlist/playlist_glyphs.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/tool_icon_button.h"
@@ -40,8 +41,7 @@ QScrollArea* collectionScrollList(const QString& name, QWidget* parent, QVBoxLay
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4, {}, 2, 0}));
   auto* content = new QWidget;
   *list = new QVBoxLayout(content);
   (*list)->setContentsMargins(20, 10, 20, 20);

@@ -1,14 +1,13 @@
 #include "features/remote/connection_failed_dialog.h"
 
 #include "core/helpers/icons.h"
+#include "core/helpers/overlay.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -24,8 +23,9 @@ ConnectionFailedDialog::ConnectionFailedDialog(const QString& title, const QStri
   setStyleSheet(theme::css::frame(QStringLiteral("#connectionFailedDialog"), theme::colour(theme::kAlertFill),
                                   theme::colour(theme::kHairline), 20) +
                 theme::css::labels(theme::colour(theme::kText)));
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int height = screen ? int(screen->availableGeometry().height() * 0.75) : 480;
+  // From the window it opens over; opening, it shrinks further to fit that window.
+  const QWidget* window = parent ? parent->window() : Overlay::instance().dialogWindow();
+  const int height = window ? int(window->height() * 0.75) : 480;
   setFixedSize(420, std::max(320, std::min(height, 560)));
 
   auto* column = new QVBoxLayout(this);

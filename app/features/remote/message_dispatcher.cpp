@@ -2,6 +2,7 @@
 
 #include "core/commands/tvshow_commands.h"
 #include "core/helpers/registry.h"
+#include "core/protocol/bounds.h"
 #include "core/protocol/fields.h"
 #include "core/protocol/parse.h"
 #include "core/routes/app_pages.h"
@@ -171,6 +172,17 @@ void MessageDispatcher::dispatch(const QString& text) { apply(prepare(text)); }
 
 void MessageDispatcher::logDropped(const Prepared& frame) { logFrameError(frame.error); }
 
+void MessageDispatcher::reportCuts(const char* key, const QList<protocol::Cut>& cuts) {
+  const QString text = protocol::describe(cuts);
+  QString& last = m_lastCuts[QLatin1String(key)];
+  // A player that keeps sending the same count is told about once, not at every frame.
+  if (text == last) return;
+  last = text;
+  if (!text.isEmpty())
+    qCWarning(lcLink).noquote()
+        << QStringLiteral("\"%1\": more than a player has, cut: %2").arg(QLatin1String(key), text);
+}
+
 void MessageDispatcher::settleFramePlayState() {
   if (!m_frameReportsProgress) return;
   if (auto* data = controller<ServerDataController>())
@@ -198,8 +210,12 @@ MessageDispatcher::Step MessageDispatcher::chkAdmin(const Json& value) {
 }
 
 MessageDispatcher::Step MessageDispatcher::flyText(const Json& value) {
-  return later(protocol::parseFlyText(value), [](const FlyingTextData& data) {
-    if (auto* admin = controller<AdminController>()) admin->setFlyingText(data);
+  return later(protocol::parseFlyText(value), [this](const FlyingTextData& data) {
+    FlyingTextData bounded = data;
+    QList<protocol::Cut> cuts;
+    protocol::boundList(&bounded.templates, protocol::kMaxFlyingTextTemplates, "templates", &cuts);
+    reportCuts(kFlyText, cuts);
+    if (auto* admin = controller<AdminController>()) admin->setFlyingText(std::move(bounded));
     if (auto* tablet = controller<TabletMainController>()) tablet->requestRebuild();
   });
 }
@@ -242,9 +258,13 @@ MessageDispatcher::Step MessageDispatcher::sessionReminder(const Json& value) {
 }
 
 MessageDispatcher::Step MessageDispatcher::gas(const Json& value) {
-  return later(protocol::parseGas(value), [](const Json& featureMap) {
+  return later(protocol::parseGas(value), [this](const Json& featureMap) {
+    Json bounded = featureMap;
+    QList<protocol::Cut> cuts;
+    protocol::boundListIn(&bounded, "du", protocol::kMaxDrives, "drives", &cuts);
+    reportCuts(kGas, cuts);
     if (auto* data = controller<ServerDataController>()) {
-      data->setGas(featureMap);
+      data->setGas(bounded);
       data->requestRebuild();  // the map is not observable: its readers rebuild
     }
   });
@@ -265,13 +285,20 @@ MessageDispatcher::Step MessageDispatcher::playlistItems(const Json& value) {
 }
 
 MessageDispatcher::Step MessageDispatcher::libraries(const Json& value) {
-  return later(protocol::parseLibraries(value), [](const QList<LibraryRow>& rows) {
+  return later(protocol::parseLibraries(value), [this](const QList<LibraryRow>& rows) {
     auto* data = controller<ServerDataController>();
     if (!data) return;
     data->clearLibraries();
+    qsizetype kept = 0;
     for (const LibraryRow& library : rows) {
-      if (!isExcluded(library.name)) data->appendLibrary(library);  // other kinds are not kept
+      if (isExcluded(library.name)) continue;
+      if (kept == protocol::kMaxLibraries) {
+        reportCuts(kLibraries, {{QStringLiteral("libraries"), qint64(rows.size()), protocol::kMaxLibraries}});
+        return;
+      }
+      if (data->appendLibrary(library)) ++kept;  // other kinds are not kept
     }
+    reportCuts(kLibraries, {});
   });
 }
 
@@ -305,8 +332,11 @@ MessageDispatcher::Step MessageDispatcher::libraryItems(const Json& value) {
 }
 
 MessageDispatcher::Step MessageDispatcher::audioTracks(const Json& value) {
-  return later(protocol::parseAudioTracks(value), [](int count) {
-    if (auto* data = controller<ServerDataController>()) data->setAudioTracks(count);
+  return later(protocol::parseAudioTracks(value), [this](int count) {
+    QList<protocol::Cut> cuts;
+    const int bounded = protocol::boundedAudioTracks(count, &cuts);
+    reportCuts(kAudioTracks, cuts);
+    if (auto* data = controller<ServerDataController>()) data->setAudioTracks(bounded);
   });
 }
 
@@ -347,8 +377,11 @@ MessageDispatcher::Step MessageDispatcher::originalRatio(const Json& value) {
 }
 
 MessageDispatcher::Step MessageDispatcher::keyboards(const Json& value) {
-  return later(protocol::parseKeyboards(value), [](const QList<Json>& layouts) {
-    if (auto* data = controller<ServerDataController>()) data->setKeyboards(layouts);
+  return later(protocol::parseKeyboards(value), [this](const QList<Json>& layouts) {
+    QList<protocol::Cut> cuts;
+    QList<Json> bounded = protocol::boundedKeyboards(layouts, &cuts);
+    reportCuts(kKeyboards, cuts);
+    if (auto* data = controller<ServerDataController>()) data->setKeyboards(std::move(bounded));
   });
 }
 
@@ -496,9 +529,13 @@ MessageDispatcher::Step MessageDispatcher::ytDownloads(const Json& value) {
 }
 
 MessageDispatcher::Step MessageDispatcher::wifiScan(const Json& value) {
-  return later(protocol::parseWifiScan(value), [](const Json& payload) {
+  return later(protocol::parseWifiScan(value), [this](const Json& payload) {
+    Json bounded = payload;
+    QList<protocol::Cut> cuts;
+    protocol::boundListIn(&bounded, "networks", protocol::kMaxWifiNetworks, "networks", &cuts);
+    reportCuts(kWifiScan, cuts);
     if (Registry::instance().isRegistered<WifiConnectController>())
-      controller<WifiConnectController>()->updateWifiScanData(payload);
+      controller<WifiConnectController>()->updateWifiScanData(bounded);
   });
 }
 
@@ -510,9 +547,14 @@ MessageDispatcher::Step MessageDispatcher::wifiConnect(const Json& value) {
 }
 
 MessageDispatcher::Step MessageDispatcher::audioDevices(const Json& value) {
-  return later(protocol::parseAudioDevices(value), [](const Json& payload) {
+  return later(protocol::parseAudioDevices(value), [this](const Json& payload) {
+    Json bounded = payload;
+    QList<protocol::Cut> cuts;
+    protocol::boundListIn(&bounded, "audio_output_devices", protocol::kMaxAudioDevices,
+                          "audio output devices", &cuts);
+    reportCuts(kAudioDevices, cuts);
     if (Registry::instance().isRegistered<AudioDeviceController>())
-      controller<AudioDeviceController>()->updateAudioDevicesData(payload);
+      controller<AudioDeviceController>()->updateAudioDevicesData(bounded);
   });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/helpers/json.h"
+#include "core/protocol/bounds.h"
 #include "core/protocol/parsed.h"
 #include "core/protocol/play_state.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -133,6 +135,9 @@ class MessageDispatcher final {
   Step audioDevices(const Json& value);
 
   void evaluateSessionRoute();
+  // Logs what the bounds of one key cut from this frame; the same cut as that key's last one is not
+  // logged again.
+  void reportCuts(const char* key, const QList<protocol::Cut>& cuts);
   // A position or duration report of this frame means the player plays, unless the frame itself names
   // its play state: that one stands.
   void settleFramePlayState();
@@ -140,6 +145,7 @@ class MessageDispatcher final {
   WebsocketController& m_link;
   std::optional<PlayState> m_framePlayState;
   bool m_frameReportsProgress = false;
+  QHash<QString, QString> m_lastCuts;
 };
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "core/commands/link_commands.h"
 #include "core/commands/playback_commands.h"
+#include "core/constants/maker.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/registry.h"
@@ -12,8 +13,10 @@
 #include "shared/theme/control_looks.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/asset_picture.h"
 #include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/control_button.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/glyphs.h"
 #include "shared/widgets/icon_glyph.h"
@@ -28,10 +31,10 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane {
@@ -50,9 +53,7 @@ constexpr char16_t kDiceGlyph = 0xeb40;
 
 constexpr int kMaxWidth = 450;
 constexpr int kTracksPerRow = 4;
-// Where the maker can be found.
-constexpr const char* kMakerAddress = "www.korvane.example";
-
+constexpr int kScrollBarWidth = 6;
 const QColor kDim = theme::colour(theme::kDimWhite);
 
 QFont monoFont(int px, bool bold = true) {
@@ -127,12 +128,18 @@ void RemoteControlDialog::sendEQvalue() {
 }
 
 void RemoteControlDialog::build() {
-  const QScreen* screen = this->screen();
-  const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1280, 800);
-  m_referenceWidth = screenSize.width() > 600 ? kMaxWidth : int(screenSize.width() * 0.95);
-  const int panelWidth = std::min(kMaxWidth, int(screenSize.width() * 0.95));
+  // Sized from the window it opens over, never the screen: a window smaller than the screen would
+  // otherwise leave the panel hanging out of it.
+  const QWidget* window = parentWidget() ? parentWidget()->window() : Overlay::instance().dialogWindow();
+  const QSize windowSize = window ? window->size() : QSize(kMaxWidth, 800);
+  m_referenceWidth = windowSize.width() > 600 ? kMaxWidth : int(windowSize.width() * 0.95);
+  const int panelWidth = std::max(
+      1, std::min({kMaxWidth, int(windowSize.width() * 0.95), windowSize.width() - 2 * Overlay::kWindowMargin}));
   setFixedWidth(panelWidth);
-  setMaximumHeight(int(screenSize.height() * 0.92));
+  // Narrow panels keep less margin; the rows shrink or wrap to the width inside (frame, scroll bar).
+  m_bodyMargin = panelWidth < kMaxWidth ? 8 : 16;
+  m_innerWidth = panelWidth - 2 - 2 * m_bodyMargin - kScrollBarWidth;
+  setMaximumHeight(int(windowSize.height() * 0.92));
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(1, 1, 1, 1);
@@ -143,7 +150,7 @@ void RemoteControlDialog::build() {
   body->setObjectName("remotePanelBody");
   body->setAttribute(Qt::WA_TranslucentBackground);
   auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(16, 10, 16, 14);
+  column->setContentsMargins(m_bodyMargin, 10, m_bodyMargin, 14);
   column->setSpacing(16);
   column->addWidget(_buildTopNavSection());
   column->addWidget(_buildMainPlaybackCircle());
@@ -153,6 +160,7 @@ void RemoteControlDialog::build() {
   column->addWidget(_buildFunctionGrid());
   column->addWidget(_buildAudioTrackSection());
   auto* footer = smallCaps(QString::fromLatin1(kMakerAddress), 10, kDim, body, 0.8);
+  footer->setObjectName(QStringLiteral("makerAddress"));
   footer->setAlignment(Qt::AlignCenter);
   column->addWidget(footer);
 
@@ -162,7 +170,7 @@ void RemoteControlDialog::build() {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, 6, QStringLiteral("4px 1px"), 3, 30}));
+  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, kScrollBarWidth, QStringLiteral("4px 1px"), 3, 30}));
   scroll->viewport()->setAutoFillBackground(false);
   root->addWidget(scroll, 1);
 
@@ -344,7 +352,16 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
     return row;
   };
 
-  QLabel* repeat = lcdValue("repeatValue");
+  // The player names its repeat and channel modes itself: shown as plain text on one line, cut with an
+  // ellipsis, so that a long name keeps the other values in the panel.
+  auto playerText = [this](const char* objectName) {
+    auto* value = new ElidedLabel(1);
+    value->setObjectName(QLatin1String(objectName));
+    value->setFont(monoFont(14));
+    value->setStyleSheet(theme::css::label(m_accent));
+    return value;
+  };
+  ElidedLabel* repeat = playerText("repeatValue");
   QLabel* ratio = lcdValue("ratioValue");
   auto* thin = new QFrame(lcd);
   thin->setFixedSize(1, 26);
@@ -353,7 +370,7 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
                          _buildLCDLabel(QStringLiteral("SCREEN RATIO"), ratio), thin));
   column->addWidget(divider());
   QLabel* track = lcdValue("trackValue");
-  QLabel* channel = lcdValue("channelValue");
+  ElidedLabel* channel = playerText("channelValue");
   column->addLayout(line(_buildLCDLabel(QStringLiteral("AUDIO TRACK"), track),
                          _buildLCDLabel(QStringLiteral("CHANNEL"), channel), nullptr));
 
@@ -379,12 +396,14 @@ QWidget* RemoteControlDialog::_buildLCDInfoDisplay() {
   column->addWidget(m_randomLine);
 
   if (m_data) {
-    m_data->repeatMode.observe(repeat, [repeat](const QString& mode) { repeat->setText(mode.toUpper()); });
+    m_data->repeatMode.observe(repeat,
+                               [repeat](const QString& mode) { repeat->setFullText(mode.toUpper()); });
     m_data->isOriginalRatio.observe(ratio, [ratio](bool original) {
       ratio->setText(original ? QStringLiteral("ORIGINAL") : QStringLiteral("EXTRACT"));
     });
     m_data->audioTrack.observe(track, [track](int k) { track->setText(QStringLiteral("TRACK %1").arg(k)); });
-    m_data->audioChannel.observe(channel, [channel](const QString& ch) { channel->setText(ch.toUpper()); });
+    m_data->audioChannel.observe(channel,
+                                 [channel](const QString& ch) { channel->setFullText(ch.toUpper()); });
     m_data->playlist.observe(order, [this, order, randomSwitch](const Playlist& playlist) {
       m_shownRandomMode = playlist.randomMode;
       order->setText(playlist.randomMode ? QStringLiteral("RANDOM MODE ON")
@@ -483,8 +502,9 @@ QWidget* RemoteControlDialog::_buildPlaybackControlRow() {
 
 ControlButton* RemoteControlDialog::_buildGlassTile(char16_t glyph, const QString& label,
                                                     const QString& command) {
-  return new ControlButton(glyph, label, theme::looks::panelTile(m_accent),
-                           [this, command] { send(command); });
+  ControlButton::Look look = theme::looks::panelTile(m_accent);
+  look.size.setWidth(std::min(look.size.width(), (m_innerWidth - 2 * 8) / 3));
+  return new ControlButton(glyph, label, look, [this, command] { send(command); });
 }
 
 ControlButton* RemoteControlDialog::_buildChannelBtn(char16_t glyph, const QString& label, const QString& lit,
@@ -505,6 +525,8 @@ QWidget* RemoteControlDialog::_buildFunctionGrid() {
   column->setSpacing(12);
   auto* tiles = centredRow(12);
   tiles->addStretch(1);
+  // Three tiles 90 wide with 12 between them, narrower when the panel is.
+  if ((m_innerWidth - 2 * 8) / 3 < 90) tiles->setSpacing(8);
   for (auto* tile : {_buildGlassTile(kQrGlyph, QStringLiteral("TV QR"), cmd::toggleQr()),
                      _buildGlassTile(kRatioGlyph, QStringLiteral("RATIO"), cmd::videoRatio()),
                      _buildGlassTile(kOsdGlyph, QStringLiteral("OSD"), cmd::onScreenControls())}) {
@@ -539,9 +561,11 @@ void RemoteControlDialog::_buildTrackChips(int count) {
   // The rows are layouts (their own layout items); the chips in them are gone already.
   while (QLayoutItem* item = m_trackRows->takeAt(0)) delete item;
   const ControlButton::Look look = theme::looks::panelTrackChip(m_accent);
+  // Four to a row, fewer when the panel is narrow.
+  const int perRow = std::clamp((m_innerWidth + 8) / (look.size.width() + 8), 1, kTracksPerRow);
   QHBoxLayout* row = nullptr;
   for (int k = 1; k <= count; ++k) {
-    if ((k - 1) % kTracksPerRow == 0) {
+    if ((k - 1) % perRow == 0) {
       if (row) row->addStretch(1);
       row = centredRow(8);
       row->addStretch(1);
@@ -575,6 +599,7 @@ QWidget* RemoteControlDialog::_buildAudioTrackSection() {
 
   auto* sing = new ControlButton(
       glyphs::kMic, {}, theme::looks::panelSing(m_accent), [this] { send(cmd::sing()); }, section);
+  sing->setPicture(assetPicture(QStringLiteral("sing")), false);
   sing->setObjectName("singButton");
   sing->setSpokenName(QStringLiteral("Sing"));
   m_singBox = sing;
@@ -601,7 +626,7 @@ QWidget* RemoteControlDialog::_buildBottomControlPanel() {
   auto* section = new QWidget;
   auto* row = centredRow(12);
   section->setLayout(row);
-  const int stepperWidth = (std::min(this->width(), kMaxWidth) - 2 * 16 - 12) / 2;
+  const int stepperWidth = (m_innerWidth - 12) / 2;
   auto* tempo = _buildStepControl(EqualizerLevel::Tempo, QStringLiteral("TEMPO & PITCH"),
                                   theme::colour(theme::kTeal), stepperWidth, section);
   tempo->setObjectName("tempoStepper");

@@ -73,6 +73,9 @@ class RemoteControlDialog final : public QDialog {
 
   QColor m_accent;
   int m_referenceWidth = 450;
+  // Side margin of the body and the width left inside it for the rows.
+  int m_bodyMargin = 16;
+  int m_innerWidth = 450 - 2 * 16;
   QWidget* m_randomLine = nullptr;
   QWidget* m_singBox = nullptr;
   QWidget* m_trackChips = nullptr;

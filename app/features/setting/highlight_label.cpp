@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace korvane {
 
 HighlightLabel::HighlightLabel(const QString& text, QWidget* parent) : QLabel(parent), m_source(text) {
@@ -53,7 +55,21 @@ void HighlightLabel::apply() {
   update();
 }
 
+QSize HighlightLabel::minimumSizeHint() const {
+  QSize size = QLabel::minimumSizeHint();
+  size.setWidth(std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("Wwww…"))));
+  return size;
+}
+
 void HighlightLabel::paintEvent(QPaintEvent* event) {
+  const QRect area = contentsRect();
+  if (m_marked == 0 && fontMetrics().horizontalAdvance(m_source) > area.width()) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, int(alignment()), fontMetrics().elidedText(m_source, Qt::ElideRight, area.width()));
+    return;
+  }
   if (m_marked > 0) {
     // The boxes go under the text: the pieces are measured as the label lays out one left-aligned line.
     QPainter painter(this);
@@ -62,7 +78,6 @@ void HighlightLabel::paintEvent(QPaintEvent* event) {
     bold.setBold(true);
     const QFontMetricsF plain(font());
     const QFontMetricsF marked(bold);
-    const QRect area = contentsRect();
     const qreal lineHeight = std::max(plain.height(), marked.height());
     const qreal top = area.top() + (area.height() - lineHeight) / 2;
     qreal x = area.left();

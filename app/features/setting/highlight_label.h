@@ -25,6 +25,9 @@ class HighlightLabel final : public QLabel {
   // How many pieces are marked now.
   [[nodiscard]] int markedCount() const { return m_marked; }
 
+  // Narrower than its text when the row is: the text then ends with an ellipsis.
+  [[nodiscard]] QSize minimumSizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -31,6 +31,10 @@ class PanelHeader final : public Pressable {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   }
   [[nodiscard]] QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(200, 56); }
+  // As narrow as its layout allows (its texts elide), not as wide as its texts: a phone's width.
+  [[nodiscard]] QSize minimumSizeHint() const override {
+    return layout() ? layout()->minimumSize() : sizeHint();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -78,7 +82,6 @@ SectionPanel::SectionPanel(const SettingsSection& section, int index, QWidget* p
   m_content->hide();
   connect(static_cast<Pressable*>(m_header), &QAbstractButton::clicked, this, [this] {
     setOpen(!m_open);
-    userOpen = m_open;
     emit toggledByUser(m_open);
   });
   setAccent(m_accent);
@@ -137,7 +140,13 @@ SettingsPortraitView::SettingsPortraitView(const QList<SettingsSection>& section
   columnLayout->setSpacing(12);
   for (int i = 0; i < sections.size(); ++i) {
     auto* panel = new SectionPanel(sections.at(i), i, column);
-    connect(panel, &SectionPanel::toggledByUser, this, [this, i](bool open) {
+    connect(panel, &SectionPanel::toggledByUser, this, [this, panel, i](bool open) {
+      // A choice made during a search lasts while that search goes on; the panel then comes back as it was.
+      if (m_searching) {
+        panel->searchOpen = open;
+        return;
+      }
+      panel->userOpen = open;
       if (open) m_state.expandedSectionIndex.set(i);
     });
     columnLayout->addWidget(panel);
@@ -179,10 +188,23 @@ void SettingsPortraitView::adopt() {
 
 void SettingsPortraitView::setKept(const QList<int>& kept) {
   const bool searching = !m_state.searchQuery().isEmpty();
+  const bool searchStarted = searching && !m_searching;
+  const bool searchEnded = m_searching && !searching;
+  m_searching = searching;
   for (SectionPanel* panel : std::as_const(m_panels)) {
     const bool shown = kept.contains(panel->index());
-    if (shown && !panel->wasShown) {
-      panel->setOpen(panel->userOpen.value_or(searching || panel->index() == m_state.expandedSectionIndex()));
+    if (searchStarted) {
+      panel->openBeforeSearch = panel->wasShown ? std::optional<bool>(panel->isOpen()) : std::nullopt;
+      panel->searchOpen.reset();
+    }
+    // While a search is typed every section that holds a match is open, unless closed during the search;
+    // afterwards each comes back as it was before the search.
+    if (shown && searching) {
+      panel->setOpen(panel->searchOpen.value_or(true));
+    } else if (shown && searchEnded && panel->openBeforeSearch) {
+      panel->setOpen(*panel->openBeforeSearch);
+    } else if (shown && (!panel->wasShown || searchEnded)) {
+      panel->setOpen(panel->userOpen.value_or(panel->index() == m_state.expandedSectionIndex()));
     }
     panel->wasShown = shown;
     panel->setVisible(shown);

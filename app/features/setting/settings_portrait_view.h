@@ -44,14 +44,16 @@ class SettingsPortraitView final : public QWidget {
 
   const QList<SettingsSection>& m_sections;
   SettingsViewState& m_state;
+  bool m_searching = false;
   QList<SectionPanel*> m_panels;
   QScrollArea* m_scroll;
   QWidget* m_bottomRoom;
 };
 
-// One expandable panel of the portrait layout. Its open state is kept by the page while it is away
-// (filtered out by the search): a panel the user opened or closed comes back so; one never touched
-// comes back open when the search has a query or it is the remembered section.
+// One expandable panel of the portrait layout. While a search has a query, a kept panel is open unless
+// the user closed it during that search. Otherwise its open state is kept by the page while it is away:
+// a panel the user opened or closed comes back so; one never touched comes back open when it is the
+// remembered section.
 class SectionPanel final : public QWidget {
   Q_OBJECT
  public:
@@ -67,9 +69,12 @@ class SectionPanel final : public QWidget {
   void setRemembered(bool remembered);
   void setAccent(const QColor& accent);
 
-  // Whether it is in the column now, and the open state the user last gave it.
+  // Whether it is in the column now, the open state the user last gave it, and the one given during the
+  // present search.
   bool wasShown = false;
   std::optional<bool> userOpen;
+  std::optional<bool> searchOpen;
+  std::optional<bool> openBeforeSearch;  // none: it was not in the column when the search began
 
  signals:
   // The user opened or closed it with its header.

@@ -89,6 +89,10 @@ class RowButton final : public Pressable {
     update();
   }
   [[nodiscard]] QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(200, 48); }
+  // As narrow as its layout allows (its texts elide), not as wide as its texts: a phone's width.
+  [[nodiscard]] QSize minimumSizeHint() const override {
+    return layout() ? layout()->minimumSize() : sizeHint();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -143,8 +143,10 @@ MaterialColorPicker::MaterialColorPicker(QRgb current, std::function<void(QRgb)>
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_pages);
-  // Six circles to a line.
-  setFixedWidth(6 * kCircle + 5 * kGap);
+  // Six circles to a line, as few as four in a narrow window (the lines wrap).
+  setMinimumWidth(4 * kCircle + 3 * kGap);
+  setMaximumWidth(6 * kCircle + 5 * kGap);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   setMinimumHeight(4 * kCircle + 3 * kGap);
   markSelection();
 }
@@ -217,7 +219,7 @@ ThemeColorDialog::ThemeColorDialog(QRgb current, const QColor& accent, std::func
   layout->setContentsMargins(24, 22, 24, 16);
   layout->setSpacing(16);
   layout->addWidget(title);
-  layout->addWidget(m_picker, 0, Qt::AlignHCenter);
+  layout->addWidget(m_picker);
   layout->addLayout(buttons);
   const std::optional<material_palette::Place> place = material_palette::find(current);
   m_picker->circles().at(place ? place->family : 0)->setFocus();

@@ -1,5 +1,7 @@
 #include "features/sing/singscreen.h"
 
+#include "shared/widgets/fit_label.h"
+
 #include "core/helpers/haptics.h"
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
@@ -184,9 +186,11 @@ QWidget* SingScreen::_buildAppBar() {
   m_waveRight = new PulseIcon(kGraphicEq, kLiveRed, 22, titleBlock);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(0);
-  auto* title = textLabel(QStringLiteral("VOICE ON AIR"), css(Qt::white, 20, 800, 2), titleBlock);
+  auto* title = new FitLabel(QStringLiteral("VOICE ON AIR"), titleBlock);
+  title->setObjectName(QStringLiteral("voiceTitle"));
+  title->setStyleSheet(css(Qt::white, 20, 800, 2));
   title->setAlignment(Qt::AlignCenter);
-  m_titleStatus = textLabel({}, {}, titleBlock);
+  m_titleStatus = new FitLabel(titleBlock);
   m_titleStatus->setAlignment(Qt::AlignCenter);
   texts->addWidget(title);
   texts->addWidget(m_titleStatus);
@@ -205,7 +209,8 @@ QWidget* SingScreen::_buildAppBar() {
     if (m_tablet) m_tablet->isPlaylistOpen.set(!m_tablet->isPlaylistOpen());
   }));
 
-  // Equal sides keep the title in the middle.
+  // Equal sides keep the title in the middle (narrower on a phone, where the actions hide).
+  m_barLeading = leading;
   leading->setFixedWidth(110);
   m_barActions->setFixedWidth(110);
   row->addWidget(leading);
@@ -251,6 +256,7 @@ QWidget* SingScreen::_buildGainController() {
   column->addWidget(caption);
   auto* row = new QHBoxLayout;
   row->setSpacing(18);
+  m_gainRow = row;
   m_gainDown = _buildAdjustButton(kRemove, QStringLiteral("Microphone gain down"), -1);
   m_gainUp = _buildAdjustButton(icons::kAdd, QStringLiteral("Microphone gain up"), +1);
   auto* middle = new QVBoxLayout;
@@ -314,9 +320,10 @@ QWidget* SingScreen::_buildMicUsageNotice() {
   QLabel* notice = textLabel(QString::fromUtf8(kNotice), css(QColor(255, 255, 255, 200), 13), box);
   notice->setWordWrap(true);
   notice->setObjectName(QStringLiteral("micUsageNotice"));
-  // A fixed width gives the wrapped lines their full height (the Myanmar script stacks tall).
-  notice->setFixedWidth(420);
-  notice->setMinimumHeight(notice->heightForWidth(420) + 6);
+  // 420 wide, narrower in a narrow page (see resizeEvent): a fixed width gives the wrapped lines their
+  // full height (the Myanmar script stacks tall).
+  m_noticeText = notice;
+  fitNotice(420);
   texts->addWidget(notice);
   row->addLayout(texts, 1);
   QWidget* glass = _buildGlassWidget(box);
@@ -398,6 +405,21 @@ void SingScreen::resizeEvent(QResizeEvent* event) {
   const bool mobile = Responsive::isMobile(w ? w->width() : width());
   // The actions' place stays, so that the title keeps to the middle.
   for (QWidget* child : m_barActions->findChildren<ControlButton*>()) child->setVisible(!mobile);
+  const int side = mobile ? 44 : 110;
+  m_barLeading->setFixedWidth(side);
+  m_barActions->setFixedWidth(side);
+  m_gainRow->setSpacing(mobile ? 8 : 18);
+  if (auto* glass = m_gainRow->parentWidget() ? m_gainRow->parentWidget()->parentWidget() : nullptr) {
+    if (QLayout* frame = glass->layout()) frame->setContentsMargins(mobile ? 12 : 24, 16, mobile ? 12 : 24, 16);
+  }
+  // What the notice's panel, icon and the body's margins leave of the page's width.
+  fitNotice(std::clamp(width() - 150, 120, 420));
+}
+
+void SingScreen::fitNotice(int width) {
+  if (m_noticeText->width() == width && m_noticeText->minimumWidth() == width) return;
+  m_noticeText->setFixedWidth(width);
+  m_noticeText->setMinimumHeight(m_noticeText->heightForWidth(width) + 6);
 }
 
 // ---- actions

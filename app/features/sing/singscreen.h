@@ -8,6 +8,9 @@
 class QLabel;
 class QVariantAnimation;
 
+class QHBoxLayout;
+class QLabel;
+
 namespace korvane {
 
 class ControlButton;
@@ -48,6 +51,10 @@ class SingScreen final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Gives the notice's text a width and the height its wrapped lines need at it.
+  void fitNotice(int width);
+
+ private:
   QWidget* _buildAppBar();
   QWidget* _buildActionIcon(char16_t glyph, const QString& name, std::function<void()> onPressed);
   QWidget* _buildGlassWidget(QWidget* child);
@@ -74,6 +81,9 @@ class SingScreen final : public QWidget {
   PulseIcon* m_waveLeft = nullptr;
   PulseIcon* m_waveRight = nullptr;
   QWidget* m_barActions = nullptr;
+  QWidget* m_barLeading = nullptr;
+  QHBoxLayout* m_gainRow = nullptr;
+  QLabel* m_noticeText = nullptr;
   QLabel* m_gainText = nullptr;
   GainMeter* m_meter = nullptr;
   ControlButton* m_gainDown = nullptr;

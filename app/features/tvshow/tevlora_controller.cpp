@@ -73,6 +73,10 @@ bool TevloraController::moveFile(int step, const SendFunction& send) {
 }
 
 void TevloraController::refreshFiles(const SendFunction& send) {
+  // A search still waiting would bring its text back under the emptied field.
+  m_searchTimer->stop();
+  m_searchSend = {};
+  m_pendingSearch.clear();
   searchController.set(QString());
   searchText.set(QString());
   if (send) send(cmd::tvShowFiles());

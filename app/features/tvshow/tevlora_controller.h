@@ -54,7 +54,7 @@ class TevloraController final : public Controller {
   // Steps to the previous (-1) or next (+1) channel file and asks for its channels; false (nothing sent)
   // beyond either end.
   bool moveFile(int step, const SendFunction& send);
-  // Empties the search and asks the player for its channel files again.
+  // Stops a pending search, empties the search and asks the player for its channel files again.
   void refreshFiles(const SendFunction& send);
 
   // The open file's entry ("filename" may be missing) and its name as the commands carry it.

@@ -236,10 +236,7 @@ void TevloraFavoriteScreen::_showClearConfirmation() {
                      "border-radius: 8px; }"));
   auto* confirm = new QPushButton(QStringLiteral("Clear All"), dialog);
   confirm->setAccessibleName(QStringLiteral("Clear All"));
-  confirm->setStyleSheet(
-      theme::css::filledButton(m_accent, Qt::black, 8,
-                               theme::css::focusRim(QStringLiteral("QPushButton"), Qt::white, 8)) +
-      QStringLiteral("QPushButton { padding: 8px 16px; }"));
+  confirm->setStyleSheet(theme::css::filledButton(m_accent, Qt::black, 8, QStringLiteral("2px solid white")));
   buttons->addWidget(cancel);
   buttons->addWidget(confirm);
   column->addLayout(buttons);

@@ -223,7 +223,7 @@ QWidget* TevloraScreen::_buildTopBar() {
   m_search->setStyleSheet(
       QStringLiteral("QLineEdit { background: transparent; color: white; font-size: 13px; }"));
   if (m_tevlora) m_search->setText(m_tevlora->searchController());
-  connect(m_search, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (m_tevlora) m_tevlora->searchController.set(text);
     onSearch(text);
   });
@@ -312,6 +312,14 @@ void TevloraScreen::_buildMain() {
   }
   m_mainLayout->addWidget(m_main);
   _updateFavorites();
+  // A new child lies above its older siblings: the open drawer and its scrim go back on top.
+  _raiseOverlays();
+}
+
+void TevloraScreen::_raiseOverlays() {
+  m_remote->raise();
+  if (m_scrim->isVisible()) m_scrim->raise();
+  if (m_drawer->isVisible()) m_drawer->raise();
 }
 
 void TevloraScreen::_layoutGrid() {
@@ -461,9 +469,8 @@ void TevloraScreen::_selectGroup(int index) {
 
 void TevloraScreen::openDrawer() {
   m_scrim->show();
-  m_scrim->raise();
   m_drawer->show();
-  m_drawer->raise();
+  _raiseOverlays();
   m_drawer->setFocus();
   if (auto* first = m_drawerBody->findChild<QAbstractButton*>()) first->setFocus();
 }
@@ -483,7 +490,7 @@ void TevloraScreen::_placeOverlays() {
   m_drawer->setGeometry(0, 0, drawerWidthFor(width()), height());
   m_remote->setVisible(width() < 600);
   m_remote->move(width() - m_remote->width() - 20, height() - m_remote->height() - 20);
-  m_remote->raise();
+  _raiseOverlays();
 }
 
 void TevloraScreen::resizeEvent(QResizeEvent* event) {

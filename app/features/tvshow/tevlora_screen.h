@@ -68,6 +68,7 @@ class TevloraScreen final : public QWidget {
   void _selectGroup(int index);
   void _updateFavorites();
   void _placeOverlays();
+  void _raiseOverlays();
   void scheduleRebuild();
   [[nodiscard]] SendFunction sendFunction() const;
 

@@ -104,8 +104,13 @@ double DownloadItemGlassCard::progressOf(const Json& item) {
   return ok && std::isfinite(value) ? value : 0.0;
 }
 
+namespace {
+constexpr double kMostPercentShown = 999;  // what the label's room holds
+}  // namespace
+
 QString DownloadItemGlassCard::progressText() const {
-  return QString::number(qint64(std::floor(std::max(0.0, m_progress)))) + u'%';
+  // Clamped before the conversion: a value beyond the integer range cannot be cast.
+  return QString::number(qint64(std::floor(std::clamp(m_progress, 0.0, kMostPercentShown)))) + u'%';
 }
 
 QColor DownloadItemGlassCard::stageColour(const QString& stage) {

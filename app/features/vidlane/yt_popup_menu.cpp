@@ -69,10 +69,12 @@ T* lookUp() {
 
 }  // namespace
 
+bool isLiveRow(const Json& row) { return !durationOf(row).has_value(); }
+
 YtMenuFlags YtMenuFlags::of(const Json& row) {
   YtMenuFlags f;
   const std::optional<QString> duration = durationOf(row);
-  f.live = !duration.has_value();
+  f.live = isLiveRow(row);
   f.isShort = isDurationLessThan(duration);
   f.karaokeReady = isBool(row, "karaokefileexist", true);
   f.downloaded = isBool(row, "downloadfileexist", true) && !f.karaokeReady;
@@ -102,6 +104,7 @@ bool isDurationLessThan(const std::optional<QString>& text) {
 
 QList<MenuEntry> YtPopupMenu::_buildMenuItems(MyStorageController* storage, const Json& row,
                                               const QColor& theme, const YtMenuFlags& f) {
+  if (!row.is_object()) return {};
   const Json gas = [] {
     auto* data = lookUp<ServerDataController>();
     return data && data->gas.is_object() ? data->gas : Json::object();
@@ -142,7 +145,9 @@ ItemMenuPanel* YtPopupMenu::open(QWidget* context, int position, const YtRowPtr&
   auto* storage = lookUp<MyStorageController>();
   if (!row || !context) return nullptr;
   const QColor theme = theme::accentColour();
-  auto* menu = new ItemMenuPanel(_buildMenuItems(storage, *row, theme, flags), context);
+  const QList<MenuEntry> entries = _buildMenuItems(storage, *row, theme, flags);
+  if (entries.isEmpty()) return nullptr;
+  auto* menu = new ItemMenuPanel(entries, context);
   if (yt) yt->setHighlight(position, row);
   QPointer<YtController> ytp(yt);
   const auto clear = [ytp] {
@@ -177,6 +182,7 @@ QAbstractButton* YtPopupMenu::buildTrailingMenu(QWidget* parent, int position, c
   auto* button = new ToolIconButton(media_glyphs::kMoreVert, QColor(255, 255, 255, 150),
                                     QStringLiteral("More"), {}, parent);
   button->setObjectName(QStringLiteral("ytMenuButton"));
+  button->setEnabled(row && row->is_object());  // a row that is not a map has no menu
   QObject::connect(button, &QAbstractButton::clicked, button, [button, position, row, flags] {
     QWidget* tile = button->parentWidget();
     open(tile && tile->parentWidget() ? tile->parentWidget() : button, position, row, flags,

@@ -32,6 +32,10 @@ struct YtMenuFlags {
   [[nodiscard]] static YtMenuFlags of(const Json& row);
 };
 
+// A live stream: the row has no "durationtxt" (absent or null; an empty text is a length). The row's
+// length badge and its menu both go by this.
+[[nodiscard]] bool isLiveRow(const Json& row);
+
 // True for a length under 12 minutes: "m:ss" or "h:mm:ss", each part a whole number (0 when not one);
 // other shapes count as 0 s. None or empty is not short.
 [[nodiscard]] bool isDurationLessThan(const std::optional<QString>& text);
@@ -45,7 +49,8 @@ class YtPopupMenu final {
   // The three-dot button: the flags are worked out now, when its tile is built.
   [[nodiscard]] static QAbstractButton* buildTrailingMenu(QWidget* parent, int position, const YtRowPtr& row);
 
-  // The entries for the row, in order (dividers included).
+  // The entries for the row, in order (dividers included); none for a row that is not a map (it has
+  // nothing to queue or mark).
   [[nodiscard]] static QList<MenuEntry> _buildMenuItems(MyStorageController* storage, const Json& row,
                                                         const QColor& theme, const YtMenuFlags& flags);
   static void _handleSelection(const QString& value, const YtRowPtr& row, bool live);

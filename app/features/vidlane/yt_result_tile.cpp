@@ -31,6 +31,7 @@ namespace {
 constexpr QRgb kGreenAccent = 0xFF69F0AE;
 constexpr QRgb kOrangeAccent = 0xFFFFAB40;
 constexpr QRgb kWatchedGreen = 0xFF4CAF50;
+constexpr qreal kCardRadius = 15;  // the tiles' and cards' corners
 
 QPoint g_lastTouch;
 
@@ -92,8 +93,8 @@ void YtThumbnail::setState(const Json& row, bool selected, bool watched) {
   m_watched = watched;
   m_karaoke = isTrue(row, "karaokefileexist");
   m_downloaded = isTrue(row, "downloadfileexist");
-  const bool hasLength = row.is_object() && row.contains("durationtxt") && !row["durationtxt"].is_null();
-  m_length = hasLength ? textForm(row["durationtxt"]) : QString();
+  m_live = isLiveRow(row);
+  m_length = m_live ? QString() : textForm(row["durationtxt"]);
   update();
 }
 
@@ -102,8 +103,17 @@ void YtThumbnail::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = rect();
   QPainterPath clip;
-  const qreal radius = m_form == Form::Tile ? 10 : 0;
-  clip.addRoundedRect(box, radius, radius);
+  if (m_form == Form::Tile) {
+    clip.addRoundedRect(box, 10, 10);
+  } else {
+    // The card's picture fills its top: rounded like the card's top corners, square at the bottom.
+    clip.addRoundedRect(box.adjusted(0, 0, 0, kCardRadius), kCardRadius, kCardRadius);
+    clip = clip.intersected([&box] {
+      QPainterPath inside;
+      inside.addRect(box);
+      return inside;
+    }());
+  }
   p.setClipPath(clip);
   p.fillRect(box, QColor(255, 255, 255, 13));
   if (!m_image.isNull()) {
@@ -145,8 +155,8 @@ void YtThumbnail::paintEvent(QPaintEvent*) {
     return;
   }
   // The length badge at 5 from the bottom-right corner.
-  const bool live = m_length.isEmpty();
-  const QString text = live ? QStringLiteral("LIVE") : m_length;
+  const bool live = m_live;
+  const QString text = lengthBadge();
   QFont font = p.font();
   font.setPixelSize(10);
   font.setBold(true);
@@ -279,8 +289,9 @@ void YtResultTile::paintEvent(QPaintEvent*) {
   const qreal width = 1 + ((tile ? 1.5 : 2.0) - 1) * m_glow;
   p.setPen(QPen(border, width));
   p.setBrush(fill);
-  p.drawRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 15, 15);
-  paintFocusRing(p, rect(), 15, accent);
+  p.drawRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), kCardRadius,
+                    kCardRadius);
+  paintFocusRing(p, rect(), kCardRadius, accent);
 }
 
 void YtResultTile::mousePressEvent(QMouseEvent* event) {

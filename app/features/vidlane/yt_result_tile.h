@@ -28,6 +28,8 @@ class YtThumbnail final : public QWidget {
   void setImage(const QImage& image, bool failed);
   void setState(const Json& row, bool selected, bool watched);
   [[nodiscard]] bool failed() const { return m_failed; }
+  // The length badge's text: the row's length, or "LIVE".
+  [[nodiscard]] QString lengthBadge() const { return m_live ? QStringLiteral("LIVE") : m_length; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,7 +42,8 @@ class YtThumbnail final : public QWidget {
   bool m_watched = false;
   bool m_karaoke = false;
   bool m_downloaded = false;
-  QString m_length;  // empty: live
+  QString m_length;
+  bool m_live = false;
 };
 
 // One online-video result as a list tile (130 high, with the three-dot menu button) or a grid card. A tap

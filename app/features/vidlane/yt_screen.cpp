@@ -178,7 +178,7 @@ QWidget* YtScreen::_buildSearchBox(QWidget* parent) {
   search->setText(QStringLiteral("Search"));
   connect(search, &QAction::triggered, this, [this] { _handleSearch(m_field->text()); });
   connect(m_field, &QLineEdit::returnPressed, this, [this] { _handleSearch(m_field->text()); });
-  connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (m_yt) m_yt->searchController.set(text);
   });
   m_field->installEventFilter(this);
@@ -231,7 +231,10 @@ QWidget* YtScreen::_buildEmptyState() {
 
 void YtScreen::bind() {
   if (!m_yt) return;
-  m_field->setText(m_yt->searchController());
+  {
+    const QSignalBlocker quiet(m_field);
+    m_field->setText(m_yt->searchController());
+  }
   m_yt->ytItems.observe(this, [this](const YtItems&) { showContent(); });
   m_yt->isGridView.onChange(this, [this](bool) {
     showContent();

@@ -105,10 +105,10 @@ WebViewScreen::WebViewScreen(const QUrl& address, QWidget* parent) : QWidget(par
   auto* retryButton = new QPushButton(icons::icon(icons::kRefresh, Qt::black, 18), kRetry, m_errorView);
   retryButton->setAccessibleName(kRetry);
   retryButton->setCursor(Qt::PointingHandCursor);
+  retryButton->setObjectName("tvModeRetry");
   retryButton->setStyleSheet(
-      theme::css::filledButton(theme::accentColour(), Qt::black, 10,
-                               theme::css::focusRim(QStringLiteral("QPushButton"), Qt::white, 10)) +
-      QStringLiteral("QPushButton { padding: 10px 20px; }"));
+      theme::css::filledButton(theme::accentColour(), Qt::black, 10, QStringLiteral("2px solid white"),
+                               QStringLiteral("font-weight: bold; padding: 10px 20px;")));
   connect(retryButton, &QPushButton::clicked, this, [this] { retry(); });
   errorColumn->addWidget(retryButton, 0, Qt::AlignHCenter);
   m_stack->addWidget(m_errorView);
@@ -163,6 +163,10 @@ void WebViewScreen::createWebView() {
   });
   connect(m_web, &EmbeddedWebView::loadFailed, this,
           [this](int code, const QString& description) { _handleWebError(code, description); });
+  // The player's page sent the view elsewhere: nothing would show but white. The target address is not
+  // shown: it may carry the password.
+  connect(m_web, &EmbeddedWebView::redirectRefused, this,
+          [this] { _handleWebError(0, QStringLiteral("Redirect to another address refused")); });
   connect(m_web, &EmbeddedWebView::httpError, this,
           [this](int status, const QString& description) { _handleWebError(status, description); });
   if (m_web->view()) m_web->view()->grabGesture(Qt::PinchGesture);

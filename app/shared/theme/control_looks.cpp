@@ -171,7 +171,7 @@ ControlLook panelSing(const QColor& accent) {
   ControlLook look;
   look.arrangement = ControlLook::Arrangement::IconOnly;
   look.size = QSize(76, 76);
-  look.iconSize = 44;
+  look.iconSize = 60;  // the sing picture
   look.radius = 18;
   look.iconColour = accent;
   look.fill = tint(accent, 0.14);

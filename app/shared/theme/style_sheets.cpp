@@ -51,7 +51,8 @@ QString badge(const QColor& ink, const QColor& fill, int radius) {
 QString filledButton(const QColor& fill, const QColor& ink, int radius, const QString& focusRim,
                      const QString& label) {
   return QStringLiteral(
-             "QPushButton { background: %1; color: %2; border: none; border-radius: %3px; %4 }"
+             "QPushButton { background: %1; color: %2; border: none; border-radius: %3px; padding: 8px 16px; "
+             "%4 }"
              "QPushButton:focus { border: %5; }")
       .arg(colour(fill), colour(ink))
       .arg(radius)

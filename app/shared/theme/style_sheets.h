@@ -34,8 +34,9 @@ struct Text {
 [[nodiscard]] QString fadingLine(const QColor& peak);
 // A round badge: an icon in ink on a fill.
 [[nodiscard]] QString badge(const QColor& ink, const QColor& fill, int radius);
-// A push button filled with a colour and without a border, its focus shown by a rim; its label set in
-// the given text declarations.
+// A push button filled with a colour and without a border, its focus shown by a rim (a border value such
+// as "2px solid white"); its label set in the given text declarations, which may also change the
+// button's padding (8 px by 16 px).
 [[nodiscard]] QString filledButton(
     const QColor& fill, const QColor& ink, int radius, const QString& focusRim,
     const QString& label = QStringLiteral("font-weight: bold; letter-spacing: 1px;"));

@@ -41,6 +41,42 @@ void ControlButton::setGlyph(char16_t glyph) {
   update();
 }
 
+void ControlButton::setPicture(const QImage& picture, bool tinted) {
+  m_picture = picture;
+  m_pictureTinted = tinted;
+  update();
+}
+
+void ControlButton::paintIcon(QPainter& painter, const QRectF& area, const QColor& colour, qreal size) const {
+  if (m_picture.isNull()) {
+    IconGlyph::paintGlyph(painter, area, m_glyph, colour, size);
+    return;
+  }
+  const QSizeF fitted = QSizeF(m_picture.size()).scaled(QSizeF(size, size), Qt::KeepAspectRatio);
+  const QRectF target(area.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+  if (!m_pictureTinted) {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_picture);
+    painter.restore();
+    return;
+  }
+  // The picture's shape in the icon colour, scaled once per size and colour.
+  const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QSize pixels = (fitted * dpr).toSize().expandedTo({1, 1});
+  if (m_tintCache.size() != pixels || m_tintColour != colour) {
+    QImage tinted = m_picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter tint(&tinted);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(tinted.rect(), colour);
+    tint.end();
+    m_tintCache = tinted;
+    m_tintColour = colour;
+  }
+  painter.drawImage(target, m_tintCache);
+}
+
 void ControlButton::setLabel(const QString& text) {
   if (text == QAbstractButton::text() && !text.isEmpty()) return;
   setText(text);
@@ -168,7 +204,7 @@ void ControlButton::paintEvent(QPaintEvent*) {
   };
   switch (m_look.arrangement) {
     case Arrangement::IconOnly:
-      IconGlyph::paintGlyph(painter, area, m_glyph, iconColour, icon);
+      paintIcon(painter, area, iconColour, icon);
       break;
     case Arrangement::TextOnly:
       drawText(area, Qt::AlignCenter);
@@ -176,7 +212,7 @@ void ControlButton::paintEvent(QPaintEvent*) {
     case Arrangement::IconBesideText: {
       const qreal w = icon + kGap + fm.horizontalAdvance(text());
       const qreal x = area.center().x() - w / 2;
-      IconGlyph::paintGlyph(painter, QRectF(x, area.top(), icon, area.height()), m_glyph, iconColour, icon);
+      paintIcon(painter, QRectF(x, area.top(), icon, area.height()), iconColour, icon);
       drawText(QRectF(x + icon + kGap, area.top(), area.right() - x - icon - kGap, area.height()),
                Qt::AlignLeft | Qt::AlignVCenter);
       break;
@@ -184,7 +220,7 @@ void ControlButton::paintEvent(QPaintEvent*) {
     case Arrangement::IconAboveText: {
       const qreal h = icon + kGap + fm.height();
       const qreal y = area.center().y() - h / 2;
-      IconGlyph::paintGlyph(painter, QRectF(area.left(), y, area.width(), icon), m_glyph, iconColour, icon);
+      paintIcon(painter, QRectF(area.left(), y, area.width(), icon), iconColour, icon);
       drawText(QRectF(area.left() + 2, y + icon + kGap, area.width() - 4, fm.height()), Qt::AlignCenter);
       break;
     }

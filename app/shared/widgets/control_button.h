@@ -4,6 +4,7 @@
 #include "shared/widgets/pressable.h"
 
 #include <QColor>
+#include <QImage>
 #include <QSize>
 
 #include <functional>
@@ -27,6 +28,9 @@ class ControlButton final : public Pressable {
 
   void setGlyph(char16_t glyph);
   [[nodiscard]] char16_t glyph() const { return m_glyph; }
+  // A picture in place of the glyph, at the icon size: in the icon colour (tinted) or as it is.
+  void setPicture(const QImage& picture, bool tinted);
+  [[nodiscard]] const QImage& picture() const { return m_picture; }
   void setLabel(const QString& text);  // also the accessible name unless one was given
   void setLook(const Look& look);
   [[nodiscard]] const Look& look() const { return m_look; }
@@ -48,8 +52,13 @@ class ControlButton final : public Pressable {
   [[nodiscard]] QFont labelFont() const;
   [[nodiscard]] QSize contentSize() const;
   [[nodiscard]] QColor mixed(const QColor& plain, const QColor& lit) const;
+  void paintIcon(QPainter& painter, const QRectF& area, const QColor& colour, qreal size) const;
 
   char16_t m_glyph;
+  QImage m_picture;
+  bool m_pictureTinted = false;
+  mutable QImage m_tintCache;
+  mutable QColor m_tintColour;
   Look m_look;
   std::function<void()> m_onPressed;
   bool m_lit = false;

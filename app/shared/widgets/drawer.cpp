@@ -34,8 +34,13 @@ QList<DrawerMenuEntry> drawerMenuItems(const Settings& s, const DrawerMenuSource
     return DrawerMenuEntry{glyph, colour, QString::fromUtf8(label), std::move(pages), false};
   };
   QList<DrawerMenuEntry> out;
-  out << entry(icons::kHome, {}, "Home", PageId::Home) << divider();
-  if (granted("tv") && granted("ar") && s.isTVmode) out << entry(kTv, {}, "TV Mode", PageId::TvMode);
+  const auto pictured = [](DrawerMenuEntry e, const char* picture) {
+    e.picture = QString::fromLatin1(picture);
+    return e;
+  };
+  out << pictured(entry(icons::kHome, {}, "Home", PageId::Home), "home") << divider();
+  if (granted("tv") && granted("ar") && s.isTVmode)
+    out << pictured(entry(kTv, {}, "TV Mode", PageId::TvMode), "tvmode");
   if (granted("cs") || s.isAdminUser)
     out << entry(kBookmarks, theme::colour(theme::kEntryLightGreen), "Collections", PageId::Collections);
   out << entry(kTune, {}, "Equalizer", PageId::Equalizer);

@@ -29,14 +29,15 @@ class WebsocketController;
 [[nodiscard]] TabletMainController* tabletcontroller();
 
 // One entry of the main navigation list: an icon (a glyph of the icon font with an optional colour of its
-// own), a label, the pages for which it is lit (the page table's lit set; the first one opens on a tap), or
-// a divider.
+// own, or a picture), a label, the pages for which it is lit (the page table's lit set; the first one opens
+// on a tap), or a divider.
 struct DrawerMenuEntry {
   char16_t glyph = 0;
   QColor colour;  // invalid: no colour of its own (drawn dim white, or in the theme colour when lit)
   QString label;
   QList<PageId> pages;
   bool divider = false;
+  QString picture;  // the stem of a picture of the assets drawn as it is in place of the glyph
 
   [[nodiscard]] bool isLitOn(int pageIndex) const { return pages.contains(pageIdOf(pageIndex)); }
 };

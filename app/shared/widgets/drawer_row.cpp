@@ -2,6 +2,7 @@
 
 #include "core/helpers/icons.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/asset_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -115,10 +116,18 @@ void DrawerRow::paintEvent(QPaintEvent*) {
   const QColor iconColour =
       m_entry.colour.isValid() ? m_entry.colour : mix(theme::whiteF(0.65), m_theme, lit);
   const int iconPx = m_form == Form::Row ? 22 : 24;
-  p.setFont(icons::font(iconPx));
-  p.setPen(iconColour);
   QRectF iconRect = m_form == Form::Row ? QRectF(box.left() + 14, box.top(), iconPx + 4, box.height()) : box;
-  p.drawText(iconRect, Qt::AlignCenter, icons::text(m_entry.glyph));
+  const QImage& picture = m_entry.picture.isEmpty() ? QImage() : assetPicture(m_entry.picture);
+  if (!picture.isNull()) {
+    // A picture is drawn as it is, whatever the light.
+    const QSizeF size = QSizeF(picture.size()).scaled(QSizeF(iconPx + 2, iconPx + 2), Qt::KeepAspectRatio);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(iconRect.center() - QPointF(size.width() / 2, size.height() / 2), size), picture);
+  } else {
+    p.setFont(icons::font(iconPx));
+    p.setPen(iconColour);
+    p.drawText(iconRect, Qt::AlignCenter, icons::text(m_entry.glyph));
+  }
 
   if (m_form == Form::Row && m_labelOpacity > 0) {
     p.setOpacity(m_labelOpacity);

@@ -50,8 +50,10 @@ EmbeddedWebView::EmbeddedWebView(const Options& options, QWidget* parent) : QWid
       emit self->progressChanged(e.value(QStringLiteral("percent")).toInt());
     else if (kind == QLatin1String("titleChanged"))
       emit self->titleChanged(e.value(QStringLiteral("title")).toString());
-    else if (kind == QLatin1String("navigationRefused"))
+    else if (kind == QLatin1String("navigationRefused")) {
       emit self->navigationRefused(url);
+      if (e.value(QStringLiteral("redirect")).toBool()) emit self->redirectRefused(url);
+    }
   };
   m_events = engine::messenger().listen(m_channel + QStringLiteral("/events"), {}, std::move(listener));
 }

@@ -49,6 +49,9 @@ class EmbeddedWebView final : public QWidget {
   void titleChanged(const QString& title);
   // The view refused to go to an address.
   void navigationRefused(const QUrl& url);
+  // The main frame's load was redirected to an address the view may not go to: the load ends with
+  // nothing shown (navigationRefused comes too).
+  void redirectRefused(const QUrl& url);
 
  private:
   void call(const QString& method, const QVariantMap& arguments,

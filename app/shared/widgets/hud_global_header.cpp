@@ -1,5 +1,7 @@
 #include "shared/widgets/hud_global_header.h"
 
+#include "shared/widgets/fit_label.h"
+
 #include "core/helpers/icons.h"
 #include "core/helpers/responsive.h"
 #include "core/helpers/timings.h"
@@ -135,7 +137,12 @@ void HudGlobalHeader::makeButtons(Arrangement& a, QWidget* parent) {
   a.title = label("headerTitle", parent);
   a.title->setText(QString::fromLatin1(kTitle));
   a.subtitle = label("headerSubtitle", parent);
-  a.time = label("headerTime", parent);
+  // The time scales down rather than cut when the buttons beside it leave too little room.
+  auto* time = new FitLabel(parent);
+  time->setObjectName("headerTime");
+  time->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  time->setScaleOnly(true);
+  a.time = time;
   a.suffix = label("headerSuffix", parent);
   a.date = label("headerDate", parent);
   for (QLabel* l : {a.title, a.subtitle}) l->setMinimumWidth(40);

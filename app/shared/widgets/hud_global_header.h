@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants/maker.h"
 #include "core/helpers/observed_value.h"
 
 #include <QDateTime>
@@ -63,7 +64,7 @@ class HudGlobalHeader final : public QWidget {
   [[nodiscard]] static QString watermarkFor(const QString& pageTitle, bool upper);
 
   static constexpr const char* kTitle = "korvane Remote";
-  static constexpr const char* kMakerAddress = "www.korvane.app";
+  static constexpr const char* kMakerAddress = korvane::kMakerAddress;
 
   [[nodiscard]] bool isMobileArrangement() const { return m_mobile; }
   [[nodiscard]] QString watermark() const { return m_watermark; }

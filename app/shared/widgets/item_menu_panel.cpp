@@ -1,5 +1,6 @@
 #include "shared/widgets/item_menu_panel.h"
 
+#include "core/helpers/outside_press.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/pressable.h"
 
@@ -67,12 +68,14 @@ class MenuDivider final : public QWidget {
 }  // namespace
 
 ItemMenuPanel::ItemMenuPanel(const QList<MenuEntry>& entries, QWidget* parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
   setObjectName(QStringLiteral("itemMenu"));
   setAccessibleName(QStringLiteral("Item menu"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_TranslucentBackground);
   setFixedWidth(kWidth);
+  // A tool window, not a popup, so that the accessibility tree keeps it; it closes like a popup.
+  OutsidePressCloser::install(this);
   m_layout = new QVBoxLayout(this);
   m_layout->setContentsMargins(6, 6, 6, 6);
   m_layout->setSpacing(0);
@@ -99,8 +102,10 @@ ItemMenuPanel::ItemMenuPanel(const QList<MenuEntry>& entries, QWidget* parent)
 void ItemMenuPanel::openAt(const QPoint& globalTopLeft) {
   adjustSize();
   QPoint at = globalTopLeft;
-  if (const QScreen* screen = QGuiApplication::screenAt(globalTopLeft)) {
-    const QRect area = screen->availableGeometry();
+  const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+  if (window) {
+    if (width() > window->width()) setFixedWidth(std::max(1, window->width()));
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
   }

@@ -32,7 +32,7 @@ class ItemMenuPanel final : public QWidget {
 
   explicit ItemMenuPanel(const QList<MenuEntry>& entries, QWidget* parent = nullptr);
 
-  // Shows the panel with its top-left corner at a global position, kept on the screen.
+  // Shows the panel with its top-left corner at a global position, kept inside its window.
   void openAt(const QPoint& globalTopLeft);
   // Replaces an entry's view and name (labels that follow a value while the menu is open).
   void updateEntry(const MenuEntry& entry);

@@ -2,6 +2,7 @@
 
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/icon_badge.h"
 
 #include <QHBoxLayout>
@@ -15,14 +16,18 @@ MenuIconRow::MenuIconRow(char16_t icon, const QString& label, const QColor& colo
     : QWidget(parent) {
   setAccessibleName(label);
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(4, 4, 12, 4);
+  row->setContentsMargins(4, 2, 12, 2);  // room for two lines of text in an entry 48 high
   row->setSpacing(12);
   row->addWidget(new IconBadge(icon, colour, theme::tint(colour, 0.16), 34, this));
-  auto* text = new QLabel(label, this);
+  // A long label takes a second line when the row has no status line, and ends with an ellipsis when even
+  // that is not enough: the menu's width is fixed.
+  auto* text = new ElidedLabel(status.text.isEmpty() ? 2 : 1, this);
   QFont font = text->font();
   font.setPixelSize(theme::kTypeBody);
   text->setFont(font);
   text->setStyleSheet(theme::css::label(theme::colour(theme::kWhite)));
+  text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  text->setFullText(label);
   if (status.text.isEmpty()) {
     row->addWidget(text, 1);
     return;

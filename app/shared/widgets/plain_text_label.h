@@ -12,4 +12,9 @@ namespace korvane {
 // can neither load an image nor offer a link.
 [[nodiscard]] QLabel* plainTextLabel(const QString& text = {}, QWidget* parent = nullptr);
 
+// text with a zero-width space after every 16 characters of an unbroken run (no space in it),
+// so that a word-wrapping label may break it anywhere instead of growing as wide as the run (and
+// widening its list past the window). Characters that form one glyph cluster stay together.
+[[nodiscard]] QString breakableAnywhere(const QString& text);
+
 }  // namespace korvane

@@ -60,7 +60,9 @@ SearchBox::SearchBox(const QString& hint, const QColor& accent, QWidget* parent)
 
   connect(m_method, &QComboBox::activated, this,
           [this](int index) { emit methodChosen(m_method->itemData(index).toString()); });
-  connect(m_field, &QLineEdit::textEdited, this, &SearchBox::textEdited);
+  // textChanged, not textEdited: text set through the accessibility interface counts too; showText
+  // pushes the model's value in with the signals blocked.
+  connect(m_field, &QLineEdit::textChanged, this, &SearchBox::textEdited);
   connect(m_field, &QLineEdit::returnPressed, m_field, [this] { m_field->clearFocus(); });
 }
 

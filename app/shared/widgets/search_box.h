@@ -31,7 +31,7 @@ class SearchBox final : public QWidget {
  signals:
   // The user chose a method ("start", "contain" or "end").
   void methodChosen(const QString& method);
-  // The user changed the text (typing, pasting, deleting).
+  // The text changed other than through showText (typing, pasting, deleting, a screen reader).
   void textEdited(const QString& text);
   // The user pressed × (the box itself does nothing more).
   void clearPressed();

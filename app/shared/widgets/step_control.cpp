@@ -1,5 +1,7 @@
 #include "shared/widgets/step_control.h"
 
+#include "shared/widgets/fit_label.h"
+
 #include "core/helpers/icons.h"
 #include "data/models/equalizer_model.h"
 #include "shared/theme/control_looks.h"
@@ -27,7 +29,7 @@ StepControl::StepControl(const QString& caption, const QColor& captionColour, in
   column->setContentsMargins(10, 8, 10, 8);
   column->setSpacing(6);
 
-  auto* title = new QLabel(caption, this);
+  auto* title = new FitLabel(caption, this);  // scaled down rather than cut in a narrow stepper
   QFont tf = title->font();
   tf.setPixelSize(theme::kTypeCaption);
   tf.setBold(true);
@@ -51,7 +53,7 @@ StepControl::StepControl(const QString& caption, const QColor& captionColour, in
   vf.setBold(true);
   m_value->setFont(vf);
   m_value->setAlignment(Qt::AlignCenter);
-  m_value->setMinimumWidth(44);
+  m_value->setMinimumWidth(36);
   m_value->setFixedHeight(30);
   m_value->setStyleSheet(theme::css::text({theme::colour(theme::kText)}) + QStringLiteral(" ") +
                          theme::css::box(theme::black(150), theme::white(20), 8));

@@ -30,6 +30,13 @@ SwipePages::SwipePages(QWidget* parent)
   });
 }
 
+void SwipePages::setSlide(int durationMs, QEasingCurve::Type easing) {
+  m_slide->setDuration(durationMs);
+  m_slide->setEasingCurve(easing);
+}
+
+int SwipePages::slideMs() const { return m_slide->duration(); }
+
 void SwipePages::watch(QObject* object) {
   if (!object->isWidgetType()) return;
   object->installEventFilter(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEasingCurve>
 #include <QList>
 #include <QWidget>
 
@@ -26,6 +27,9 @@ class SwipePages final : public QWidget {
   void setCurrentIndex(int index, bool animated = true);
 
   static constexpr int kSlideMs = 260;
+  // How a slide to another page runs (kSlideMs, easing out, unless set).
+  void setSlide(int durationMs, QEasingCurve::Type easing);
+  [[nodiscard]] int slideMs() const;
   // A widget property: true on a widget whose drags are its own (no swipe starts on it or its children).
   static constexpr const char* kOwnDrag = "ownDrag";
 

@@ -48,7 +48,7 @@ QString GuardedWebPage::originOf(const QUrl& url) {
   return QStringLiteral("%1://%2:%3").arg(url.scheme().toLower(), url.host().toLower()).arg(port);
 }
 
-bool GuardedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+bool GuardedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
   const QString scheme = url.scheme().toLower();
   bool accepted = false;
   if (scheme == QLatin1String("file")) {
@@ -64,7 +64,7 @@ bool GuardedWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bo
   }
   if (!accepted) {
     qCInfo(lcWebEngine) << "navigation refused:" << url.scheme() << url.host();
-    emit navigationRefused(url);
+    emit navigationRefused(url, isMainFrame && type == NavigationTypeRedirect);
   }
   return accepted;
 }
@@ -129,8 +129,8 @@ WebEngineView::WebEngineView(int viewId, const QVariantMap& arguments, QWidget* 
   connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
     emitEvent({{"event", "titleChanged"}, {"title", title}});
   });
-  connect(m_page, &GuardedWebPage::navigationRefused, this, [this](const QUrl& url) {
-    emitEvent({{"event", "navigationRefused"}, {"url", url.toString()}});
+  connect(m_page, &GuardedWebPage::navigationRefused, this, [this](const QUrl& url, bool redirect) {
+    emitEvent({{"event", "navigationRefused"}, {"url", url.toString()}, {"redirect", redirect}});
   });
 
   auto& m = engine::messenger();

@@ -23,8 +23,9 @@ class GuardedWebPage final : public QWebEnginePage {
   void allowInlineContent(bool allow) { m_inlineAllowed = allow; }
 
  signals:
-  // A navigation was refused; the page stays where it is.
-  void navigationRefused(const QUrl& url);
+  // A navigation was refused. The page stays where it is, except after a refused redirect of the main
+  // frame (redirect true): that load ends with nothing shown.
+  void navigationRefused(const QUrl& url, bool redirect);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

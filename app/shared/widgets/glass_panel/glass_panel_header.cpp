@@ -1,5 +1,7 @@
 #include "shared/widgets/glass_panel/glass_panel_header.h"
 
+#include "shared/widgets/fit_label.h"
+
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/glass_panel/glass_home_button.h"
@@ -26,21 +28,21 @@ GlassPanelHeader::GlassPanelHeader(char16_t icon, const QColor& iconColour, cons
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
   // The subtitle often carries the player's status text, the title a name from the player.
-  m_title = plainTextLabel(title, this);
+  // Both scale down rather than cut where the row is narrow.
+  m_title = new FitLabel(title, this);
   QFont titleFont = m_title->font();
   titleFont.setPixelSize(theme::kTypePanelTitle);
   titleFont.setBold(true);
   m_title->setFont(titleFont);
   m_title->setStyleSheet(theme::css::label(theme::colour(theme::kWhite)));
-  m_subtitle = plainTextLabel(subtitle, this);
+  m_subtitle = new FitLabel(subtitle, this);
   QFont subtitleFont = m_subtitle->font();
   subtitleFont.setPixelSize(theme::kTypePanelSubtitle);
   m_subtitle->setFont(subtitleFont);
   m_subtitle->setStyleSheet(theme::css::label(theme::white(150)));
   texts->addWidget(m_title);
   texts->addWidget(m_subtitle);
-  row->addLayout(texts);
-  row->addStretch(1);
+  row->addLayout(texts, 1);
 
   for (int i = 0; i < actions.size(); ++i) {
     if (i > 0) row->addSpacing(kActionSpacing);
