@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +64,28 @@ double threadCpuMs() {
 }
 
 std::vector<double> g_cpuFrames;
+
+// Runs the event loop until done() holds (false when timeoutMs passed first), with a probe that comes back
+// to it as often as it can: the longest gap between two of its turns, the longest stretch the UI thread
+// was held (here: a page arriving, being applied and laid out), goes into stretches.
+bool waitMeasuringStretches(const std::function<bool()>& done, int timeoutMs, std::vector<double>* stretches) {
+  double longest = 0;
+  QElapsedTimer sinceTurn;
+  sinceTurn.start();
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
+    sinceTurn.restart();
+  });
+  probe.start();
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  probe.stop();
+  stretches->push_back(longest);
+  return done();
+}
 std::function<int()> g_rowCount;
 
 double frame(QScrollBar* bar, int step, QWidget* viewport) {
@@ -160,7 +183,18 @@ int main(int argc, char** argv) {
   QScrollBar* bar = view->verticalScrollBar();
   const int step = 37;  // pixels per frame: a brisk fling
   std::vector<double> frames;
+  std::vector<double> appendStretches;
   std::vector<double> rssSamples;
+  // The first page is drawn once before the scroll starts: that drawing is the page's display, not a frame
+  // of the scroll, and is reported on its own.
+  double firstDrawMs = 0;
+  {
+    QElapsedTimer clock;
+    clock.start();
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    firstDrawMs = double(clock.nsecsElapsed()) / 1e6;
+  }
   const double rssBefore = statusMb("VmRSS");
   int retries = 0;
   // Down to the end of the whole library: at the end of what is loaded the page asks for more (as a user's
@@ -171,7 +205,7 @@ int main(int argc, char** argv) {
       // At the end of what is loaded: wait for the page on its way to lengthen the list; when none comes
       // (a request timed out), scroll back a little and on again, as a user would.
       const int end = bar->maximum();
-      if (!QTest::qWaitFor([&] { return bar->maximum() > end; }, 8000)) {
+      if (!waitMeasuringStretches([&] { return bar->maximum() > end; }, 8000, &appendStretches)) {
         if (++retries > 20)
           return std::fprintf(stderr, "paging stopped at %lld rows\n",
                               qlonglong(data->libraryItems().size())),
@@ -203,6 +237,11 @@ int main(int argc, char** argv) {
   std::printf("frame UI-thread CPU ms: median %.2f  p95 %.2f  p99 %.2f  max %.2f\n", percentile(g_cpuFrames, 0.5),
               percentile(g_cpuFrames, 0.95), percentile(g_cpuFrames, 0.99),
               *std::max_element(g_cpuFrames.begin(), g_cpuFrames.end()));
+  std::printf("the first page drawn in %.2f ms\n", firstDrawMs);
+  std::printf("a page arriving: longest UI stretch median %.2f  max %.2f ms (%zu pages)\n",
+              percentile(appendStretches, 0.5),
+              appendStretches.empty() ? 0.0 : *std::max_element(appendStretches.begin(), appendStretches.end()),
+              appendStretches.size());
   std::printf("RSS MB: before %.1f  at the end %.1f  back at the top %.1f  peak %.1f\n", rssBefore, rssAtEnd,
               statusMb("VmRSS"), statusMb("VmHWM"));
   std::printf("RSS samples MB:");
