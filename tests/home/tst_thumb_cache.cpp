@@ -1,5 +1,6 @@
-// The picture cache: one decode per key, one entry per prefix and width, least-recently-used eviction at
-// 300, and pictures that must not decode (bad text, bytes that are no picture, a huge claimed size).
+// The picture cache: one decode per key, one entry per prefix and size, least-recently-used eviction at its
+// byte budget, decodes beside the UI thread, and pictures that must not decode (bad text, bytes that are no
+// picture, a huge claimed size).
 #include "shared/widgets/bounded_image_decoder.h"
 #include "shared/widgets/thumb_image_cache.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QtTest>
+
+#include <vector>
 
 using namespace korvane;
 
@@ -91,17 +94,60 @@ class TestThumbCache : public QObject {
     QVERIFY(ThumbImageCache::keyFor(text, "artist:7", 128).endsWith("|128"));
   }
 
-  void leastRecentlyUsedLeavesFirst() {
-    auto textOf = [](int n) { return QString::fromLatin1(QByteArray::number(n).toBase64()); };
-    for (int n = 0; n < ThumbImageCache::kCapacity; ++n) (void)ThumbImageCache::providerFor(textOf(n), "p");
-    QCOMPARE(ThumbImageCache::size(), 300);
-    const ThumbImagePtr kept = ThumbImageCache::providerFor(textOf(0), "p");  // asked again: now the newest
-    (void)ThumbImageCache::providerFor(textOf(300), "p");
-    QCOMPARE(ThumbImageCache::size(), 300);
-    QVERIFY(ThumbImageCache::contains(ThumbImageCache::keyFor(textOf(0), "p", 300)));
-    QVERIFY(!ThumbImageCache::contains(ThumbImageCache::keyFor(textOf(1), "p", 300)));
-    QVERIFY(ThumbImageCache::contains(ThumbImageCache::keyFor(textOf(300), "p", 300)));
-    QCOMPARE(ThumbImageCache::providerFor(textOf(0), "p"), kept);
+  // The cache holds decoded pictures up to its byte budget, the least recently asked for leaving first.
+  void leastRecentlyUsedLeavesFirstAtTheByteBudget() {
+    const QSize box(200, 100);
+    const auto textOf = [](int n) { return pngBase64(QSize(400, 200), QColor(n & 0xff, (n >> 8) & 0xff, 7)); };
+    const qsizetype perPicture =
+        ThumbImageCache::providerFor(textOf(0), "size", box)->image().sizeInBytes() + ThumbImageCache::kEntryOverhead;
+    ThumbImageCache::clear();
+    const int fit = int(ThumbImageCache::kByteBudget / perPicture);
+    std::vector<QString> texts;
+    for (int n = 0; n <= fit; ++n) texts.push_back(textOf(n));
+    std::vector<ThumbImagePtr> kept;
+    for (int n = 0; n < fit; ++n) {
+      kept.push_back(ThumbImageCache::providerFor(texts[size_t(n)], "p", box));
+      QCOMPARE(kept.back()->image().size(), box);
+    }
+    QCOMPARE(ThumbImageCache::size(), fit);
+    QVERIFY(ThumbImageCache::bytes() <= ThumbImageCache::kByteBudget);
+    const ThumbImagePtr first = ThumbImageCache::providerFor(texts[0], "p", box);  // asked again: the newest
+    QCOMPARE(first, kept[0]);
+    (void)ThumbImageCache::providerFor(texts[size_t(fit)], "p", box)->image();
+    QVERIFY(ThumbImageCache::bytes() <= ThumbImageCache::kByteBudget);
+    QVERIFY(ThumbImageCache::contains(ThumbImageCache::keyFor(texts[0], "p", box)));
+    QVERIFY(!ThumbImageCache::contains(ThumbImageCache::keyFor(texts[1], "p", box)));
+    QVERIFY(ThumbImageCache::contains(ThumbImageCache::keyFor(texts[size_t(fit)], "p", box)));
+    // Texts not yet decoded count as well: a flood of them never grows past the budget.
+    ThumbImageCache::clear();
+    const QString big = QString(512 * 1024, u'A');
+    for (int n = 0; n < 200; ++n) (void)ThumbImageCache::providerFor(big, QString::number(n), box);
+    QVERIFY(ThumbImageCache::bytes() <= ThumbImageCache::kByteBudget);
+  }
+
+  // Drawn by a list, a picture is decoded beside the UI thread at the size it is drawn at, covering it.
+  void decodedOnThePictureThreadsCoveringTheBox() {
+    const QString text = pngBase64(QSize(640, 360), Qt::blue);
+    const ThumbImagePtr source = ThumbImageCache::providerFor(text, "D:\\b.mp4", QSize(150, 100));
+    QSignalSpy ready(ThumbImageCache::notifier(), &ThumbImageNotifier::pictureReady);
+    QVERIFY(source->imageWhenReady().isNull());  // not ready yet: the placeholder is drawn
+    QVERIFY(source->imageWhenReady().isNull());  // asked again: still one decode under way
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(ready.count(), 1);
+    const QImage image = source->imageWhenReady();
+    QCOMPARE(image.size(), QSize(150, 100));  // 178x100 scaled to cover, cropped around the centre
+    QCOMPARE(image.pixelColor(75, 50), QColor(Qt::blue));
+    QCOMPARE(ThumbImageCache::bytes(), image.sizeInBytes() + ThumbImageCache::kEntryOverhead);
+    // A picture that leaves the cache before its turn is never decoded.
+    ThumbImageCache::clear();
+    const int decodes = ThumbImageCache::decodeCount();
+    {
+      const ThumbImagePtr gone = ThumbImageCache::providerFor(pngBase64(QSize(64, 64)), "gone", QSize(32, 32));
+      (void)gone->imageWhenReady();
+      ThumbImageCache::clear();
+    }
+    ThumbImageCache::waitForDecodes();
+    QCOMPARE(ThumbImageCache::decodeCount(), decodes);
   }
 
   void unreadablePicturesGiveANullImageOnce_data() {

@@ -138,19 +138,23 @@ class TestMediaItems : public QObject {
     QCOMPARE(getFileName(path, whole), text);
   }
 
-  // The fake player's own rows: JPEG thumbnails decoded at the rows' width through the shared cache, rows
+  // The fake player's own rows: JPEG thumbnails decoded at their drawn size through the shared cache, rows
   // without one or with broken text drawn with the placeholder, every fourth row with a tenth field.
   void thumbnailsFromThePlayer() {
     f.link()->sendCommandToPlayer(cmd::libraryItemsFirstPage({"1", "video", 40, "contain", "ASC"}, "", {}));
     QTRY_COMPARE(f.data()->libraryItems().size(), 25);
     const MediaRows rows = f.data()->libraryItems();
+    // The first look starts the decodes beside the UI thread (placeholders are drawn meanwhile).
+    for (int i = 0; i < rows.size(); ++i) (void)items->lookFor(i);
+    ThumbImageCache::waitForDecodes();
+    const QSize box = items->view()->thumbnailBox();
     int pictures = 0;
     for (int i = 0; i < rows.size(); ++i) {
       const int number = i + 1;
       const QImage thumbnail = items->lookFor(i).thumbnail;
       const bool broken = number % 17 == 0 || number % 19 == 0 || number % 10 == 3;
       QCOMPARE(thumbnail.isNull(), broken);
-      if (!thumbnail.isNull()) QCOMPARE(thumbnail.width(), ThumbImageCache::kDefaultWidth);
+      if (!thumbnail.isNull()) QVERIFY(thumbnail.width() <= box.width() && thumbnail.height() <= box.height());
       pictures += thumbnail.isNull() ? 0 : 1;
       QCOMPARE(rows[i]->extraLine().has_value(), number % 4 == 0);
     }

@@ -10,7 +10,10 @@
 
 #include <fake_player.h>
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <QStringList>
+#include <QThread>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,23 +23,43 @@
 namespace korvane::testing {
 
 // Collects log lines of one category (after redaction).
+// Lines may come from the link's frame reader thread too.
 class LogRecorder {
  public:
   LogRecorder() {
     log::install();
-    m_id = log::addObserver([this](QtMsgType, const QString&, const QString& line) { m_lines << line; });
+    m_id = log::addObserver([this](QtMsgType, const QString&, const QString& line) {
+      QMutexLocker lock(&m_mutex);
+      m_lines << line;
+      if (QThread::currentThread() != qApp->thread()) m_offUiThread << line;
+    });
   }
   ~LogRecorder() { log::removeObserver(m_id); }
-  [[nodiscard]] const QStringList& lines() const { return m_lines; }
-  [[nodiscard]] int count(const QString& needle) const {
-    int n = 0;
-    for (const QString& line : m_lines) n += line.contains(needle) ? 1 : 0;
-    return n;
+  [[nodiscard]] QStringList lines() const {
+    QMutexLocker lock(&m_mutex);
+    return m_lines;
   }
-  void clear() { m_lines.clear(); }
+  [[nodiscard]] int count(const QString& needle) const { return countIn(lines(), needle); }
+  // The same for the lines logged by a thread other than the UI thread.
+  [[nodiscard]] int countOffUiThread(const QString& needle) const {
+    QMutexLocker lock(&m_mutex);
+    return countIn(m_offUiThread, needle);
+  }
+  void clear() {
+    QMutexLocker lock(&m_mutex);
+    m_lines.clear();
+    m_offUiThread.clear();
+  }
 
  private:
+  static int countIn(const QStringList& lines, const QString& needle) {
+    int n = 0;
+    for (const QString& line : lines) n += line.contains(needle) ? 1 : 0;
+    return n;
+  }
+  mutable QMutex m_mutex;
   QStringList m_lines;
+  QStringList m_offUiThread;
   int m_id = 0;
 };
 

@@ -310,6 +310,35 @@ class TestLink : public QObject {
     }
   }
 
+  // Frames are read beside the UI thread and applied on it in the order they came, also when the player
+  // closes right after them: the close is handled after the frames before it. A frame that is no JSON
+  // object is dropped on the reader thread and never reaches the UI thread.
+  void framesAreReadBesideTheUiThreadInOrder() {
+    QVERIFY(f.connectTo(f.addPlayer()));
+    // The connect-time requests are out (a write into the closed link would end it before the frames).
+    QTRY_VERIFY(textFrames().size() >= initialRequestTexts(QString()).size());
+    QTest::qWait(50);
+    LogRecorder log;
+    auto* data = Registry::instance().find<ServerDataController>();
+    QList<int> volumes;
+    QObject context;
+    data->volumePercent.onChange(&context, [&](int v) { volumes << v; });
+    connect(f.link(), &WebsocketController::linkLost, &context, [&] { volumes << -1; });
+    QList<int> expected;
+    f.player->sendText(QStringLiteral("{not json"));
+    f.player->sendText(QStringLiteral("[1, 2]"));
+    for (int v = 1; v <= 200; ++v) {
+      f.player->sendText(QStringLiteral(R"({"cuvol":%1})").arg(v));
+      expected << v;
+    }
+    f.player->closeClients();
+    expected << -1;
+    QTRY_VERIFY(volumes.contains(-1));
+    QCOMPARE(volumes.mid(0, expected.size()), expected);
+    QCOMPARE(log.count("WebSocket message error"), 2);
+    QCOMPARE(log.countOffUiThread("WebSocket message error"), 2);
+  }
+
   void serverOffEndsTheSession() {
     QVERIFY(f.connectTo(f.addPlayer()));
     f.tablet->setSelectedMenuIndex(3);

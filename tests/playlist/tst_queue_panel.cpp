@@ -42,8 +42,13 @@ class TestQueuePanel : public QObject {
   }
   bool pushQueue(int rows = 5, int current = 2) {
     f.player->sendJson(queue(rows, current));
+    // The queue applied is this one (the fake player's own may be of the same length).
     return QTest::qWaitFor(
-        [&] { return f.data()->playlist().items.size() == rows && f.data()->currentIndex() == current; },
+        [&] {
+          const auto& items = f.data()->playlist().items;
+          return items.size() == rows && (rows == 0 || items.first().fileid == 70) &&
+                 f.data()->currentIndex() == current;
+        },
         5000);
   }
   QueueListView* list() { return panel->list(); }
@@ -147,6 +152,10 @@ class TestQueuePanel : public QObject {
     f.player->sendJson(Json{{"durationchanged", duration}});
     QTRY_COMPARE(f.data()->duration(), duration);
     QTRY_VERIFY(list()->rowsRepainted() > 0);
+    // The scroll that brings the current row (2) into view after the build is over before the count
+    // starts: its frames draw every row.
+    QScrollBar* bar = list()->verticalScrollBar();
+    QTRY_COMPARE(bar->value(), std::min(2 * 70 + 10, bar->maximum()));
     QCoreApplication::processEvents();
     const int before = list()->rowsRepainted();
     f.player->sendJson(Json{{"positionchanged", position}});

@@ -5,6 +5,7 @@
 #include "core/helpers/overlay.h"
 #include "data/models/server_item.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_panel/glass_panel_header.h"
 #include "shared/widgets/hud_global_header.h"
 #include "shell/shell_sources.h"
@@ -97,6 +98,26 @@ class TestPlayerText : public QObject {
     for (QLabel* label : labelsHolding(root, kMarkup)) {
       QVERIFY2(presented(label).contains(kMarkup), qPrintable(label->objectName() + ": " + presented(label)));
     }
+  }
+
+  // A player's value may be megabytes: it is laid out only as far as the label can show it, and what is
+  // left out still ends with the ellipsis.
+  void hugeTextsElideFromTheirHead_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("2 MB of words, two lines") << QStringLiteral("word ").repeated(400 * 1024) << 2;
+    QTest::newRow("2 MB in one piece, one line") << QString(2 * 1024 * 1024, u'x') << 1;
+    QTest::newRow("2 MB without width, one line") << QString(2 * 1024 * 1024, QChar(0x200B)) << 1;
+  }
+  void hugeTextsElideFromTheirHead() {
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    const QFont font;
+    const QString shown = ElidedLabel::elided(text, font, 240, lines);
+    QVERIFY(shown.size() < 4000);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(font).horizontalAdvance(shown.section(QChar::LineSeparator, -1)) <= 240 ||
+            lines > 1);
   }
 };
 

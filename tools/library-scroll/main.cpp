@@ -1,7 +1,8 @@
 // Benchmark (not a test): the library detail page at 1280 x 720 in a real window (run it under Xvfb),
 // connected to a fake player whose library holds 5000 rows with JPEG thumbnails, page size 100. It scrolls
 // to the end, asking for every page on the way as a user would, and back to the top, and prints the median,
-// 95th percentile and longest frame, the peak and final resident memory, and how many pictures were decoded.
+// 95th and 99th percentile and longest frame (wall time and the UI thread's own CPU time), the peak and final
+// resident memory, and how many pictures were decoded. KR_BENCH_SLOW=1 prints each frame over 8 ms.
 #include "app_fixture.h"
 
 #include "core/helpers/registry.h"
@@ -24,9 +25,12 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <ctime>
 #include <vector>
 
 using namespace korvane;
@@ -51,13 +55,57 @@ double percentile(std::vector<double> values, double share) {
 
 // One frame: the scroll moves by step and the window draws (synchronously), plus what the event loop had
 // waiting (frames from the player, timers).
+// CPU time of the calling thread in milliseconds: on a busy machine it tells the frame's own work from the
+// time the thread waited for a processor.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+std::vector<double> g_cpuFrames;
+
+// Runs the event loop until done() holds (false when timeoutMs passed first), with a probe that comes back
+// to it as often as it can: the longest gap between two of its turns, the longest stretch the UI thread
+// was held (here: a page arriving, being applied and laid out), goes into stretches.
+bool waitMeasuringStretches(const std::function<bool()>& done, int timeoutMs, std::vector<double>* stretches) {
+  double longest = 0;
+  QElapsedTimer sinceTurn;
+  sinceTurn.start();
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
+    sinceTurn.restart();
+  });
+  probe.start();
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  probe.stop();
+  stretches->push_back(longest);
+  return done();
+}
+std::function<int()> g_rowCount;
+
 double frame(QScrollBar* bar, int step, QWidget* viewport) {
   QElapsedTimer clock;
   clock.start();
+  const double cpuStart = threadCpuMs();
+  const int rowsBefore = g_rowCount ? g_rowCount() : 0;
   bar->setValue(bar->value() + step);
+  const double afterScroll = double(clock.nsecsElapsed()) / 1e6;
   viewport->repaint();
+  const double afterPaint = double(clock.nsecsElapsed()) / 1e6;
   QCoreApplication::processEvents();
-  return double(clock.nsecsElapsed()) / 1e6;
+  const double total = double(clock.nsecsElapsed()) / 1e6;
+  const double cpu = threadCpuMs() - cpuStart;
+  g_cpuFrames.push_back(cpu);
+  if (qEnvironmentVariableIsSet("KR_BENCH_SLOW") && total > 8)
+    std::fprintf(stderr, "slow frame %.1f ms (cpu %.1f): scroll %.1f paint %.1f events %.1f rows %d -> %d\n",
+                 total, cpu, afterScroll, afterPaint - afterScroll, total - afterPaint, rowsBefore,
+                 g_rowCount ? g_rowCount() : 0);
+  return total;
 }
 
 }  // namespace
@@ -131,10 +179,22 @@ int main(int argc, char** argv) {
                    data->totalPage(), data->limitPageIndex());
     });
   MediaItemsView* view = screen.items()->view();
+  g_rowCount = [view] { return view->model()->rowCount(); };
   QScrollBar* bar = view->verticalScrollBar();
   const int step = 37;  // pixels per frame: a brisk fling
   std::vector<double> frames;
+  std::vector<double> appendStretches;
   std::vector<double> rssSamples;
+  // The first page is drawn once before the scroll starts: that drawing is the page's display, not a frame
+  // of the scroll, and is reported on its own.
+  double firstDrawMs = 0;
+  {
+    QElapsedTimer clock;
+    clock.start();
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    firstDrawMs = double(clock.nsecsElapsed()) / 1e6;
+  }
   const double rssBefore = statusMb("VmRSS");
   int retries = 0;
   // Down to the end of the whole library: at the end of what is loaded the page asks for more (as a user's
@@ -145,7 +205,7 @@ int main(int argc, char** argv) {
       // At the end of what is loaded: wait for the page on its way to lengthen the list; when none comes
       // (a request timed out), scroll back a little and on again, as a user would.
       const int end = bar->maximum();
-      if (!QTest::qWaitFor([&] { return bar->maximum() > end; }, 8000)) {
+      if (!waitMeasuringStretches([&] { return bar->maximum() > end; }, 8000, &appendStretches)) {
         if (++retries > 20)
           return std::fprintf(stderr, "paging stopped at %lld rows\n",
                               qlonglong(data->libraryItems().size())),
@@ -171,16 +231,27 @@ int main(int argc, char** argv) {
   std::printf("rows %lld, page size 100, %zu frames of %d px at 1280x720 (%s)\n",
               qlonglong(data->libraryItems().size()), frames.size(), step,
               qPrintable(QGuiApplication::platformName()));
-  std::printf("frame ms: median %.2f  p95 %.2f  max %.2f\n", percentile(frames, 0.5),
-              percentile(frames, 0.95), *std::max_element(frames.begin(), frames.end()));
+  std::printf("frame ms: median %.2f  p95 %.2f  p99 %.2f  max %.2f\n", percentile(frames, 0.5),
+              percentile(frames, 0.95), percentile(frames, 0.99),
+              *std::max_element(frames.begin(), frames.end()));
+  std::printf("frame UI-thread CPU ms: median %.2f  p95 %.2f  p99 %.2f  max %.2f\n", percentile(g_cpuFrames, 0.5),
+              percentile(g_cpuFrames, 0.95), percentile(g_cpuFrames, 0.99),
+              *std::max_element(g_cpuFrames.begin(), g_cpuFrames.end()));
+  std::printf("the first page drawn in %.2f ms\n", firstDrawMs);
+  std::printf("a page arriving: longest UI stretch median %.2f  max %.2f ms (%zu pages)\n",
+              percentile(appendStretches, 0.5),
+              appendStretches.empty() ? 0.0 : *std::max_element(appendStretches.begin(), appendStretches.end()),
+              appendStretches.size());
   std::printf("RSS MB: before %.1f  at the end %.1f  back at the top %.1f  peak %.1f\n", rssBefore, rssAtEnd,
               statusMb("VmRSS"), statusMb("VmHWM"));
   std::printf("RSS samples MB:");
   for (size_t i = 0; i < rssSamples.size(); i += std::max<size_t>(1, rssSamples.size() / 12))
     std::printf(" %.0f", rssSamples[i]);
   std::printf("\nrequests asked again after a time-out: %d", retries);
-  std::printf("\npictures decoded %d, cache entries %d (bound %d)\n", ThumbImageCache::decodeCount(),
-              ThumbImageCache::size(), ThumbImageCache::kCapacity);
+  std::printf("\npictures decoded %d, cache entries %d holding %.1f MB (budget %.1f MB)\n",
+              ThumbImageCache::decodeCount(), ThumbImageCache::size(),
+              double(ThumbImageCache::bytes()) / (1024.0 * 1024.0),
+              double(ThumbImageCache::kByteBudget) / (1024.0 * 1024.0));
   Registry::instance().reset();
   player.terminate();
   player.waitForFinished(3000);

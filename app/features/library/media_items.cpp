@@ -75,6 +75,9 @@ MediaItems::MediaItems(MediaItemPolicy policy, const MediaItemsControllers& cont
   m_view->setObjectName(QStringLiteral("mediaItemsView"));
   m_view->setAccessibleName(m_policy.listName);
   m_view->setLookProvider([this](int row) { return lookFor(row); });
+  m_view->setPrefetch([this](int row) {
+    if (const MediaRowPtr r = m_model->rowAt(row)) (void)rowThumbnailWhenReady(*r, m_view->thumbnailBox());
+  });
   m_focusTarget = new QWidget(this);
   m_focusTarget->setFocusPolicy(Qt::StrongFocus);
   m_focusTarget->setAccessibleName(QStringLiteral("List"));
@@ -133,7 +136,7 @@ MediaRowLook MediaItems::lookFor(int index) const {
   if (m_c.storage && m_c.storage->settings().isMarkAsEnabled &&
       m_c.storage->checkWatchedItem(row->filePath()))
     look.watchedBadge = m_c.storage->watchedString();
-  look.thumbnail = rowThumbnail(*row);
+  look.thumbnail = rowThumbnailWhenReady(*row, m_view->thumbnailBox());
   look.selected = s.selectedItems && s.selectedItems->get().contains(row);
   look.highlighted = s.highlightIndex && s.highlightIndex->get() == index;
   look.menuButton = !(s.isSelectionMode && s.isSelectionMode->get());

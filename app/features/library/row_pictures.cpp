@@ -6,10 +6,10 @@
 
 namespace korvane {
 
-QImage rowThumbnail(const MediaRow& row) {
+QImage rowThumbnailWhenReady(const MediaRow& row, QSize box) {
   const QString text = row.thumbnail();
-  if (text.isEmpty()) return {};
-  return ThumbImageCache::providerFor(text, row.filePath())->image();
+  if (text.isEmpty() || box.isEmpty()) return {};
+  return ThumbImageCache::providerFor(text, row.filePath(), box)->imageWhenReady();
 }
 
 QImage artistPhoto(const ArtistRecord& artist, int width) {

@@ -66,6 +66,13 @@ std::optional<Failure> route(const Parsed<T>& parsed, Apply&& apply) {
   return std::nullopt;
 }
 
+// Keeps what the parse gave for the UI thread: the step hands it to apply there, as route() does.
+template <typename T, typename Apply>
+MessageDispatcher::Step later(Parsed<T> parsed, Apply apply) {
+  auto held = std::make_shared<const Parsed<T>>(std::move(parsed));
+  return [held = std::move(held), apply = std::move(apply)] { return route(*held, apply); };
+}
+
 void logFrameError(const QString& error) {
   qCWarning(lcLink).noquote() << "WebSocket message error: " + error;
 }
@@ -114,32 +121,56 @@ const MessageDispatcher::Row MessageDispatcher::kRows[] = {
 
 MessageDispatcher::MessageDispatcher(WebsocketController& link) : m_link(link) {}
 
-void MessageDispatcher::dispatch(const QString& text) {
-  m_framePlayState.reset();
-  m_frameReportsProgress = false;
+MessageDispatcher::Prepared MessageDispatcher::prepare(const QString& text) {
+  Prepared frame;
   try {
-    const Parsed<Json> frame = protocol::parseFrame(text);
-    if (frame.failed()) return logFrameError(frame.error());
-    const Json& message = frame.value();
+    const Parsed<Json> parsed = protocol::parseFrame(text);
+    if (parsed.failed()) {
+      frame.error = parsed.error();
+      return frame;
+    }
+    const Json& message = parsed.value();
     if (protocol::isServerOff(protocol::field(message, kServerMessage))) {
-      qCInfo(lcLink).noquote() << "Player Server closed";
-      m_link.wsLogout();
-      return;
+      frame.serverOff = true;
+      return frame;
     }
     for (const Row& row : kRows) {
       const Json& value = protocol::field(message, row.key);
-      if (value.is_null()) continue;
-      if (const Outcome failure = (this->*row.apply)(value)) {
-        logFrameError(QStringLiteral("\"%1\": %2").arg(QLatin1String(row.key), failure->text));
+      if (!value.is_null()) frame.steps.push_back({row.key, (this->*row.prepare)(value)});
+    }
+  } catch (const std::exception& e) {
+    // Nothing above throws by design; a frame never takes the link down with it all the same.
+    frame.steps.clear();
+    frame.error = QString::fromUtf8(e.what());
+  }
+  return frame;
+}
+
+void MessageDispatcher::apply(const Prepared& frame) {
+  m_framePlayState.reset();
+  m_frameReportsProgress = false;
+  if (!frame.error.isEmpty()) return logDropped(frame);
+  if (frame.serverOff) {
+    qCInfo(lcLink).noquote() << "Player Server closed";
+    m_link.wsLogout();
+    return;
+  }
+  try {
+    for (const auto& [key, step] : frame.steps) {
+      if (const Outcome failure = step()) {
+        logFrameError(QStringLiteral("\"%1\": %2").arg(QLatin1String(key), failure->text));
         break;
       }
     }
     settleFramePlayState();
   } catch (const std::exception& e) {
-    // Nothing above throws by design; a frame never takes the link down with it all the same.
     logFrameError(QString::fromUtf8(e.what()));
   }
 }
+
+void MessageDispatcher::dispatch(const QString& text) { apply(prepare(text)); }
+
+void MessageDispatcher::logDropped(const Prepared& frame) { logFrameError(frame.error); }
 
 void MessageDispatcher::reportCuts(const char* key, const QList<protocol::Cut>& cuts) {
   const QString text = protocol::describe(cuts);
@@ -160,8 +191,8 @@ void MessageDispatcher::settleFramePlayState() {
 
 // ---- rows ------------------------------------------------------------------------------------------------
 
-MessageDispatcher::Outcome MessageDispatcher::chkAdmin(const Json& value) {
-  return route(protocol::parseChkAdmin(value), [this](bool accepted) {
+MessageDispatcher::Step MessageDispatcher::chkAdmin(const Json& value) {
+  return later(protocol::parseChkAdmin(value), [this](bool accepted) {
     auto* storage = controller<MyStorageController>();
     if (!storage) return;
     storage->settings.edit().isAdminUser = accepted;
@@ -178,8 +209,8 @@ MessageDispatcher::Outcome MessageDispatcher::chkAdmin(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::flyText(const Json& value) {
-  return route(protocol::parseFlyText(value), [this](const FlyingTextData& data) {
+MessageDispatcher::Step MessageDispatcher::flyText(const Json& value) {
+  return later(protocol::parseFlyText(value), [this](const FlyingTextData& data) {
     FlyingTextData bounded = data;
     QList<protocol::Cut> cuts;
     protocol::boundList(&bounded.templates, protocol::kMaxFlyingTextTemplates, "templates", &cuts);
@@ -189,8 +220,8 @@ MessageDispatcher::Outcome MessageDispatcher::flyText(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::sessionInfo(const Json& value) {
-  return route(protocol::parseSessionInfo(value), [this](const protocol::SessionInfo& info) -> Outcome {
+MessageDispatcher::Step MessageDispatcher::sessionInfo(const Json& value) {
+  return later(protocol::parseSessionInfo(value), [this](const protocol::SessionInfo& info) -> Outcome {
     auto* admin = controller<AdminController>();
     if (!admin) return std::nullopt;
     admin->isSessionTimerOn.set(info.onoff);
@@ -221,13 +252,13 @@ void MessageDispatcher::evaluateSessionRoute() {
   }
 }
 
-MessageDispatcher::Outcome MessageDispatcher::sessionReminder(const Json& value) {
-  return route(protocol::parseSessionReminder(value),
+MessageDispatcher::Step MessageDispatcher::sessionReminder(const Json& value) {
+  return later(protocol::parseSessionReminder(value),
                [this](const QString& minutes) { m_link.showGlassReminder(minutes); });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::gas(const Json& value) {
-  return route(protocol::parseGas(value), [this](const Json& featureMap) {
+MessageDispatcher::Step MessageDispatcher::gas(const Json& value) {
+  return later(protocol::parseGas(value), [this](const Json& featureMap) {
     Json bounded = featureMap;
     QList<protocol::Cut> cuts;
     protocol::boundListIn(&bounded, "du", protocol::kMaxDrives, "drives", &cuts);
@@ -239,8 +270,8 @@ MessageDispatcher::Outcome MessageDispatcher::gas(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::playlistItems(const Json& value) {
-  return route(protocol::parsePlaylistItems(value), [](const protocol::QueueReport& report) {
+MessageDispatcher::Step MessageDispatcher::playlistItems(const Json& value) {
+  return later(protocol::parsePlaylistItems(value), [](const protocol::QueueReport& report) {
     auto* data = controller<ServerDataController>();
     if (!data) return;
     data->setCurrentIndex(report.currentIndex);
@@ -253,8 +284,8 @@ MessageDispatcher::Outcome MessageDispatcher::playlistItems(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::libraries(const Json& value) {
-  return route(protocol::parseLibraries(value), [this](const QList<LibraryRow>& rows) {
+MessageDispatcher::Step MessageDispatcher::libraries(const Json& value) {
+  return later(protocol::parseLibraries(value), [this](const QList<LibraryRow>& rows) {
     auto* data = controller<ServerDataController>();
     if (!data) return;
     data->clearLibraries();
@@ -271,8 +302,8 @@ MessageDispatcher::Outcome MessageDispatcher::libraries(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::artists(const Json& value) {
-  return route(protocol::parseArtists(value), [](const protocol::ArtistsPage& page) {
+MessageDispatcher::Step MessageDispatcher::artists(const Json& value) {
+  return later(protocol::parseArtists(value), [](const protocol::ArtistsPage& page) {
     QList<ArtistPtr> kept;
     for (const ArtistPtr& artist : page.records) {
       if (!isExcluded(artist->artistName)) kept << artist;
@@ -286,8 +317,8 @@ MessageDispatcher::Outcome MessageDispatcher::artists(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::libraryItems(const Json& value) {
-  return route(protocol::parseLibraryItems(value), [](const protocol::LibraryItemsPage& page) {
+MessageDispatcher::Step MessageDispatcher::libraryItems(const Json& value) {
+  return later(protocol::parseLibraryItems(value), [](const protocol::LibraryItemsPage& page) {
     auto* data = controller<ServerDataController>();
     if (!data) return;
     // A late answer to a page asked for twice (the first request timed out) would append it again.
@@ -300,8 +331,8 @@ MessageDispatcher::Outcome MessageDispatcher::libraryItems(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::audioTracks(const Json& value) {
-  return route(protocol::parseAudioTracks(value), [this](int count) {
+MessageDispatcher::Step MessageDispatcher::audioTracks(const Json& value) {
+  return later(protocol::parseAudioTracks(value), [this](int count) {
     QList<protocol::Cut> cuts;
     const int bounded = protocol::boundedAudioTracks(count, &cuts);
     reportCuts(kAudioTracks, cuts);
@@ -309,44 +340,44 @@ MessageDispatcher::Outcome MessageDispatcher::audioTracks(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::volume(const Json& value) {
-  return route(protocol::parseVolume(value), [](double percent) {
+MessageDispatcher::Step MessageDispatcher::volume(const Json& value) {
+  return later(protocol::parseVolume(value), [](double percent) {
     if (auto* data = controller<ServerDataController>()) data->setVolumePercent(percent);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::mute(const Json& value) {
-  return route(protocol::parseMute(value), [](bool muted) {
+MessageDispatcher::Step MessageDispatcher::mute(const Json& value) {
+  return later(protocol::parseMute(value), [](bool muted) {
     if (auto* data = controller<ServerDataController>()) data->setMute(muted);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::repeat(const Json& value) {
-  return route(protocol::parseRepeat(value), [](const QString& mode) {
+MessageDispatcher::Step MessageDispatcher::repeat(const Json& value) {
+  return later(protocol::parseRepeat(value), [](const QString& mode) {
     if (auto* data = controller<ServerDataController>()) data->setRepeatMode(mode);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::channel(const Json& value) {
-  return route(protocol::parseChannel(value), [](const QString& mode) {
+MessageDispatcher::Step MessageDispatcher::channel(const Json& value) {
+  return later(protocol::parseChannel(value), [](const QString& mode) {
     if (auto* data = controller<ServerDataController>()) data->setAudioChannel(mode);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::audioTrack(const Json& value) {
-  return route(protocol::parseAudioTrack(value), [](int track) {
+MessageDispatcher::Step MessageDispatcher::audioTrack(const Json& value) {
+  return later(protocol::parseAudioTrack(value), [](int track) {
     if (auto* data = controller<ServerDataController>()) data->setAudioTrack(track);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::originalRatio(const Json& value) {
-  return route(protocol::parseOriginalRatio(value), [](bool original) {
+MessageDispatcher::Step MessageDispatcher::originalRatio(const Json& value) {
+  return later(protocol::parseOriginalRatio(value), [](bool original) {
     if (auto* data = controller<ServerDataController>()) data->setOriginalRatio(original);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::keyboards(const Json& value) {
-  return route(protocol::parseKeyboards(value), [this](const QList<Json>& layouts) {
+MessageDispatcher::Step MessageDispatcher::keyboards(const Json& value) {
+  return later(protocol::parseKeyboards(value), [this](const QList<Json>& layouts) {
     QList<protocol::Cut> cuts;
     QList<Json> bounded = protocol::boundedKeyboards(layouts, &cuts);
     reportCuts(kKeyboards, cuts);
@@ -354,21 +385,21 @@ MessageDispatcher::Outcome MessageDispatcher::keyboards(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::currentIndex(const Json& value) {
-  return route(protocol::parseCurrentIndex(value), [](int index) {
+MessageDispatcher::Step MessageDispatcher::currentIndex(const Json& value) {
+  return later(protocol::parseCurrentIndex(value), [](int index) {
     if (auto* data = controller<ServerDataController>()) data->setCurrentIndex(index);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::playState(const Json& value) {
-  return route(protocol::parsePlayState(value), [this](PlayState state) {
+MessageDispatcher::Step MessageDispatcher::playState(const Json& value) {
+  return later(protocol::parsePlayState(value), [this](PlayState state) {
     m_framePlayState = state;
     if (auto* data = controller<ServerDataController>()) data->setPlayState(state);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::durationChanged(const Json& value) {
-  return route(protocol::parseDurationChanged(value), [this](double seconds) {
+MessageDispatcher::Step MessageDispatcher::durationChanged(const Json& value) {
+  return later(protocol::parseDurationChanged(value), [this](double seconds) {
     m_frameReportsProgress = true;
     auto* data = controller<ServerDataController>();
     if (!data) return;
@@ -377,22 +408,22 @@ MessageDispatcher::Outcome MessageDispatcher::durationChanged(const Json& value)
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::positionChanged(const Json& value) {
-  return route(protocol::parsePositionChanged(value), [this](double seconds) {
+MessageDispatcher::Step MessageDispatcher::positionChanged(const Json& value) {
+  return later(protocol::parsePositionChanged(value), [this](double seconds) {
     m_frameReportsProgress = true;
     if (auto* data = controller<ServerDataController>()) data->setCurrentPosition(seconds);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::duration(const Json& value) {
-  return route(protocol::parseDuration(value), [this](double seconds) {
+MessageDispatcher::Step MessageDispatcher::duration(const Json& value) {
+  return later(protocol::parseDuration(value), [this](double seconds) {
     m_frameReportsProgress = true;
     if (auto* data = controller<ServerDataController>()) data->setDuration(seconds);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::collections(const Json& value) {
-  return route(protocol::parseCollections(value), [](const QList<Json>& entries) {
+MessageDispatcher::Step MessageDispatcher::collections(const Json& value) {
+  return later(protocol::parseCollections(value), [](const QList<Json>& entries) {
     PlaylistCollection kept;
     for (const Json& entry : entries) {
       if (!isExcluded(nameOf(entry, "filename"))) kept.collections << entry;
@@ -401,8 +432,8 @@ MessageDispatcher::Outcome MessageDispatcher::collections(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::collectionItems(const Json& value) {
-  return route(protocol::parseCollectionItems(value), [](const QList<Json>& rows) {
+MessageDispatcher::Step MessageDispatcher::collectionItems(const Json& value) {
+  return later(protocol::parseCollectionItems(value), [](const QList<Json>& rows) {
     QList<Json> kept;
     for (const Json& row : rows) {
       const QString title = row.empty() || row[0].is_null() ? QString() : textForm(row[0]);
@@ -412,8 +443,8 @@ MessageDispatcher::Outcome MessageDispatcher::collectionItems(const Json& value)
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::favorites(const Json& value) {
-  return route(protocol::parseFavorites(value), [](const MediaRows& rows) {
+MessageDispatcher::Step MessageDispatcher::favorites(const Json& value) {
+  return later(protocol::parseFavorites(value), [](const MediaRows& rows) {
     MediaRows kept;
     for (const MediaRowPtr& row : rows) {
       if (!isExcluded(row->title())) kept << row;
@@ -422,27 +453,27 @@ MessageDispatcher::Outcome MessageDispatcher::favorites(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::equalizer(const Json& value) {
-  return route(protocol::parseEqualizer(value), [](const protocol::EqualizerReport& report) {
+MessageDispatcher::Step MessageDispatcher::equalizer(const Json& value) {
+  return later(protocol::parseEqualizer(value), [](const protocol::EqualizerReport& report) {
     if (auto* eq = controller<EqualizerController>())
       eq->setFromPlayer(report.bandValues, report.tempo, report.key);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::emojiMessages(const Json& value) {
-  return route(protocol::parseEmojiMessages(value), [](const EmojiMessageModel& model) {
+MessageDispatcher::Step MessageDispatcher::emojiMessages(const Json& value) {
+  return later(protocol::parseEmojiMessages(value), [](const EmojiMessageModel& model) {
     if (auto* emoji = controller<EmojiMessageController>()) emoji->setEmojiMessages(model);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::userFiles(const Json& value) {
-  return route(protocol::parseUserFiles(value), [](const Json& listing) {
+MessageDispatcher::Step MessageDispatcher::userFiles(const Json& value) {
+  return later(protocol::parseUserFiles(value), [](const Json& listing) {
     if (auto* upload = controller<FileUploadController>()) upload->setUserFiles(listing);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::networkFiles(const Json& value) {
-  return route(protocol::parseNetworkFiles(value), [](const Json& listing) {
+MessageDispatcher::Step MessageDispatcher::networkFiles(const Json& value) {
+  return later(protocol::parseNetworkFiles(value), [](const Json& listing) {
     Json filtered = listing;
     Json kept = Json::array();
     for (const Json& entry : protocol::field(listing, "filelist")) {
@@ -453,14 +484,14 @@ MessageDispatcher::Outcome MessageDispatcher::networkFiles(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::tvChannels(const Json& value) {
-  return route(protocol::parseTvChannels(value), [](const Json& channels) {
+MessageDispatcher::Step MessageDispatcher::tvChannels(const Json& value) {
+  return later(protocol::parseTvChannels(value), [](const Json& channels) {
     if (auto* tv = controller<TevloraController>()) tv->setChannels(channels);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::tvFiles(const Json& value) {
-  return route(protocol::parseTvFiles(value), [this](const Json& files) {
+MessageDispatcher::Step MessageDispatcher::tvFiles(const Json& value) {
+  return later(protocol::parseTvFiles(value), [this](const Json& files) {
     auto* tv = controller<TevloraController>();
     if (!tv) return;
     tv->setChannelFiles(files);
@@ -476,14 +507,14 @@ MessageDispatcher::Outcome MessageDispatcher::tvFiles(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::ytData(const Json& value) {
-  return route(protocol::parseYtData(value), [](const Json& data) {
+MessageDispatcher::Step MessageDispatcher::ytData(const Json& value) {
+  return later(protocol::parseYtData(value), [](const Json& data) {
     if (auto* yt = controller<YtController>()) yt->setYtData(data);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::ytMoreData(const Json& value) {
-  return route(protocol::parseYtMoreData(value), [](const protocol::YtMorePage& page) -> Outcome {
+MessageDispatcher::Step MessageDispatcher::ytMoreData(const Json& value) {
+  return later(protocol::parseYtMoreData(value), [](const protocol::YtMorePage& page) -> Outcome {
     auto* yt = controller<YtController>();
     QString error;
     if (yt && !yt->appendYtMoreData(page, &error)) return Failure{error};
@@ -491,14 +522,14 @@ MessageDispatcher::Outcome MessageDispatcher::ytMoreData(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::ytDownloads(const Json& value) {
-  return route(protocol::parseYtDownloads(value), [](const Json& list) {
+MessageDispatcher::Step MessageDispatcher::ytDownloads(const Json& value) {
+  return later(protocol::parseYtDownloads(value), [](const Json& list) {
     if (auto* yt = controller<YtController>()) yt->setYtDownloadList(list);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::wifiScan(const Json& value) {
-  return route(protocol::parseWifiScan(value), [this](const Json& payload) {
+MessageDispatcher::Step MessageDispatcher::wifiScan(const Json& value) {
+  return later(protocol::parseWifiScan(value), [this](const Json& payload) {
     Json bounded = payload;
     QList<protocol::Cut> cuts;
     protocol::boundListIn(&bounded, "networks", protocol::kMaxWifiNetworks, "networks", &cuts);
@@ -508,15 +539,15 @@ MessageDispatcher::Outcome MessageDispatcher::wifiScan(const Json& value) {
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::wifiConnect(const Json& value) {
-  return route(protocol::parseWifiConnect(value), [](const Json& payload) {
+MessageDispatcher::Step MessageDispatcher::wifiConnect(const Json& value) {
+  return later(protocol::parseWifiConnect(value), [](const Json& payload) {
     if (Registry::instance().isRegistered<WifiConnectController>())
       controller<WifiConnectController>()->updateWifiConnectData(payload);
   });
 }
 
-MessageDispatcher::Outcome MessageDispatcher::audioDevices(const Json& value) {
-  return route(protocol::parseAudioDevices(value), [this](const Json& payload) {
+MessageDispatcher::Step MessageDispatcher::audioDevices(const Json& value) {
+  return later(protocol::parseAudioDevices(value), [this](const Json& payload) {
     Json bounded = payload;
     QList<protocol::Cut> cuts;
     protocol::boundListIn(&bounded, "audio_output_devices", protocol::kMaxAudioDevices,

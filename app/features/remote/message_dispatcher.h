@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -18,13 +21,32 @@ class WebsocketController;
 // are processed in this fixed order whatever their order in the frame. Each row parses its value (core/
 // protocol) and hands the typed result to its controller. A value of the wrong type ends the frame (what
 // came before stays); anything else a frame holds is ignored.
+//
+// Reading and applying are two steps: prepare() parses the text and every key's value and touches nothing
+// else, so it may run on another thread; apply() hands the values to the controllers on the UI thread.
 class MessageDispatcher final {
  public:
+  // A row ends the frame by returning its failure.
+  using Outcome = std::optional<protocol::Failure>;
+  // One key's parsed value, waiting to be handed to its controller (UI thread).
+  using Step = std::function<Outcome()>;
+  // A frame read: the steps of the keys it holds, in processing order, or why it is dropped.
+  struct Prepared {
+    QString error;  // not empty: the frame is not a JSON object (or too deep), logged and dropped
+    bool serverOff = false;
+    std::vector<std::pair<const char*, Step>> steps;
+  };
+
   explicit MessageDispatcher(WebsocketController& link);
 
-  // Never throws: a frame that is not a JSON object, or a value that fails its check, is logged and
-  // dropped from that point on.
+  // Never throws. Reads no controller and changes nothing: the steps run only when applied.
+  [[nodiscard]] Prepared prepare(const QString& text);
+  // Never throws: a value that fails its check is logged and the frame dropped from that point on.
+  void apply(const Prepared& frame);
+  // Both at once.
   void dispatch(const QString& text);
+  // A frame that is dropped whole (Prepared::error) is only logged, on any thread.
+  static void logDropped(const Prepared& frame);
 
   // The keys in processing order.
   static constexpr const char* kServerMessage = "servermessage";
@@ -67,51 +89,50 @@ class MessageDispatcher final {
   static constexpr const char* kAudioDevices = "audio_devices_payload";
 
  private:
-  // A row ends the frame by returning its failure.
-  using Outcome = std::optional<protocol::Failure>;
+  // Each row's function parses its value on the calling thread and returns what applying it does.
   struct Row {
     const char* key;
-    Outcome (MessageDispatcher::*apply)(const Json& value);
+    Step (MessageDispatcher::*prepare)(const Json& value);
   };
   static const Row kRows[];
 
-  Outcome chkAdmin(const Json& value);
-  Outcome flyText(const Json& value);
-  Outcome sessionInfo(const Json& value);
-  Outcome sessionReminder(const Json& value);
-  Outcome gas(const Json& value);
-  Outcome playlistItems(const Json& value);
-  Outcome libraries(const Json& value);
-  Outcome artists(const Json& value);
-  Outcome libraryItems(const Json& value);
-  Outcome audioTracks(const Json& value);
-  Outcome volume(const Json& value);
-  Outcome mute(const Json& value);
-  Outcome repeat(const Json& value);
-  Outcome channel(const Json& value);
-  Outcome audioTrack(const Json& value);
-  Outcome originalRatio(const Json& value);
-  Outcome keyboards(const Json& value);
-  Outcome currentIndex(const Json& value);
-  Outcome playState(const Json& value);
-  Outcome durationChanged(const Json& value);
-  Outcome positionChanged(const Json& value);
-  Outcome duration(const Json& value);
-  Outcome collections(const Json& value);
-  Outcome collectionItems(const Json& value);
-  Outcome favorites(const Json& value);
-  Outcome equalizer(const Json& value);
-  Outcome emojiMessages(const Json& value);
-  Outcome userFiles(const Json& value);
-  Outcome networkFiles(const Json& value);
-  Outcome tvChannels(const Json& value);
-  Outcome tvFiles(const Json& value);
-  Outcome ytData(const Json& value);
-  Outcome ytMoreData(const Json& value);
-  Outcome ytDownloads(const Json& value);
-  Outcome wifiScan(const Json& value);
-  Outcome wifiConnect(const Json& value);
-  Outcome audioDevices(const Json& value);
+  Step chkAdmin(const Json& value);
+  Step flyText(const Json& value);
+  Step sessionInfo(const Json& value);
+  Step sessionReminder(const Json& value);
+  Step gas(const Json& value);
+  Step playlistItems(const Json& value);
+  Step libraries(const Json& value);
+  Step artists(const Json& value);
+  Step libraryItems(const Json& value);
+  Step audioTracks(const Json& value);
+  Step volume(const Json& value);
+  Step mute(const Json& value);
+  Step repeat(const Json& value);
+  Step channel(const Json& value);
+  Step audioTrack(const Json& value);
+  Step originalRatio(const Json& value);
+  Step keyboards(const Json& value);
+  Step currentIndex(const Json& value);
+  Step playState(const Json& value);
+  Step durationChanged(const Json& value);
+  Step positionChanged(const Json& value);
+  Step duration(const Json& value);
+  Step collections(const Json& value);
+  Step collectionItems(const Json& value);
+  Step favorites(const Json& value);
+  Step equalizer(const Json& value);
+  Step emojiMessages(const Json& value);
+  Step userFiles(const Json& value);
+  Step networkFiles(const Json& value);
+  Step tvChannels(const Json& value);
+  Step tvFiles(const Json& value);
+  Step ytData(const Json& value);
+  Step ytMoreData(const Json& value);
+  Step ytDownloads(const Json& value);
+  Step wifiScan(const Json& value);
+  Step wifiConnect(const Json& value);
+  Step audioDevices(const Json& value);
 
   void evaluateSessionRoute();
   // Logs what the bounds of one key cut from this frame; the same cut as that key's last one is not

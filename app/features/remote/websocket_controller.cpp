@@ -12,6 +12,7 @@
 #include "features/artists/artists_controller.h"
 #include "features/library/library_detail_controller.h"
 #include "features/remote/link_resets.h"
+#include "features/remote/frame_reader.h"
 #include "features/remote/message_dispatcher.h"
 #include "features/remote/mic_stream.h"
 #include "features/remote/outbox.h"
@@ -61,6 +62,7 @@ WebsocketController::WebsocketController() : currentServer(blankServer()) {
   m_library = registry.get<LibraryDetailController>();
   m_tevlora = registry.get<TevloraController>();
   m_dispatcher = std::make_unique<MessageDispatcher>(*this);
+  m_reader = std::make_unique<FrameReader>(*m_dispatcher);
   m_mic = std::make_unique<MicStream>(*this);
   m_outbox = new Outbox(this);
   // A player that stops reading keeps the link up for ever while the buffer grows: past the bound, for
@@ -351,7 +353,7 @@ void WebsocketController::messageListen() {
   m_frameSubscription << connect(socket, &QWebSocket::textMessageReceived, this,
                                  [this, socket](const QString& text) {
                                    if (socket != m_channel) return;  // a frame of an earlier channel
-                                   handleTextFrame(text);
+                                   receiveTextFrame(text);
                                  });
   // Binary frames from the player carry nothing for the remote: they are dropped.
   m_frameSubscription << connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
@@ -366,6 +368,19 @@ void WebsocketController::messageListen() {
     if (socket != m_channel) return;
     qCInfo(lcLink).noquote() << "WS onDone";
     if (!m_isTornDown) wsConnectionLost();
+  });
+}
+
+void WebsocketController::receiveTextFrame(const QString& text) {
+  if (!m_lastInboundAt) m_lastInboundAt.emplace();
+  m_lastInboundAt->start();
+  // Read beside the UI thread; applied here in the order the frames came, unless the channel they came
+  // on has been replaced or closed meanwhile.
+  m_reader->read(text, [this, channel = m_channel](const MessageDispatcher::Prepared& frame) {
+    if (channel != m_channel) return;
+    m_applyingFrame = true;
+    m_dispatcher->apply(frame);
+    m_applyingFrame = false;
   });
 }
 
@@ -460,6 +475,9 @@ void WebsocketController::cleanupSocket() {
 }
 
 void WebsocketController::purgeChannel() {
+  // Whatever the channel brought before it ends is applied first, as it came: the frames still being
+  // read beside the UI thread (a frame that itself ends the channel drops the ones after it).
+  if (!m_applyingFrame) m_reader->drain();
   qCInfo(lcLink).noquote() << "🧹 _cleanupSocket called. Purging connection states...";
   ++m_sinkGeneration;
   ++m_connectGeneration;

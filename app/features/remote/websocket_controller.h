@@ -22,6 +22,7 @@ class QTimer;
 namespace korvane {
 
 class LibraryDetailController;
+class FrameReader;
 class MessageDispatcher;
 class MicStream;
 class MyStorageController;
@@ -93,8 +94,12 @@ class WebsocketController final : public Controller {
   void onInit() override;
   void onClose() override;
 
-  // A frame of the current channel (public for the dispatcher's tests and the fuzz target).
+  // A frame of the current channel, read and applied at once (public for the dispatcher's tests and the
+  // fuzz target).
   void handleTextFrame(const QString& text);
+  // A frame of the current channel as the socket hands it over: read on the frame reader's thread and
+  // applied on this one, in order (public for the dispatch benchmark).
+  void receiveTextFrame(const QString& text);
 
  signals:
   // The link went up on a new channel.
@@ -149,6 +154,7 @@ class WebsocketController final : public Controller {
   LibraryDetailController* m_library = nullptr;
   TevloraController* m_tevlora = nullptr;
   std::unique_ptr<MessageDispatcher> m_dispatcher;
+  std::unique_ptr<FrameReader> m_reader;  // after m_dispatcher: its thread stops before the dispatcher goes
   std::unique_ptr<MicStream> m_mic;
   Outbox* m_outbox = nullptr;
 
@@ -157,6 +163,7 @@ class WebsocketController final : public Controller {
   int m_sinkGeneration = 0;
   int m_connectGeneration = 0;
   bool m_isTornDown = false;
+  bool m_applyingFrame = false;
   bool m_awaitingUser = false;  // see awaitUserConnect()
   // The player whose link was up when it was lost: the only one the background reconnects go to.
   std::shared_ptr<ServerItem> m_reconnectTarget;

@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvane {
 
 Q_LOGGING_CATEGORY(lcImages, "korvane.widgets.images")
@@ -29,7 +32,12 @@ bool isStrictBase64(QStringView text) {
   return true;
 }
 
-QImage decodeBase64Image(QStringView text, int targetWidth, const ImageDecodeLimits& limits) {
+namespace {
+
+// Reads the picture of a Base64 text; sizeFor picks the decoded size from the picture's own (an invalid
+// size: its own size).
+template <typename SizeFor>
+QImage readBase64Image(QStringView text, const ImageDecodeLimits& limits, SizeFor sizeFor) {
   if (text.size() > limits.maxTextChars) {
     qCDebug(lcImages) << "picture text of" << text.size() << "characters is over the limit; not decoded";
     return {};
@@ -45,20 +53,40 @@ QImage decodeBase64Image(QStringView text, int targetWidth, const ImageDecodeLim
   QImageReader reader(&buffer);
   reader.setAllocationLimit(limits.allocationLimitMb);
   const QSize natural = reader.size();
-  if (natural.isValid() && natural.width() > 0 && targetWidth > 0 && natural.width() > targetWidth) {
-    const int height = std::max(1, int(qRound64(double(natural.height()) * targetWidth / natural.width())));
-    reader.setScaledSize(QSize(targetWidth, height));
-  }
+  const QSize wanted = natural.isValid() && !natural.isEmpty() ? sizeFor(natural) : QSize();
+  if (wanted.isValid() && wanted != natural) reader.setScaledSize(wanted);
   QImage image = reader.read();
   if (image.isNull()) {
     qCDebug(lcImages) << "picture not decoded:" << reader.errorString();
     return {};
   }
-  // A reader that cannot scale while decoding gives the full picture; bring it to the width asked for.
-  if (targetWidth > 0 && image.width() > targetWidth) {
-    image = image.scaledToWidth(targetWidth, Qt::SmoothTransformation);
-  }
+  // A reader that cannot scale while decoding gives the full picture; bring it to the size asked for.
+  if (wanted.isValid() && image.size() != wanted)
+    image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return image;
+}
+
+}  // namespace
+
+QImage decodeBase64Image(QStringView text, int targetWidth, const ImageDecodeLimits& limits) {
+  return readBase64Image(text, limits, [targetWidth](QSize natural) {
+    if (targetWidth <= 0 || natural.width() <= targetWidth) return QSize();
+    return QSize(targetWidth, std::max(1, int(qRound64(double(natural.height()) * targetWidth / natural.width()))));
+  });
+}
+
+QImage decodeBase64ImageCovering(QStringView text, QSize box, const ImageDecodeLimits& limits) {
+  if (box.isEmpty()) return decodeBase64Image(text, 0, limits);
+  QImage image = readBase64Image(text, limits, [box](QSize natural) {
+    const double scale = std::max(double(box.width()) / natural.width(), double(box.height()) / natural.height());
+    if (scale >= 1.0) return QSize();
+    return QSize(std::max(box.width(), int(std::ceil(natural.width() * scale))),
+                 std::max(box.height(), int(std::ceil(natural.height() * scale))));
+  });
+  if (image.width() <= box.width() && image.height() <= box.height()) return image;
+  const QSize crop(std::min(image.width(), box.width()), std::min(image.height(), box.height()));
+  return image.copy((image.width() - crop.width()) / 2, (image.height() - crop.height()) / 2, crop.width(),
+                    crop.height());
 }
 
 }  // namespace korvane

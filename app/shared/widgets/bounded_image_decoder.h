@@ -21,4 +21,9 @@ struct ImageDecodeLimits {
 [[nodiscard]] QImage decodeBase64Image(QStringView text, int targetWidth = 0,
                                        const ImageDecodeLimits& limits = {});
 
+// The picture in a Base64 text scaled to cover box (keeping its aspect ratio) and cropped to it around its
+// centre, decoded at that size where the format allows; a picture smaller than the box keeps its own size.
+// A null image as above.
+[[nodiscard]] QImage decodeBase64ImageCovering(QStringView text, QSize box, const ImageDecodeLimits& limits = {});
+
 }  // namespace korvane

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace korvane {
 
 ElidedLabel::ElidedLabel(int maxLines, QWidget* parent) : QLabel(parent), m_maxLines(std::max(1, maxLines)) {
@@ -29,22 +31,32 @@ void ElidedLabel::setFullText(const QString& text) {
 
 QString ElidedLabel::elided(const QString& text, const QFont& font, int width, int maxLines) {
   if (width <= 0 || text.isEmpty()) return text;
+  // A line of width pixels shows at most about width characters: a huge text (a player's value may be
+  // megabytes) is laid out only as far as maxLines of them can show.
+  const qsizetype shownAtMost = qsizetype(std::max(maxLines, 1)) * std::max(width, 64) + 1;
+  const bool cut = text.size() > shownAtMost;
+  const QString head = cut ? text.left(shownAtMost) : text;
   const QFontMetrics metrics(font);
-  QTextLayout layout(text, font);
+  QTextLayout layout(head, font);
   layout.beginLayout();
   QString out;
+  bool ended = false;
   for (int line = 0; line < maxLines; ++line) {
     QTextLine next = layout.createLine();
     if (!next.isValid()) break;
     next.setLineWidth(width);
-    const QString part = text.mid(next.textStart(), next.textLength());
-    if (line == maxLines - 1 && next.textStart() + next.textLength() < text.size()) {
-      out += metrics.elidedText(text.mid(next.textStart()).simplified(), Qt::ElideRight, width);
+    const QString part = head.mid(next.textStart(), next.textLength());
+    if (line == maxLines - 1 && (cut || next.textStart() + next.textLength() < head.size())) {
+      out += metrics.elidedText(head.mid(next.textStart()).simplified() + (cut ? QStringLiteral("\u2026") : QString()),
+                                Qt::ElideRight, width);
+      ended = true;
       break;
     }
     out += part;
   }
   layout.endLayout();
+  // Characters without width let the whole head fit: what was cut off still shows as left out.
+  if (cut && !ended) out += QStringLiteral("\u2026");
   return out;
 }
 

@@ -13,6 +13,11 @@ namespace korvane {
 
 QRect MediaGridItem::menuButtonRect(const QRect& rect) { return {rect.right() - 43, rect.top() + 4, 40, 40}; }
 
+QRect MediaGridItem::thumbnailRect(const QRect& rect) {
+  const QRect inner = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5).toAlignedRect();
+  return {inner.left(), inner.top(), inner.width(), inner.height() * 3 / 5};
+}
+
 void MediaGridItem::paint(QPainter& painter, const QRect& rect, const MediaRowLook& look) {
   const qreal radius = 16;
   const QRectF card = QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5);
@@ -39,8 +44,7 @@ void MediaGridItem::paint(QPainter& painter, const QRect& rect, const MediaRowLo
   painter.restore();
 
   const QRect inner = card.toAlignedRect();
-  const int thumbHeight = inner.height() * 3 / 5;
-  const QRect thumb(inner.left(), inner.top(), inner.width(), thumbHeight);
+  const QRect thumb = thumbnailRect(rect);
   media_paint::picture(painter, thumb, look.thumbnail, radius, false);
   media_paint::badge(painter, QPoint(thumb.right() - 6, thumb.bottom() - 6), look.lengthText, Qt::white, true,
                      true);

@@ -14,6 +14,8 @@ namespace korvane {
 class MediaGridItem final {
  public:
   static void paint(QPainter& painter, const QRect& rect, const MediaRowLook& look);
+  // Where the thumbnail sits in a card drawn into rect.
+  [[nodiscard]] static QRect thumbnailRect(const QRect& rect);
   // Where the (transparent) menu button sits in a card drawn into rect.
   [[nodiscard]] static QRect menuButtonRect(const QRect& rect);
 

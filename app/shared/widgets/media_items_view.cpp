@@ -6,6 +6,7 @@
 #include "shared/widgets/media_grid_item.h"
 #include "shared/widgets/media_list_item.h"
 #include "shared/widgets/media_rows_model.h"
+#include "shared/widgets/thumb_image_cache.h"
 
 #include <QApplication>
 #include <QHash>
@@ -121,6 +122,9 @@ MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
     emit longPressed(m_pressed.row());
   });
   KineticScroll::enable(this, KineticScroll::Overshoot::Off);
+  // Pictures are decoded beside the UI thread; a row drawn with its placeholder is drawn again when its
+  // picture is ready.
+  connect(ThumbImageCache::notifier(), &ThumbImageNotifier::pictureReady, this, &MediaItemsView::refreshLooks);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     if (!m_toTop && isAtEnd()) emit nearEnd();
   });
@@ -143,12 +147,49 @@ MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
   };
   connect(m_model, &QAbstractItemModel::rowsInserted, this, startOnFirstRow);
   connect(m_model, &QAbstractItemModel::modelReset, this, startOnFirstRow);
+  const auto forgetPrefetched = [this] { m_prefetchedFirst = m_prefetchedLast = -1; };
+  connect(m_model, &QAbstractItemModel::modelReset, this, forgetPrefetched);
+  connect(m_model, &QAbstractItemModel::rowsRemoved, this, forgetPrefetched);
+  connect(m_model, &QAbstractItemModel::rowsMoved, this, forgetPrefetched);
   setLayoutKind(Layout::List, false);
 }
 
 void MediaItemsView::setLookProvider(LookFor lookFor) {
   m_lookFor = std::move(lookFor);
   refreshLooks();
+}
+
+void MediaItemsView::setPrefetch(Prefetch prefetch) {
+  m_prefetch = std::move(prefetch);
+  m_prefetchedFirst = m_prefetchedLast = -1;
+  viewport()->update();
+}
+
+void MediaItemsView::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  _prefetchAround();
+}
+
+void MediaItemsView::_prefetchAround() {
+  const int count = m_model->rowCount();
+  const int lineHeight = gridSize().height();
+  if (!m_prefetch || count == 0 || lineHeight <= 0) {
+    m_prefetchedFirst = m_prefetchedLast = -1;
+    return;
+  }
+  // The cells sit in lines of m_columns from the top margin on, all of one size.
+  const int top = verticalScrollBar()->value();
+  const int linesShown = viewport()->height() / lineHeight + 2;
+  const int firstLine = std::max(0, top / lineHeight - linesShown);
+  const int lastLine = top / lineHeight + 2 * linesShown;
+  const int first = std::min(count - 1, firstLine * m_columns);
+  const int last = std::min(count - 1, (lastLine + 1) * m_columns - 1);
+  for (int row = first; row <= last; ++row) {
+    if (row >= m_prefetchedFirst && row <= m_prefetchedLast) continue;
+    m_prefetch(row);
+  }
+  m_prefetchedFirst = first;
+  m_prefetchedLast = last;
 }
 
 MediaRowLook MediaItemsView::lookOf(int row) const { return m_lookFor ? m_lookFor(row) : MediaRowLook{}; }
@@ -233,6 +274,13 @@ QRect MediaItemsView::menuButtonRect(int row) const {
 bool MediaItemsView::isRowShown(int row) const {
   if (!isVisible() || row < 0 || row >= m_model->rowCount()) return false;
   return rowRect(row).intersects(viewport()->rect());
+}
+
+QSize MediaItemsView::thumbnailBox() const {
+  const QRect cell(QPoint(0, 0), gridSize() - m_gap);
+  const QRect thumb =
+      m_layout == Layout::List ? MediaListItem::thumbnailRect(cell) : MediaGridItem::thumbnailRect(cell);
+  return thumb.size() * devicePixelRatioF();
 }
 
 void MediaItemsView::refreshLooks() { viewport()->update(); }

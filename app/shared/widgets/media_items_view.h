@@ -27,6 +27,10 @@ class MediaItemsView final : public QListView {
   explicit MediaItemsView(MediaRowsModel* model, QWidget* parent = nullptr);
 
   void setLookProvider(LookFor lookFor);
+  // Called for the rows about to come into view (a screen ahead of the rows shown, either way), once each
+  // while they stay near: the page starts their pictures' decodes there, so a scroll finds them ready.
+  using Prefetch = std::function<void(int row)>;
+  void setPrefetch(Prefetch prefetch);
   // List rows or grid cards; the cards' sizes follow the width class (mobile or not).
   void setLayoutKind(Layout layout, bool mobile);
   // How the columns are worked out: as many as cells of the layout's largest width need (the library
@@ -44,6 +48,8 @@ class MediaItemsView final : public QListView {
   [[nodiscard]] QRect rowRect(int row) const;
   [[nodiscard]] QRect menuButtonRect(int row) const;
   [[nodiscard]] bool isRowShown(int row) const;
+  // The size a row's thumbnail is drawn at, in device pixels.
+  [[nodiscard]] QSize thumbnailBox() const;
   // Draws the rows in view again (their looks changed).
   void refreshLooks();
   [[nodiscard]] MediaRowLook lookOf(int row) const;
@@ -70,6 +76,7 @@ class MediaItemsView final : public QListView {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void updateGeometries() override;
 
@@ -80,6 +87,11 @@ class MediaItemsView final : public QListView {
 
   MediaRowsModel* m_model;
   LookFor m_lookFor;
+  Prefetch m_prefetch;
+  // The rows already handed to m_prefetch (first, last; -1 none).
+  int m_prefetchedFirst = -1;
+  int m_prefetchedLast = -1;
+  void _prefetchAround();
   Layout m_layout = Layout::List;
   ColumnRule m_rule = ColumnRule::ByLargestCell;
   int m_trailing = 0;
