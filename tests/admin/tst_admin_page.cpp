@@ -63,10 +63,10 @@ class TestAdminPage : public QObject {
   static void showTab(AdminScreen* screen, int tab) {
     screen->selectTab(tab);
     auto* pages = screen->findChild<SwipePages*>();
-    QTest::qWaitFor([&] {
+    QVERIFY(QTest::qWaitFor([&] {
       QWidget* page = pages ? pages->page(pages->currentIndex()) : nullptr;
       return !page || page->mapTo(pages, QPoint(0, 0)) == QPoint(0, 0);
-    });
+    }));
   }
 
   CustomTimeSheet* openCustomSheet(AdminScreen* screen, bool extend) {

@@ -150,7 +150,7 @@ class TestFeatureState : public QObject {
     QCOMPARE(c.selectedFileName(), QStringLiteral("None"));
     QVERIFY(!c.isUploading());
     QCOMPARE(c.selectedVideoFile().file, QStringLiteral("/tmp/a.mp4"));
-    QCOMPARE(c.userFiles().getuserfiles["root"], Json("D:/up"));
+    QCOMPARE(c.userFiles().getuserfiles.at("root"), Json("D:/up"));
   }
 
   void fileTypePictures() {

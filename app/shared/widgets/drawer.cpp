@@ -22,7 +22,7 @@ constexpr char16_t kSoccer = 0xea2f;
 constexpr char16_t kPlayCircleOutline = 0xe039;
 constexpr char16_t kVerifiedUser = 0xe8e8;
 
-DrawerMenuEntry divider() { return DrawerMenuEntry{0, {}, {}, {}, true}; }
+DrawerMenuEntry divider() { return DrawerMenuEntry{0, {}, {}, {}, true, {}}; }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ QList<DrawerMenuEntry> drawerMenuItems(const Settings& s, const DrawerMenuSource
   // An entry opening page, lit on the pages the source gives it.
   const auto entry = [&source](char16_t glyph, QColor colour, const char* label, PageId page) {
     QList<PageId> pages = source.litPages ? source.litPages(page) : QList<PageId>{page};
-    return DrawerMenuEntry{glyph, colour, QString::fromUtf8(label), std::move(pages), false};
+    return DrawerMenuEntry{glyph, colour, QString::fromUtf8(label), std::move(pages), false, {}};
   };
   QList<DrawerMenuEntry> out;
   const auto pictured = [](DrawerMenuEntry e, const char* picture) {
