@@ -5,6 +5,7 @@
 // process, its ratio to the bare parse, and the longest stretch the UI thread was busy without coming back
 // to its event loop.
 #include "app_services.h"
+#include "ui_stretch_probe.h"
 
 #include "core/helpers/json.h"
 #include "core/helpers/registry.h"
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -53,25 +53,6 @@ struct Figure {
   double cpuMs = 0;
   double longestUiMs = 0;
 };
-
-// Runs the event loop until done() holds, with a probe that comes back to it as often as it can: the
-// longest gap between two of its turns is the longest stretch the UI thread was held.
-double spinMeasuringStretches(const std::function<bool()>& done) {
-  double longest = 0;
-  QElapsedTimer sinceTurn;
-  sinceTurn.start();
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
-    sinceTurn.restart();
-  });
-  probe.start();
-  while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
-  return longest;
-}
 
 void print(const char* what, const Figure& f, double floorMs) {
   std::printf("%-40s CPU %8.1f ms  (%.2fx the bare parse)  longest UI stretch %7.1f ms\n", what, f.cpuMs,
@@ -149,7 +130,7 @@ int main(int argc, char** argv) {
         return (!withPage || pagesApplied > pagesBefore) && (!withPositions || data->position() == 999 * 0.25);
       };
       if (probe) {
-        f.longestUiMs = std::max(f.longestUiMs, spinMeasuringStretches(done));
+        f.longestUiMs = std::max(f.longestUiMs, *korvane::testing::longestUiStretchUntil(done));
         return;
       }
       while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

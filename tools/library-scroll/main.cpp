@@ -4,6 +4,7 @@
 // 95th and 99th percentile and longest frame (wall time and the UI thread's own CPU time), the peak and final
 // resident memory, and how many pictures were decoded. KR_BENCH_SLOW=1 prints each frame over 8 ms.
 #include "app_fixture.h"
+#include "ui_stretch_probe.h"
 
 #include "core/helpers/registry.h"
 #include "core/helpers/timings.h"
@@ -25,7 +26,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,8 +53,6 @@ double percentile(std::vector<double> values, double share) {
   return values[std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5))];
 }
 
-// One frame: the scroll moves by step and the window draws (synchronously), plus what the event loop had
-// waiting (frames from the player, timers).
 // CPU time of the calling thread in milliseconds: on a busy machine it tells the frame's own work from the
 // time the thread waited for a processor.
 double threadCpuMs() {
@@ -64,30 +62,10 @@ double threadCpuMs() {
 }
 
 std::vector<double> g_cpuFrames;
-
-// Runs the event loop until done() holds (false when timeoutMs passed first), with a probe that comes back
-// to it as often as it can: the longest gap between two of its turns, the longest stretch the UI thread
-// was held (here: a page arriving, being applied and laid out), goes into stretches.
-bool waitMeasuringStretches(const std::function<bool()>& done, int timeoutMs, std::vector<double>* stretches) {
-  double longest = 0;
-  QElapsedTimer sinceTurn;
-  sinceTurn.start();
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    longest = std::max(longest, double(sinceTurn.nsecsElapsed()) / 1e6);
-    sinceTurn.restart();
-  });
-  probe.start();
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  probe.stop();
-  stretches->push_back(longest);
-  return done();
-}
 std::function<int()> g_rowCount;
 
+// One frame: the scroll moves by step and the window draws (synchronously), plus what the event loop had
+// waiting (frames from the player, timers).
 double frame(QScrollBar* bar, int step, QWidget* viewport) {
   QElapsedTimer clock;
   clock.start();
@@ -205,7 +183,10 @@ int main(int argc, char** argv) {
       // At the end of what is loaded: wait for the page on its way to lengthen the list; when none comes
       // (a request timed out), scroll back a little and on again, as a user would.
       const int end = bar->maximum();
-      if (!waitMeasuringStretches([&] { return bar->maximum() > end; }, 8000, &appendStretches)) {
+      const std::optional<double> stretch =
+          testing::longestUiStretchUntil([&] { return bar->maximum() > end; }, 8000);
+      if (stretch) appendStretches.push_back(*stretch);
+      if (!stretch) {
         if (++retries > 20)
           return std::fprintf(stderr, "paging stopped at %lld rows\n",
                               qlonglong(data->libraryItems().size())),
