@@ -5,6 +5,7 @@
 #include "shared/widgets/asset_picture.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/kinetic_scroll.h"
+#include "shared/widgets/list_end.h"
 #include "shared/widgets/media_glyphs.h"
 
 #include <QKeyEvent>
@@ -172,6 +173,7 @@ ArtistCardsView::ArtistCardsView(ArtistsModel* model, const QColor& accent, QWid
     takeMarks(false);
   });
   setModel(model);
+  m_end = new ListEnd(this);
   setItemDelegate(new ArtistCardDelegate(this));
   setViewMode(QListView::IconMode);
   setMovement(QListView::Static);
@@ -194,21 +196,10 @@ ArtistCardsView::ArtistCardsView(ArtistsModel* model, const QColor& accent, QWid
   setViewportMargins(kMargin, kMargin, 2, 0);
   verticalScrollBar()->setSingleStep(24);
   KineticScroll::enable(this, KineticScroll::Overshoot::Off);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-    if (!m_toTop && isAtEnd()) emit nearEnd();
-  });
+  connect(m_end, &ListEnd::nearEnd, this, &ArtistCardsView::nearEnd);
   connect(model, &QAbstractItemModel::modelReset, this, [this] {
-    // A new first page starts at its top, not at the old offset.
-    // The old range still holds until the new rows are laid out: the end is looked at after that.
-    m_endCheckPending = true;
-    m_toTop = true;
-    verticalScrollBar()->setValue(0);
-    m_toTop = false;
     if (hasFocus() && m_model->rowCount() > 0) setCurrentIndex(m_model->index(0));
   });
-  // A page that leaves the end in view (a first page can fit the view with nothing to scroll) asks for the
-  // next one as a scroll to the end would.
-  connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_endCheckPending = true; });
   relayout();
 }
 
@@ -275,10 +266,7 @@ QRect ArtistCardsView::cardRect(int row) const {
   return cell.isValid() ? QRect(cell.topLeft(), gridSize() - cardGap()) : QRect();
 }
 
-bool ArtistCardsView::isAtEnd() const {
-  const QScrollBar* bar = verticalScrollBar();
-  return bar->value() >= bar->maximum() - kNearEndPx;
-}
+bool ArtistCardsView::isAtEnd() const { return m_end->isAtEnd(); }
 
 void ArtistCardsView::mousePressEvent(QMouseEvent* event) {
   m_pressed = indexAt(event->position().toPoint());
@@ -303,15 +291,14 @@ void ArtistCardsView::keyPressEvent(QKeyEvent* event) {
   }
   const int before = verticalScrollBar()->value();
   QListView::keyPressEvent(event);
-  if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_End) &&
-      before == verticalScrollBar()->value() && isAtEnd())
-    emit nearEnd();
+  if (event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_End)
+    m_end->afterStep(before);
 }
 
 void ArtistCardsView::wheelEvent(QWheelEvent* event) {
   const int before = verticalScrollBar()->value();
   QListView::wheelEvent(event);
-  if (before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+  m_end->afterStep(before);
 }
 
 void ArtistCardsView::resizeEvent(QResizeEvent* event) {
@@ -321,25 +308,19 @@ void ArtistCardsView::resizeEvent(QResizeEvent* event) {
 
 void ArtistCardsView::showEvent(QShowEvent* event) {
   QListView::showEvent(event);
-  QTimer::singleShot(0, this, [this] { checkEndAfterLayout(); });
+  QTimer::singleShot(0, this, [this] { m_end->afterLayout(); });
 }
 
 void ArtistCardsView::updateGeometries() {
   QListView::updateGeometries();
-  checkEndAfterLayout();
-}
-
-void ArtistCardsView::checkEndAfterLayout() {
-  if (!m_endCheckPending || !isVisible() || m_model->rowCount() == 0) return;
-  m_endCheckPending = false;
-  if (isAtEnd()) emit nearEnd();
+  m_end->afterLayout();
 }
 
 bool ArtistCardsView::viewportEvent(QEvent* event) {
   const int before = verticalScrollBar()->value();
   const bool done = QListView::viewportEvent(event);
   // A drag on at the end still reports the end, as the wheel does.
-  if (event->type() == QEvent::Scroll && before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+  if (event->type() == QEvent::Scroll) m_end->afterStep(before);
   return done;
 }
 

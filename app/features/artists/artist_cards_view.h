@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/artist_record.h"
+#include "shared/widgets/list_end.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -53,7 +54,7 @@ class ArtistCardsView final : public QListView {
   [[nodiscard]] qreal chosenLevel(int row) const;
   [[nodiscard]] bool isChangingLook() const;
 
-  static constexpr int kNearEndPx = 50;
+  static constexpr int kNearEndPx = ListEnd::kNearEndPx;
   static constexpr int kLookChangeMs = 300;
 
  signals:
@@ -80,7 +81,6 @@ class ArtistCardsView final : public QListView {
     qreal from = 0;
     qreal to = 0;
   };
-  void checkEndAfterLayout();
 
   ArtistsModel* m_model;
   QHash<const ArtistRecord*, bool> m_marks;  // the chosen mark each card was last drawn for
@@ -89,8 +89,7 @@ class ArtistCardsView final : public QListView {
   QColor m_accent;
   int m_columns = 1;
   QPersistentModelIndex m_pressed;
-  bool m_endCheckPending = false;  // cards came; whether their end is in view is seen after their layout
-  bool m_toTop = false;            // a new first page is being scrolled to its top
+  ListEnd* m_end = nullptr;
 };
 
 }  // namespace korvane

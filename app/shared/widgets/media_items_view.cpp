@@ -2,6 +2,7 @@
 
 #include "core/helpers/timings.h"
 #include "shared/widgets/glass_list_look.h"
+#include "shared/widgets/list_end.h"
 #include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/media_grid_item.h"
 #include "shared/widgets/media_list_item.h"
@@ -104,6 +105,7 @@ class MediaItemDelegate final : public QStyledItemDelegate {
 MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
     : QListView(parent), m_model(model), m_longPress(new QTimer(this)) {
   setModel(model);
+  m_end = new ListEnd(this);
   setItemDelegate(new MediaItemDelegate(this));
   setViewMode(QListView::IconMode);
   setMovement(QListView::Static);
@@ -125,21 +127,7 @@ MediaItemsView::MediaItemsView(MediaRowsModel* model, QWidget* parent)
   // Pictures are decoded beside the UI thread; a row drawn with its placeholder is drawn again when its
   // picture is ready.
   connect(ThumbImageCache::notifier(), &ThumbImageNotifier::pictureReady, this, &MediaItemsView::refreshLooks);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-    if (!m_toTop && isAtEnd()) emit nearEnd();
-  });
-  // A new first page starts at its top: the old offset would show the new rows scrolled down (or at their
-  // end, asking for a page nobody scrolled to).
-  connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-    // The old range still holds until the new rows are laid out: the end is looked at after that.
-    m_endCheckPending = true;
-    m_toTop = true;
-    verticalScrollBar()->setValue(0);
-    m_toTop = false;
-  });
-  // Rows that do not fill the view leave nothing to scroll: their end is in view, so the next page is asked
-  // for as a scroll to the end would.
-  connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { m_endCheckPending = true; });
+  connect(m_end, &ListEnd::nearEnd, this, &MediaItemsView::nearEnd);
   // Keyboard users start on the first row, also when the rows arrive while the list has the focus.
   const auto startOnFirstRow = [this] {
     if (hasFocus() && !currentIndex().isValid() && m_model->rowCount() > 0)
@@ -221,20 +209,14 @@ void MediaItemsView::updateGeometries() {
     QScrollBar* bar = verticalScrollBar();
     bar->setMaximum(std::max(0, contentsSize().height() + m_trailing - viewport()->height()));
   }
-  checkEndAfterLayout();
-}
-
-void MediaItemsView::checkEndAfterLayout() {
-  if (!m_endCheckPending || !isVisible() || m_model->rowCount() == 0) return;
-  m_endCheckPending = false;
-  if (isAtEnd()) emit nearEnd();
+  m_end->afterLayout();
 }
 
 bool MediaItemsView::viewportEvent(QEvent* event) {
   const int before = verticalScrollBar()->value();
   const bool done = QListView::viewportEvent(event);
   // A drag on at the end (the position cannot move further) still reports the end, as the wheel does.
-  if (event->type() == QEvent::Scroll && before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+  if (event->type() == QEvent::Scroll) m_end->afterStep(before);
   return done;
 }
 
@@ -285,10 +267,7 @@ QSize MediaItemsView::thumbnailBox() const {
 
 void MediaItemsView::refreshLooks() { viewport()->update(); }
 
-bool MediaItemsView::isAtEnd() const {
-  const QScrollBar* bar = verticalScrollBar();
-  return bar->value() >= bar->maximum() - kNearEndPx;
-}
+bool MediaItemsView::isAtEnd() const { return m_end->isAtEnd(); }
 
 void MediaItemsView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QListView::mousePressEvent(event);
@@ -363,16 +342,15 @@ void MediaItemsView::keyPressEvent(QKeyEvent* event) {
   const int before = verticalScrollBar()->value();
   QListView::keyPressEvent(event);
   // Moving down at the end asks for more like a scroll there would.
-  if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_End) &&
-      before == verticalScrollBar()->value() && isAtEnd())
-    emit nearEnd();
+  if (event->key() == Qt::Key_Down || event->key() == Qt::Key_PageDown || event->key() == Qt::Key_End)
+    m_end->afterStep(before);
 }
 
 void MediaItemsView::wheelEvent(QWheelEvent* event) {
   const int before = verticalScrollBar()->value();
   QListView::wheelEvent(event);
   // A scroll on at the end (the position cannot move further) still reports the end.
-  if (before == verticalScrollBar()->value() && isAtEnd()) emit nearEnd();
+  m_end->afterStep(before);
 }
 
 void MediaItemsView::resizeEvent(QResizeEvent* event) {
@@ -383,7 +361,7 @@ void MediaItemsView::resizeEvent(QResizeEvent* event) {
 void MediaItemsView::showEvent(QShowEvent* event) {
   QListView::showEvent(event);
   // Rows laid out while the list was hidden are looked at once it shows.
-  QTimer::singleShot(0, this, [this] { checkEndAfterLayout(); });
+  QTimer::singleShot(0, this, [this] { m_end->afterLayout(); });
 }
 
 void MediaItemsView::focusInEvent(QFocusEvent* event) {

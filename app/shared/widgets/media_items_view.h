@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/widgets/list_end.h"
 #include "shared/widgets/media_row_look.h"
 
 #include <QListView>
@@ -55,7 +56,7 @@ class MediaItemsView final : public QListView {
   [[nodiscard]] MediaRowLook lookOf(int row) const;
 
   // How close to the end a scroll has to come to ask for more.
-  static constexpr int kNearEndPx = 50;
+  static constexpr int kNearEndPx = ListEnd::kNearEndPx;
   // How many row drawings are kept for scrolling back (about three screens of rows).
   static constexpr int kKeptDrawings = 60;
 
@@ -83,7 +84,6 @@ class MediaItemsView final : public QListView {
  private:
   void relayout();
   [[nodiscard]] bool isAtEnd() const;
-  void checkEndAfterLayout();
 
   MediaRowsModel* m_model;
   LookFor m_lookFor;
@@ -103,8 +103,7 @@ class MediaItemsView final : public QListView {
   QPersistentModelIndex m_pressed;
   QPoint m_pressPos;
   bool m_longPressFired = false;
-  bool m_endCheckPending = false;  // rows came; whether their end is in view is seen after their layout
-  bool m_toTop = false;            // a new first page is being scrolled to its top
+  ListEnd* m_end = nullptr;
 };
 
 }  // namespace korvane
