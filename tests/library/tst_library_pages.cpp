@@ -262,6 +262,8 @@ class TestLibraryPages : public QObject {
   void footerAndItemsArea() {
     useLibrary("3", "video");
     auto* page = showDetail();
+    // Only the pages pushed here arrive (a page that leaves the end in view asks for the next one).
+    holdNextPages();
     QCOMPARE(page->itemsState(), QString("empty"));
     f.data()->isLoading.set(true);
     QCOMPARE(page->itemsState(), QString("loading"));
