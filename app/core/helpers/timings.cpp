@@ -55,6 +55,7 @@ void Timings::scale(double factor) {
                    &streamResolveTimeoutMs,
                    &imageLoadTimeoutMs,
                    &uploadIdleTimeoutMs,
+                   &uploadAnswerTimeoutMs,
                    &adminListTimeoutMs,
                    &wifiJoinTimeoutMs,
                    &tvSearchDebounceMs};
