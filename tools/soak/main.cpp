@@ -1,5 +1,5 @@
 // korvane-soak: a long run of the remote against a misbehaving fake player (not a test; see soak_run.h).
-//   build/out/korvane-soak --minutes N [--seed S] [--log-dir FOLDER]
+//   build/out/korvane-soak --minutes N [--seed S] [--log-dir FOLDER] [--warmup N] [--heap-slope MB]
 #include "soak_run.h"
 
 #include <QApplication>
@@ -84,7 +84,14 @@ int main(int argc, char** argv) {
                                      QStringLiteral("Write the remote's log (app.log) and the fake player's "
                                                     "(fake-player.log) into this folder."),
                                      QStringLiteral("folder"));
-  parser.addOptions({minutesOption, seedOption, logOption});
+  const QCommandLineOption warmupOption(QStringLiteral("warmup"),
+                                        QStringLiteral("Minutes before the memory samples count."),
+                                        QStringLiteral("N"), QStringLiteral("5"));
+  const QCommandLineOption heapOption(
+      QStringLiteral("heap-slope"),
+      QStringLiteral("The most the heap may grow after the warm-up, in MB per hour, before the run fails."),
+      QStringLiteral("MB"), QString::number(korvane::SoakOptions{}.heapSlopeLimitMbPerHour));
+  parser.addOptions({minutesOption, seedOption, logOption, warmupOption, heapOption});
   parser.process(app);
 
   korvane::SoakOptions options;
@@ -97,6 +104,16 @@ int main(int argc, char** argv) {
   options.seed = parser.value(seedOption).toUInt(&ok);
   if (!ok) {
     std::fprintf(stderr, "soak: --seed must be a whole number\n");
+    return 2;
+  }
+  options.warmupMinutes = parser.value(warmupOption).toInt(&ok);
+  if (!ok || options.warmupMinutes < 0) {
+    std::fprintf(stderr, "soak: --warmup must be a whole number of minutes\n");
+    return 2;
+  }
+  options.heapSlopeLimitMbPerHour = parser.value(heapOption).toDouble(&ok);
+  if (!ok || options.heapSlopeLimitMbPerHour < 0) {
+    std::fprintf(stderr, "soak: --heap-slope must be a number of MB per hour\n");
     return 2;
   }
   if (parser.isSet(logOption)) options.logDirectory = QDir(parser.value(logOption)).absolutePath();

@@ -570,10 +570,31 @@ int SoakRun::report() const {
         m_warmupRssKb / 1024.0, qPrintable(clock(m_warmupAtMs)), last.residentKb / 1024.0,
         perHour(m_warmupRssKb, last.residentKb), slope(resident), resident.size(),
         statusKb("VmHWM") / 1024.0);
+    const std::vector<std::pair<double, double>> laterHeap(heap.begin() + std::ptrdiff_t(heap.size() / 2),
+                                                           heap.end());
+    const double heapSlope = slope(heap);
+    const double laterSlope = slope(laterHeap);
     std::printf(
         "heap in use: %.1f MB after warm-up, %.1f MB at the end; growth %.1f MB/h (end - warm-up), "
-        "%.1f MB/h (fit)\n",
-        m_warmupHeapKb / 1024.0, last.heapKb / 1024.0, perHour(m_warmupHeapKb, last.heapKb), slope(heap));
+        "%.1f MB/h (fit), %.1f MB/h (fit over the later half)\n",
+        m_warmupHeapKb / 1024.0, last.heapKb / 1024.0, perHour(m_warmupHeapKb, last.heapKb), heapSlope,
+        laterSlope);
+    // The heap keeps growing when the line over every sample after the warm-up climbs faster than the
+    // bound, and the line over the later half does too: a cache filling up to its cap climbs early and
+    // then levels off, a leak climbs in both.
+    const double limit = m_options.heapSlopeLimitMbPerHour;
+    if (hours * 60 < m_options.judgeAfterMinutes) {
+      std::printf("heap: %.1f min after the warm-up, too short to judge (at least %d min)\n", hours * 60,
+                  m_options.judgeAfterMinutes);
+    } else if (heapSlope > limit && laterSlope > limit) {
+      std::printf(
+          "FAULT: the heap keeps growing after the warm-up: %.1f MB/h (later half %.1f MB/h), "
+          "bound %.1f MB/h\n",
+          heapSlope, laterSlope, limit);
+      ++faults;
+    } else {
+      std::printf("heap: within the bound of %.1f MB/h\n", limit);
+    }
   } else {
     std::printf("VmRSS: the run was shorter than the warm-up\n");
   }
