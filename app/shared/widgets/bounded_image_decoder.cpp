@@ -45,6 +45,14 @@ QImage decodeBase64Image(QStringView text, int targetWidth, const ImageDecodeLim
   QImageReader reader(&buffer);
   reader.setAllocationLimit(limits.allocationLimitMb);
   const QSize natural = reader.size();
+  // The reader holds its limit against the size it decodes at, and a reader that scales only after
+  // decoding would first build the whole picture: the picture's own size (at four bytes a pixel, as most
+  // are read) is what counts.
+  if (natural.isValid() &&
+      qint64(natural.width()) * natural.height() * 4 > qint64(limits.allocationLimitMb) * 1024 * 1024) {
+    qCDebug(lcImages) << "picture of" << natural << "is over the decoding limit; not decoded";
+    return {};
+  }
   if (natural.isValid() && natural.width() > 0 && targetWidth > 0 && natural.width() > targetWidth) {
     const int height = std::max(1, int(qRound64(double(natural.height()) * targetWidth / natural.width())));
     reader.setScaledSize(QSize(targetWidth, height));
