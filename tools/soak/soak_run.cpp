@@ -80,6 +80,13 @@ qint64 heapInUseKb() {
   return qint64((info.uordblks + info.hblkhd) / 1024);
 }
 
+// What the allocator holds from the system: its arenas (blocks in use and free ones it keeps) and the large
+// blocks mapped on their own.
+qint64 mallocHeldKb() {
+  const struct mallinfo2 info = mallinfo2();
+  return qint64((info.arena + info.hblkhd) / 1024);
+}
+
 QString socketState(const QWebSocket* socket) {
   if (!socket) return QStringLiteral("no socket");
   switch (socket->state()) {
@@ -368,9 +375,21 @@ void SoakRun::switchMicrophone() {
   });
 }
 
+SoakRun::MemorySample SoakRun::takeSample(qint64 atMs) {
+  MemorySample sample;
+  sample.atMs = atMs;
+  sample.residentKb = statusKb("VmRSS");
+  sample.heapKb = heapInUseKb();
+  sample.mallocHeldKb = mallocHeldKb();
+  sample.anonKb = statusKb("RssAnon");
+  sample.fileKb = statusKb("RssFile");
+  sample.shmemKb = statusKb("RssShmem");
+  return sample;
+}
+
 void SoakRun::sampleMemory() {
   const qint64 now = m_clock.elapsed();
-  m_memory.push_back({now, statusKb("VmRSS"), heapInUseKb()});
+  m_memory.push_back(takeSample(now));
   const qint64 warmupMs = qint64(m_options.warmupMinutes) * 60000;
   if (m_warmupRssKb < 0 && now >= warmupMs) {
     m_warmupRssKb = m_memory.back().residentKb;
@@ -386,8 +405,7 @@ void SoakRun::sampleMemory() {
 
 void SoakRun::printMemory(const char* when) {
   const qint64 now = m_clock.elapsed();
-  const MemorySample last =
-      m_memory.empty() ? MemorySample{now, statusKb("VmRSS"), heapInUseKb()} : m_memory.back();
+  const MemorySample last = m_memory.empty() ? takeSample(now) : m_memory.back();
   QString line = QStringLiteral("[%1] VmRSS %2 MB, heap in use %3 MB (%4)")
                      .arg(clock(now))
                      .arg(last.residentKb / 1024.0, 0, 'f', 1)
@@ -570,6 +588,32 @@ int SoakRun::report() const {
         m_warmupRssKb / 1024.0, qPrintable(clock(m_warmupAtMs)), last.residentKb / 1024.0,
         perHour(m_warmupRssKb, last.residentKb), slope(resident), resident.size(),
         statusKb("VmHWM") / 1024.0);
+    // Where the resident size grows: the allocator's holding beside the heap in use tells freed memory it
+    // keeps; anonymous pages beyond it are other allocators' (the web engine's own, thread stacks).
+    {
+      std::vector<std::pair<double, double>> held, anon, file, shmem, outside;
+      const MemorySample* first = nullptr;
+      for (const MemorySample& sample : m_memory) {
+        if (sample.atMs < m_warmupAtMs) continue;
+        if (!first) first = &sample;
+        const double at = sample.atMs / 3600000.0;
+        held.emplace_back(at, sample.mallocHeldKb / 1024.0);
+        anon.emplace_back(at, sample.anonKb / 1024.0);
+        file.emplace_back(at, sample.fileKb / 1024.0);
+        shmem.emplace_back(at, sample.shmemKb / 1024.0);
+        outside.emplace_back(at, (sample.anonKb - sample.mallocHeldKb) / 1024.0);
+      }
+      if (first) {
+        std::printf(
+            "resident by kind (after warm-up -> end, fit): held by malloc %.1f -> %.1f MB (%.1f MB/h), "
+            "anonymous %.1f -> %.1f MB (%.1f MB/h), of it outside malloc %.1f -> %.1f MB (%.1f MB/h), "
+            "mapped files %.1f -> %.1f MB (%.1f MB/h), shared memory %.1f -> %.1f MB (%.1f MB/h)\n",
+            first->mallocHeldKb / 1024.0, last.mallocHeldKb / 1024.0, slope(held), first->anonKb / 1024.0,
+            last.anonKb / 1024.0, slope(anon), (first->anonKb - first->mallocHeldKb) / 1024.0,
+            (last.anonKb - last.mallocHeldKb) / 1024.0, slope(outside), first->fileKb / 1024.0,
+            last.fileKb / 1024.0, slope(file), first->shmemKb / 1024.0, last.shmemKb / 1024.0, slope(shmem));
+      }
+    }
     const std::vector<std::pair<double, double>> laterHeap(heap.begin() + std::ptrdiff_t(heap.size() / 2),
                                                            heap.end());
     const double heapSlope = slope(heap);

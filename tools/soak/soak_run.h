@@ -136,7 +136,14 @@ class SoakRun final : public QObject {
     qint64 atMs = 0;
     qint64 residentKb = 0;
     qint64 heapKb = 0;
+    // Where the resident size lies: what the allocator holds from the system (in use or free inside it),
+    // and the resident pages by kind (anonymous, mapped files, shared memory).
+    qint64 mallocHeldKb = 0;
+    qint64 anonKb = 0;
+    qint64 fileKb = 0;
+    qint64 shmemKb = 0;
   };
+  [[nodiscard]] static MemorySample takeSample(qint64 atMs);
   std::vector<MemorySample> m_memory;
   qint64 m_warmupRssKb = -1;
   qint64 m_warmupHeapKb = -1;
