@@ -626,6 +626,11 @@ int SoakRun::report() const {
     // The heap keeps growing when the line over every sample after the warm-up climbs faster than the
     // bound, and the line over the later half does too: a cache filling up to its cap climbs early and
     // then levels off, a leak climbs in both.
+    // The bound (3 MB/h by default): the remote stays open through an evening or a venue's whole day, and
+    // twelve hours at 3 MB/h stay under 40 MB, about the heap the app holds after its warm-up. The heap
+    // swings by some MB with the page shown (41 to 49 MB in an hour's run), which moves a line fitted over
+    // an hour of samples by well under 1 MB/h, so the swing alone does not reach the bound; a leak of one
+    // page's widgets every few page changes does, within the hour.
     const double limit = m_options.heapSlopeLimitMbPerHour;
     if (hours * 60 < m_options.judgeAfterMinutes) {
       std::printf("heap: %.1f min after the warm-up, too short to judge (at least %d min)\n", hours * 60,
