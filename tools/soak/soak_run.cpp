@@ -565,6 +565,23 @@ int SoakRun::run() {
 int SoakRun::report() const {
   const qint64 end = m_clock.elapsed();
   int faults = 0;
+  // Every memory sample, for a closer look than the fits.
+  if (!m_options.logDirectory.isEmpty()) {
+    QFile csv(QDir(m_options.logDirectory).filePath(QStringLiteral("memory.csv")));
+    if (csv.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      csv.write("seconds,rss_kb,heap_kb,malloc_held_kb,anon_kb,file_kb,shmem_kb\n");
+      for (const MemorySample& m : m_memory)
+        csv.write(QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+                      .arg(m.atMs / 1000.0, 0, 'f', 1)
+                      .arg(m.residentKb)
+                      .arg(m.heapKb)
+                      .arg(m.mallocHeldKb)
+                      .arg(m.anonKb)
+                      .arg(m.fileKb)
+                      .arg(m.shmemKb)
+                      .toLatin1());
+    }
+  }
   std::printf("\n==== soak report: %.1f min, seed %u ====\n", end / 60000.0, m_options.seed);
 
   // Memory: the figures after the warm-up and at the end, and the least-squares slope over every sample
