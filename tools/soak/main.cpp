@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <malloc.h>
+
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -70,6 +72,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
     qputenv("QT_LOGGING_RULES", logging ? "*.debug=false" : "*.debug=false;*.info=false");
 
+#if defined(__GLIBC__)
+  // The allocator set as the app's host sets it before its application starts: large buffers in mappings
+  // of their own, given back when freed. Without it the run measures an allocator the app does not have
+  // (its moving threshold keeps freed frames and pictures of some MB in the heap for good).
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
   QApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(

@@ -14,6 +14,7 @@
 #include "data/my_storage_controller.h"
 #include "features/player/playback_engine.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/widgets/thumb_image_cache.h"
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
@@ -417,6 +418,7 @@ void SoakRun::printMemory(const char* when) {
                 .arg((last.residentKb - m_warmupRssKb) / 1024.0 / hours, 0, 'f', 1)
                 .arg((last.heapKb - m_warmupHeapKb) / 1024.0 / hours, 0, 'f', 1);
   }
+  line += QStringLiteral(", %1 pictures cached").arg(ThumbImageCache::size());
   line += QStringLiteral(", %1 reconnects, %2 commands handed over, %3 received")
               .arg(qMax(0, m_linkUps - 1))
               .arg(m_handedCount)
