@@ -99,7 +99,10 @@ int main(int argc, char** argv) {
       QStringLiteral("heap-slope"),
       QStringLiteral("The most the heap may grow after the warm-up, in MB per hour, before the run fails."),
       QStringLiteral("MB"), QString::number(korvane::SoakOptions{}.heapSlopeLimitMbPerHour));
-  parser.addOptions({minutesOption, seedOption, logOption, warmupOption, heapOption});
+  const QCommandLineOption reportOption(QStringLiteral("report-every"),
+                                        QStringLiteral("Minutes between the memory lines after the warm-up."),
+                                        QStringLiteral("N"), QStringLiteral("5"));
+  parser.addOptions({minutesOption, seedOption, logOption, warmupOption, heapOption, reportOption});
   parser.process(app);
 
   korvane::SoakOptions options;
@@ -117,6 +120,11 @@ int main(int argc, char** argv) {
   options.warmupMinutes = parser.value(warmupOption).toInt(&ok);
   if (!ok || options.warmupMinutes < 0) {
     std::fprintf(stderr, "soak: --warmup must be a whole number of minutes\n");
+    return 2;
+  }
+  options.reportEveryMinutes = parser.value(reportOption).toInt(&ok);
+  if (!ok || options.reportEveryMinutes < 1) {
+    std::fprintf(stderr, "soak: --report-every must be a whole number of at least 1\n");
     return 2;
   }
   options.heapSlopeLimitMbPerHour = parser.value(heapOption).toDouble(&ok);

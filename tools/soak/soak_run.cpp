@@ -18,6 +18,7 @@
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -418,7 +419,10 @@ void SoakRun::printMemory(const char* when) {
                 .arg((last.residentKb - m_warmupRssKb) / 1024.0 / hours, 0, 'f', 1)
                 .arg((last.heapKb - m_warmupHeapKb) / 1024.0 / hours, 0, 'f', 1);
   }
-  line += QStringLiteral(", %1 pictures cached").arg(ThumbImageCache::size());
+  line += QStringLiteral(", %1 pictures cached, %2 widgets, %3 objects under the window")
+              .arg(ThumbImageCache::size())
+              .arg(QApplication::allWidgets().size())
+              .arg(m_root ? m_root->findChildren<QObject*>().size() : 0);
   line += QStringLiteral(", %1 reconnects, %2 commands handed over, %3 received")
               .arg(qMax(0, m_linkUps - 1))
               .arg(m_handedCount)
