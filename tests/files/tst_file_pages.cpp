@@ -5,6 +5,7 @@
 
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
+#include "fake_upload_peer.h"
 #include "features/fileupload/file_picker.h"
 #include "features/fileupload/file_upload_controller.h"
 #include "features/fileupload/file_upload_screen.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -618,9 +620,9 @@ class TestFilePages : public QObject {
     QCOMPARE(uploadRequest() != nullptr, serverError);
   }
 
-  // A player that takes the request and never answers is given up after the idle time-out.
+  // A player that takes the request and never answers is given up after the wait for the answer.
   void uploadTimesOut() {
-    Timings::current().uploadIdleTimeoutMs = 300;
+    Timings::current().uploadAnswerTimeoutMs = 300;
     f.player->setUploadAnswer(FakePlayer::UploadAnswer::Never);
     upload()->pickFile(localFile("song.mp3", 40 * 1024));
     QSignalSpy finished(upload(), &FileUploadController::uploadFinished);
@@ -631,6 +633,76 @@ class TestFilePages : public QObject {
     QCOMPARE(lastNotice()->message, QString::fromUtf8("Upload မအောင်မြင်ပါ: no answer for 0.3 s"));
     QVERIFY(!upload()->isUploading());
     QCOMPARE(upload()->selectedFileName(), QStringLiteral("song.mp3"));
+  }
+
+  // The player's side of the upload on a busy computer, over a plain socket: each row is one way it
+  // takes the file, and what the user sees at the end. Every press sends one request.
+  void uploadToBusyPlayer_data() {
+    QTest::addColumn<int>("status");  // 0: a reset instead of the answer
+    QTest::addColumn<int>("answerDelayMs");
+    QTest::addColumn<int>("readSliceKb");
+    QTest::addColumn<int>("readGapMs");
+    QTest::addColumn<int>("resetAfterKb");
+    QTest::addColumn<int>("fileKb");
+    QTest::addColumn<QString>("reason");  // empty: success
+    // The answer comes after the idle time-out, but within the wait for the answer.
+    QTest::newRow("answers late") << 200 << 1500 << 0 << 0 << -1 << 256 << "";
+    // Every gap is shorter than the idle time-out, the whole much longer.
+    QTest::newRow("reads slowly") << 200 << 0 << 512 << 40 << -1 << 32 * 1024 << "";
+    QTest::newRow("stops reading") << 200 << 0 << 64 << 600000 << -1 << 16 * 1024
+                                   << "the player took no data for 0.6 s";
+    QTest::newRow("resets mid-body") << 200 << 0 << 0 << 0 << 64 << 4096
+                                     << "the player ended the connection while the file was being sent";
+    QTest::newRow("resets after the body")
+        << 0 << 0 << 0 << 0 << -1 << 200 << "the player closed the connection before answering";
+  }
+  void uploadToBusyPlayer() {
+    QFETCH(int, status);
+    QFETCH(int, answerDelayMs);
+    QFETCH(int, readSliceKb);
+    QFETCH(int, readGapMs);
+    QFETCH(int, resetAfterKb);
+    QFETCH(int, fileKb);
+    QFETCH(QString, reason);
+    Timings::current().uploadIdleTimeoutMs = 600;
+    Timings::current().uploadAnswerTimeoutMs = 10000;
+    FakeUploadPeer peer;
+    QVERIFY(peer.start());
+    FakeUploadPeer::Behaviour behaviour;
+    behaviour.status = status;
+    behaviour.answerDelayMs = answerDelayMs;
+    behaviour.readSliceBytes = readSliceKb * 1024;
+    behaviour.readGapMs = readGapMs;
+    behaviour.resetAfterBytes = resetAfterKb < 0 ? -1 : resetAfterKb * 1024;
+    peer.setBehaviour(behaviour);
+    upload()->pickFile(localFile("busy.mp4", qint64(fileKb) * 1024));
+    QSignalSpy finished(upload(), &FileUploadController::uploadFinished);
+    QElapsedTimer clock;
+    clock.start();
+    upload()->uploadToServer(f.link(), "127.0.0.1", QString::number(peer.port()));
+    QVERIFY(finished.wait(20000));
+    const Notice* notice = lastNotice();
+    QVERIFY(notice);
+    if (reason.isEmpty()) {
+      QCOMPARE(notice->message, QString::fromUtf8("Upload အောင်မြင်ပါသည်။"));
+      QCOMPARE(finished.first().first().toBool(), true);
+      // Only meaningful when the whole took longer than the idle time-out.
+      QVERIFY(clock.elapsed() > 2 * 600);
+      QCOMPARE(peer.requests().size(), 1);
+      QCOMPARE(peer.requests().first().bodyRead, peer.requests().first().contentLength);
+    } else {
+      QCOMPARE(peer.requests().size(), 1);
+      QCOMPARE(notice->message, QString::fromUtf8("Upload မအောင်မြင်ပါ: ") + reason);
+      QCOMPARE(finished.first().first().toBool(), false);
+      QCOMPARE(upload()->selectedFileName(), QStringLiteral("busy.mp4"));
+      // The second press: one more request, no more.
+      finished.clear();
+      upload()->uploadToServer(f.link(), "127.0.0.1", QString::number(peer.port()));
+      QVERIFY(finished.wait(20000));
+      QCOMPARE(peer.requests().size(), 2);
+      QCOMPARE(lastNotice()->message, QString::fromUtf8("Upload မအောင်မြင်ပါ: ") + reason);
+    }
+    QVERIFY(!upload()->isUploading());
   }
 
   // Cancel on the loading view ends the upload; the file stays picked.

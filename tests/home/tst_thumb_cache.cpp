@@ -163,6 +163,9 @@ class TestThumbCache : public QObject {
         << QString::fromLatin1(QByteArray("hello, this is text").toBase64());
     QTest::newRow("over 4 MiB of text") << QString(4 * 1024 * 1024 + 4, u'A');
     QTest::newRow("png claiming 30000x30000") << pngClaiming(30000, 30000);
+    // A real picture of about 95 MB decoded: over the decoder's own limit, under the image reader's
+    // default one.
+    QTest::newRow("png of 5000x5000") << pngBase64(QSize(5000, 5000));
   }
   void unreadablePicturesGiveANullImageOnce() {
     QFETCH(QString, text);
@@ -179,6 +182,7 @@ class TestThumbCache : public QObject {
   void fullSizeDecodeStaysUnderTheAllocationLimit() {
     const long peakBefore = peakMappedKb();
     QVERIFY(decodeBase64Image(pngClaiming(8000, 8000)).isNull());
+    QVERIFY(decodeBase64Image(pngBase64(QSize(5000, 5000))).isNull());
     QVERIFY2(peakMappedKb() - peakBefore < 64 * 1024, "decoding allocated a large buffer");
     QCOMPARE(decodeBase64Image(pngBase64(QSize(640, 480))).size(), QSize(640, 480));
   }

@@ -316,6 +316,38 @@ class TestLibraryPages : public QObject {
     QVERIFY(!f.data()->isLoading());
   }
 
+  // A late copy of a page held already is dropped by the page it holds, even while the request for the
+  // next page is pending; that request stays the one pending.
+  void lateCopyWhileTheNextPageIsPending() {
+    useLibrary("3", "video");
+    auto* page = showDetail(1280, 600);
+    holdNextPages();
+    Timings::current().itemsPageTimeoutMs = 60000;
+    QVERIFY(f.pushItems(rowsFrom(1, 10), 0, 10, 3));
+    MediaItemsView* view = page->items()->view();
+    QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+    scrollToEnd(view);
+    QTRY_COMPARE(held.size(), 1);
+    QVERIFY(f.pushItems(rowsFrom(11, 10), 10, 10, 3));
+    QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+    scrollToEnd(view);
+    QTRY_COMPARE(held.size(), 2);
+    QCOMPARE(held.last(), nextPage("3_video", 3));
+    f.player->sendJson(Json{{"playstatechanged", "play"}});
+    QTRY_COMPARE(f.data()->playState(), PlayState::Play);
+    f.player->sendJson(
+        Json{{"getlibraryitemsv207",
+              {{"items", rowsFrom(11, 10)}, {"limitpageindex", 10}, {"pagesize", 10}, {"totalpage", 3}}}});
+    f.player->sendJson(Json{{"playstatechanged", "stop"}});  // a frame after it: the copy was handled
+    QTRY_COMPARE(f.data()->playState(), PlayState::Stop);
+    QCOMPARE(f.data()->libraryItems().size(), 20);
+    QCOMPARE(f.data()->currentPage(), 2);
+    QVERIFY(f.data()->isLoading());
+    scrollToEnd(view);
+    QVERIFY(f.flushToPlayer());
+    QCOMPARE(held.size(), 2);
+  }
+
   // The time-out of an answered request must not free the request that followed it.
   void staleTimeOutLeavesTheNewerRequest() {
     useLibrary("3", "video");

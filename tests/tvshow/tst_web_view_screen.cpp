@@ -166,6 +166,14 @@ class TestWebViewScreen : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 10000);
     QCOMPARE(refused.first().first().toUrl().host(), QStringLiteral("127.0.0.2"));
     QVERIFY(!page->hasError());
+    // The player's own host on another port is another origin.
+    const int otherPort = LinkFixture::closedPort();
+    page->webViewController()->evaluate(
+        QStringLiteral("window.location.href = 'http://127.0.0.1:%1/elsewhere';").arg(otherPort));
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 2, 10000);
+    QCOMPARE(refused.at(1).first().toUrl().host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(refused.at(1).first().toUrl().port(), otherPort);
+    QVERIFY(!page->hasError());
 
     m_window.reset();
     QCOMPARE(DisplayControl::instance().preferredOrientations(), DisplayControl::allOrientations());

@@ -927,6 +927,12 @@ class TstVidlane : public QObject {
     pending->cards()[0]->setFocus();
     QTest::keyClick(pending->cards()[0], Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(f.takeSent().filter("ytpendingreorder"), QStringList{"{\"ytpendingreorder\":[\"p3\",1]}"});
+    // The last card has no later place: Ctrl+Down and Ctrl+Right on it ask nothing.
+    DownloadItemGlassCard* last = pending->cards().last();
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(last, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(f.takeSent().filter("ytpendingreorder"), QStringList{});
 
     // Back: the search page.
     page->findChild<QAbstractButton*>("backButton")->click();

@@ -1,5 +1,5 @@
 // korvane-soak: a long run of the remote against a misbehaving fake player (not a test; see soak_run.h).
-//   build/out/korvane-soak --minutes N [--seed S] [--log-dir FOLDER]
+//   build/out/korvane-soak --minutes N [--seed S] [--log-dir FOLDER] [--warmup N] [--heap-slope MB]
 #include "soak_run.h"
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <malloc.h>
 
 #include <net/if.h>
 #include <sched.h>
@@ -70,6 +72,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
     qputenv("QT_LOGGING_RULES", logging ? "*.debug=false" : "*.debug=false;*.info=false");
 
+#if defined(__GLIBC__)
+  // The allocator set as the app's host sets it before its application starts: large buffers in mappings
+  // of their own, given back when freed. Without it the run measures an allocator the app does not have
+  // (its moving threshold keeps freed frames and pictures of some MB in the heap for good).
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
   QApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -84,7 +92,17 @@ int main(int argc, char** argv) {
                                      QStringLiteral("Write the remote's log (app.log) and the fake player's "
                                                     "(fake-player.log) into this folder."),
                                      QStringLiteral("folder"));
-  parser.addOptions({minutesOption, seedOption, logOption});
+  const QCommandLineOption warmupOption(QStringLiteral("warmup"),
+                                        QStringLiteral("Minutes before the memory samples count."),
+                                        QStringLiteral("N"), QStringLiteral("5"));
+  const QCommandLineOption heapOption(
+      QStringLiteral("heap-slope"),
+      QStringLiteral("The most the heap may grow after the warm-up, in MB per hour, before the run fails."),
+      QStringLiteral("MB"), QString::number(korvane::SoakOptions{}.heapSlopeLimitMbPerHour));
+  const QCommandLineOption reportOption(QStringLiteral("report-every"),
+                                        QStringLiteral("Minutes between the memory lines after the warm-up."),
+                                        QStringLiteral("N"), QStringLiteral("5"));
+  parser.addOptions({minutesOption, seedOption, logOption, warmupOption, heapOption, reportOption});
   parser.process(app);
 
   korvane::SoakOptions options;
@@ -97,6 +115,21 @@ int main(int argc, char** argv) {
   options.seed = parser.value(seedOption).toUInt(&ok);
   if (!ok) {
     std::fprintf(stderr, "soak: --seed must be a whole number\n");
+    return 2;
+  }
+  options.warmupMinutes = parser.value(warmupOption).toInt(&ok);
+  if (!ok || options.warmupMinutes < 0) {
+    std::fprintf(stderr, "soak: --warmup must be a whole number of minutes\n");
+    return 2;
+  }
+  options.reportEveryMinutes = parser.value(reportOption).toInt(&ok);
+  if (!ok || options.reportEveryMinutes < 1) {
+    std::fprintf(stderr, "soak: --report-every must be a whole number of at least 1\n");
+    return 2;
+  }
+  options.heapSlopeLimitMbPerHour = parser.value(heapOption).toDouble(&ok);
+  if (!ok || options.heapSlopeLimitMbPerHour < 0) {
+    std::fprintf(stderr, "soak: --heap-slope must be a number of MB per hour\n");
     return 2;
   }
   if (parser.isSet(logOption)) options.logDirectory = QDir(parser.value(logOption)).absolutePath();

@@ -14,9 +14,11 @@
 #include "data/my_storage_controller.h"
 #include "features/player/playback_engine.h"
 #include "features/remote/websocket_controller.h"
+#include "shared/widgets/thumb_image_cache.h"
 #include "shell/page_table.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -78,6 +80,13 @@ double slope(const std::vector<std::pair<double, double>>& points) {
 qint64 heapInUseKb() {
   const struct mallinfo2 info = mallinfo2();
   return qint64((info.uordblks + info.hblkhd) / 1024);
+}
+
+// What the allocator holds from the system: its arenas (blocks in use and free ones it keeps) and the large
+// blocks mapped on their own.
+qint64 mallocHeldKb() {
+  const struct mallinfo2 info = mallinfo2();
+  return qint64((info.arena + info.hblkhd) / 1024);
 }
 
 QString socketState(const QWebSocket* socket) {
@@ -368,9 +377,21 @@ void SoakRun::switchMicrophone() {
   });
 }
 
+SoakRun::MemorySample SoakRun::takeSample(qint64 atMs) {
+  MemorySample sample;
+  sample.atMs = atMs;
+  sample.residentKb = statusKb("VmRSS");
+  sample.heapKb = heapInUseKb();
+  sample.mallocHeldKb = mallocHeldKb();
+  sample.anonKb = statusKb("RssAnon");
+  sample.fileKb = statusKb("RssFile");
+  sample.shmemKb = statusKb("RssShmem");
+  return sample;
+}
+
 void SoakRun::sampleMemory() {
   const qint64 now = m_clock.elapsed();
-  m_memory.push_back({now, statusKb("VmRSS"), heapInUseKb()});
+  m_memory.push_back(takeSample(now));
   const qint64 warmupMs = qint64(m_options.warmupMinutes) * 60000;
   if (m_warmupRssKb < 0 && now >= warmupMs) {
     m_warmupRssKb = m_memory.back().residentKb;
@@ -386,8 +407,7 @@ void SoakRun::sampleMemory() {
 
 void SoakRun::printMemory(const char* when) {
   const qint64 now = m_clock.elapsed();
-  const MemorySample last =
-      m_memory.empty() ? MemorySample{now, statusKb("VmRSS"), heapInUseKb()} : m_memory.back();
+  const MemorySample last = m_memory.empty() ? takeSample(now) : m_memory.back();
   QString line = QStringLiteral("[%1] VmRSS %2 MB, heap in use %3 MB (%4)")
                      .arg(clock(now))
                      .arg(last.residentKb / 1024.0, 0, 'f', 1)
@@ -399,6 +419,10 @@ void SoakRun::printMemory(const char* when) {
                 .arg((last.residentKb - m_warmupRssKb) / 1024.0 / hours, 0, 'f', 1)
                 .arg((last.heapKb - m_warmupHeapKb) / 1024.0 / hours, 0, 'f', 1);
   }
+  line += QStringLiteral(", %1 pictures cached, %2 widgets, %3 objects under the window")
+              .arg(ThumbImageCache::size())
+              .arg(QApplication::allWidgets().size())
+              .arg(m_root ? m_root->findChildren<QObject*>().size() : 0);
   line += QStringLiteral(", %1 reconnects, %2 commands handed over, %3 received")
               .arg(qMax(0, m_linkUps - 1))
               .arg(m_handedCount)
@@ -547,6 +571,23 @@ int SoakRun::run() {
 int SoakRun::report() const {
   const qint64 end = m_clock.elapsed();
   int faults = 0;
+  // Every memory sample, for a closer look than the fits.
+  if (!m_options.logDirectory.isEmpty()) {
+    QFile csv(QDir(m_options.logDirectory).filePath(QStringLiteral("memory.csv")));
+    if (csv.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      csv.write("seconds,rss_kb,heap_kb,malloc_held_kb,anon_kb,file_kb,shmem_kb\n");
+      for (const MemorySample& m : m_memory)
+        csv.write(QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+                      .arg(m.atMs / 1000.0, 0, 'f', 1)
+                      .arg(m.residentKb)
+                      .arg(m.heapKb)
+                      .arg(m.mallocHeldKb)
+                      .arg(m.anonKb)
+                      .arg(m.fileKb)
+                      .arg(m.shmemKb)
+                      .toLatin1());
+    }
+  }
   std::printf("\n==== soak report: %.1f min, seed %u ====\n", end / 60000.0, m_options.seed);
 
   // Memory: the figures after the warm-up and at the end, and the least-squares slope over every sample
@@ -570,10 +611,62 @@ int SoakRun::report() const {
         m_warmupRssKb / 1024.0, qPrintable(clock(m_warmupAtMs)), last.residentKb / 1024.0,
         perHour(m_warmupRssKb, last.residentKb), slope(resident), resident.size(),
         statusKb("VmHWM") / 1024.0);
+    // Where the resident size grows: the allocator's holding beside the heap in use tells freed memory it
+    // keeps; anonymous pages beyond it are other allocators' (the web engine's own, thread stacks).
+    {
+      std::vector<std::pair<double, double>> held, anon, file, shmem, outside;
+      const MemorySample* first = nullptr;
+      for (const MemorySample& sample : m_memory) {
+        if (sample.atMs < m_warmupAtMs) continue;
+        if (!first) first = &sample;
+        const double at = sample.atMs / 3600000.0;
+        held.emplace_back(at, sample.mallocHeldKb / 1024.0);
+        anon.emplace_back(at, sample.anonKb / 1024.0);
+        file.emplace_back(at, sample.fileKb / 1024.0);
+        shmem.emplace_back(at, sample.shmemKb / 1024.0);
+        outside.emplace_back(at, (sample.anonKb - sample.mallocHeldKb) / 1024.0);
+      }
+      if (first) {
+        std::printf(
+            "resident by kind (after warm-up -> end, fit): held by malloc %.1f -> %.1f MB (%.1f MB/h), "
+            "anonymous %.1f -> %.1f MB (%.1f MB/h), of it outside malloc %.1f -> %.1f MB (%.1f MB/h), "
+            "mapped files %.1f -> %.1f MB (%.1f MB/h), shared memory %.1f -> %.1f MB (%.1f MB/h)\n",
+            first->mallocHeldKb / 1024.0, last.mallocHeldKb / 1024.0, slope(held), first->anonKb / 1024.0,
+            last.anonKb / 1024.0, slope(anon), (first->anonKb - first->mallocHeldKb) / 1024.0,
+            (last.anonKb - last.mallocHeldKb) / 1024.0, slope(outside), first->fileKb / 1024.0,
+            last.fileKb / 1024.0, slope(file), first->shmemKb / 1024.0, last.shmemKb / 1024.0, slope(shmem));
+      }
+    }
+    const std::vector<std::pair<double, double>> laterHeap(heap.begin() + std::ptrdiff_t(heap.size() / 2),
+                                                           heap.end());
+    const double heapSlope = slope(heap);
+    const double laterSlope = slope(laterHeap);
     std::printf(
         "heap in use: %.1f MB after warm-up, %.1f MB at the end; growth %.1f MB/h (end - warm-up), "
-        "%.1f MB/h (fit)\n",
-        m_warmupHeapKb / 1024.0, last.heapKb / 1024.0, perHour(m_warmupHeapKb, last.heapKb), slope(heap));
+        "%.1f MB/h (fit), %.1f MB/h (fit over the later half)\n",
+        m_warmupHeapKb / 1024.0, last.heapKb / 1024.0, perHour(m_warmupHeapKb, last.heapKb), heapSlope,
+        laterSlope);
+    // The heap keeps growing when the line over every sample after the warm-up climbs faster than the
+    // bound, and the line over the later half does too: a cache filling up to its cap climbs early and
+    // then levels off, a leak climbs in both.
+    // The bound (3 MB/h by default): the remote stays open through an evening or a venue's whole day, and
+    // twelve hours at 3 MB/h stay under 40 MB, about the heap the app holds after its warm-up. The heap
+    // swings by some MB with the page shown (41 to 49 MB in an hour's run), which moves a line fitted over
+    // an hour of samples by well under 1 MB/h, so the swing alone does not reach the bound; a leak of one
+    // page's widgets every few page changes does, within the hour.
+    const double limit = m_options.heapSlopeLimitMbPerHour;
+    if (hours * 60 < m_options.judgeAfterMinutes) {
+      std::printf("heap: %.1f min after the warm-up, too short to judge (at least %d min)\n", hours * 60,
+                  m_options.judgeAfterMinutes);
+    } else if (heapSlope > limit && laterSlope > limit) {
+      std::printf(
+          "FAULT: the heap keeps growing after the warm-up: %.1f MB/h (later half %.1f MB/h), "
+          "bound %.1f MB/h\n",
+          heapSlope, laterSlope, limit);
+      ++faults;
+    } else {
+      std::printf("heap: within the bound of %.1f MB/h\n", limit);
+    }
   } else {
     std::printf("VmRSS: the run was shorter than the warm-up\n");
   }

@@ -25,8 +25,14 @@ class WebsocketController;
 struct SoakOptions {
   int minutes = 10;
   quint32 seed = 1;
-  int warmupMinutes = 2;
+  int warmupMinutes = 5;
   int reportEveryMinutes = 5;
+  // The heap may grow at most this fast after the warm-up (MB per hour, the slope of a least-squares line
+  // over the samples after it); see soak_run.cpp for why this figure.
+  double heapSlopeLimitMbPerHour = 3.0;
+  // A run shorter than this after its warm-up reports its slope but does not judge it: a few minutes of
+  // samples cannot tell a leak from a cache that is still filling.
+  int judgeAfterMinutes = 10;
   QString fakePlayerProgram;
   // Where the remote's log (info lines and up, time-stamped) and the fake player's go; empty: warnings on
   // standard error only.
@@ -130,7 +136,14 @@ class SoakRun final : public QObject {
     qint64 atMs = 0;
     qint64 residentKb = 0;
     qint64 heapKb = 0;
+    // Where the resident size lies: what the allocator holds from the system (in use or free inside it),
+    // and the resident pages by kind (anonymous, mapped files, shared memory).
+    qint64 mallocHeldKb = 0;
+    qint64 anonKb = 0;
+    qint64 fileKb = 0;
+    qint64 shmemKb = 0;
   };
+  [[nodiscard]] static MemorySample takeSample(qint64 atMs);
   std::vector<MemorySample> m_memory;
   qint64 m_warmupRssKb = -1;
   qint64 m_warmupHeapKb = -1;

@@ -57,6 +57,7 @@ void Timings::scale(double factor) {
                    &streamResolveTimeoutMs,
                    &imageLoadTimeoutMs,
                    &uploadIdleTimeoutMs,
+                   &uploadAnswerTimeoutMs,
                    &adminListTimeoutMs,
                    &wifiJoinTimeoutMs,
                    &tvSearchDebounceMs};

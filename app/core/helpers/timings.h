@@ -65,6 +65,8 @@ struct Timings {
   int streamResolveTimeoutMs = 30000;
   int imageLoadTimeoutMs = 10000;
   int uploadIdleTimeoutMs = 30000;  // an upload moving no byte for this long is given up
+  // After the last byte of an upload is out, the player stores the file before it answers.
+  int uploadAnswerTimeoutMs = 300000;
   // admin page: the player's answer to a device list or Wi-Fi scan, and to a Wi-Fi join
   int adminListTimeoutMs = 15000;
   int wifiJoinTimeoutMs = 60000;

@@ -32,6 +32,53 @@ QHttpPart textPart(const QByteArray& name, const QString& value) {
   return part;
 }
 
+// The file part's bytes. When a connection ends before its answer, the toolkit rewinds the body and sends
+// the request again by itself; for an upload that hands the player the file a second time for one press
+// (and a third for the next). Once reading has begun, this file refuses to be rewound, so the request ends
+// with the error instead.
+class SentOnceFile final : public QFile {
+ public:
+  using QFile::QFile;
+  bool reset() override { return !m_read && QFile::reset(); }
+  bool seek(qint64 offset) override { return (!m_read || offset >= pos()) && QFile::seek(offset); }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    m_read = true;
+    return QFile::readData(data, maxSize);
+  }
+
+ private:
+  bool m_read = false;
+};
+
+// What the user reads when the transfer failed without an answer; bodyOut: the whole file was sent.
+QString transportFailure(const QNetworkReply* reply, bool bodyOut) {
+  switch (reply->error()) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+    // A reset while the body goes out (the toolkit names no reason for it).
+    case QNetworkReply::UnknownNetworkError:
+      return bodyOut ? QStringLiteral("the player closed the connection before answering")
+                     : QStringLiteral("the player ended the connection while the file was being sent");
+    case QNetworkReply::ConnectionRefusedError:
+      return QStringLiteral("the player refused the connection (is its web port right?)");
+    case QNetworkReply::HostNotFoundError:
+      return QStringLiteral("the player's address was not found");
+    case QNetworkReply::TimeoutError:
+      return QStringLiteral("the connection to the player timed out");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+      return QStringLiteral("the network is down");
+    default:
+      break;
+  }
+  const QString text = reply->errorString();
+  return text.isEmpty() || text == QLatin1String("Unknown error")
+             ? QStringLiteral("the connection to the player failed (error %1)").arg(int(reply->error()))
+             : text;
+}
+
 }  // namespace
 
 FileUploadController::FileUploadController() = default;
@@ -74,6 +121,7 @@ void FileUploadController::uploadToServer(WebsocketController* link, const QStri
   m_link = link;
   m_cancelled = false;
   m_timedOut = false;
+  m_bodyOut = false;
   uploadPercent.set(0);
   isUploading.set(true);
 
@@ -81,7 +129,7 @@ void FileUploadController::uploadToServer(WebsocketController* link, const QStri
     return fail(QStringLiteral("the web port \"%1\" is not a port number").arg(webPort));
   const std::optional<QUrl> url = address::httpUrl(serverIp, webPort, QStringLiteral("/upload"));
   if (!url) return fail(QStringLiteral("no valid player address"));
-  auto file = std::make_unique<QFile>(selectedVideoFile().file);
+  auto file = std::make_unique<SentOnceFile>(selectedVideoFile().file);
   if (!file->open(QIODevice::ReadOnly)) return fail(file->errorString());
 
   const QString fileName = QFileInfo(selectedVideoFile().file).fileName();
@@ -105,14 +153,20 @@ void FileUploadController::uploadToServer(WebsocketController* link, const QStri
   // The boundary unquoted, as common clients send it: the player's form parser is not ours to know.
   request.setHeader(QNetworkRequest::ContentTypeHeader,
                     QByteArray("multipart/form-data; boundary=" + multi->boundary()));
+  // A connection of its own, closed after the answer: a kept-alive one that the player has meanwhile
+  // dropped would fail the request at once.
+  request.setRawHeader("Connection", "close");
   if (!m_network) {
     m_network = new QNetworkAccessManager(this);
     m_network->setProxy(QNetworkProxy::NoProxy);
   }
+  m_network->clearConnectionCache();
   m_reply = m_network->post(request, multi);
   multi->setParent(m_reply);
 
-  // A transfer that moves no byte for this long is given up; the loading view would otherwise never end.
+  // While the body goes out, a transfer that moves no byte for the idle time is given up; once it is out,
+  // the player stores the file before it answers, and that gets the longer wait for the answer. Without
+  // either, the loading view would never end.
   if (!m_idle) {
     m_idle = new QTimer(this);
     m_idle->setSingleShot(true);
@@ -123,8 +177,11 @@ void FileUploadController::uploadToServer(WebsocketController* link, const QStri
   }
   m_idle->start(Timings::current().uploadIdleTimeoutMs);
   connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-    m_idle->start(Timings::current().uploadIdleTimeoutMs);
+    if (m_bodyOut) return;
     if (total > 0) uploadPercent.set(int(sent * 100 / total));
+    m_bodyOut = total > 0 && sent >= total;
+    m_idle->start(m_bodyOut ? Timings::current().uploadAnswerTimeoutMs
+                            : Timings::current().uploadIdleTimeoutMs);
   });
   connect(m_reply, &QNetworkReply::downloadProgress, this,
           [this](qint64, qint64) { m_idle->start(Timings::current().uploadIdleTimeoutMs); });
@@ -151,9 +208,13 @@ void FileUploadController::onFinished() {
     emit uploadFinished(false);
     return;
   }
-  if (m_timedOut)
-    return fail(QStringLiteral("no answer for %1 s").arg(Timings::current().uploadIdleTimeoutMs / 1000.0));
-  if (!status.isValid()) return fail(reply->errorString());
+  if (m_timedOut) {
+    const Timings& t = Timings::current();
+    return fail(m_bodyOut
+                    ? QStringLiteral("no answer for %1 s").arg(t.uploadAnswerTimeoutMs / 1000.0)
+                    : QStringLiteral("the player took no data for %1 s").arg(t.uploadIdleTimeoutMs / 1000.0));
+  }
+  if (!status.isValid()) return fail(transportFailure(reply, m_bodyOut));
   if (status.toInt() != 200) return fail(QStringLiteral("Server Error"));
   Overlay::instance().showSnackBar(QStringLiteral("Success"), QStringLiteral("Upload အောင်မြင်ပါသည်။"),
                                    NoticeStyle::Success);

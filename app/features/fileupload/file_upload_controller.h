@@ -65,6 +65,8 @@ class FileUploadController final : public Controller {
   QTimer* m_idle = nullptr;
   bool m_cancelled = false;
   bool m_timedOut = false;
+  // The last byte of the body is out: the wait is now for the answer.
+  bool m_bodyOut = false;
 };
 
 }  // namespace korvane

@@ -321,9 +321,10 @@ MessageDispatcher::Step MessageDispatcher::libraryItems(const Json& value) {
   return later(protocol::parseLibraryItems(value), [](const protocol::LibraryItemsPage& page) {
     auto* data = controller<ServerDataController>();
     if (!data) return;
-    // A late answer to a page asked for twice (the first request timed out) would append it again.
+    // A late answer to a page asked for twice (the first request timed out) would append it again. It
+    // answers no request still pending (the one pending asks for a page beyond it), so the loading flag
+    // stays as it is.
     if (NextPageGate::isPageHeld(page.limitPageIndex, page.pageSize, data->currentPage())) {
-      data->isLoading.set(false);
       qCInfo(lcLink) << "library items from" << *page.limitPageIndex << "are held already; dropped";
       return;
     }

@@ -53,6 +53,14 @@ QImage readBase64Image(QStringView text, const ImageDecodeLimits& limits, SizeFo
   QImageReader reader(&buffer);
   reader.setAllocationLimit(limits.allocationLimitMb);
   const QSize natural = reader.size();
+  // The reader holds its limit against the size it decodes at, and a reader that scales only after
+  // decoding would first build the whole picture: the picture's own size (at four bytes a pixel, as most
+  // are read) is what counts.
+  if (natural.isValid() &&
+      qint64(natural.width()) * natural.height() * 4 > qint64(limits.allocationLimitMb) * 1024 * 1024) {
+    qCDebug(lcImages) << "picture of" << natural << "is over the decoding limit; not decoded";
+    return {};
+  }
   const QSize wanted = natural.isValid() && !natural.isEmpty() ? sizeFor(natural) : QSize();
   if (wanted.isValid() && wanted != natural) reader.setScaledSize(wanted);
   QImage image = reader.read();
