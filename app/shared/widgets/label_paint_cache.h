@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+
+class QLabel;
+
+namespace korvane {
+
+// Keeps what each plain text label last drew and repaints it from that copy while nothing it shows has
+// changed. Labels lie over the animated backdrop, so they repaint whenever a particle passes beneath them;
+// laying out and shaping their text anew every time costs far more than placing a small image.
+// Covers labels of the QLabel class itself that show plain text only, which can be neither selected nor
+// edited (links need rich text, which it leaves alone).
+class LabelPaintCache final : public QObject {
+  Q_OBJECT
+ public:
+  // Installs the one cache on the application (once; later calls do nothing).
+  static void install();
+  [[nodiscard]] static bool isInstalled();
+  // Whether label is one the cache repaints from a copy.
+  [[nodiscard]] static bool covers(const QLabel* label);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  using QObject::QObject;
+
+  struct Copy {
+    QByteArray key;  // what the label showed when it was drawn
+    QImage image;
+  };
+  // Makes the copies of the labels that painted themselves since the last time.
+  void makeCopies();
+
+  QHash<const QObject*, Copy> m_copies;
+  QSet<QLabel*> m_pending;
+  bool m_rendering = false;
+};
+
+}  // namespace korvane
