@@ -306,6 +306,7 @@ class TestHudBackdrop : public QObject {
     for (int i = 0; i < 300; ++i) layer->step();  // hearts and stars fill up; bubbles and shapes move in
     QTRY_VERIFY(!particleCentres(layer).isEmpty());
     frame.repaint();  // nothing left over from the steps before
+    QCoreApplication::processEvents();  // nor from labels keeping a copy of what they showed
 
     PaintRecorder recorder(&frame);
     for (QWidget* w :

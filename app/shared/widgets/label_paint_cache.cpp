@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QDataStream>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
@@ -28,21 +27,30 @@ struct PaintTarget : QWidget {
   }
 };
 
-// Everything the label's own painting reads.
-QByteArray keyOf(const QLabel* label) {
-  QByteArray key;
-  QDataStream out(&key, QIODevice::WriteOnly);
-  out << label->text() << label->size() << label->font().key() << label->palette().cacheKey()
-      << label->styleSheet() << int(label->alignment()) << label->wordWrap() << label->margin()
-      << label->indent() << label->contentsMargins().left() << label->contentsMargins().top()
-      << label->contentsMargins().right() << label->contentsMargins().bottom() << label->isEnabled()
-      << label->isActiveWindow() << label->hasFocus() << label->devicePixelRatioF() << int(label->textFormat())
-      << int(label->frameStyle()) << int(label->layoutDirection()) << label->foregroundRole()
-      << label->underMouse();
-  return key;
+}  // namespace
+
+LabelPaintCache::Look LabelPaintCache::lookOf(const QLabel* label) {
+  return {label->text(),
+          label->font(),
+          label->styleSheet(),
+          label->size(),
+          label->contentsMargins(),
+          label->palette().cacheKey(),
+          label->devicePixelRatioF(),
+          int(label->alignment()),
+          label->margin(),
+          label->indent(),
+          label->frameStyle(),
+          int(label->textFormat()),
+          int(label->layoutDirection()),
+          int(label->foregroundRole()),
+          label->wordWrap(),
+          label->isEnabled(),
+          label->isActiveWindow(),
+          label->hasFocus(),
+          label->underMouse()};
 }
 
-}  // namespace
 
 void LabelPaintCache::install() {
   if (g_cache || !qApp) return;
@@ -79,7 +87,7 @@ bool LabelPaintCache::eventFilter(QObject* watched, QEvent* event) {
       m_pending.remove(label);
     });
   }
-  if (found->image.isNull() || found->key != keyOf(label)) {
+  if (found->image.isNull() || !(found->look == lookOf(label))) {
     // The label draws itself this time; its copy is made once this paint is over (a render from
     // within a paint would take the painting away from the window).
     if (m_pending.isEmpty()) QMetaObject::invokeMethod(this, &LabelPaintCache::makeCopies, Qt::QueuedConnection);
@@ -97,7 +105,7 @@ void LabelPaintCache::makeCopies() {
     const auto found = m_copies.find(label);
     if (found == m_copies.end() || !label->isVisible() || !covers(label)) continue;
     const qreal ratio = label->devicePixelRatioF();
-    found->key = keyOf(label);
+    found->look = lookOf(label);
     found->image = QImage(label->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     found->image.setDevicePixelRatio(ratio);
     found->image.fill(Qt::transparent);

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include <QFont>
+#include <QMargins>
+#include <QSize>
+#include <QString>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -30,8 +33,33 @@ class LabelPaintCache final : public QObject {
  private:
   using QObject::QObject;
 
+  // Everything the label's own painting reads.
+  struct Look {
+    QString text;
+    QFont font;
+    QString styleSheet;
+    QSize size;
+    QMargins contents;
+    qint64 palette = 0;
+    qreal ratio = 0;
+    int alignment = 0;
+    int margin = 0;
+    int indent = 0;
+    int frameStyle = 0;
+    int textFormat = 0;
+    int direction = 0;
+    int role = 0;
+    bool wordWrap = false;
+    bool enabled = false;
+    bool activeWindow = false;
+    bool focus = false;
+    bool underMouse = false;
+    bool operator==(const Look&) const = default;
+  };
+  [[nodiscard]] static Look lookOf(const QLabel* label);
+
   struct Copy {
-    QByteArray key;  // what the label showed when it was drawn
+    Look look;  // what the label showed when it was drawn
     QImage image;
   };
   // Makes the copies of the labels that painted themselves since the last time.
