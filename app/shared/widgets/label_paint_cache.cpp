@@ -51,14 +51,11 @@ LabelPaintCache::Look LabelPaintCache::lookOf(const QLabel* label) {
           label->underMouse()};
 }
 
-
 void LabelPaintCache::install() {
   if (g_cache || !qApp) return;
   g_cache = new LabelPaintCache(qApp);
   qApp->installEventFilter(g_cache);
 }
-
-bool LabelPaintCache::isInstalled() { return !g_cache.isNull(); }
 
 bool LabelPaintCache::covers(const QLabel* label) {
   return label->metaObject() == &QLabel::staticMetaObject && !label->text().isEmpty() &&

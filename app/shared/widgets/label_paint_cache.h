@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QFont>
-#include <QMargins>
-#include <QSize>
-#include <QString>
 #include <QHash>
 #include <QImage>
+#include <QMargins>
 #include <QObject>
 #include <QSet>
+#include <QSize>
+#include <QString>
 
 class QLabel;
 
@@ -15,7 +15,8 @@ namespace korvane {
 
 // Keeps what each plain text label last drew and repaints it from that copy while nothing it shows has
 // changed. Labels lie over the animated backdrop, so they repaint whenever a particle passes beneath them;
-// laying out and shaping their text anew every time costs far more than placing a small image.
+// laying out and shaping their text anew every time costs far more than placing a small image. A label
+// whose look changed draws itself once and makes its new copy right after that paint.
 // Covers labels of the QLabel class itself that show plain text only, which can be neither selected nor
 // edited (links need rich text, which it leaves alone).
 class LabelPaintCache final : public QObject {
@@ -23,7 +24,6 @@ class LabelPaintCache final : public QObject {
  public:
   // Installs the one cache on the application (once; later calls do nothing).
   static void install();
-  [[nodiscard]] static bool isInstalled();
   // Whether label is one the cache repaints from a copy.
   [[nodiscard]] static bool covers(const QLabel* label);
 

@@ -14,7 +14,6 @@ void PaintCopy::paint(QWidget* widget, const QRegion& region, const QByteArray& 
   const QByteArray full = key + keyOf(widget->size(), ratio);
   if (m_image.isNull() || full != m_key) {
     m_key = full;
-    ++m_draws;
     m_image = QImage(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::transparent);

@@ -31,14 +31,10 @@ class PaintCopy final {
   // size and pixel ratio are added) differs from the one it was drawn for.
   void paint(QWidget* widget, const QRegion& region, const QByteArray& key,
              const std::function<void(QPainter&)>& draw);
-  void clear() { m_image = {}; }
-  // How many times the copy was drawn.
-  [[nodiscard]] int draws() const { return m_draws; }
 
  private:
   QByteArray m_key;
   QImage m_image;
-  int m_draws = 0;
 };
 
 }  // namespace korvane
