@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QGraphicsOpacityEffect>
 #include <QtTest>
 
 using namespace korvane;
@@ -187,6 +188,10 @@ class TestLoginScreens : public QObject {
     ServerTile* tile = screen->tiles().first();
     QCOMPARE(tile->statusText(), status);
     QCOMPARE(tile->accessibleName(), QString("P"));
+    // Only a faint tile carries an opacity effect (it would render the tile again at every repaint).
+    auto* faint = qobject_cast<QGraphicsOpacityEffect*>(tile->graphicsEffect());
+    QCOMPARE(faint != nullptr, !matched);
+    if (faint) QCOMPARE(faint->opacity(), 0.45);
     tile->click();
     // Only a player in the device's network can be tapped.
     QCOMPARE(f.link()->currentServer().get() == r.get(), matched);

@@ -11,18 +11,22 @@
 #include "shared/widgets/glass_panel/glass_panel_header.h"
 #include "shared/widgets/glass_panel/glass_panel_loading_state.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
+#include "shared/widgets/label_paint_cache.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
 #include "shared/widgets/overlay_sidebar.h"
 #include "shared/widgets/search_box.h"
+#include "shared/widgets/slide_in_panel.h"
 #include "shared/widgets/toggle_divider/horizontal_toggle_button.h"
 #include "shared/widgets/toggle_divider/vertical_toggle_button.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QAccessible>
+#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +46,39 @@ class Swatch : public QWidget {
  private:
   QColor m_colour;
 };
+
+// A label the paint cache leaves alone (another class), drawn by QLabel's own painting every time.
+class UncachedLabel final : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+};
+
+enum class LabelChange { Text, Colour, Font, Disabled, Size };
+
+void change(QLabel* label, LabelChange what) {
+  switch (what) {
+    case LabelChange::Text:
+      label->setText(QStringLiteral("Second line of text"));
+      break;
+    case LabelChange::Colour:
+      label->setStyleSheet(QStringLiteral("color: #ff4080;"));
+      break;
+    case LabelChange::Font: {
+      QFont font = label->font();
+      font.setPixelSize(21);
+      font.setBold(true);
+      label->setFont(font);
+      break;
+    }
+    case LabelChange::Disabled:
+      label->setEnabled(false);
+      break;
+    case LabelChange::Size:
+      label->resize(120, 40);
+      break;
+  }
+}
 
 enum class Strip { Vertical, Horizontal };
 enum class Input { Mouse, Space, Return };
@@ -103,6 +140,88 @@ class TestGlassKit : public QObject {
       }
       QCOMPARE(flag.get(), expected);
     }
+  }
+
+  void stripRepaintsShowTheNewAccent_data() {
+    QTest::addColumn<Strip>("strip");
+    QTest::newRow("vertical") << Strip::Vertical;
+    QTest::newRow("horizontal") << Strip::Horizontal;
+  }
+  void stripRepaintsShowTheNewAccent() {
+    QFETCH(Strip, strip);
+    Observable<bool> flag(true);
+    auto toggle = makeToggle(strip, flag);
+    auto fresh = makeToggle(strip, flag);
+    const QImage cyan = toggle->grab().toImage();
+    toggle->setAccent(Qt::magenta);
+    fresh->setAccent(Qt::magenta);
+    const QImage magenta = toggle->grab().toImage();
+    QVERIFY(magenta != cyan);
+    QCOMPARE(magenta, fresh->grab().toImage());
+  }
+
+  // A label repainted from its kept copy looks as QLabel draws it, also after a change of what it shows.
+  void labelCopyLooksLikeTheLabel_data() {
+    QTest::addColumn<LabelChange>("what");
+    QTest::newRow("text") << LabelChange::Text;
+    QTest::newRow("colour") << LabelChange::Colour;
+    QTest::newRow("font") << LabelChange::Font;
+    QTest::newRow("disabled") << LabelChange::Disabled;
+    QTest::newRow("size") << LabelChange::Size;
+  }
+  void labelCopyLooksLikeTheLabel() {
+    QFETCH(LabelChange, what);
+    LabelPaintCache::install();
+    QWidget window;
+    window.resize(300, 100);
+    auto* cached = new QLabel(QStringLiteral("First line"), &window);
+    auto* plain = new UncachedLabel(QStringLiteral("First line"), &window);
+    for (QLabel* label : {static_cast<QLabel*>(cached), static_cast<QLabel*>(plain)}) {
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0x40c0ff));
+      palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0x40c0ff));
+      label->setPalette(palette);
+      label->resize(240, 30);
+    }
+    plain->move(0, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(LabelPaintCache::covers(cached));
+    QVERIFY(!LabelPaintCache::covers(plain));
+    // What the window really shows (a grab would have the labels paint themselves), once a label that
+    // changed has painted itself and made its copy.
+    const auto shown = [&window](const QLabel* label) {
+      window.repaint();
+      QCoreApplication::processEvents();
+      window.repaint();
+      return window.screen()->grabWindow(window.winId(), label->x(), label->y(), 240, 40).toImage();
+    };
+    QCOMPARE(shown(cached), shown(plain));
+    const QImage before = shown(cached);
+    change(cached, what);
+    change(plain, what);
+    const QImage after = shown(cached);
+    QVERIFY(after != before);
+    QCOMPARE(after, shown(plain));
+  }
+
+  void slideInPanelKeepsNoEffectOnceIn() {
+    QWidget page;
+    page.resize(800, 500);
+    auto* panel = new SlideInPanel(&page);
+    panel->setContent(new QLabel(QStringLiteral("Keys")));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* glass = page.findChild<QWidget*>(QStringLiteral("slideInPanel"));
+    QVERIFY(glass);
+    panel->setWanted(true);
+    QVERIFY(glass->graphicsEffect());  // it fades in
+    QTRY_VERIFY(glass->isVisible() && glass->pos().x() == page.width() - glass->width() &&
+                !glass->graphicsEffect());
+    panel->setWanted(false);
+    QVERIFY(glass->graphicsEffect());  // and out
+    QTRY_VERIFY(!glass->isVisible());
+    QVERIFY(!glass->graphicsEffect());
   }
 
   void toggleRunsGivenActionInsteadOfFlipping() {

@@ -301,11 +301,13 @@ class TestHudBackdrop : public QObject {
     frame.setConfig(config(aniType));
     frame.resize(1280, 720);
     frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    // Active first: a label whose look changes with the activation would copy itself anew meanwhile.
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
     AnimationLayer* layer = frame.animationLayer();
     for (int i = 0; i < 300; ++i) layer->step();  // hearts and stars fill up; bubbles and shapes move in
     QTRY_VERIFY(!particleCentres(layer).isEmpty());
     frame.repaint();  // nothing left over from the steps before
+    QCoreApplication::processEvents();  // nor from labels keeping a copy of what they showed
 
     PaintRecorder recorder(&frame);
     for (QWidget* w :

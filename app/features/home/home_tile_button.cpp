@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,7 +39,7 @@ void HomeTileButton::setTile(const HomeTile& tile) {
   }
 }
 
-void HomeTileButton::paintEvent(QPaintEvent*) {
+void HomeTileButton::paintEvent(QPaintEvent* event) {
   const qreal ratio = devicePixelRatioF();
   const DrawnState state{size(), ratio, isDown(), isHovered(), hasFocus()};
   if (m_drawn.isNull() || state != m_drawnState) {
@@ -55,7 +56,9 @@ void HomeTileButton::paintEvent(QPaintEvent*) {
     }
     m_drawnState = state;
   }
-  QPainter(this).drawPixmap(0, 0, m_drawn);
+  // Only the part asked for: particles passing beneath repaint small pieces of the tile.
+  const QRect part = event->region().boundingRect().intersected(rect());
+  QPainter(this).drawPixmap(QRectF(part), m_drawn, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
 void HomeTileButton::changeEvent(QEvent* event) {

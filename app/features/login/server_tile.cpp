@@ -37,7 +37,6 @@ ServerTile::ServerTile(ServerItemPtr record, Actions actions, QWidget* parent)
   connect(this, &QAbstractButton::clicked, this, [this] {
     if (m_record && m_record->isMatched && m_actions.onTap) m_actions.onTap();
   });
-  setGraphicsEffect(new QGraphicsOpacityEffect(this));
 }
 
 QString ServerTile::statusText() const {
@@ -54,7 +53,14 @@ void ServerTile::refresh(bool isCurrent, const QColor& accent) {
   setAccessibleDescription(
       QStringLiteral("%1:%2, %3").arg(m_record->serverIP, m_record->serverPort, statusText()));
   setToolTip(accessibleDescription());
-  static_cast<QGraphicsOpacityEffect*>(graphicsEffect())->setOpacity(m_record->isMatched ? 1.0 : 0.45);
+  // An effect renders the whole tile again whenever anything beneath it repaints: only a faint tile has one.
+  if (m_record->isMatched) {
+    setGraphicsEffect(nullptr);
+  } else if (!graphicsEffect()) {
+    auto* faint = new QGraphicsOpacityEffect(this);
+    faint->setOpacity(0.45);
+    setGraphicsEffect(faint);
+  }
   resizeEvent(nullptr);
   update();
 }

@@ -7,6 +7,7 @@
 #include "shared/widgets/hud/image_bands.h"
 #include "shared/widgets/hud/multi_bubble_background.h"
 #include "shared/widgets/hud/multimedia_background.h"
+#include "shared/widgets/label_paint_cache.h"
 
 #include <QLoggingCategory>
 #include <QPaintEvent>
@@ -99,6 +100,8 @@ QRectF coverRect(const QSizeF& image, const QSizeF& area) {
 
 AiHudFrame::AiHudFrame(QWidget* content, QWidget* parent) : QWidget(parent), m_content(content) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The labels over the moving layer repaint with every particle beneath them.
+  LabelPaintCache::install();
   auto* frame = new FrameOverlay(this);
   frame->setColour(m_config.primaryThemeColor);
   m_frame = frame;

@@ -4,6 +4,7 @@
 #include "shared/theme/theme.h"
 #include "shared/widgets/asset_picture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -76,8 +77,14 @@ QSize DrawerRow::sizeHint() const {
   return m_form == Form::Row ? QSize(240, kRowHeight) : QSize(kRailSize, kRailSize);
 }
 
-void DrawerRow::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void DrawerRow::paintEvent(QPaintEvent* event) {
+  const QByteArray key =
+      PaintCopy::keyOf(quint16(m_entry.glyph), m_entry.colour, m_entry.label, m_theme.rgba(), m_litLevel,
+                       m_labelOpacity, isHovered(), isDown(), hasFocus(), font().key(), int(m_form));
+  m_copy.paint(this, event->region(), key, [this](QPainter& p) { drawRow(p); });
+}
+
+void DrawerRow::drawRow(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
   const qreal lit = m_litLevel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/widgets/drawer.h"
+#include "shared/widgets/hud/paint_copy.h"
 #include "shared/widgets/pressable.h"
 
 class QVariantAnimation;
@@ -31,6 +32,9 @@ class DrawerRow final : public Pressable {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void drawRow(QPainter& p) const;
+
+  PaintCopy m_copy;
   DrawerMenuEntry m_entry;
   Form m_form;
   QColor m_theme;

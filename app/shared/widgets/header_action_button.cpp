@@ -3,6 +3,7 @@
 #include "core/helpers/icons.h"
 #include "shared/theme/theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace korvane {
@@ -31,8 +32,13 @@ void HeaderActionButton::setLabel(const QString& label) {
   setToolTip(label);
 }
 
-void HeaderActionButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+void HeaderActionButton::paintEvent(QPaintEvent* event) {
+  const QByteArray key =
+      PaintCopy::keyOf(quint16(m_glyph), m_colour.rgba(), isDown(), isHovered(), hasFocus(), isEnabled());
+  m_copy.paint(this, event->region(), key, [this](QPainter& p) { drawButton(p); });
+}
+
+void HeaderActionButton::drawButton(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
   QColor tint = m_colour;

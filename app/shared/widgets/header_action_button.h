@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/widgets/hud/paint_copy.h"
 #include "shared/widgets/pressable.h"
 
 #include <QColor>
@@ -23,6 +24,9 @@ class HeaderActionButton final : public Pressable {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void drawButton(QPainter& p) const;
+
+  PaintCopy m_copy;
   char16_t m_glyph;
   QColor m_colour;
 };

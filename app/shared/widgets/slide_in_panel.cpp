@@ -35,9 +35,6 @@ SlideInPanel::SlideInPanel(QWidget* page) : QWidget(page), m_page(page) {
   m_panel->setObjectName(QStringLiteral("slideInPanel"));
   auto* layout = new QVBoxLayout(m_panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_opacity = new QGraphicsOpacityEffect(m_panel);
-  m_opacity->setOpacity(0);
-  m_panel->setGraphicsEffect(m_opacity);
   m_panel->hide();
   hide();
   page->installEventFilter(this);
@@ -90,6 +87,13 @@ void SlideInPanel::animate(bool in) {
   slide->setEasingCurve(QEasingCurve::OutCubic);
   slide->setStartValue(m_panel->pos());
   slide->setEndValue(QPoint(in ? m_page->width() - m_width : m_page->width() + 150, 0));
+  // The fade's effect stays only while it runs: on a shown panel it would render the whole panel again
+  // at every repaint beneath it.
+  if (!m_opacity) {
+    m_opacity = new QGraphicsOpacityEffect(m_panel);
+    m_opacity->setOpacity(m_panel->isVisible() ? 1.0 : 0.0);
+    m_panel->setGraphicsEffect(m_opacity);
+  }
   auto* fade = new QPropertyAnimation(m_opacity, "opacity", m_motion);
   fade->setDuration(kFadeMs);
   fade->setStartValue(m_opacity->opacity());
@@ -100,11 +104,12 @@ void SlideInPanel::animate(bool in) {
     m_panel->resize(m_width, m_page->height());
     m_panel->show();
     m_panel->raise();
-  } else {
-    connect(m_motion, &QAbstractAnimation::finished, m_panel, [this] {
-      if (!m_in) m_panel->hide();
-    });
   }
+  connect(m_motion, &QAbstractAnimation::finished, m_panel, [this] {
+    if (!m_in) m_panel->hide();
+    m_panel->setGraphicsEffect(nullptr);
+    m_opacity = nullptr;
+  });
   m_motion->start();
 }
 

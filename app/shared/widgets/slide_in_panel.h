@@ -45,7 +45,7 @@ class SlideInPanel final : public QWidget {
   QWidget* m_page;
   QWidget* m_panel;
   QPointer<QWidget> m_content;
-  QGraphicsOpacityEffect* m_opacity;
+  QGraphicsOpacityEffect* m_opacity = nullptr;  // only while a fade runs
   QParallelAnimationGroup* m_motion = nullptr;
   int m_width = 400;
   bool m_wanted = false;

@@ -13,8 +13,7 @@ HorizontalHudToggleButton::HorizontalHudToggleButton(const QColor& accent, Obser
   bindState();
 }
 
-void HorizontalHudToggleButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void HorizontalHudToggleButton::drawStrip(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(width() / 2.0, height() / 2.0);
   QColor strong = accent();

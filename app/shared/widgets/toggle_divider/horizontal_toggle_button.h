@@ -17,7 +17,7 @@ class HorizontalHudToggleButton final : public HudToggleButton {
 
  protected:
   [[nodiscard]] qreal rotationFor(bool state) const override { return state ? 90.0 : 270.0; }
-  void paintEvent(QPaintEvent* event) override;
+  void drawStrip(QPainter& painter) const override;
 };
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "shared/theme/theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -39,6 +40,11 @@ void HudToggleButton::turnTo(qreal degrees) {
   m_turn->setStartValue(m_rotation);
   m_turn->setEndValue(degrees);
   m_turn->start();
+}
+
+void HudToggleButton::paintEvent(QPaintEvent* event) {
+  const QByteArray key = PaintCopy::keyOf(m_accent.rgba(), isHovered(), isDown(), hasFocus(), m_rotation);
+  m_copy.paint(this, event->region(), key, [this](QPainter& painter) { drawStrip(painter); });
 }
 
 void HudToggleButton::paintKnob(QPainter& painter, const QPointF& centre) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/helpers/observable.h"
+#include "shared/widgets/hud/paint_copy.h"
 #include "shared/widgets/pressable.h"
 
 #include <QColor>
@@ -44,6 +45,10 @@ class HudToggleButton : public Pressable {
 
   [[nodiscard]] QColor accent() const { return m_accent; }
   void paintKnob(QPainter& painter, const QPointF& centre) const;
+  // Paints the event's area from the kept copy of the strip, drawn by drawStrip while the look (accent,
+  // hover, press, focus, arrow) is unchanged.
+  void paintEvent(QPaintEvent* event) final;
+  virtual void drawStrip(QPainter& painter) const = 0;
 
   static constexpr qreal kKnobRadius = 8.5;
   static constexpr qreal kGlowRadius = 12.5;  // half the strip: the glow never meets its edges
@@ -56,6 +61,7 @@ class HudToggleButton : public Pressable {
   std::function<void()> m_onTap;
   qreal m_rotation = 0;
   QVariantAnimation* m_turn = nullptr;
+  PaintCopy m_copy;
 };
 
 }  // namespace korvane

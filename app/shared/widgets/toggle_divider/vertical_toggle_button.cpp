@@ -13,8 +13,7 @@ VerticalHudToggleButton::VerticalHudToggleButton(const QColor& accent, Observabl
   bindState();
 }
 
-void VerticalHudToggleButton::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void VerticalHudToggleButton::drawStrip(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(width() / 2.0, height() / 2.0);
   const qreal gap = kKnobRadius + 6;

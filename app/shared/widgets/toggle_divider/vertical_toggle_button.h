@@ -16,7 +16,7 @@ class VerticalHudToggleButton final : public HudToggleButton {
 
  protected:
   [[nodiscard]] qreal rotationFor(bool state) const override { return state ? 0.0 : 180.0; }
-  void paintEvent(QPaintEvent* event) override;
+  void drawStrip(QPainter& painter) const override;
 };
 
 }  // namespace korvane
