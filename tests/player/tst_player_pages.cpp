@@ -2,6 +2,7 @@
 // output), the real video-output and web-view plug-ins, and a stand-in stream resolver. Only 127.0.0.1
 // resolves in the web engine here, and every page address of the video service points at the fake player.
 #include "core/helpers/overlay.h"
+#include "shared/widgets/app_menu.h"
 #include "core/helpers/timings.h"
 #include "features/library/library_detail_controller.h"
 #include "features/player/desktop_playback_controller.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -516,8 +516,8 @@ class TestPlayerPages : public QObject {
 
     // The queue menu sends the channel with its source label.
     QVERIFY(press(page, "Queue on the player"));
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = page->findChild<QMenu*>()) && menu->isVisible());
+    AppMenu* menu = nullptr;
+    QTRY_VERIFY((menu = page->findChild<AppMenu*>()) && menu->isVisible());
     for (QAction* a : menu->actions())
       if (a->text() == "Play Now") a->trigger();
     QVERIFY(f.flushToPlayer());

@@ -1,6 +1,7 @@
 // The online-video pages against a fake player on loopback: the search and its paging, the selection and
 // its bulk add, the item menu and its commands, the result tiles, and the download queue with its poll.
 #include "core/commands/vidlane_commands.h"
+#include "shared/widgets/app_menu.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
 #include "features/player/online_video_hosts.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -868,8 +868,8 @@ class TstVidlane : public QObject {
     page->selectTab(2);
     f.mark();
     finished->cards()[0]->_buildDownloadedMenu();
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    AppMenu* menu = nullptr;
+    QTRY_VERIFY((menu = AppMenu::openMenu()) != nullptr);
     for (QAction* a : menu->actions())
       if (a->text() == "Add to Next") a->trigger();
     menu->close();
