@@ -12,6 +12,8 @@
 #include "features/login/delete_player_dialog.h"
 #include "features/login/login_screen.h"
 #include "features/login/scan_pin_dialog.h"
+#include "features/login/server_tile.h"
+#include "features/networkdrive/app_common_menu.h"
 #include "features/login/version_alert_dialog.h"
 #include "features/remote/connection_failed_dialog.h"
 #include "features/remote/remote_control_dialog.h"
@@ -20,6 +22,8 @@
 #include "network_guard_app.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/confirm_poweroff.h"
+#include "shared/widgets/app_menu.h"
+#include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/glass_reminder_card.h"
 #include "shared/widgets/item_menu_panel.h"
 
@@ -99,6 +103,24 @@ QMap<QString, Opener> openers() {
     auto* menu = new ItemMenuPanel(entries, window);
     menu->openAt(window->mapToGlobal(QPoint(window->width() - 40, 60)));
     return menu;
+  };
+  o["player tile menu"] = [](QWidget* window) -> QWidget* {
+    auto record = std::make_shared<ServerItem>();
+    record->serverName = QStringLiteral("Living room");
+    record->isMatched = true;
+    auto* tile = new ServerTile(record, {}, window);
+    tile->setGeometry(window->width() - 170, 20, 160, 190);
+    tile->refresh(false, theme::accentColour());
+    tile->show();
+    tile->menuButton()->click();
+    return AppMenu::openMenu();
+  };
+  o["file menu"] = [](QWidget* window) -> QWidget* {
+    FileEntry entry;
+    entry.name = QStringLiteral("clip.mp4");
+    entry.fullPath = QStringLiteral("//nas/share/clip.mp4");
+    AppCommonMenu::show({}, window, QString(), 0, entry, window->mapToGlobal(QPoint(window->width() - 30, 80)));
+    return AppMenu::openMenu();
   };
   o["connection page guide cards"] = [](QWidget* window) {
     auto* page = new LoginScreen(nullptr, Registry::instance().find<MyStorageController>(), nullptr, nullptr, window);
@@ -236,7 +258,7 @@ class TestWindowFit : public QObject {
     }
   }
 
-  // The panel, the power-off confirmation and the item menu are on the accessibility tree while they
+  // The panel, the power-off confirmation and the menus are on the accessibility tree while they
   // show, and still close on a press outside them.
   void onTheAccessibleTreeAndClosedByAPressOutside_data() {
     QTest::addColumn<QString>("what");
@@ -244,6 +266,8 @@ class TestWindowFit : public QObject {
     QTest::newRow("remote panel") << "remote panel" << "POWER";
     QTest::newRow("power-off confirmation") << "power-off confirmation" << "Yes";
     QTest::newRow("item menu") << "item menu" << "favorite";
+    QTest::newRow("player tile menu") << "player tile menu" << "Delete Player";
+    QTest::newRow("file menu") << "file menu" << "Add to Next";
   }
   void onTheAccessibleTreeAndClosedByAPressOutside() {
     QFETCH(QString, what);

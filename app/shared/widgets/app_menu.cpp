@@ -169,8 +169,15 @@ void AppMenu::rebuild() {
   qDeleteAll(m_entries);
   m_entries.clear();
   m_buttons.clear();
+  // Separators collapse: none first, none last, never two in a row.
+  QList<QAction*> shown;
   for (QAction* action : actions()) {
     if (!action->isVisible()) continue;
+    if (action->isSeparator() && (shown.isEmpty() || shown.last()->isSeparator())) continue;
+    shown << action;
+  }
+  while (!shown.isEmpty() && shown.last()->isSeparator()) shown.removeLast();
+  for (QAction* action : shown) {
     if (action->isSeparator()) {
       auto* separator = new MenuSeparator(this);
       m_layout->addWidget(separator);
