@@ -89,7 +89,7 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   auto* scroll = new QScrollArea(card);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setStyleSheet(css::transparentScrollArea());
+  scroll->setStyleSheet(css::scrollArea({Qt::Vertical, 4, {}, 2, 0}));
   auto* scrollBody = new QWidget;
   auto* bodyColumn = new QVBoxLayout(scrollBody);
   bodyColumn->setContentsMargins(0, 0, 0, 0);

@@ -36,6 +36,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -255,6 +256,28 @@ class TestWindowFit : public QObject {
     if (what == "remote panel") {
       QVERIFY(shown->height() <= int(size.height() * 0.92));
       if (size.width() <= 600) QVERIFY(shown->width() <= int(size.width() * 0.95));
+    }
+  }
+
+  // Scrolling bodies show the app's thin scroll bar, not the platform's.
+  void scrollBarsAreThin_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("network guard") << "network guard";
+    QTest::newRow("remote panel") << "remote panel";
+  }
+  void scrollBarsAreThin() {
+    QFETCH(QString, what);
+    QWidget* host = showWindow({320, 640});
+    QVERIFY(host);
+    QPointer<QWidget> shown = openers().value(what)(host);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+    const QList<QScrollArea*> areas = shown->findChildren<QScrollArea*>();
+    QVERIFY(!areas.isEmpty());
+    for (const QScrollArea* area : areas) {
+      const QScrollBar* bar = area->verticalScrollBar();
+      QVERIFY2(bar->sizeHint().width() <= 8,
+               qPrintable(QStringLiteral("%1 px wide in %2").arg(bar->sizeHint().width()).arg(where(area))));
     }
   }
 

@@ -119,6 +119,7 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
   items->addWidget(m_notice, 0, Qt::AlignHCenter);
   spread(items);
   m_micButton = new MicButton(body);
+  m_micButton->setObjectName(QStringLiteral("micButton"));
   connect(m_micButton, &MicButton::clicked, this, &SingScreen::_handleMicTap);
   spread(micColumn);
   micColumn->addWidget(m_micButton, 0, Qt::AlignHCenter);
@@ -424,6 +425,8 @@ void SingScreen::resizeEvent(QResizeEvent* event) {
   }
   const bool wide = width() >= kTwoColumnWidth;
   m_columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  // A single column ends with room for the shell's floating bar, so that the button scrolls clear of it.
+  m_columns->setContentsMargins(20, 12, 20, wide ? 16 : kRoomUnderBar);
   // What the notice's panel, icon and the body's margins leave of its column's width.
   const int column = wide ? (width() - 54) / 2 : width();
   fitNotice(std::clamp(column - 150, 120, 420));

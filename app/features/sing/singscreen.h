@@ -54,6 +54,7 @@ class SingScreen final : public QWidget {
  private:
   // From this page width on, the microphone button stands in a column beside the rest.
   static constexpr int kTwoColumnWidth = 760;
+  static constexpr int kRoomUnderBar = 110;
   // Gives the notice's text a width and the height its wrapped lines need at it.
   void fitNotice(int width);
 
