@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -257,6 +258,31 @@ class TestWindowFit : public QObject {
       QVERIFY(shown->height() <= int(size.height() * 0.92));
       if (size.width() <= 600) QVERIFY(shown->width() <= int(size.width() * 0.95));
     }
+  }
+
+  // The menus answer the keys: the arrows move between the entries (round the ends), Enter chooses the
+  // entry in focus, Escape closes without a choice.
+  void menuKeys_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("enter on the first") << QList<int>{Qt::Key_Return} << "Play Now";
+    QTest::newRow("down, enter") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << "Add to Next";
+    QTest::newRow("up round to the last") << QList<int>{Qt::Key_Up, Qt::Key_Return} << "Add to Playlist";
+    QTest::newRow("escape") << QList<int>{Qt::Key_Escape} << "";
+  }
+  void menuKeys() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    QWidget* host = showWindow({400, 800});
+    QVERIFY(host);
+    QPointer<AppMenu> menu = qobject_cast<AppMenu*>(openers().value("file menu")(host));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QString got;
+    connect(menu, &AppMenu::triggered, this, [&got](QAction* action) { got = action->text(); });
+    for (int key : keys) QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu.data(), Qt::Key(key));
+    QTRY_VERIFY(!menu || !menu->isVisible());
+    QCOMPARE(got, chosen);
   }
 
   // Scrolling bodies show the app's thin scroll bar, not the platform's.
