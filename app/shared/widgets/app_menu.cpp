@@ -28,8 +28,12 @@ class MenuActionButton final : public Pressable {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (!action->objectName().isEmpty()) setObjectName(QStringLiteral("menuEntry_") + action->objectName());
     follow();
+    // As a menu does: it closes, then the entry's action runs.
     connect(this, &QAbstractButton::clicked, this, [this] {
-      if (m_action && m_action->isEnabled()) m_action->trigger();
+      if (!m_action || !m_action->isEnabled()) return;
+      QPointer<QAction> action = m_action;
+      window()->close();
+      if (action) action->trigger();
     });
   }
 
@@ -156,10 +160,7 @@ void AppMenu::actionEvent(QActionEvent* event) {
   QWidget::actionEvent(event);
 }
 
-void AppMenu::onTriggered(QAction* action) {
-  emit triggered(action);
-  if (isVisible()) close();
-}
+void AppMenu::onTriggered(QAction* action) { emit triggered(action); }
 
 void AppMenu::rebuild() {
   QWidget* focused = focusWidget();

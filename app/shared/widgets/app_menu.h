@@ -50,7 +50,7 @@ class AppMenu : public QWidget {
  signals:
   void aboutToShow();
   void aboutToHide();
-  // An action of the menu was triggered (by its entry or otherwise); a shown menu closes right after.
+  // An action of the menu was triggered, by its entry (which closes the menu first) or otherwise.
   void triggered(QAction* action);
 
  protected:
