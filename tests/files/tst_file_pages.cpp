@@ -71,9 +71,7 @@ int tileIndex(FileListing* listing, const QString& name) { return int(tileNames(
 
 AppMenu* openMenu() {
   AppMenu* menu = nullptr;
-  if (!QTest::qWaitFor(
-          [&] { return (menu = AppMenu::openMenu()) != nullptr; }, 3000))
-    return nullptr;
+  if (!QTest::qWaitFor([&] { return (menu = AppMenu::openMenu()) != nullptr; }, 3000)) return nullptr;
   return menu;
 }
 
@@ -265,9 +263,8 @@ class TestFilePages : public QObject {
     const auto enter = [&](const QString& name, const QString& root) {
       QTest::mousePress(listing->tile(tileIndex(listing, name)), Qt::LeftButton);
       QTRY_COMPARE(driveRoot(), root);
-      QTest::mouseRelease(
-          AppMenu::openMenu() ? static_cast<QWidget*>(AppMenu::openMenu()) : m_window.get(),
-          Qt::LeftButton);
+      QTest::mouseRelease(AppMenu::openMenu() ? static_cast<QWidget*>(AppMenu::openMenu()) : m_window.get(),
+                          Qt::LeftButton);
     };
     sent();
     enter("Movies", "Movies");

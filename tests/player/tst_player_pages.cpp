@@ -2,7 +2,6 @@
 // output), the real video-output and web-view plug-ins, and a stand-in stream resolver. Only 127.0.0.1
 // resolves in the web engine here, and every page address of the video service points at the fake player.
 #include "core/helpers/overlay.h"
-#include "shared/widgets/app_menu.h"
 #include "core/helpers/timings.h"
 #include "features/library/library_detail_controller.h"
 #include "features/player/desktop_playback_controller.h"
@@ -14,6 +13,7 @@
 #include "features/player/video_screen.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "features/vidlane/yt_video_player_screen.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/embedded_web_view.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"

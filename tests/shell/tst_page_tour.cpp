@@ -169,13 +169,17 @@ class TestPageTour : public QObject {
     QTest::addColumn<QString>("cover");
     QTest::addColumn<bool>("scrolled");
     const int voice = int(PageId::OnAir);
-    QTest::newRow("voice mic button 1280") << voice << QSize(1280, 800) << "micButton" << "bottomBarSlot" << false;
-    QTest::newRow("voice mic button 400") << voice << QSize(400, 800) << "micButton" << "bottomBarSlot" << true;
-    QTest::newRow("voice mic button 320") << voice << QSize(320, 640) << "micButton" << "bottomBarSlot" << true;
+    QTest::newRow("voice mic button 1280") << voice << QSize(1280, 800) << "micButton"
+                                           << "bottomBarSlot" << false;
+    QTest::newRow("voice mic button 400") << voice << QSize(400, 800) << "micButton"
+                                          << "bottomBarSlot" << true;
+    QTest::newRow("voice mic button 320") << voice << QSize(320, 640) << "micButton"
+                                          << "bottomBarSlot" << true;
     QTest::newRow("equalizer tempo and key 1280")
-        << int(PageId::Equalizer) << QSize(1280, 800) << "fixedStrip" << "bottomBarSlot" << false;
-    QTest::newRow("library empty state 320")
-        << int(PageId::LibraryDetail) << QSize(320, 640) << "itemsEmpty" << "detailFloatingBar" << false;
+        << int(PageId::Equalizer) << QSize(1280, 800) << "fixedStrip"
+        << "bottomBarSlot" << false;
+    QTest::newRow("library empty state 320") << int(PageId::LibraryDetail) << QSize(320, 640) << "itemsEmpty"
+                                             << "detailFloatingBar" << false;
   }
   void controlsInView() {
     QFETCH(int, page);

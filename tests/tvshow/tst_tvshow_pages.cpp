@@ -2,7 +2,6 @@
 // loopback: the exact request texts and their timing, the drawer, the hearts and what they store, the
 // menu's entries and commands, and what the pages make of odd answers.
 #include "core/commands/tvshow_commands.h"
-#include "shared/widgets/app_menu.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
 #include "data/server_data_controller.h"
@@ -17,6 +16,7 @@
 #include "features/tvshow/tevlora_controller.h"
 #include "features/tvshow/tevlora_favorite_screen.h"
 #include "features/tvshow/tevlora_screen.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/main.h"
 #include "shell/page_table.h"

@@ -1,7 +1,6 @@
 // The online-video pages against a fake player on loopback: the search and its paging, the selection and
 // its bulk add, the item menu and its commands, the result tiles, and the download queue with its poll.
 #include "core/commands/vidlane_commands.h"
-#include "shared/widgets/app_menu.h"
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
 #include "features/player/online_video_hosts.h"
@@ -15,6 +14,7 @@
 #include "features/vidlane/yt_result_tile.h"
 #include "features/vidlane/yt_results_view.h"
 #include "features/vidlane/yt_screen.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/swipe_pages.h"

@@ -13,16 +13,16 @@
 #include "features/login/login_screen.h"
 #include "features/login/scan_pin_dialog.h"
 #include "features/login/server_tile.h"
-#include "features/networkdrive/app_common_menu.h"
 #include "features/login/version_alert_dialog.h"
+#include "features/networkdrive/app_common_menu.h"
 #include "features/remote/connection_failed_dialog.h"
 #include "features/remote/remote_control_dialog.h"
 #include "features/setting/add_keyword_dialog.h"
 #include "features/setting/theme_color_dialog.h"
 #include "network_guard_app.h"
 #include "shared/theme/theme.h"
-#include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/app_menu.h"
+#include "shared/widgets/confirm_poweroff.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/glass_reminder_card.h"
 #include "shared/widgets/item_menu_panel.h"
@@ -32,12 +32,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -121,7 +121,8 @@ QMap<QString, Opener> openers() {
     FileEntry entry;
     entry.name = QStringLiteral("clip.mp4");
     entry.fullPath = QStringLiteral("//nas/share/clip.mp4");
-    AppCommonMenu::show({}, window, QString(), 0, entry, window->mapToGlobal(QPoint(window->width() - 30, 80)));
+    AppCommonMenu::show({}, window, QString(), 0, entry,
+                        window->mapToGlobal(QPoint(window->width() - 30, 80)));
     return AppMenu::openMenu();
   };
   o["connection page guide cards"] = [](QWidget* window) {
@@ -280,7 +281,8 @@ class TestWindowFit : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QString got;
     connect(menu, &AppMenu::triggered, this, [&got](QAction* action) { got = action->text(); });
-    for (int key : keys) QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu.data(), Qt::Key(key));
+    for (int key : keys)
+      QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu.data(), Qt::Key(key));
     QTRY_VERIFY(!menu || !menu->isVisible());
     QCOMPARE(got, chosen);
   }
@@ -315,8 +317,10 @@ class TestWindowFit : public QObject {
     QTest::newRow("remote panel") << "remote panel" << "POWER";
     QTest::newRow("power-off confirmation") << "power-off confirmation" << "Yes";
     QTest::newRow("item menu") << "item menu" << "favorite";
-    QTest::newRow("player tile menu") << "player tile menu" << "Delete Player";
-    QTest::newRow("file menu") << "file menu" << "Add to Next";
+    QTest::newRow("player tile menu") << "player tile menu"
+                                      << "Delete Player";
+    QTest::newRow("file menu") << "file menu"
+                               << "Add to Next";
   }
   void onTheAccessibleTreeAndClosedByAPressOutside() {
     QFETCH(QString, what);

@@ -304,7 +304,8 @@ void EqualizerScreen::keepClearOfBottomBar() {
   }
   if (clearance == m_barClearance) return;
   m_barClearance = clearance;
-  if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->setContentsMargins(8, 4, 8, kBottomMargin + clearance);
+  if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
+    column->setContentsMargins(8, 4, 8, kBottomMargin + clearance);
   placeOverlay(false);
 }
 

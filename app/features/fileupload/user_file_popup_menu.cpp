@@ -19,7 +19,7 @@ QString UserFilePopupMenu::watchedKey(const QString& root, const QString& name) 
 }
 
 AppMenu* UserFilePopupMenu::_buildUserMenuItems(const FilePageControllers& c, QWidget* context,
-                                              const QString& root, const FileEntry& entry) {
+                                                const QString& root, const FileEntry& entry) {
   AppMenu* menu = ItemMenu::create(context);
   menu->setAccessibleName(QStringLiteral("User file menu"));
   file_menu::addQueueRows(menu, theme::accentColour());

@@ -25,7 +25,7 @@ class UserFilePopupMenu final {
   // The watched key of a file: root and name joined by the player's path rules, backslashes as "/".
   [[nodiscard]] static QString watchedKey(const QString& root, const QString& name);
   [[nodiscard]] static AppMenu* _buildUserMenuItems(const FilePageControllers& c, QWidget* context,
-                                                  const QString& root, const FileEntry& entry);
+                                                    const QString& root, const FileEntry& entry);
   static void _handleUserSelection(const FilePageControllers& c, const QString& value, const QString& root,
                                    const FileEntry& entry);
 };

@@ -18,7 +18,7 @@
 namespace korvane {
 
 AppMenu* AppCommonMenu::_buildMenuItems(const FilePageControllers& c, QWidget* context,
-                                      const FileEntry& entry) {
+                                        const FileEntry& entry) {
   AppMenu* menu = ItemMenu::create(context);
   menu->setAccessibleName(QStringLiteral("File menu"));
   file_menu::addQueueRows(menu, theme::accentColour());

@@ -25,7 +25,7 @@ class AppCommonMenu final {
 
   // The entries for the file, by the settings and the watched list (the mark follows them while open).
   [[nodiscard]] static AppMenu* _buildMenuItems(const FilePageControllers& c, QWidget* context,
-                                              const FileEntry& entry);
+                                                const FileEntry& entry);
   // Acts on the chosen value for the entry under root.
   static void _handleSelection(const FilePageControllers& c, const QString& value, const QString& root,
                                const FileEntry& entry);

@@ -51,7 +51,7 @@ QList<ChannelPopupMenu::Entry> ChannelPopupMenu::_buildChannelMenuItems(const Js
 }
 
 AppMenu* ChannelPopupMenu::show(QWidget* context, const ChannelMenuControllers& controllers,
-                              const QStringList& row, QPoint position) {
+                                const QStringList& row, QPoint position) {
   const Json gas = controllers.data ? controllers.data->gas : Json::object();
   const Settings settings = controllers.storage ? controllers.storage->settings() : Settings();
   AppMenu* menu = ItemMenu::create(context);

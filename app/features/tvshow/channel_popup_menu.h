@@ -44,7 +44,7 @@ class ChannelPopupMenu final {
 
   // Opens the menu at the global touch position; a choice acts at once, dismissing does nothing.
   static AppMenu* show(QWidget* context, const ChannelMenuControllers& controllers, const QStringList& row,
-                     QPoint position);
+                       QPoint position);
   // The entries for the player's feature map (a flag counts only when exactly true) and the settings.
   [[nodiscard]] static QList<Entry> _buildChannelMenuItems(const Json& gas, const Settings& settings,
                                                            const QColor& accent);

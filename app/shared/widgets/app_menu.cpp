@@ -74,7 +74,8 @@ class MenuActionButton final : public Pressable {
     int x = look.padLeft;
     if (m_action && !m_action->icon().isNull()) {
       const QRect iconBox(x, (height() - AppMenu::kIconSize) / 2, AppMenu::kIconSize, AppMenu::kIconSize);
-      m_action->icon().paint(&painter, iconBox, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+      m_action->icon().paint(&painter, iconBox, Qt::AlignCenter,
+                             isEnabled() ? QIcon::Normal : QIcon::Disabled);
       x += AppMenu::kIconSize + AppMenu::kIconGap;
     }
     QColor ink = look.text;
