@@ -91,7 +91,7 @@ NetworkGuardApp::NetworkGuardApp(NetworkStatus status, QWidget* parent) : QWidge
   KineticScroll::enable(scroll);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setStyleSheet(css::transparentScrollArea());
+  scroll->setStyleSheet(css::scrollArea({Qt::Vertical, 4, {}, 2, 0}));
   auto* scrollBody = new QWidget;
   auto* bodyColumn = new QVBoxLayout(scrollBody);
   bodyColumn->setContentsMargins(0, 0, 0, 0);

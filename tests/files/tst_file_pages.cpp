@@ -2,6 +2,7 @@
 // crumb, button and menu entry sends, how the listings are shown, and the upload over a real socket.
 // (Plain string literals only: moc reads a raw string that ends in a backslash as an open string.)
 #include "../library/library_fixture.h"
+#include "shared/widgets/app_menu.h"
 
 #include "core/helpers/overlay.h"
 #include "core/helpers/timings.h"
@@ -29,7 +30,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -71,29 +71,27 @@ QStringList tileNames(FileListing* listing) {
 
 int tileIndex(FileListing* listing, const QString& name) { return int(tileNames(listing).indexOf(name)); }
 
-QMenu* openMenu() {
-  QMenu* menu = nullptr;
-  if (!QTest::qWaitFor(
-          [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
-    return nullptr;
+AppMenu* openMenu() {
+  AppMenu* menu = nullptr;
+  if (!QTest::qWaitFor([&] { return (menu = AppMenu::openMenu()) != nullptr; }, 3000)) return nullptr;
   return menu;
 }
 
 // The values of a menu's entries in order, "-" for a divider.
-QStringList menuValues(QMenu* menu) {
+QStringList menuValues(AppMenu* menu) {
   QStringList values;
   for (QAction* a : menu->actions())
     values << (a->isSeparator() ? QStringLiteral("-") : a->data().toString());
   return values;
 }
 
-QAction* menuAction(QMenu* menu, const QString& value) {
+QAction* menuAction(AppMenu* menu, const QString& value) {
   for (QAction* a : menu->actions())
     if (a->data().toString() == value) return a;
   return nullptr;
 }
 
-void choose(QMenu* menu, const QString& value) {
+void choose(AppMenu* menu, const QString& value) {
   QAction* a = menuAction(menu, value);
   QVERIFY2(a, qPrintable(value));
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
@@ -212,7 +210,7 @@ class TestFilePages : public QObject {
     QTRY_COMPARE(driveRoot(), QStringLiteral("."));
   }
   void cleanup() {
-    if (auto* menu = QApplication::activePopupWidget()) menu->close();
+    if (auto* menu = AppMenu::openMenu()) menu->close();
     m_window.reset();
     f.tearDown();
   }
@@ -248,7 +246,7 @@ class TestFilePages : public QObject {
     const int song = tileIndex(page->listing(), "song.mp3");
     QVERIFY(song >= 0);
     QTest::keyClick(page->listing()->tile(song), Qt::Key_Return);
-    QMenu* menu = openMenu();
+    AppMenu* menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(f.library()->highlightIndex(), song);
     menu->close();
@@ -267,9 +265,8 @@ class TestFilePages : public QObject {
     const auto enter = [&](const QString& name, const QString& root) {
       QTest::mousePress(listing->tile(tileIndex(listing, name)), Qt::LeftButton);
       QTRY_COMPARE(driveRoot(), root);
-      QTest::mouseRelease(
-          QApplication::activePopupWidget() ? QApplication::activePopupWidget() : m_window.get(),
-          Qt::LeftButton);
+      QTest::mouseRelease(AppMenu::openMenu() ? static_cast<QWidget*>(AppMenu::openMenu()) : m_window.get(),
+                          Qt::LeftButton);
     };
     sent();
     enter("Movies", "Movies");
@@ -319,7 +316,7 @@ class TestFilePages : public QObject {
     settings(false, false);
     const int clip = tileIndex(listing, "clip.mp4");
     QTest::mouseClick(listing->tile(clip), Qt::LeftButton);
-    QMenu* menu = openMenu();
+    AppMenu* menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(menuValues(menu), (QStringList{"play_now", "addtonext", "playlist", "-"}));
     QCOMPARE(library->highlightIndex(), clip);
@@ -364,7 +361,7 @@ class TestFilePages : public QObject {
     settings(false, true);
     const int clip = tileIndex(listing, "clip.mp4");
     QTest::mouseClick(listing->tile(clip), Qt::LeftButton);
-    QMenu* menu = openMenu();
+    AppMenu* menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(menuAction(menu, "mark_as")->text(), QStringLiteral("Mark as Watched"));
     f.storage->watchedString.set(QStringLiteral("Seen"));
@@ -392,7 +389,7 @@ class TestFilePages : public QObject {
     library->playNetworkFile.onChange(&context, [&](const QString& v) { order << "arg=" + v; });
     f.tablet->setSelectedMenuIndex(PageId::NetworkDrive);
     QTest::mouseClick(page->listing()->tile(tileIndex(page->listing(), "trailer.mov")), Qt::LeftButton);
-    QMenu* menu = openMenu();
+    AppMenu* menu = openMenu();
     QVERIFY(menu);
     choose(menu, "play_local");
     QTRY_COMPARE(f.tablet->selectedMenuIndex(), 61);
@@ -477,7 +474,7 @@ class TestFilePages : public QObject {
     // The menu: no "Play on Device" even when it is switched on; the watched key uses forward slashes.
     settings(true, true);
     QTest::mouseClick(listing->tile(3), Qt::LeftButton);
-    QMenu* menu = openMenu();
+    AppMenu* menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(menuValues(menu), (QStringList{"play_now", "addtonext", "playlist", "-", "mark_as"}));
     QCOMPARE(f.library()->highlightIndex(), 3);

@@ -13,6 +13,7 @@
 #include "features/player/video_screen.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "features/vidlane/yt_video_player_screen.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/embedded_web_view.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -516,8 +516,8 @@ class TestPlayerPages : public QObject {
 
     // The queue menu sends the channel with its source label.
     QVERIFY(press(page, "Queue on the player"));
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = page->findChild<QMenu*>()) && menu->isVisible());
+    AppMenu* menu = nullptr;
+    QTRY_VERIFY((menu = page->findChild<AppMenu*>()) && menu->isVisible());
     for (QAction* a : menu->actions())
       if (a->text() == "Play Now") a->trigger();
     QVERIFY(f.flushToPlayer());

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QtTest>
 
@@ -157,6 +158,72 @@ class TestPageTour : public QObject {
     }
     const QStringList cuts = sidewaysCuts(screen.get());
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("\n")));
+  }
+
+  // A page's key controls are in view and clear of what floats over the page (the shell's bar, a tool
+  // column): without scrolling, or once the page is scrolled to its end where it scrolls.
+  void controlsInView_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("cover");
+    QTest::addColumn<bool>("scrolled");
+    const int voice = int(PageId::OnAir);
+    QTest::newRow("voice mic button 1280") << voice << QSize(1280, 800) << "micButton"
+                                           << "bottomBarSlot" << false;
+    QTest::newRow("voice mic button 400") << voice << QSize(400, 800) << "micButton"
+                                          << "bottomBarSlot" << true;
+    QTest::newRow("voice mic button 320") << voice << QSize(320, 640) << "micButton"
+                                          << "bottomBarSlot" << true;
+    QTest::newRow("equalizer tempo and key 1280")
+        << int(PageId::Equalizer) << QSize(1280, 800) << "fixedStrip"
+        << "bottomBarSlot" << false;
+    QTest::newRow("library empty state 320") << int(PageId::LibraryDetail) << QSize(320, 640) << "itemsEmpty"
+                                             << "detailFloatingBar" << false;
+  }
+  void controlsInView() {
+    QFETCH(int, page);
+    QFETCH(QSize, size);
+    QFETCH(QString, control);
+    QFETCH(QString, cover);
+    QFETCH(bool, scrolled);
+    screen = std::make_unique<TabletMainScreen>();
+    screen->resize(size);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    Overlay::instance().setHost(screen.get());
+    QVERIFY(f.connectAndSettle(f.addPlayer("Living Room")));
+    f.tablet->isBottomBarShown.set(true);
+    f.tablet->setSelectedMenuIndex(PageId(page));
+    QTest::qWait(300);  // pages slide in and lists fill from the player's answers
+    QWidget* target = nullptr;
+    for (QWidget* w : screen->findChildren<QWidget*>(control))
+      if (w->isVisible()) target = w;
+    QVERIFY2(target, qPrintable(control + " is not shown"));
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* w = target->parentWidget(); w && !area; w = w->parentWidget())
+      area = qobject_cast<QAbstractScrollArea*>(w);
+    if (scrolled && area) {
+      area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+      QTest::qWait(50);
+    }
+    QList<QWidget*> parts;
+    for (QWidget* w : target->findChildren<QWidget*>()) {
+      if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) && w->isVisible()) parts << w;
+    }
+    if (parts.isEmpty()) parts << target;
+    QRect covered;
+    for (QWidget* w : screen->findChildren<QWidget*>(cover))
+      if (w->isVisible()) covered = globalRect(w);
+    const QRect view = area ? globalRect(area->viewport()) : globalRect(screen.get());
+    QStringList out;
+    for (const QWidget* w : parts) {
+      const QRect r = globalRect(w);
+      const QString name = !w->accessibleName().isEmpty() ? w->accessibleName() : w->objectName();
+      if (!globalRect(screen.get()).contains(r) || !view.contains(r)) out << "out of view: " + name;
+      if (r.intersects(covered)) out << "under " + cover + ": " + name;
+    }
+    QVERIFY2(out.isEmpty(), qPrintable(out.join("\n")));
   }
 };
 

@@ -16,6 +16,7 @@
 #include "features/tvshow/tevlora_controller.h"
 #include "features/tvshow/tevlora_favorite_screen.h"
 #include "features/tvshow/tevlora_screen.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/tool_icon_button.h"
 #include "shell/main.h"
 #include "shell/page_table.h"
@@ -27,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QTest>
 
@@ -45,7 +45,7 @@ void screenshot(QWidget* page, const QString& name) {
   QCoreApplication::processEvents();
   QPixmap shot = page->window()->grab();
   QPainter painter(&shot);
-  for (QMenu* menu : page->findChildren<QMenu*>())
+  for (AppMenu* menu : page->findChildren<AppMenu*>())
     if (menu->isVisible())
       painter.drawPixmap(menu->mapToGlobal(QPoint()) - page->window()->mapToGlobal(QPoint()), menu->grab());
   painter.end();
@@ -108,13 +108,13 @@ class TestTvShowPages : public QObject {
   }
   // Presses the menu entry of that value the way a user does.
   bool chooseInMenu(QWidget* page, const QString& value) {
-    QMenu* menu = nullptr;
-    if (!QTest::qWaitFor([&] { return (menu = page->findChild<QMenu*>()) && menu->isVisible(); }, 3000))
+    AppMenu* menu = nullptr;
+    if (!QTest::qWaitFor([&] { return (menu = page->findChild<AppMenu*>()) && menu->isVisible(); }, 3000))
       return false;
     for (QAction* a : menu->actions()) {
       if (a->data().toString() != value) continue;
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-      return QTest::qWaitFor([&] { return page->findChildren<QMenu*>().isEmpty(); }, 3000);
+      return QTest::qWaitFor([&] { return page->findChildren<AppMenu*>().isEmpty(); }, 3000);
     }
     return false;
   }
@@ -213,7 +213,7 @@ class TestTvShowPages : public QObject {
     // that group and closes the drawer; nothing is sent.
     const qsizetype beforeGroup = f.player->receivedTextFrames().size();
     QVERIFY(tap(page, buttonNamed(page->drawer(), "Kids, 1 channels")));
-    QVERIFY(page->findChildren<QMenu*>().isEmpty());
+    QVERIFY(page->findChildren<AppMenu*>().isEmpty());
     QVERIFY(!page->isDrawerOpen());
     QCOMPARE(tevlora()->groupIndex(), 0);  // "Kids" sorts before "Movies"
     QTRY_COMPARE(cardsOf(page).size(), 1);
@@ -426,10 +426,10 @@ class TestTvShowPages : public QObject {
       QTest::mousePress(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
       QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
       if (!shot) {
-        QTRY_VERIFY(page->findChild<QMenu*>() && page->findChild<QMenu*>()->isVisible());
+        QTRY_VERIFY(page->findChild<AppMenu*>() && page->findChild<AppMenu*>()->isVisible());
         const QStringList labels = [&] {
           QStringList out;
-          for (QAction* a : page->findChild<QMenu*>()->actions()) out << a->text();
+          for (QAction* a : page->findChild<AppMenu*>()->actions()) out << a->text();
           return out;
         }();
         QCOMPARE(labels, QStringList({"Play Now", "Add to Next", "Add to Playlist", "Mark Watched"}));

@@ -15,6 +15,7 @@
 #include "features/vidlane/yt_result_tile.h"
 #include "features/vidlane/yt_results_view.h"
 #include "features/vidlane/yt_screen.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/item_menu_panel.h"
 #include "shared/widgets/swipe_pages.h"
@@ -29,7 +30,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -869,8 +869,8 @@ class TstVidlane : public QObject {
     page->selectTab(2);
     f.mark();
     finished->cards()[0]->_buildDownloadedMenu();
-    QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    AppMenu* menu = nullptr;
+    QTRY_VERIFY((menu = AppMenu::openMenu()) != nullptr);
     for (QAction* a : menu->actions())
       if (a->text() == "Add to Next") a->trigger();
     menu->close();

@@ -12,26 +12,32 @@
 #include "features/login/delete_player_dialog.h"
 #include "features/login/login_screen.h"
 #include "features/login/scan_pin_dialog.h"
+#include "features/login/server_tile.h"
 #include "features/login/version_alert_dialog.h"
+#include "features/networkdrive/app_common_menu.h"
 #include "features/remote/connection_failed_dialog.h"
 #include "features/remote/remote_control_dialog.h"
 #include "features/setting/add_keyword_dialog.h"
 #include "features/setting/theme_color_dialog.h"
 #include "network_guard_app.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/confirm_poweroff.h"
+#include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/glass_reminder_card.h"
 #include "shared/widgets/item_menu_panel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -99,6 +105,25 @@ QMap<QString, Opener> openers() {
     auto* menu = new ItemMenuPanel(entries, window);
     menu->openAt(window->mapToGlobal(QPoint(window->width() - 40, 60)));
     return menu;
+  };
+  o["player tile menu"] = [](QWidget* window) -> QWidget* {
+    auto record = std::make_shared<ServerItem>();
+    record->serverName = QStringLiteral("Living room");
+    record->isMatched = true;
+    auto* tile = new ServerTile(record, {}, window);
+    tile->setGeometry(window->width() - 170, 20, 160, 190);
+    tile->refresh(false, theme::accentColour());
+    tile->show();
+    tile->menuButton()->click();
+    return AppMenu::openMenu();
+  };
+  o["file menu"] = [](QWidget* window) -> QWidget* {
+    FileEntry entry;
+    entry.name = QStringLiteral("clip.mp4");
+    entry.fullPath = QStringLiteral("//nas/share/clip.mp4");
+    AppCommonMenu::show({}, window, QString(), 0, entry,
+                        window->mapToGlobal(QPoint(window->width() - 30, 80)));
+    return AppMenu::openMenu();
   };
   o["connection page guide cards"] = [](QWidget* window) {
     auto* page = new LoginScreen(nullptr, Registry::instance().find<MyStorageController>(), nullptr, nullptr, window);
@@ -236,7 +261,55 @@ class TestWindowFit : public QObject {
     }
   }
 
-  // The panel, the power-off confirmation and the item menu are on the accessibility tree while they
+  // The menus answer the keys: the arrows move between the entries (round the ends), Enter chooses the
+  // entry in focus, Escape closes without a choice.
+  void menuKeys_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("enter on the first") << QList<int>{Qt::Key_Return} << "Play Now";
+    QTest::newRow("down, enter") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << "Add to Next";
+    QTest::newRow("up round to the last") << QList<int>{Qt::Key_Up, Qt::Key_Return} << "Add to Playlist";
+    QTest::newRow("escape") << QList<int>{Qt::Key_Escape} << "";
+  }
+  void menuKeys() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    QWidget* host = showWindow({400, 800});
+    QVERIFY(host);
+    QPointer<AppMenu> menu = qobject_cast<AppMenu*>(openers().value("file menu")(host));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QString got;
+    connect(menu, &AppMenu::triggered, this, [&got](QAction* action) { got = action->text(); });
+    for (int key : keys)
+      QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu.data(), Qt::Key(key));
+    QTRY_VERIFY(!menu || !menu->isVisible());
+    QCOMPARE(got, chosen);
+  }
+
+  // Scrolling bodies show the app's thin scroll bar, not the platform's.
+  void scrollBarsAreThin_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("network guard") << "network guard";
+    QTest::newRow("remote panel") << "remote panel";
+  }
+  void scrollBarsAreThin() {
+    QFETCH(QString, what);
+    QWidget* host = showWindow({320, 640});
+    QVERIFY(host);
+    QPointer<QWidget> shown = openers().value(what)(host);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+    const QList<QScrollArea*> areas = shown->findChildren<QScrollArea*>();
+    QVERIFY(!areas.isEmpty());
+    for (const QScrollArea* area : areas) {
+      const QScrollBar* bar = area->verticalScrollBar();
+      QVERIFY2(bar->sizeHint().width() <= 8,
+               qPrintable(QStringLiteral("%1 px wide in %2").arg(bar->sizeHint().width()).arg(where(area))));
+    }
+  }
+
+  // The panel, the power-off confirmation and the menus are on the accessibility tree while they
   // show, and still close on a press outside them.
   void onTheAccessibleTreeAndClosedByAPressOutside_data() {
     QTest::addColumn<QString>("what");
@@ -244,6 +317,10 @@ class TestWindowFit : public QObject {
     QTest::newRow("remote panel") << "remote panel" << "POWER";
     QTest::newRow("power-off confirmation") << "power-off confirmation" << "Yes";
     QTest::newRow("item menu") << "item menu" << "favorite";
+    QTest::newRow("player tile menu") << "player tile menu"
+                                      << "Delete Player";
+    QTest::newRow("file menu") << "file menu"
+                               << "Add to Next";
   }
   void onTheAccessibleTreeAndClosedByAPressOutside() {
     QFETCH(QString, what);

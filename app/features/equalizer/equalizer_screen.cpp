@@ -15,11 +15,14 @@
 #include "shared/widgets/step_control.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -34,7 +37,8 @@ constexpr int kPanelButtonSize = 48;
 constexpr int kEdgeHandleWidth = 24;  // the shell's sidebar handles lie over the page's edges
 constexpr int kPanelInset = 20;        // the panel's distance from the page's sides
 constexpr int kPanelOpenGap = 10;      // an open panel's bottom edge above the page's bottom
-constexpr int kPanelHiddenDrop = 130;  // a closed panel's bottom edge below it
+constexpr int kPanelHiddenDrop = 130;
+constexpr int kBottomMargin = 8;  // a closed panel's bottom edge below it
 
 ControlButton::Look roundIcon(const QColor& iconColour, const QColor& fill, int size) {
   ControlButton::Look look;
@@ -60,7 +64,7 @@ EqualizerScreen::EqualizerScreen(WebsocketController* link, EqualizerController*
   Q_UNUSED(storage);  // the theme follows its colour
   setObjectName(QStringLiteral("EqualizerScreen"));
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(8, 4, 8, 8);
+  column->setContentsMargins(8, 4, 8, kBottomMargin);
   column->setSpacing(6);
   column->addWidget(_buildAppBar());
 
@@ -227,7 +231,7 @@ void EqualizerScreen::chooseLayout() {
 }
 
 QPoint EqualizerScreen::panelRestingPlace(bool open) const {
-  const int bottom = open ? height() - kPanelOpenGap : height() + kPanelHiddenDrop;
+  const int bottom = open ? height() - m_barClearance - kPanelOpenGap : height() + kPanelHiddenDrop;
   return {kPanelInset, bottom - kPanelHeight};
 }
 
@@ -272,7 +276,37 @@ void EqualizerScreen::resizeEvent(QResizeEvent* event) {
 
 void EqualizerScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!m_bottomBar && window() != this) {
+    m_bottomBar = window()->findChild<QWidget*>(QStringLiteral("bottomBarSlot"));
+    if (m_bottomBar) m_bottomBar->installEventFilter(this);
+  }
+  keepClearOfBottomBar();
   chooseLayout();
+}
+
+bool EqualizerScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_bottomBar) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+      keepClearOfBottomBar();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void EqualizerScreen::keepClearOfBottomBar() {
+  int clearance = 0;
+  if (m_bottomBar && m_bottomBar->isVisible() && isVisible()) {
+    const QRect bar(mapFromGlobal(m_bottomBar->mapToGlobal(QPoint(0, 0))), m_bottomBar->size());
+    // Only a bar along the bottom: one dragged up into the page is where the user wants it.
+    const bool sideways = bar.right() >= 0 && bar.left() < width();
+    if (sideways && bar.top() < height() && bar.bottom() >= height() - bar.height())
+      clearance = std::clamp(height() - bar.top(), 0, bar.height() + kBottomMargin);
+  }
+  if (clearance == m_barClearance) return;
+  m_barClearance = clearance;
+  if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
+    column->setContentsMargins(8, 4, 8, kBottomMargin + clearance);
+  placeOverlay(false);
 }
 
 // ---- actions

@@ -46,6 +46,7 @@ class EqualizerScreen final : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* _buildAppBar();
@@ -63,6 +64,9 @@ class EqualizerScreen final : public QWidget {
   void placeOverlay(bool animate);
   void placePanelButton();
   void showPanelButton(bool open);
+  // Keeps the strip (or the open panel) above the shell's floating bar where the bar lies over the
+  // page's bottom.
+  void keepClearOfBottomBar();
 
   WebsocketController* m_link;
   EqualizerController* m_equalizer;
@@ -75,6 +79,8 @@ class EqualizerScreen final : public QWidget {
   QPropertyAnimation* m_slide = nullptr;
   bool m_compact = false;
   bool m_layoutChosen = false;
+  QPointer<QWidget> m_bottomBar;
+  int m_barClearance = 0;
 };
 
 }  // namespace korvane

@@ -6,11 +6,11 @@
 #include "features/networkdrive/file_menu_button.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/file_menu_rows.h"
 #include "shared/widgets/item_menu.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace korvane {
 
@@ -18,9 +18,9 @@ QString UserFilePopupMenu::watchedKey(const QString& root, const QString& name) 
   return PlayerPath::forwardSlashes(PlayerPath::join(root, name));
 }
 
-QMenu* UserFilePopupMenu::_buildUserMenuItems(const FilePageControllers& c, QWidget* context,
-                                              const QString& root, const FileEntry& entry) {
-  QMenu* menu = ItemMenu::create(context);
+AppMenu* UserFilePopupMenu::_buildUserMenuItems(const FilePageControllers& c, QWidget* context,
+                                                const QString& root, const FileEntry& entry) {
+  AppMenu* menu = ItemMenu::create(context);
   menu->setAccessibleName(QStringLiteral("User file menu"));
   file_menu::addQueueRows(menu, theme::accentColour());
   if (c.storage && c.storage->settings().isMarkAsEnabled) {
@@ -47,14 +47,14 @@ void UserFilePopupMenu::_handleUserSelection(const FilePageControllers& c, const
 void UserFilePopupMenu::show(const FilePageControllers& c, QWidget* context, const QString& root, int index,
                              const FileEntry& entry, QPoint globalTouch) {
   // The menu hangs off the window: a choice may rebuild the listing that opened it.
-  QMenu* menu = _buildUserMenuItems(c, context->window(), root, entry);
+  AppMenu* menu = _buildUserMenuItems(c, context->window(), root, entry);
   ItemMenu::showAt(menu, globalTouch, fileMenuClosed(c, root, index, entry, &_handleUserSelection));
 }
 
 QWidget* UserFilePopupMenu::buildTrailingMenu(const FilePageControllers& c, QWidget* parent,
                                               const QString& root, int index, const FileEntry& entry) {
   return buildFileMenuButton(parent, entry.name, [c, root, index, entry](QWidget* button) {
-    QMenu* menu = _buildUserMenuItems(c, button->window(), root, entry);
+    AppMenu* menu = _buildUserMenuItems(c, button->window(), root, entry);
     ItemMenu::showBelow(menu, button, fileMenuClosed(c, root, index, entry, &_handleUserSelection));
   });
 }

@@ -5,10 +5,11 @@
 #include <QPoint>
 #include <QString>
 
-class QMenu;
 class QWidget;
 
 namespace korvane {
+
+class AppMenu;
 
 // The user-file menu: queue the file on the player or toggle its watched mark (no play on this device).
 // Opens at a touch point or from a file's three-dot button and holds the library's highlight index on the
@@ -23,8 +24,8 @@ class UserFilePopupMenu final {
 
   // The watched key of a file: root and name joined by the player's path rules, backslashes as "/".
   [[nodiscard]] static QString watchedKey(const QString& root, const QString& name);
-  [[nodiscard]] static QMenu* _buildUserMenuItems(const FilePageControllers& c, QWidget* context,
-                                                  const QString& root, const FileEntry& entry);
+  [[nodiscard]] static AppMenu* _buildUserMenuItems(const FilePageControllers& c, QWidget* context,
+                                                    const QString& root, const FileEntry& entry);
   static void _handleUserSelection(const FilePageControllers& c, const QString& value, const QString& root,
                                    const FileEntry& entry);
 };

@@ -279,14 +279,17 @@ QWidget* LibraryDetailScreen::_buildEmptyState() {
   auto* title = new QLabel(QStringLiteral("Media Not Found"), empty);
   title->setStyleSheet(
       QStringLiteral("color: white; font-size: 20px; font-weight: 700; background: transparent;"));
-  column->addWidget(title, 0, Qt::AlignHCenter);
+  title->setAlignment(Qt::AlignCenter);
+  title->setWordWrap(true);
+  column->addWidget(title);
   auto* text = new QLabel(QStringLiteral("We couldn't find any results for your search.\nTry using another "
                                          "keyword or checking your filters."),
                           empty);
   text->setAlignment(Qt::AlignCenter);
+  text->setWordWrap(true);
   text->setStyleSheet(
       QStringLiteral("color: rgba(255,255,255,150); font-size: 14px; background: transparent;"));
-  column->addWidget(text, 0, Qt::AlignHCenter);
+  column->addWidget(text);
   column->addStretch(2);
   return empty;
 }
@@ -386,6 +389,12 @@ void LibraryDetailScreen::showActions() {
     m_floatingBar->adjustSize();
     m_floatingBar->move(width() - m_floatingBar->width() - 20, height() - m_floatingBar->height() - 110);
     m_floatingBar->raise();
+  }
+  // The empty state's texts keep clear of the floating tool column.
+  if (QLayout* column = m_empty->layout()) {
+    const int barLeft = m_empty->mapFrom(this, m_floatingBar->pos()).x();
+    const int right = m_floatingBar->isVisible() ? std::max(12, m_empty->width() - barLeft + 6) : 12;
+    column->setContentsMargins(12, 12, right, 12);
   }
 }
 

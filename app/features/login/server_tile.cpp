@@ -1,13 +1,12 @@
 #include "features/login/server_tile.h"
 
 #include "features/login/login_glyphs.h"
-#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/glass_panel/glass_icon_button.h"
 #include "shared/widgets/icon_glyph.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -66,17 +65,18 @@ void ServerTile::refresh(bool isCurrent, const QColor& accent) {
 }
 
 void ServerTile::openMenu() {
-  auto* menu = new QMenu(this);
+  auto* menu = new AppMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setAccessibleName(QStringLiteral("Player Options"));
-  menu->setStyleSheet(
-      theme::css::rule(QStringLiteral("QMenu"),
-                       theme::css::box(theme::colour(theme::kMenuFill), theme::colour(theme::kHairline), 10) +
-                           QStringLiteral(" ") + theme::css::text({theme::colour(theme::kText)}) +
-                           QStringLiteral(" padding: 6px;")) +
-      theme::css::rule(QStringLiteral("QMenu::item"),
-                       QStringLiteral("padding: 8px 18px; border-radius: 6px;")) +
-      theme::css::background(QStringLiteral("QMenu::item:selected"), theme::white(26)));
+  AppMenu::Look look;
+  look.entryHeight = menu->fontMetrics().height() + 16;
+  look.radius = 10;
+  look.entryRadius = 6;
+  look.padLeft = 18;
+  look.fill = theme::colour(theme::kMenuFill);
+  look.border = theme::colour(theme::kHairline);
+  look.text = theme::colour(theme::kText);
+  menu->setLook(look);
   menu->addAction(QStringLiteral("Edit Player"), this, [this] {
     if (m_actions.onEdit) m_actions.onEdit();
   });

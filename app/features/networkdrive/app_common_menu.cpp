@@ -7,19 +7,19 @@
 #include "features/networkdrive/file_menu_button.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/file_menu_rows.h"
 #include "shared/widgets/item_menu.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace korvane {
 
-QMenu* AppCommonMenu::_buildMenuItems(const FilePageControllers& c, QWidget* context,
-                                      const FileEntry& entry) {
-  QMenu* menu = ItemMenu::create(context);
+AppMenu* AppCommonMenu::_buildMenuItems(const FilePageControllers& c, QWidget* context,
+                                        const FileEntry& entry) {
+  AppMenu* menu = ItemMenu::create(context);
   menu->setAccessibleName(QStringLiteral("File menu"));
   file_menu::addQueueRows(menu, theme::accentColour());
   const Settings settings = c.storage ? c.storage->settings() : Settings{};
@@ -63,14 +63,14 @@ void AppCommonMenu::_handleSelection(const FilePageControllers& c, const QString
 void AppCommonMenu::show(const FilePageControllers& c, QWidget* context, const QString& root, int index,
                          const FileEntry& entry, QPoint globalTouch) {
   // The menu hangs off the window: a choice may replace the page or the listing that opened it.
-  QMenu* menu = _buildMenuItems(c, context->window(), entry);
+  AppMenu* menu = _buildMenuItems(c, context->window(), entry);
   ItemMenu::showAt(menu, globalTouch, fileMenuClosed(c, root, index, entry, &_handleSelection));
 }
 
 QWidget* AppCommonMenu::buildFileMenu(const FilePageControllers& c, QWidget* parent, const QString& root,
                                       int index, const FileEntry& entry) {
   return buildFileMenuButton(parent, entry.name, [c, root, index, entry](QWidget* button) {
-    QMenu* menu = _buildMenuItems(c, button->window(), entry);
+    AppMenu* menu = _buildMenuItems(c, button->window(), entry);
     ItemMenu::showBelow(menu, button, fileMenuClosed(c, root, index, entry, &_handleSelection));
   });
 }

@@ -5,10 +5,11 @@
 #include <QPoint>
 #include <QString>
 
-class QMenu;
 class QWidget;
 
 namespace korvane {
+
+class AppMenu;
 
 // The network-file menu: queue the file on the player, play it on this device, or toggle its watched
 // mark. It opens at a touch point or from a file's three-dot button, holds the library's highlight index
@@ -23,8 +24,8 @@ class AppCommonMenu final {
                                               const QString& root, int index, const FileEntry& entry);
 
   // The entries for the file, by the settings and the watched list (the mark follows them while open).
-  [[nodiscard]] static QMenu* _buildMenuItems(const FilePageControllers& c, QWidget* context,
-                                              const FileEntry& entry);
+  [[nodiscard]] static AppMenu* _buildMenuItems(const FilePageControllers& c, QWidget* context,
+                                                const FileEntry& entry);
   // Acts on the chosen value for the entry under root.
   static void _handleSelection(const FilePageControllers& c, const QString& value, const QString& root,
                                const FileEntry& entry);

@@ -3,11 +3,11 @@
 #include "core/helpers/icons.h"
 #include "data/my_storage_controller.h"
 #include "features/library/library_detail_controller.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/file_menu_rows.h"
 #include "shared/widgets/media_glyphs.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 
@@ -23,7 +23,7 @@ std::function<void(QAction*)> fileMenuClosed(const FilePageControllers& c, const
   };
 }
 
-void addWatchedMarkRow(QMenu* menu, MyStorageController* storage, const QString& key) {
+void addWatchedMarkRow(AppMenu* menu, MyStorageController* storage, const QString& key) {
   QAction* mark = file_menu::addMarkAsRow(menu, storage->watchedString(), storage->checkWatchedItem(key));
   const auto follow = [storage, mark, key] {
     file_menu::showMarkAs(mark, storage->watchedString(), storage->checkWatchedItem(key));

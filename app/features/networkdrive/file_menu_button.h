@@ -5,10 +5,11 @@
 #include <functional>
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace korvane {
+
+class AppMenu;
 
 using FileMenuAction = void (*)(const FilePageControllers& c, const QString& value, const QString& root,
                                 const FileEntry& entry);
@@ -20,7 +21,7 @@ using FileMenuAction = void (*)(const FilePageControllers& c, const QString& val
                                                            FileMenuAction act);
 
 // The "Mark as" row for the watched key, following the watched list and label while the menu is open.
-void addWatchedMarkRow(QMenu* menu, MyStorageController* storage, const QString& key);
+void addWatchedMarkRow(AppMenu* menu, MyStorageController* storage, const QString& key);
 
 // The three-dot button (icon size 20) of a file row or cell; open gets the button when pressed.
 [[nodiscard]] QWidget* buildFileMenuButton(QWidget* parent, const QString& name,

@@ -10,6 +10,7 @@
 #include "features/player/video_player_service.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/item_menu.h"
 #include "shared/widgets/loading_indicator/centered_loading_indicator.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -233,7 +233,7 @@ void VideoPlayerDesktop::_handleBack() {
 }
 
 void VideoPlayerDesktop::_showPopupMenu() {
-  QMenu* menu = ItemMenu::create(this);
+  AppMenu* menu = ItemMenu::create(this);
   menu->setAccessibleName(QStringLiteral("Queue menu"));
   const QColor dim(255, 255, 255, 180);
   const auto entry = [this, menu, dim](char16_t glyph, const QString& label, const QString& value) {

@@ -14,6 +14,7 @@
 #include "features/remote/websocket_controller.h"
 #include "features/tvshow/tevlora_controller.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/embedded_web_view.h"
 #include "shared/widgets/glass_panel/small_spinner.h"
@@ -26,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -401,7 +401,7 @@ void VideoScreen::_playOverlayChannel(const QString& url, const QString& name) {
 }
 
 void VideoScreen::_showPopupMenu() {
-  QMenu* menu = ItemMenu::create(this);
+  AppMenu* menu = ItemMenu::create(this);
   menu->setAccessibleName(QStringLiteral("Queue menu"));
   const QString url = m_menuUrl, name = m_menuName;
   const auto send = [this](const QString& command) {

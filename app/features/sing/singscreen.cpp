@@ -14,12 +14,14 @@
 #include "features/sing/mic_button.h"
 #include "features/sing/mic_visualizer.h"
 #include "features/sing/pulse_icon.h"
+#include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
 #include "shared/widgets/control_button.h"
 #include "shared/widgets/kinetic_scroll.h"
 #include "shared/widgets/plain_text_label.h"
 #include "shell/tabletmain_controller.h"
 
+#include <QBoxLayout>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,30 +95,39 @@ SingScreen::SingScreen(WebsocketController* link, MyStorageController* storage, 
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->setStyleSheet(theme::css::scrollArea({Qt::Vertical, 4, {}, 2, 0}));
   auto* body = new QWidget;
-  auto* items = new QVBoxLayout(body);
-  items->setContentsMargins(20, 12, 20, 16);
+  // One column on a narrow page; on a wide one the microphone button and the footer stand in a column
+  // of their own beside the rest, so that the button shows without scrolling (see resizeEvent).
+  m_columns = new QBoxLayout(QBoxLayout::TopToBottom, body);
+  m_columns->setContentsMargins(20, 12, 20, 16);
+  m_columns->setSpacing(14);
+  auto* items = new QVBoxLayout;
   items->setSpacing(14);
+  auto* micColumn = new QVBoxLayout;
+  micColumn->setSpacing(14);
+  m_columns->addLayout(items, 1);
+  m_columns->addLayout(micColumn, 1);
   // Items spread evenly over the height; on a short window the column scrolls.
-  const auto spread = [items] { items->addStretch(1); };
-  spread();
+  const auto spread = [](QVBoxLayout* column) { column->addStretch(1); };
+  spread(items);
   items->addWidget(_buildGlassWidget(_buildGainController()), 0, Qt::AlignHCenter);
-  spread();
+  spread(items);
   m_visualizer = new MicVisualizer(body);
   items->addWidget(m_visualizer, 0, Qt::AlignHCenter);
-  spread();
+  spread(items);
   items->addWidget(_buildStatusIndicator(), 0, Qt::AlignHCenter);
   m_notice = _buildMicUsageNotice();
   items->addWidget(m_notice, 0, Qt::AlignHCenter);
-  spread();
+  spread(items);
   m_micButton = new MicButton(body);
+  m_micButton->setObjectName(QStringLiteral("micButton"));
   connect(m_micButton, &MicButton::clicked, this, &SingScreen::_handleMicTap);
-  items->addWidget(m_micButton, 0, Qt::AlignHCenter);
-  spread();
-  items->addWidget(_buildConnectionStatus(), 0, Qt::AlignHCenter);
-  spread();
+  spread(micColumn);
+  micColumn->addWidget(m_micButton, 0, Qt::AlignHCenter);
+  spread(micColumn);
+  micColumn->addWidget(_buildConnectionStatus(), 0, Qt::AlignHCenter);
+  spread(micColumn);
   scroll->setWidget(body);
   column->addWidget(scroll, 1);
 
@@ -414,8 +425,13 @@ void SingScreen::resizeEvent(QResizeEvent* event) {
   if (auto* glass = m_gainRow->parentWidget() ? m_gainRow->parentWidget()->parentWidget() : nullptr) {
     if (QLayout* frame = glass->layout()) frame->setContentsMargins(mobile ? 12 : 24, 16, mobile ? 12 : 24, 16);
   }
-  // What the notice's panel, icon and the body's margins leave of the page's width.
-  fitNotice(std::clamp(width() - 150, 120, 420));
+  const bool wide = width() >= kTwoColumnWidth;
+  m_columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  // A single column ends with room for the shell's floating bar, so that the button scrolls clear of it.
+  m_columns->setContentsMargins(20, 12, 20, wide ? 16 : kRoomUnderBar);
+  // What the notice's panel, icon and the body's margins leave of its column's width.
+  const int column = wide ? (width() - 54) / 2 : width();
+  fitNotice(std::clamp(column - 150, 120, 420));
 }
 
 void SingScreen::fitNotice(int width) {

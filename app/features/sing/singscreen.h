@@ -8,6 +8,7 @@
 class QLabel;
 class QVariantAnimation;
 
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 
@@ -51,6 +52,9 @@ class SingScreen final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // From this page width on, the microphone button stands in a column beside the rest.
+  static constexpr int kTwoColumnWidth = 760;
+  static constexpr int kRoomUnderBar = 110;
   // Gives the notice's text a width and the height its wrapped lines need at it.
   void fitNotice(int width);
 
@@ -82,6 +86,7 @@ class SingScreen final : public QWidget {
   PulseIcon* m_waveRight = nullptr;
   QWidget* m_barActions = nullptr;
   QWidget* m_barLeading = nullptr;
+  QBoxLayout* m_columns = nullptr;
   QHBoxLayout* m_gainRow = nullptr;
   QLabel* m_noticeText = nullptr;
   QLabel* m_gainText = nullptr;

@@ -11,12 +11,12 @@
 #include "features/tvshow/channel_rows.h"
 #include "shared/theme/palette.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/item_menu.h"
 #include "shared/widgets/media_glyphs.h"
 #include "shell/tabletmain_controller.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace korvane {
 
@@ -50,11 +50,11 @@ QList<ChannelPopupMenu::Entry> ChannelPopupMenu::_buildChannelMenuItems(const Js
   return entries;
 }
 
-QMenu* ChannelPopupMenu::show(QWidget* context, const ChannelMenuControllers& controllers,
-                              const QStringList& row, QPoint position) {
+AppMenu* ChannelPopupMenu::show(QWidget* context, const ChannelMenuControllers& controllers,
+                                const QStringList& row, QPoint position) {
   const Json gas = controllers.data ? controllers.data->gas : Json::object();
   const Settings settings = controllers.storage ? controllers.storage->settings() : Settings();
-  QMenu* menu = ItemMenu::create(context);
+  AppMenu* menu = ItemMenu::create(context);
   menu->setAccessibleName(QStringLiteral("Channel menu"));
   for (const Entry& entry : _buildChannelMenuItems(gas, settings, theme::accentColour())) {
     if (entry.value.isEmpty())

@@ -9,10 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-class QMenu;
 class QWidget;
 
 namespace korvane {
+
+class AppMenu;
 
 class MyStorageController;
 class ServerDataController;
@@ -42,8 +43,8 @@ class ChannelPopupMenu final {
   };
 
   // Opens the menu at the global touch position; a choice acts at once, dismissing does nothing.
-  static QMenu* show(QWidget* context, const ChannelMenuControllers& controllers, const QStringList& row,
-                     QPoint position);
+  static AppMenu* show(QWidget* context, const ChannelMenuControllers& controllers, const QStringList& row,
+                       QPoint position);
   // The entries for the player's feature map (a flag counts only when exactly true) and the settings.
   [[nodiscard]] static QList<Entry> _buildChannelMenuItems(const Json& gas, const Settings& settings,
                                                            const QColor& accent);

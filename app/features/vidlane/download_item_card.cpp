@@ -7,6 +7,7 @@
 #include "features/vidlane/vidlane_glyphs.h"
 #include "shared/theme/style_sheets.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/icon_glyph.h"
 #include "shared/widgets/image_loader.h"
@@ -20,7 +21,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -163,7 +163,7 @@ void DownloadItemGlassCard::_buildTrailing() {
 }
 
 void DownloadItemGlassCard::_buildDownloadedMenu() {
-  QMenu* menu = ItemMenu::create(this);
+  AppMenu* menu = ItemMenu::create(this);
   menu->setObjectName(QStringLiteral("downloadedMenu"));
   const auto add = [&](char16_t icon, const char* label, const char* value) {
     PopupMenuIconItemOptions options;

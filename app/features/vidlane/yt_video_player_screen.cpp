@@ -9,6 +9,7 @@
 #include "features/player/player_glyphs.h"
 #include "features/remote/websocket_controller.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/desktop_video_view.h"
 #include "shared/widgets/display_control.h"
 #include "shared/widgets/embedded_web_view.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -270,7 +270,7 @@ void YtVideoPlayerScreen::rebuildBody() {
 }
 
 void YtVideoPlayerScreen::_showPopupMenu() {
-  QMenu* menu = ItemMenu::create(this);
+  AppMenu* menu = ItemMenu::create(this);
   menu->setAccessibleName(QStringLiteral("Queue menu"));
   const QString watch = OnlineVideoHosts::current().watchUrl(m_currentVideoId).toString(QUrl::FullyEncoded);
   const QString title = m_title;

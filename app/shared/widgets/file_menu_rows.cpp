@@ -2,11 +2,11 @@
 
 #include "core/helpers/icons.h"
 #include "shared/theme/theme.h"
+#include "shared/widgets/app_menu.h"
 #include "shared/widgets/item_menu.h"
 #include "shared/widgets/media_glyphs.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace korvane::file_menu {
 
@@ -21,7 +21,7 @@ char16_t markGlyph(bool watched) {
 
 }  // namespace
 
-void addQueueRows(QMenu* menu, const QColor& accent) {
+void addQueueRows(AppMenu* menu, const QColor& accent) {
   ItemMenu::_menuRow(menu, QStringLiteral("play_now"), media_glyphs::kPlayCircleFilled,
                      QStringLiteral("Play Now"), accent);
   ItemMenu::_menuRow(menu, QStringLiteral("addtonext"), media_glyphs::kQueuePlayNext,
@@ -31,7 +31,7 @@ void addQueueRows(QMenu* menu, const QColor& accent) {
   menu->addSeparator();
 }
 
-QAction* addMarkAsRow(QMenu* menu, const QString& watchedLabel, bool watched) {
+QAction* addMarkAsRow(AppMenu* menu, const QString& watchedLabel, bool watched) {
   QAction* row =
       ItemMenu::_menuRow(menu, QStringLiteral("mark_as"), markGlyph(watched), QString(), markColour(watched));
   showMarkAs(row, watchedLabel, watched);

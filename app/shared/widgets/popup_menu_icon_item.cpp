@@ -1,13 +1,13 @@
 #include "shared/widgets/popup_menu_icon_item.h"
 
 #include "core/helpers/icons.h"
+#include "shared/widgets/app_menu.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace korvane {
 
-QAction* buildPopupMenuIconItem(QMenu* menu, char16_t iconGlyph, const QString& label,
+QAction* buildPopupMenuIconItem(AppMenu* menu, char16_t iconGlyph, const QString& label,
                                 const PopupMenuIconItemOptions& options) {
   const QColor colour = options.iconColor.value_or(menu->palette().color(QPalette::WindowText));
   auto* action = menu->addAction(icons::icon(iconGlyph, colour, 20), label);

@@ -8,9 +8,10 @@
 #include <optional>
 
 class QAction;
-class QMenu;
 
 namespace korvane {
+
+class AppMenu;
 
 // Named options of an icon-and-label menu entry.
 struct PopupMenuIconItemOptions {
@@ -23,7 +24,7 @@ struct PopupMenuIconItemOptions {
 // The icon-and-label entry of the item menus: an icon glyph of size 20 before the label, 48 high in an
 // item menu (shared/widgets/item_menu). The entry is an ordinary action of the menu, so the keyboard and
 // screen readers reach it by its label.
-QAction* buildPopupMenuIconItem(QMenu* menu, char16_t iconGlyph, const QString& label,
+QAction* buildPopupMenuIconItem(AppMenu* menu, char16_t iconGlyph, const QString& label,
                                 const PopupMenuIconItemOptions& options = {});
 
 }  // namespace korvane
