@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
@@ -203,6 +204,27 @@ class TestGlassKit : public QObject {
     const QImage after = shown(cached);
     QVERIFY(after != before);
     QCOMPARE(after, shown(plain));
+  }
+
+  // A label that shrinks to nothing between its paint and its copy is left to paint itself.
+  void labelShrunkBeforeItsCopyIsLeftAlone() {
+    LabelPaintCache::install();
+    QWidget window;
+    window.resize(300, 100);
+    auto* label = new QLabel(QStringLiteral("First line"), &window);
+    label->resize(240, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+    QCoreApplication::processEvents();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter::begin|inactive painter")));
+    label->setText(QStringLiteral("Second line"));
+    label->repaint();  // paints itself; its copy is made after this paint
+    label->resize(0, 0);
+    QCoreApplication::processEvents();
+    label->resize(240, 30);
+    window.repaint();
+    QCoreApplication::processEvents();
   }
 
   void slideInPanelKeepsNoEffectOnceIn() {

@@ -100,7 +100,9 @@ void LabelPaintCache::makeCopies() {
   const QSet<QLabel*> pending = std::exchange(m_pending, {});
   for (QLabel* label : pending) {
     const auto found = m_copies.find(label);
-    if (found == m_copies.end() || !label->isVisible() || !covers(label)) continue;
+    // A label that shrank to nothing meanwhile has nothing to copy: it paints itself if it grows again.
+    if (found == m_copies.end() || !label->isVisible() || !covers(label) || label->size().isEmpty())
+      continue;
     const qreal ratio = label->devicePixelRatioF();
     found->look = lookOf(label);
     found->image = QImage(label->size() * ratio, QImage::Format_ARGB32_Premultiplied);
